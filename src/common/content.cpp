@@ -1,0 +1,55 @@
+#include "common/content.h"
+#include <QFile>
+#include <QHash>
+#include <QJsonParseError>
+#include <QtGlobal>
+
+namespace content {
+
+namespace {
+QByteArray readResource(const QString& relativePath)
+{
+    QFile f(QStringLiteral(":/content/") + relativePath);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("content file missing: content/%s", qPrintable(relativePath));
+    return f.readAll();
+}
+} // namespace
+
+const QJsonDocument& document(const QString& relativePath)
+{
+    static QHash<QString, QJsonDocument> cache;
+    auto it = cache.find(relativePath);
+    if (it != cache.end())
+        return *it;
+    QJsonParseError error{};
+    QJsonDocument doc = QJsonDocument::fromJson(readResource(relativePath), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("content file content/%s is not valid JSON at offset %d: %s", qPrintable(relativePath),
+               error.offset, qPrintable(error.errorString()));
+    return *cache.insert(relativePath, doc);
+}
+
+QString text(const QJsonValue& value)
+{
+    if (value.isArray())
+        return strings(value).join(QStringLiteral("\r\n"));
+    return value.toString();
+}
+
+QString plainText(const QString& relativePath)
+{
+    return QString::fromUtf8(readResource(relativePath));
+}
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList out;
+    const QJsonArray array = value.toArray();
+    out.reserve(array.size());
+    for (const QJsonValue& v : array)
+        out << v.toString();
+    return out;
+}
+
+} // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// Access to the compiled-in content under content/ (resource prefix ":/content/").
+// Files are read lazily on first use and kept for the rest of the run.
+namespace content {
+
+// The parsed JSON file at content/<relativePath>. A missing or malformed file
+// is a build fault: it aborts with a message naming the file.
+const QJsonDocument& document(const QString& relativePath);
+
+// A text stored either as one string or as an array of lines; lines are joined
+// with CR LF, the line break every window of the program uses.
+QString text(const QJsonValue& value);
+
+// A plain text file at content/<relativePath> (UTF-8), lines kept as written.
+QString plainText(const QString& relativePath);
+
+// The strings of a JSON array, in order.
+QStringList strings(const QJsonValue& value);
+
+} // namespace content

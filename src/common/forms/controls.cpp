@@ -1,0 +1,256 @@
+#include "common/forms/controls.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+
+namespace vb {
+
+QColor color(unsigned bbggrr)
+{
+    if ((bbggrr & 0xFF000000u) == 0x80000000u) {
+        const QPalette p = QApplication::palette();
+        switch (bbggrr & 0xFFu) {
+        case 0x05: return p.color(QPalette::Base);          // window background
+        case 0x08: return p.color(QPalette::Text);          // window text
+        case 0x0D: return p.color(QPalette::Highlight);
+        case 0x0E: return p.color(QPalette::HighlightedText);
+        case 0x12: return p.color(QPalette::ButtonText);
+        case 0x0F:                                          // button face
+        default: return p.color(QPalette::Button);
+        }
+    }
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+void installFontFallbacks()
+{
+    // The Windows faces the windows ask for; each falls back to the CJK font
+    // installed here so Chinese renders with Chinese glyph forms.
+    const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
+                             QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+    for (const char* face : {"宋体", "新宋体", "华文中宋", "华文行楷", "华文新魏", "微软雅黑", "黑体", "楷体",
+                             "楷体_GB2312", "仿宋", "隶书", "幼圆", "方正姚体", "MS Sans Serif", "System"})
+        QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
+    QFont base = QApplication::font();
+    base.setFamilies({QStringLiteral("Noto Sans CJK SC"), base.family()});
+    QApplication::setFont(base);
+}
+
+QFont font(const QString& face, double points, bool bold, bool underline)
+{
+    QFont f(face);
+    f.setFamilies({face, QStringLiteral("Noto Sans CJK SC")});
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twips::rect(left, top, width, height));
+}
+
+void setBackColor(QWidget* w, unsigned bbggrr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color(bbggrr));
+    p.setColor(QPalette::Base, color(bbggrr));
+    p.setColor(QPalette::Button, color(bbggrr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* w, unsigned bbggrr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color(bbggrr));
+    p.setColor(QPalette::Text, color(bbggrr));
+    p.setColor(QPalette::ButtonText, color(bbggrr));
+    w->setPalette(p);
+}
+
+} // namespace vb
+
+QString arrayName(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+Button::Button(QWidget* parent, const QString& name, const QString& caption) : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+}
+
+void Button::setGraphicalBackColor(unsigned bbggrr)
+{
+    const QColor c = vb::color(bbggrr);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; border-radius: 2px; }"
+                                 "QPushButton:pressed { border-style: inset; background-color: %2; }"
+                                 "QPushButton:disabled { color: #808080; }")
+                      .arg(c.name(), c.darker(112).name()));
+}
+
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setBorder(bool single)
+{
+    setFrameStyle(single ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+}
+
+void Label::setClickable(bool on)
+{
+    clickable_ = on;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setPlainText(text);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+LineBox::LineBox(QWidget* parent, const QString& name, const QString& text) : QLineEdit(text, parent)
+{
+    setObjectName(name);
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+}
+
+void OptionButton::setValue(bool on)
+{
+    const bool changed = isChecked() != on;
+    setChecked(on);
+    if (on && changed)
+        emit Click();
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+}
+
+void CheckBox::setValue(bool on)
+{
+    const bool changed = isChecked() != on;
+    setChecked(on);
+    if (changed)
+        emit Click();
+}
+
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
+{
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit Click();
+    });
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < -1 || row >= count())
+        return;
+    setCurrentRow(row);
+}
+
+QString ListBox::itemText(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it ? it->text() : QString();
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (isEditable())
+        setEditText(text);
+    else
+        setCurrentIndex(findText(text));
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+}
+
+Picture::Picture(QWidget* parent, const QString& name, const QString& resource) : QLabel(parent)
+{
+    setObjectName(name);
+    if (!resource.isEmpty())
+        setResource(resource);
+}
+
+void Picture::setResource(const QString& resource)
+{
+    setPixmap(QPixmap(resource));
+    setScaledContents(true);
+}
+
+Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)
+    : QObject(parent), interval_(intervalMs), enabled_(enabled)
+{
+    setObjectName(name);
+    restart();
+}
+
+Timer::~Timer()
+{
+    if (id_ && clock_)
+        clock_->stop(id_);
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (id_ && clock_)
+        clock_->stop(id_);
+    id_ = 0;
+    clock_ = nullptr;
+    if (enabled_ && interval_ > 0) {
+        clock_ = &clocks::current();
+        id_ = clock_->start(interval_, [this] { emit Tick(); });
+    }
+}

@@ -1,0 +1,187 @@
+#pragma once
+#include "common/clock.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <map>
+
+// Twips: 1440 to an inch, 15 to a pixel at 96 dots per inch.
+namespace twips {
+constexpr int kPerPixel = 15;
+inline int px(int t) { return (t + kPerPixel / 2) / kPerPixel; }
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+} // namespace twips
+
+namespace vb {
+// A colour written &HBBGGRR; the system colours &H800000xx map to the palette.
+QColor color(unsigned bbggrr);
+// A font by its face name; Chinese faces fall back to the installed CJK font.
+QFont font(const QString& face, double points, bool bold = false, bool underline = false);
+// Registers the fallbacks of the Chinese face names (once, at start).
+void installFontFallbacks();
+// Places a control: left, top, width, height in twips within its container.
+void place(QWidget* w, int left, int top, int width, int height);
+void setBackColor(QWidget* w, unsigned bbggrr);
+void setForeColor(QWidget* w, unsigned bbggrr);
+} // namespace vb
+
+// A command button. Graphical buttons show their back colour.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, const QString& caption);
+    void setGraphicalBackColor(unsigned bbggrr);
+};
+
+// A label; it raises Click on a left-button click (link labels).
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption);
+    void setBorder(bool single);
+    // Whether a click does anything; the random-click run only clicks those.
+    bool hasClick() const { return clickable_; }
+    void setClickable(bool on);
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool clickable_ = false;
+};
+
+// A multi-line text box. Locked boxes can be scrolled and selected, never edited.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, const QString& text);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text) { setPlainText(text); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+};
+
+// A single-line text box.
+class LineBox : public QLineEdit {
+    Q_OBJECT
+public:
+    LineBox(QWidget* parent, const QString& name, const QString& text);
+};
+
+// An option button. Click comes on a user click, also on the one already
+// selected, and whenever code selects it.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, const QString& caption);
+    bool value() const { return isChecked(); }
+    // Selecting from code raises Click, as a user's click would.
+    void setValue(bool on);
+signals:
+    void Click();
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QString& caption);
+    bool value() const { return isChecked(); }
+    // A change from code raises Click, as a user's click would.
+    void setValue(bool on);
+signals:
+    void Click();
+};
+
+// A list box. Click comes when the selected row changes, by the user or by code.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name);
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int row);
+    void addItem(const QString& text) { QListWidget::addItem(text); }
+    int listCount() const { return count(); }
+    QString itemText(int row) const;
+signals:
+    void Click();
+};
+
+// A drop-down combo box, editable unless set otherwise.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name, bool editable = true);
+    QString text() const { return currentText(); }
+    void setText(const QString& text);
+};
+
+// A frame: a container with an optional caption.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, const QString& caption);
+};
+
+// A picture control.
+class Picture : public QLabel {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& name, const QString& resource = QString());
+    void setResource(const QString& resource);
+};
+
+// A timer control: ticks every Interval milliseconds while Enabled, driven
+// by the program's clock so that tests can run time forward.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
+    ~Timer() override;
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool on);
+signals:
+    void Tick();
+
+private:
+    void restart();
+    int interval_;
+    bool enabled_;
+    Clock* clock_ = nullptr;
+    Clock::TimerId id_ = 0;
+};
+
+// An indexed array of controls that share one handler: Command1(0..4).
+template <class T>
+class ControlArray {
+public:
+    T* operator()(int index) const
+    {
+        auto it = items_.find(index);
+        return it == items_.end() ? nullptr : it->second;
+    }
+    void add(int index, T* control) { items_[index] = control; }
+    const std::map<int, T*>& items() const { return items_; }
+    int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int ubound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+
+private:
+    std::map<int, T*> items_;
+};
+
+// The object name of element index of a control array: "Command1(3)".
+QString arrayName(const QString& name, int index);

@@ -1,0 +1,260 @@
+#include "common/forms/form.h"
+#include "common/forms/controls.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHash>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+struct Registry {
+    QHash<std::type_index, QPointer<Form>> instances;
+    QList<QPointer<Form>> order;
+    QHash<std::type_index, int> loads;
+    std::function<void()> quitHandler;
+    bool checkQueued = false;
+    bool ending = false;
+    bool quitWhenNoneVisible = false;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+void scheduleLastWindowCheck()
+{
+    Registry& r = registry();
+    if (r.checkQueued || r.ending || !r.quitWhenNoneVisible)
+        return;
+    r.checkQueued = true;
+    QTimer::singleShot(0, qApp, [] {
+        registry().checkQueued = false;
+        forms::checkLastWindow();
+    });
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    Registry& r = registry();
+    for (auto it = r.instances.begin(); it != r.instances.end();) {
+        if (it.value() == this || it.value().isNull())
+            it = r.instances.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Form::Show()
+{
+    if (unloading_)
+        return;
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+    scheduleLastWindowCheck();
+}
+
+void Form::Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Registry& r = registry();
+    for (auto it = r.instances.begin(); it != r.instances.end(); ++it) {
+        if (it.value() == this) {
+            r.instances.erase(it);
+            break;
+        }
+    }
+    r.order.removeAll(this);
+    // Timers stop at once: a tick must never reach a window that is going.
+    for (Timer* t : findChildren<Timer*>())
+        t->setEnabled(false);
+    Form_Unload();
+    hide();
+    // Deleted later: Unload is often called from the window's own handler.
+    deleteLater();
+    scheduleLastWindowCheck();
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    resize(twips::px(width), twips::px(height));
+}
+
+void Form::setFixedBorder(bool fixed)
+{
+    if (fixed)
+        setFixedSize(size());
+}
+
+void Form::setTitleBoxes(bool minimize, bool maximize)
+{
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::WindowSystemMenuHint;
+    if (minimize)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        f |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(f);
+}
+
+void Form::setBackColor(unsigned vbColor)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, vb::color(vbColor));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::createPopMenu(const QString& itemCaption)
+{
+    popmenu = new QMenu(QStringLiteral("快捷菜单"), this);
+    popmenu->setObjectName(QStringLiteral("popmenu"));
+    neirong = popmenu->addAction(itemCaption);
+    neirong->setObjectName(QStringLiteral("neirong"));
+}
+
+void Form::guardRightClick(QWidget* box)
+{
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    box->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        area->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+        area->viewport()->installEventFilter(this);
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && popmenu) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::RightButton) {
+            // The box is briefly disabled and enabled again so that its own
+            // edit menu never appears; the window's menu shows instead.
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                w->setEnabled(false);
+                w->setEnabled(true);
+            }
+            popmenu->popup(me->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The close box: the window decides (most unload themselves). The widget
+    // itself is never closed behind the runtime's back.
+    event->ignore();
+    if (!unloading_)
+        onCloseBox();
+}
+
+struct FormAccess {
+    static void load(Form* form) { form->Form_Load(); }
+};
+
+namespace forms {
+
+Form* find(std::type_index type)
+{
+    auto& r = registry();
+    auto it = r.instances.find(type);
+    if (it == r.instances.end() || it.value().isNull() || it.value()->isUnloading())
+        return nullptr;
+    return it.value();
+}
+
+Form* create(std::type_index type, const std::function<Form*()>& make)
+{
+    Form* f = make();
+    f->setObjectName(QString::fromLatin1(type.name()));
+    Registry& r = registry();
+    r.instances.insert(type, f);
+    r.order << f;
+    r.loads[type] += 1;
+    FormAccess::load(f);
+    return f;
+}
+
+QList<Form*> loaded()
+{
+    QList<Form*> out;
+    for (const auto& f : registry().order)
+        if (f && !f->isUnloading())
+            out << f;
+    return out;
+}
+
+void endProgram()
+{
+    Registry& r = registry();
+    r.ending = true;
+    const auto all = loaded();
+    for (Form* f : all)
+        f->Unload();
+    r.ending = false;
+    if (r.quitHandler)
+        r.quitHandler();
+    else
+        QCoreApplication::quit();
+}
+
+void setQuitHandler(std::function<void()> handler) { registry().quitHandler = std::move(handler); }
+
+void setQuitWhenNoneVisible(bool on) { registry().quitWhenNoneVisible = on; }
+
+void checkLastWindow()
+{
+    if (!registry().quitWhenNoneVisible)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isHidden() && w->isWindow() && !qobject_cast<QMenu*>(w))
+            return;
+    }
+    endProgram();
+}
+
+void resetForTests()
+{
+    Registry& r = registry();
+    r.ending = true;
+    const auto all = loaded();
+    for (Form* f : all)
+        f->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.instances.clear();
+    r.order.clear();
+    r.loads.clear();
+    r.ending = false;
+    r.checkQueued = false;
+    r.quitWhenNoneVisible = false;
+    r.quitHandler = nullptr;
+}
+
+int loadCount(std::type_index type) { return registry().loads.value(type); }
+
+} // namespace forms

@@ -1,0 +1,118 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+
+class QMenu;
+class QAction;
+
+// The window runtime every window of the program is built on.
+//
+// Each window class has at most one instance. It is created the first time
+// any code touches it (forms::get<T>()), and creation runs its Form_Load.
+// Hide keeps the instance and its state; Unload destroys it, and the next
+// touch creates it afresh. A window's title-bar close box unloads it unless
+// the window says otherwise (onCloseBox).
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the window modeless; an open window comes to the front.
+    void Show();
+    void Hide();
+    // Destroys the window; the next touch creates and loads it again.
+    void Unload();
+
+    // Sizes the client area, in twips (15 twips to a pixel).
+    void setClientSizeTwips(int width, int height);
+    // A fixed single border: the window cannot be resized.
+    void setFixedBorder(bool fixed);
+    // Which title-bar boxes the window shows.
+    void setTitleBoxes(bool minimize, bool maximize);
+    void setBackColor(unsigned vbColor);
+
+    bool isUnloading() const { return unloading_; }
+
+protected:
+    friend struct FormAccess;
+    // Runs once, when the window is created.
+    virtual void Form_Load() {}
+    // Runs when the window is unloaded, before it is destroyed.
+    virtual void Form_Unload() {}
+    // The title-bar close box. By default it unloads the window.
+    virtual void onCloseBox() { Unload(); }
+
+    // The window's one-item pop-up menu ("快捷菜单") that read-only text boxes
+    // show instead of their edit menu.
+    QMenu* popmenu = nullptr;
+    QAction* neirong = nullptr;
+    void createPopMenu(const QString& itemCaption);
+    // Right mouse button on box: no edit menu, the window's popmenu instead.
+    void guardRightClick(QWidget* box);
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool unloading_ = false;
+    bool loaded_ = false;
+};
+
+namespace forms {
+
+Form* find(std::type_index type);
+Form* create(std::type_index type, const std::function<Form*()>& make);
+
+// The one instance of T, created and loaded when it does not exist yet.
+template <class T>
+T& get()
+{
+    if (Form* f = find(typeid(T)))
+        return static_cast<T&>(*f);
+    return static_cast<T&>(*create(typeid(T), [] { return new T(); }));
+}
+
+// Whether T has an instance, without creating one.
+template <class T>
+bool isLoaded()
+{
+    return find(typeid(T)) != nullptr;
+}
+
+template <class T>
+T* ifLoaded()
+{
+    return static_cast<T*>(find(typeid(T)));
+}
+
+// Unloads T if it is loaded; does not create it.
+template <class T>
+void unload()
+{
+    if (Form* f = find(typeid(T)))
+        f->Unload();
+}
+
+// Every loaded window, in creation order.
+QList<Form*> loaded();
+
+// Ends the run: every window is unloaded and the quit handler is called.
+void endProgram();
+// What ending the run does; by default the application's event loop quits.
+void setQuitHandler(std::function<void()> handler);
+
+// Quits the run when no window is visible any more; a hidden window never
+// keeps the program alive. Checked after every hide and unload once switched
+// on (the program switches it on at start; tests that want it do too).
+void setQuitWhenNoneVisible(bool on);
+void checkLastWindow();
+
+// Unloads every window and destroys them at once (tests).
+void resetForTests();
+
+// Counts of Form_Load runs per window class, for tests of the lifecycle.
+int loadCount(std::type_index type);
+
+} // namespace forms

@@ -1,0 +1,52 @@
+#include "common/store.h"
+#include <limits>
+
+namespace Module1 {
+
+Cell& SheetColumn::operator[](int row)
+{
+    if (!inRange(row)) {
+        scratch_.clear();
+        return scratch_;
+    }
+    return rows_[static_cast<size_t>(row)];
+}
+
+const Cell& SheetColumn::operator[](int row) const
+{
+    static const Cell empty;
+    if (!inRange(row))
+        return empty;
+    return rows_[static_cast<size_t>(row)];
+}
+
+bool Store::addClozePoints()
+{
+    if (clozeScore > std::numeric_limits<int16_t>::max() - 2)
+        return false;
+    clozeScore = static_cast<int16_t>(clozeScore + 2);
+    return true;
+}
+
+void Store::addPoints(Cell& score, int points)
+{
+    score = score.number() + points;
+}
+
+namespace {
+Store*& storage()
+{
+    static Store* s = new Store();
+    return s;
+}
+} // namespace
+
+Store& sheet() { return *storage(); }
+
+void resetForTests()
+{
+    delete storage();
+    storage() = new Store();
+}
+
+} // namespace Module1

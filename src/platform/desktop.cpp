@@ -1,0 +1,103 @@
+#include "platform/desktop.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace platform {
+
+Answer DesktopMessageBox::show(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    switch (request.icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (request.buttons) {
+    case Buttons::Ok:
+        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        break;
+    case Buttons::OkCancel: {
+        auto* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(ok);
+        break;
+    }
+    case Buttons::YesNo: {
+        auto* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        break;
+    }
+    }
+    box.exec();
+    const auto role = box.buttonRole(box.clickedButton());
+    switch (request.buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::OkCancel: return role == QMessageBox::AcceptRole ? Answer::Ok : Answer::Cancel;
+    case Buttons::YesNo: return role == QMessageBox::YesRole ? Answer::Yes : Answer::No;
+    }
+    return Answer::Ok;
+}
+
+namespace {
+bool isWebOrMail(const QString& target)
+{
+    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}
+
+// Arguments always go as a list, never through a shell: paths hold
+// parentheses and Chinese text.
+void startDetached(const QStringList& command)
+{
+    if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
+        return;   // nothing installed for it: ignored, as the shell's result always was
+    QProcess::startDetached(command.first(), command.mid(1));
+}
+} // namespace
+
+void DesktopShell::open(const QString& target, Show show, QWidget* owner)
+{
+#ifdef _WIN32
+    HWND hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    ShellExecuteW(hwnd, L"open", reinterpret_cast<LPCWSTR>(target.utf16()), nullptr, nullptr, static_cast<int>(show));
+#else
+    Q_UNUSED(owner);
+    Q_UNUSED(show);
+    if (isWebOrMail(target))
+        startDetached({QStringLiteral("xdg-open"), target});
+    else
+        startDetached(programCommand(target));
+#endif
+}
+
+void DesktopExplorer::run(const QString& commandLine)
+{
+    const QString path = explorerPath(commandLine);
+    if (path.isEmpty())
+        return;
+#ifdef _WIN32
+    const QString args = QStringLiteral("/n,") + path;
+    ShellExecuteW(nullptr, L"open", L"explorer.exe", reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL);
+#else
+    FileSystem* fs = services().fileSystem;
+    const QString local = fs ? fs->map(path) : QString();
+    if (!local.isEmpty())
+        startDetached({QStringLiteral("xdg-open"), local});
+#endif
+}
+
+} // namespace platform

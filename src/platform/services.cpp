@@ -1,0 +1,81 @@
+#include "platform/services.h"
+#include "platform/desktop.h"
+#include <QDir>
+#include <QStandardPaths>
+
+namespace platform {
+
+Services& services()
+{
+    static Services s;
+    return s;
+}
+
+void install(const Services& s) { services() = s; }
+
+QString defaultRoot()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share/trainer");
+    return base;
+}
+
+void installRealServices()
+{
+    static DesktopMessageBox messageBox;
+    static DesktopShell shell;
+    static DesktopExplorer explorer;
+    static FileSystem fileSystem(defaultRoot());
+    QDir().mkpath(fileSystem.root() + QStringLiteral("/drive_c"));
+    install(Services{&messageBox, &shell, &explorer, &fileSystem});
+}
+
+QString explorerPath(const QString& commandLine)
+{
+    static const QString prefix = QStringLiteral("explorer /n,");
+    if (!commandLine.startsWith(prefix, Qt::CaseInsensitive))
+        return QString();
+    return commandLine.mid(prefix.size());
+}
+
+QStringList programCommand(const QString& windowsName)
+{
+    QString name = windowsName.trimmed().toLower();
+    if (name.endsWith(QLatin1String(".exe")))
+        name.chop(4);
+
+    // The Windows programs the exercises name, and what plays their part here.
+    struct Entry {
+        const char* windowsName;
+        QList<QStringList> candidates;
+    };
+    static const QList<Entry> table = {
+        {"winword", {{"soffice", "--writer"}, {"libreoffice", "--writer"}}},
+        {"excel", {{"soffice", "--calc"}, {"libreoffice", "--calc"}}},
+        {"powerpnt", {{"soffice", "--impress"}, {"libreoffice", "--impress"}}},
+        {"msaccess", {{"soffice", "--base"}, {"libreoffice", "--base"}}},
+        {"iexplore", {{"xdg-open", "about:blank"}, {"x-www-browser"}}},
+        {"outlook", {{"xdg-email"}, {"thunderbird"}, {"evolution"}}},
+        {"explorer", {{"xdg-open", "@root"}}},
+        {"notepad", {{"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"xed"}, {"pluma"}, {"leafpad"}, {"featherpad"}}},
+        {"wordpad", {{"soffice", "--writer"}, {"abiword"}, {"gedit"}, {"mousepad"}, {"kate"}}},
+    };
+    for (const Entry& e : table) {
+        if (name != QLatin1String(e.windowsName))
+            continue;
+        for (QStringList candidate : e.candidates) {
+            if (QStandardPaths::findExecutable(candidate.first()).isEmpty())
+                continue;
+            for (QString& arg : candidate)
+                if (arg == QLatin1String("@root"))
+                    arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\"))
+                                                : defaultRoot();
+            return candidate;
+        }
+        return {};
+    }
+    return {};
+}
+
+} // namespace platform

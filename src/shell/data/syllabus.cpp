@@ -1,0 +1,6 @@
+#include "shell/data/syllabus.h"
+
+namespace syllabus {
+QString currentText() { return QString(); }
+QString olderText() { return QString(); }
+} // namespace syllabus
