@@ -1,0 +1,47 @@
+#pragma once
+#include "common/store.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The operation tasks of the twenty mock sets: per set the folders its
+// file-management task starts from, and eight tasks (rows 37 to 44) with their
+// model steps and the number of demonstration links of each.
+namespace mockexam {
+
+struct FolderEntry {
+    // Re-created: the top folder and its tree, parent before child.
+    // Only deleted: one top folder the candidate is asked to create.
+    bool recreate = true;
+    QStringList paths;   // relative to the candidate folder, '\' separated
+};
+
+struct Task {
+    int row = 0;         // 37..44
+    QString kind;        // Windows, Word, Excel, PowerPoint, Access, Internet, Outlook
+    int links = 0;       // demonstration links shown with the steps (1..6)
+    QString stem;        // lines joined with CR LF
+    QString steps;
+};
+
+struct TaskSet {
+    QString key;         // "第1套".."第20套"
+    QList<FolderEntry> folders;
+    QList<Task> tasks;   // rows 37..44 in order
+};
+
+// "第1套" .. "第20套", in order.
+QStringList setKeys();
+
+// The set whose key equals key exactly (no trimming, no case or width
+// folding), or nullptr.
+const TaskSet* findSet(const QString& key);
+
+// Writes QuestionStem and AnalysisText of rows 37..44 for the set; returns
+// false and writes nothing when no set has that key.
+bool writeRows(const QString& key, Module1::Store& store);
+
+// The number of link labels the steps of a task show; 0 for no match.
+int demoLinkCount(const QString& key, int row);
+
+} // namespace mockexam
