@@ -35,9 +35,10 @@ Form59::Form59()
     setClientSizeTwips(7365, 7185);
     setTitleBoxes(true, false);
     setFixedBorder(true);
-    setPalette(QPalette(vb::color(0xFFFFFF)));
+    QPalette background = palette();
+    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/assets/menu_background.png"))));
+    setPalette(background);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("Form59 { background-image: url(:/assets/menu_background.png); }"));
 
     Image1 = new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/menu_picture.png"));
     vb::place(Image1, 120, 0, 7230, 7230);

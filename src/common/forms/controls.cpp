@@ -86,11 +86,11 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption) : Q
 
 void Button::setGraphicalBackColor(unsigned bbggrr)
 {
-    const QColor c = vb::color(bbggrr);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; border-radius: 2px; }"
-                                 "QPushButton:pressed { border-style: inset; background-color: %2; }"
-                                 "QPushButton:disabled { color: #808080; }")
-                      .arg(c.name(), c.darker(112).name()));
+    // Through the palette rather than a style sheet: style sheets are costly
+    // to set up, and the main menu's start must stay quick.
+    QPalette p = palette();
+    p.setColor(QPalette::Button, vb::color(bbggrr));
+    setPalette(p);
 }
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)

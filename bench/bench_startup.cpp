@@ -1,0 +1,116 @@
+// Measures, in one run, the cold start of the program to its main menu painted
+// against the start of an empty Qt Widgets window painted, and the peak memory
+// of both. Each start is a fresh process; the two kinds alternate so that the
+// machine's state affects both alike. Reported as ratios to the empty window.
+//
+//   bench_startup [rounds]        (QT_QPA_PLATFORM=offscreen works headless)
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "platform/services.h"
+#include "shell/form59.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Quits the application after the watched window's first paint.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+int child(const char* kind, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstPaint watcher;
+    if (std::strcmp(kind, "empty") == 0) {
+        QWidget w;
+        w.resize(491, 479);
+        w.installEventFilter(&watcher);
+        w.show();
+        return app.exec();
+    }
+    // What main() does, up to the menu on screen.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!qEnvironmentVariableIsSet("NOFONT")) vb::installFontFallbacks();
+    if (!qEnvironmentVariableIsSet("NOSVC")) platform::installRealServices();
+    Form59& menu = forms::get<Form59>();
+    menu.installEventFilter(&watcher);
+    menu.Show();
+    return app.exec();
+}
+
+struct Sample {
+    double ms;
+    long maxRssKiB;
+};
+
+Sample runChild(const char* self, const char* kind)
+{
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(self, self, "--child", kind, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "child %s failed\n", kind);
+        std::exit(1);
+    }
+    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], 1, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    runChild(argv[0], "empty");   // warm the file cache for both alike
+    runChild(argv[0], "menu");
+    std::vector<double> emptyMs, menuMs, emptyKiB, menuKiB;
+    for (int i = 0; i < rounds; ++i) {
+        const Sample e = runChild(argv[0], "empty");
+        const Sample m = runChild(argv[0], "menu");
+        emptyMs.push_back(e.ms);
+        menuMs.push_back(m.ms);
+        emptyKiB.push_back(double(e.maxRssKiB));
+        menuKiB.push_back(double(m.maxRssKiB));
+    }
+    const double eMs = median(emptyMs), mMs = median(menuMs);
+    const double eKiB = median(emptyKiB), mKiB = median(menuKiB);
+    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.30)\n",
+                rounds, eMs, mMs, mMs / eMs);
+    std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB (target <= 10)\n",
+                eKiB / 1024, mKiB / 1024, (mKiB - eKiB) / 1024);
+    return 0;
+}

@@ -1,0 +1,8 @@
+#include "shell/demo_links.h"
+
+namespace shell {
+QString analysisDemoLink(int)
+{
+    return QString();
+}
+} // namespace shell

@@ -1,0 +1,92 @@
+#include "common/store.h"
+#include <QtTest>
+
+using namespace Module1;
+Q_DECLARE_METATYPE(Cell)
+
+class StoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetForTests(); }
+
+    void startsEmpty()
+    {
+        Store& s = sheet();
+        QCOMPARE(s.currentQuestion.number(), 0);
+        QCOMPARE(s.currentQuestion.text(), QString());
+        QVERIFY(s.questionCount.isEmpty());
+        QCOMPARE(s.clozeScore, int16_t(0));
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows; ++r)
+                QVERIFY(s.columns[c][r].text().isEmpty() && s.columns[c][r].number() == 0);
+        for (const QString& letters : s.chosenLetters)
+            QVERIFY(letters.isEmpty());
+    }
+
+    void cellReads_data()
+    {
+        QTest::addColumn<Cell>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty") << Cell() << "" << 0;
+        QTest::newRow("integer") << Cell(37) << "37" << 37;
+        QTest::newRow("negative") << Cell(-5) << "-5" << -5;
+        QTest::newRow("numeric text") << Cell(QStringLiteral("12")) << "12" << 12;
+        QTest::newRow("chinese text") << Cell(QStringLiteral("第1套")) << "第1套" << 0;
+        QTest::newRow("blank text") << Cell(QStringLiteral(" ")) << " " << 0;
+    }
+    void cellReads()
+    {
+        QFETCH(Cell, cell);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(cell.text(), text);
+        QCOMPARE(cell.number(), number);
+    }
+
+    void writesStayInTheirCell()
+    {
+        Store& s = sheet();
+        s.QuestionStem()[37] = QStringLiteral("1.请在考生文件夹下完成如下操作：");
+        s.AnalysisText()[37] = QStringLiteral("（1）…");
+        QCOMPARE(s.QuestionStem()[37].text(), QStringLiteral("1.请在考生文件夹下完成如下操作："));
+        QVERIFY(s.QuestionStem()[36].isEmpty());
+        QVERIFY(s.QuestionStem()[38].isEmpty());
+        QVERIFY(s.OptionA()[37].isEmpty());
+        // Each hint column is its own column.
+        s.RequirementHint1()[1] = QStringLiteral("h1");
+        s.RequirementHint3()[1] = QStringLiteral("h3");
+        QCOMPARE(s.RequirementHint1()[1].text(), QStringLiteral("h1"));
+        QCOMPARE(s.RequirementHint3()[1].text(), QStringLiteral("h3"));
+        QVERIFY(s.RequirementHint4()[1].isEmpty());
+    }
+
+    void outOfRangeRowsAreHarmless()
+    {
+        Store& s = sheet();
+        s.OptionA()[71] = QStringLiteral("lost");
+        s.OptionA()[-1] = QStringLiteral("lost");
+        QVERIFY(s.OptionA()[71].isEmpty());
+        QVERIFY(s.OptionA()[-1].isEmpty());
+        QVERIFY(s.OptionA()[70].isEmpty());
+        QVERIFY(s.OptionA()[0].isEmpty());
+    }
+
+    void scores()
+    {
+        Store& s = sheet();
+        Store::addPoints(s.singleChoiceScore, 1);
+        Store::addPoints(s.singleChoiceScore, 1);
+        QCOMPARE(s.singleChoiceScore.number(), 2);
+        Store::addPoints(s.multipleChoiceScore, 2);
+        QCOMPARE(s.multipleChoiceScore.number(), 2);
+        QVERIFY(s.addClozePoints());
+        QCOMPARE(s.clozeScore, int16_t(2));
+        s.clozeScore = 32766;
+        QVERIFY(!s.addClozePoints());   // would carry past 32767: refused, not wrapped
+        QCOMPARE(s.clozeScore, int16_t(32766));
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreTest)
+#include "test_store.moc"

@@ -1,0 +1,107 @@
+#include "common/forms/controls.h"
+#include "shell/form59.h"
+#include "support/fixture.h"
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QtTest>
+
+// A seeded random walk through the program: again and again it clicks a
+// random visible, enabled control of a visible window (or a window's close
+// box, or runs the clock on), with every desktop service faked and the file
+// system under a temporary root. Every window the program can reach takes
+// part without being named here.
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomClicks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("seed 1") << 1u << 1500;
+        QTest::newRow("seed 20261212") << 20261212u << 1500;
+        QTest::newRow("seed 7") << 7u << 1500;
+    }
+
+    void randomClicks()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, steps);
+        TestEnv env;
+        QRandomGenerator rng(seed);
+        int actions = 0;
+
+        for (int step = 0; step < steps; ++step) {
+            QList<Form*> visible;
+            for (Form* f : forms::loaded())
+                if (f->isVisible())
+                    visible << f;
+            if (visible.isEmpty()) {
+                // The run ended (or every window was closed): start again.
+                forms::get<Form59>().Show();
+                continue;
+            }
+            Form* form = visible.at(rng.bounded(visible.size()));
+
+            const int dice = rng.bounded(100);
+            if (dice < 3) {
+                form->close();
+            } else if (dice < 8) {
+                env.clock.advance(rng.bounded(90000));
+            } else {
+                QList<QWidget*> targets;
+                for (QWidget* w : form->findChildren<QWidget*>()) {
+                    if (!w->isVisibleTo(form) || !w->isEnabled())
+                        continue;
+                    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
+                        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                        (qobject_cast<Label*>(w) && static_cast<Label*>(w)->hasClick()))
+                        targets << w;
+                }
+                if (targets.isEmpty())
+                    continue;
+                act(targets.at(rng.bounded(targets.size())), rng);
+                ++actions;
+            }
+            if (step % 25 == 0)
+                settle();
+        }
+        settle();
+        QVERIFY(actions > steps / 2);
+
+        // Nothing was written outside the root, and every path the program
+        // handed the file system or the file manager maps inside it.
+        for (const QString& line : env.fileSystem->log()) {
+            const QString path = line.section(QLatin1Char(' '), 1);
+            QVERIFY2(!env.fileSystem->map(path).isEmpty(), qPrintable(line));
+        }
+        for (const QString& line : env.explorer.commandLines)
+            QVERIFY2(!platform::explorerPath(line).isEmpty(), qPrintable(line));
+        QDirIterator it(env.tempRoot.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        while (it.hasNext())
+            QVERIFY2(it.next().startsWith(env.tempRoot.path() + QStringLiteral("/drive_")), qPrintable(it.filePath()));
+    }
+
+private:
+    static void act(QWidget* w, QRandomGenerator& rng)
+    {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->click();
+        } else if (auto* l = qobject_cast<Label*>(w)) {
+            emit l->Click();
+        } else if (auto* list = qobject_cast<ListBox*>(w)) {
+            if (list->count() > 0)
+                list->setListIndex(rng.bounded(list->count()));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->count() > 0 && rng.bounded(4) != 0)
+                combo->setCurrentIndex(rng.bounded(combo->count()));
+            else if (combo->isEditable())
+                combo->setEditText(QStringLiteral("第%1套").arg(rng.bounded(25)));
+        } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            if (!line->isReadOnly())
+                QTest::keyClicks(line, QStringLiteral("计算机 a"));
+        }
+    }
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "test_monkey.moc"

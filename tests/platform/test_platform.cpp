@@ -1,0 +1,154 @@
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::FileSystem;
+
+namespace {
+void touchFile(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mapsWindowsPaths_data()
+    {
+        QTest::addColumn<QString>("windowsPath");
+        QTest::addColumn<QString>("local");
+        QTest::newRow("upper drive") << "C:\\Norvane\\答案\\模拟考试\\第2套" << "/drive_c/Norvane/答案/模拟考试/第2套";
+        QTest::newRow("lower drive") << "c:\\wexam\\15010001" << "/drive_c/wexam/15010001";
+        QTest::newRow("parentheses") << "C:\\Tovaren(试用版)\\答案" << "/drive_c/Tovaren(试用版)/答案";
+        QTest::newRow("other drive") << "D:\\Norvane\\素材" << "/drive_d/Norvane/素材";
+        QTest::newRow("drive root") << "c:\\" << "/drive_c";
+        QTest::newRow("dot dot inside") << "c:\\a\\..\\b" << "/drive_c/b";
+        QTest::newRow("climbing out") << "c:\\..\\..\\etc" << "";
+        QTest::newRow("relative from current") << "SSSQQQ" << "/drive_c/SSSQQQ";
+    }
+    void mapsWindowsPaths()
+    {
+        QFETCH(QString, windowsPath);
+        QFETCH(QString, local);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString mapped = fs.map(windowsPath);
+        QCOMPARE(mapped, local.isEmpty() ? QString() : dir.path() + local);
+    }
+
+    void foldersAndCurrentDirectory()
+    {
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        QVERIFY(fs.makePath(QStringLiteral("c:\\")));
+        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam")));
+        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\15010001")));   // parent missing
+        QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam")));
+        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam")));             // name taken
+        QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam\\15010001")));
+        QVERIFY(fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\15010001")));
+        QCOMPARE(fs.currentDirectory(), QStringLiteral("C:\\wexam\\15010001"));
+        QVERIFY(fs.createFolder(QStringLiteral("SSSQQQ")));
+        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/wexam/15010001/SSSQQQ")).isDir());
+        touchFile(dir.path() + QStringLiteral("/drive_c/wexam/file"));
+        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam\\file")));        // a file is no folder
+        QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\missing")));
+        QVERIFY(!fs.lastError().isEmpty());
+    }
+
+    void deletesTreesWithinTheRootOnly()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        FileSystem fs(dir.path());
+        const QString base = dir.path() + QStringLiteral("/drive_c/wexam");
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/A/B")));
+        touchFile(base + QStringLiteral("/A/B/note.txt"));
+        touchFile(outside.path() + QStringLiteral("/precious.txt"));
+        // A link inside the tree to a folder outside: removed as a link only.
+        QVERIFY(QFile::link(outside.path(), base + QStringLiteral("/A/link")));
+        QVERIFY(fs.deleteFolder(QStringLiteral("c:\\wexam\\A"), false));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/A")));
+        QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/precious.txt")));
+
+        // A linked parent would carry the deletion outside the root: refused.
+        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/victim")));
+        QVERIFY(QFile::link(outside.path(), base + QStringLiteral("/out")));
+        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\out\\victim"), true));
+        QVERIFY(QFileInfo(outside.path() + QStringLiteral("/victim")).isDir());
+        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\..\\x"), true));
+        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\missing"), true));
+    }
+
+    void readOnlyEntries()
+    {
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString top = dir.path() + QStringLiteral("/drive_c/wexam/TOP");
+        QVERIFY(QDir().mkpath(top + QStringLiteral("/RO")));
+        touchFile(top + QStringLiteral("/RO/f.txt"));
+        QFile::setPermissions(top + QStringLiteral("/RO/f.txt"), QFileDevice::ReadOwner);
+        QFile::setPermissions(top + QStringLiteral("/RO"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // Without clearing, the read-only entry stops the deletion and says which.
+        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), false));
+        QVERIFY(fs.lastError().contains(QStringLiteral("c:\\wexam\\TOP")));
+        QVERIFY(QFileInfo(top).isDir());
+        QVERIFY(fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), true));
+        QVERIFY(!QFileInfo::exists(top));
+    }
+
+    void explorerCommandLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套";
+        QTest::newRow("parentheses") << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套"
+                                     << "C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
+        QTest::newRow("not explorer") << "notepad C:\\x" << "";
+    }
+    void explorerCommandLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, path);
+        QCOMPARE(platform::explorerPath(line), path);
+    }
+
+    void unknownProgramsStartNothing()
+    {
+        QVERIFY(platform::programCommand(QStringLiteral("no-such-program")).isEmpty());
+        // Known names resolve to an installed program or to nothing, never to a shell line.
+        for (const char* name : {"WINWORD", "EXCEL", "POWERPNT", "MSACCESS", "iexplore", "OUTLOOK", "explorer",
+                                 "notepad", "wordpad", "winword.exe"}) {
+            const QStringList cmd = platform::programCommand(QString::fromLatin1(name));
+            if (!cmd.isEmpty())
+                QVERIFY(!cmd.first().contains(QLatin1Char(' ')));
+        }
+    }
+
+    void fakesRecordAndAnswer()
+    {
+        platform::FakeMessageBox box;
+        box.answerNext(platform::Answer::Cancel);
+        QCOMPARE(box.show({QStringLiteral("确定删除吗？"), QStringLiteral("提示"), platform::Buttons::OkCancel,
+                           platform::Icon::Question}),
+                 platform::Answer::Cancel);
+        QCOMPARE(box.show({QStringLiteral("a"), QStringLiteral("b"), platform::Buttons::YesNo, platform::Icon::Warning}),
+                 platform::Answer::Yes);
+        QCOMPARE(box.shown.size(), 2);
+        QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
+
+        platform::FakeShell shell;
+        shell.open(QStringLiteral("mailto:a@b.cn"), platform::Show::Normal, nullptr);
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].show, platform::Show::Normal);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "test_platform.moc"

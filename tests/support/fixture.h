@@ -1,0 +1,41 @@
+#pragma once
+#include "common/clock.h"
+#include "common/forms/form.h"
+#include "common/store.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <memory>
+
+// One test's world: recording fakes for every desktop service, a file system
+// under a fresh temporary root, a manual clock, an empty store and no windows.
+// Everything is put back when it goes out of scope.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+
+    platform::FakeMessageBox messageBox;
+    platform::FakeShell shell;
+    platform::FakeExplorer explorer;
+    QTemporaryDir tempRoot;
+    std::unique_ptr<platform::FileSystem> fileSystem;
+    ManualClock clock;
+    int quitRequests = 0;
+
+    // Texts of the message boxes shown so far.
+    QStringList messages() const;
+};
+
+// Clicks a button as a user would (press and release through its own logic).
+void click(QAbstractButton* button);
+// Delivers pending deferred deletions and posted events.
+void settle();
+
+// The object with that name inside a window, or a test failure.
+template <class T>
+T* child(QWidget* window, const QString& name)
+{
+    return window->findChild<T*>(name);
+}
