@@ -1,12 +1,14 @@
 #include "shell/form59.h"
 #include "platform/services.h"
 #include "shell/form70.h"
+#include "mockexam/form21.h"
+#include "study/form2.h"
 #include <QCursor>
 #include <QFrame>
 #include <QPixmap>
 
 const QString Form59::MakerWebPage = QStringLiteral("http://www.norvane.cn");
-const QString Form59::MakerMailLink = QStringLiteral("mailto:service@norvane.cn");
+const QString Form59::MakerMailLink = QStringLiteral("mailto:kf@norvane.cn");
 
 namespace {
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
@@ -75,8 +77,8 @@ Form59::Form59()
         l->setClickable(true);
         return l;
     };
-    Label2 = linkLabel(QStringLiteral("Label2"), QStringLiteral("诺万教育 网址：www.norvane.cn"), 0xFF0000, 840, 2535);
-    Label5 = linkLabel(QStringLiteral("Label5"), QStringLiteral("联系邮箱：service@norvane.cn"), 0xC00000, 3480, 2415);
+    Label2 = linkLabel(QStringLiteral("Label2"), QStringLiteral("诺万 网址：www.norvane.cn"), 0xFF0000, 840, 2535);
+    Label5 = linkLabel(QStringLiteral("Label5"), QStringLiteral("联系邮箱：kf@norvane.cn"), 0xC00000, 3480, 2415);
 
     connect(Command2, &QPushButton::clicked, this, &Form59::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &Form59::Command4_Click);
@@ -94,12 +96,16 @@ Form59::Form59()
 
 void Form59::Command2_Click()
 {
-    // Chapter study joins here when it lands.
+    forms::get<Form2>().Show();
+    Hide();
+    Unload();
 }
 
 void Form59::Command4_Click()
 {
-    // The mock exam joins here when it lands.
+    forms::get<Form21>().Show();
+    Hide();
+    Unload();
 }
 
 void Form59::Command5_Click()

@@ -98,7 +98,7 @@ private:
                 combo->setEditText(QStringLiteral("第%1套").arg(rng.bounded(25)));
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             if (!line->isReadOnly())
-                QTest::keyClicks(line, QStringLiteral("计算机 a"));
+                line->insert(QStringLiteral("计算机 a"));
         }
     }
 };

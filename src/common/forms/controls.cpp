@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace vb {
 
@@ -32,9 +35,15 @@ void installFontFallbacks()
     for (const char* face : {"宋体", "新宋体", "华文中宋", "华文行楷", "华文新魏", "微软雅黑", "黑体", "楷体",
                              "楷体_GB2312", "仿宋", "隶书", "幼圆", "方正姚体", "MS Sans Serif", "System"})
         QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
+    // The windows' default face is a 9 pt Song face.
     QFont base = QApplication::font();
     base.setFamilies({QStringLiteral("Noto Sans CJK SC"), base.family()});
+    base.setPointSize(9);
     QApplication::setFont(base);
+    // Item views and line edits keep class fonts of their own; they follow too.
+    for (const char* cls : {"QAbstractItemView", "QListWidget", "QComboBox", "QLineEdit", "QPlainTextEdit",
+                            "QAbstractButton", "QGroupBox", "QLabel"})
+        QApplication::setFont(base, cls);
 }
 
 QFont font(const QString& face, double points, bool bold, bool underline)
@@ -119,11 +128,25 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QPlainTextEdit(parent)
 {
     setObjectName(name);
-    setPlainText(text);
+    setText(text);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QString TextBox::text() const
+{
+    if (!document()->isModified())
+        return raw_;
+    return toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void TextBox::setText(const QString& text)
+{
+    raw_ = text;
+    setPlainText(text);
+    document()->setModified(false);
 }
 
 LineBox::LineBox(QWidget* parent, const QString& name, const QString& text) : QLineEdit(text, parent)
@@ -136,6 +159,33 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& 
 {
     setObjectName(name);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    // The caption wraps within the button, as long chapter names need.
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    QStyleOptionButton ind = opt;
+    ind.rect = indicator.translated(0, (height() - indicator.height()) / 2 - indicator.top());
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &ind, &p, this);
+    const QRect textRect = rect().adjusted(ind.rect.right() + 5, 0, 0, 0);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = p.boundingRect(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
 }
 
 void OptionButton::setValue(bool on)

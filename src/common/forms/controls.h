@@ -68,10 +68,15 @@ class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     TextBox(QWidget* parent, const QString& name, const QString& text);
-    QString text() const { return toPlainText(); }
-    void setText(const QString& text) { setPlainText(text); }
+    // The text as set, line breaks included; once edited, what the box holds
+    // with CR LF line breaks.
+    QString text() const;
+    void setText(const QString& text);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
+
+private:
+    QString raw_;
 };
 
 // A single-line text box.
@@ -92,6 +97,10 @@ public:
     void setValue(bool on);
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 };
 
 class CheckBox : public QCheckBox {

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The per-exercise tables of the operation-exercise window: its folders, the
+// hint window's answer-folder button, the open-application button, the sample
+// pictures and the demonstration-link counts of the Access solutions. All are
+// keyed by chapter (2..7), exam-point row and exercise number.
+namespace study {
+
+enum class FolderKind { CandidateWork, SourceMaterial, Answers };
+
+// The "explorer /n,PATH" line a folder button starts, or empty when the
+// folder table has no row for the exercise. Candidate work and source material
+// come from the exercise folder table, answers from the answer folder table.
+QString folderCommandLine(FolderKind kind, int chapter, int row, int exercise);
+
+// Whether the exercise has a row in the exercise folder table, i.e. whether
+// the window's four folder buttons are shown for it.
+bool hasExerciseFolders(int chapter, int row, int exercise);
+
+// Whether a hint button leaves the hint window's "查看答案文件" visible.
+bool hintShowsAnswerButton(int chapter, int row, int exercise);
+
+// The caption stepping to this exercise gives the open-application button,
+// or empty when stepping leaves the button as it is.
+QString openApplicationCaption(int chapter, int row, int exercise);
+
+// The programs an open-application caption starts, in order; empty for a
+// caption that names none (compared exactly).
+QStringList programsForCaption(const QString& caption);
+
+// The number of the sample-picture window of the exercise (37, 38, 32, 36 or
+// 39), or 0 when it has none.
+int sampleWindow(int chapter, int row, int exercise);
+
+// How many demonstration links "试题分析" reveals for an Access text-panel
+// exercise (rows 1..6); 0 for no match.
+int accessLinkCount(int row, int exercise);
+
+} // namespace study

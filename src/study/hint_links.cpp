@@ -1,0 +1,8 @@
+#include "study/hint_links.h"
+
+namespace study {
+QString hintDemoLink(const QString&)
+{
+    return QString();
+}
+} // namespace study

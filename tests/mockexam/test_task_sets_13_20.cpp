@@ -1,0 +1,509 @@
+// Mock sets 13 to 20: the folders each set resets, the layout of every task's
+// stem and model steps (line kinds, numbering, closing line, Access headings),
+// the demonstration link counts, the values the sets are known by, and that
+// the steps carry every value and address the stem asks for.
+#include "mockexam/data/task_bank.h"
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace mockexam;
+
+namespace {
+
+const QString kBreak = QStringLiteral("\r\n");
+const QString kClosing = QStringLiteral("\u3000 操作完成后以原文件名保存在考生文件夹下。");
+
+const QRegularExpression kRequirement(QStringLiteral("^ *（(\\d+)）"));
+const QRegularExpression kStepNumber(QStringLiteral("^（(\\d+)）"));
+const QRegularExpression kHeadingAscii(QStringLiteral("^\\((\\d+)\\)【操作步骤】$"));
+const QRegularExpression kHeadingWide(QStringLiteral("^（(\\d+)）【操作步骤】$"));
+const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
+const QRegularExpression kQuoted(QStringLiteral("“([^”]+)”"));
+const QRegularExpression kAddress(
+    QStringLiteral("https?://[A-Za-z0-9./-]+|[A-Za-z0-9.]+@[A-Za-z0-9.]*[A-Za-z0-9]"));
+const QRegularExpression kMailField(QStringLiteral("^  (?:【[^】]+】|[^：]{1,14}：)(.+)$"));
+
+const Task* taskAt(const QString& key, int row)
+{
+    const TaskSet* set = findSet(key);
+    if (!set)
+        return nullptr;
+    for (const Task& t : set->tasks)
+        if (t.row == row)
+            return &t;
+    return nullptr;
+}
+
+QString firstLine(int row)
+{
+    switch (row) {
+    case 37: return QStringLiteral("1.请在考生文件夹下完成如下操作：");
+    case 38: return QStringLiteral("2.打开考生文件夹中的文档WD1.DOCX，按照要求完成下列操作：");
+    case 39: return QStringLiteral("3.打开考生文件夹中的文档WD2.DOCX，按照要求完成下列操作：");
+    case 40: return QStringLiteral("4.打开考生文件夹中的EX1.XLSX文件，按照要求完成下列操作：");
+    case 41: return QStringLiteral("5.打开考生文件夹中的演示文稿yswg1.pptx，按照要求完成下列操作：");
+    case 43: return QStringLiteral("7.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）");
+    case 44: return QStringLiteral("8.(考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook)");
+    default: return QString();
+    }
+}
+
+// One letter per stem line after the first: R a numbered requirement, C the
+// closing line behind an ideographic space and a space, ? a closing sentence
+// behind any other indent, u any other line (table, note, lead-in, field).
+QString layoutOf(const QStringList& lines)
+{
+    QString out;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line == kClosing)
+            out += QLatin1Char('C');
+        else if (line.contains(QStringLiteral("操作完成后以原文件名保存")))
+            out += QLatin1Char('?');
+        else if (kRequirement.match(line).hasMatch())
+            out += QLatin1Char('R');
+        else
+            out += QLatin1Char('u');
+    }
+    return out;
+}
+
+// Stem layouts written as in the tables: requirements, n unnumbered lines
+// ("u" times n) and the closing line.
+QString lay(const char* head, int loose = 0, const char* tail = "")
+{
+    return QString::fromLatin1(head) + QString(loose, QLatin1Char('u')) + QString::fromLatin1(tail);
+}
+
+// "-NAME" for a folder only deleted; a re-created tree as its paths joined by
+// blanks; entries joined by " | ".
+QString folderList(const TaskSet& set)
+{
+    QStringList entries;
+    for (const FolderEntry& e : set.folders)
+        entries << (e.recreate ? e.paths.join(QLatin1Char(' '))
+                               : QStringLiteral("-") + e.paths.join(QLatin1Char(' ')));
+    return entries.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TaskSets13To20Test : public QObject {
+    Q_OBJECT
+private slots:
+    void folders_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("13") << "第13套"
+            << "SFTNGH | GHSTRE GHSTRE\\RCLA GHSTRE\\JUWP | QVPA QVPA\\BMZP"
+               " | WGHST WGHST\\FSAQ WGHST\\FSAQ\\XSGF WGHST\\FSAQ\\YYMA";
+        QTest::newRow("14") << "第14套"
+            << "-SLMTUQ | GHSTRE GHSTRE\\RCLA GHSTRE\\RCLA\\KOOP | QVPA QVPA\\BMZP"
+               " | WGHST WGHST\\FSAQ WGHST\\FSAQ\\XSGF WGHST\\FSAQ\\YYMA";
+        QTest::newRow("15") << "第15套"
+            << "REAMK | KLTY KLTY\\AGML KLTY\\QDF | ZETU | WKLM WKLM\\VMBN WKLM\\SADT | WHBQ WHBQ\\HKL";
+        QTest::newRow("16") << "第16套"
+            << "SFTNGH SFTNGH\\TTTVVV | QWERTU QWERTU\\QWBNMW QWERTU\\QWBNMW\\JKLM"
+               " | ZOOP ZOOP\\KMMP ZOOP\\PPQ | QASU QASU\\VMBN QASU\\VMBN\\JPPQ | HQQR HQQR\\XZA";
+        QTest::newRow("17") << "第17套"
+            << "-TUMA | WQPP WQPP\\GRTE WQPP\\QMCH | ZOOP ZOOP\\KMMP"
+               " | BQAS BQAS\\VMBN BQAS\\VMBN\\JPPQ | EUPA EUPA\\XSFT";
+        QTest::newRow("18") << "第18套"
+            << "SFTN | VBRP VBRP\\GRTE | ERAQ ERAQ\\KMMP | SERTU SERTU\\FOSA SERTU\\FOSA\\TWQZ";
+        QTest::newRow("19") << "第19套"
+            << "WQMW WQMW\\REEP WQMW\\FFVQ | SRTU SRTU\\HTFS | ERAQ ERAQ\\KMMP ERAQ\\XSDF"
+               " | SERTU SERTU\\FOSA SERTU\\FOSA\\TWQZ";
+        QTest::newRow("20") << "第20套"
+            << "WQMW WQMW\\REEP WQMW\\REEP\\ARSF | SRTU SRTU\\HTFS | WERTU WERTU\\KMMP WERTU\\XSDF"
+               " | FTNGH FTNGH\\VTUS";
+    }
+    void folders()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const TaskSet* set = findSet(key);
+        QVERIFY(set);
+        QCOMPARE(set->key, key);
+        QCOMPARE(folderList(*set), expected);
+        QCOMPARE(set->tasks.size(), 8);
+    }
+
+    void tasks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<QString>("layout");   // stem lines after the first line
+        QTest::addColumn<int>("paragraphs");   // lines of the model steps
+        QTest::addColumn<int>("numbered");     // numbered paragraphs, or Access headings
+
+        struct Row {
+            const char* key;
+            int row;
+            const char* kind;
+            int links;
+            QString layout;
+            int paragraphs;
+            int numbered;
+        };
+        const Row rows[] = {
+            {"第13套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第13套", 38, "Word", 3, lay("RRRC"), 7, 3},
+            {"第13套", 39, "Word", 2, lay("RRC"), 5, 2},
+            {"第13套", 40, "Excel", 2, lay("RRC"), 8, 2},
+            {"第13套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第13套", 42, "Access", 6, lay("RRRRRRC"), 31, 6},
+            {"第13套", 43, "Internet", 1, lay("u"), 2, 2},
+            // The one row 44 that numbers its lines: four rule steps, one link.
+            {"第13套", 44, "Outlook", 1, lay("uRRRR"), 6, 6},
+
+            {"第14套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第14套", 38, "Word", 3, lay("RRRC"), 6, 3},
+            {"第14套", 39, "Word", 2, lay("RRC"), 7, 2},
+            {"第14套", 40, "Excel", 2, lay("RRC"), 2, 2},
+            {"第14套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第14套", 42, "Access", 6, lay("RRRRR", 1, "RC"), 24, 6},
+            {"第14套", 43, "Internet", 1, lay("u"), 3, 3},
+            {"第14套", 44, "Outlook", 1, lay("uuuuu"), 3, 3},
+
+            {"第15套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            // The steps of requirement 3 go on under those of requirement 2.
+            {"第15套", 38, "Word", 3, lay("RRRC"), 7, 2},
+            {"第15套", 39, "Word", 2, lay("RRC"), 7, 2},
+            {"第15套", 40, "Excel", 2, lay("RRC"), 2, 2},
+            {"第15套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第15套", 42, "Access", 6, lay("RRRRRRC"), 24, 6},
+            {"第15套", 43, "Internet", 2, lay("RR"), 2, 2},
+            {"第15套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+
+            {"第16套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第16套", 38, "Word", 3, lay("RRRC"), 6, 3},
+            {"第16套", 39, "Word", 2, lay("RRC"), 5, 2},
+            {"第16套", 40, "Excel", 2, lay("RRC"), 8, 2},
+            {"第16套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第16套", 42, "Access", 5, lay("RRRRRC"), 24, 5},
+            {"第16套", 43, "Internet", 2, lay("RR"), 2, 2},
+            {"第16套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+
+            {"第17套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第17套", 38, "Word", 3, lay("RRRC"), 7, 3},
+            {"第17套", 39, "Word", 3, lay("R", 11, "RRC"), 5, 3},
+            {"第17套", 40, "Excel", 3, lay("R", 4, "RRC"), 3, 3},
+            {"第17套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第17套", 42, "Access", 6, lay("RRRRRR"), 25, 6},
+            {"第17套", 43, "Internet", 1, lay("u"), 1, 0},
+            {"第17套", 44, "Outlook", 1, lay("uuuuu"), 1, 0},
+
+            {"第18套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第18套", 38, "Word", 3, lay("RRRC"), 7, 3},
+            {"第18套", 39, "Word", 2, lay("RRC"), 6, 2},
+            {"第18套", 40, "Excel", 3, lay("R", 4, "RRC"), 3, 3},
+            {"第18套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第18套", 42, "Access", 6, lay("RRRRRRC"), 25, 6},
+            {"第18套", 43, "Internet", 2, lay("RR"), 2, 2},
+            {"第18套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+
+            {"第19套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第19套", 38, "Word", 3, lay("RRRC"), 9, 3},
+            {"第19套", 39, "Word", 2, lay("RRC"), 7, 2},
+            {"第19套", 40, "Excel", 2, lay("RRC"), 2, 2},
+            {"第19套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            // A field table of 11 lines under (1), a record table of 9 under (5).
+            {"第19套", 42, "Access", 6, lay("R", 11, "RRR") + lay("R", 9, "RC"), 21, 6},
+            {"第19套", 43, "Internet", 1, lay("u"), 3, 3},
+            {"第19套", 44, "Outlook", 1, lay("uuuuuu"), 2, 2},
+
+            {"第20套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第20套", 38, "Word", 3, lay("RRRC"), 9, 3},
+            {"第20套", 39, "Word", 2, lay("RRC"), 7, 2},
+            {"第20套", 40, "Excel", 3, lay("R", 7, "RRC"), 3, 3},
+            {"第20套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            // Requirement 3 goes on in a line of its own; no closing line.
+            {"第20套", 42, "Access", 5, lay("RRR", 1, "RR"), 22, 5},
+            {"第20套", 43, "Internet", 1, lay("u"), 4, 4},
+            {"第20套", 44, "Outlook", 1, lay("uuuuu"), 3, 3},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("%s/%d", r.key, r.row)
+                << QString::fromUtf8(r.key) << r.row << QString::fromLatin1(r.kind) << r.links
+                << r.layout << r.paragraphs << r.numbered;
+    }
+    void tasks()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, row);
+        QFETCH(QString, kind);
+        QFETCH(int, links);
+        QFETCH(QString, layout);
+        QFETCH(int, paragraphs);
+        QFETCH(int, numbered);
+
+        const TaskSet* set = findSet(key);
+        QVERIFY(set);
+        QCOMPARE(set->tasks.at(row - 37).row, row);
+        const Task* t = taskAt(key, row);
+        QVERIFY(t);
+        QCOMPARE(t->kind, kind);
+        QCOMPARE(t->links, links);
+        QCOMPARE(demoLinkCount(key, row), links);
+
+        // Lines are joined by CR LF; no line holds a break of its own.
+        for (const QString* text : {&t->stem, &t->steps}) {
+            QVERIFY(!text->isEmpty());
+            QVERIFY(!text->startsWith(kBreak) && !text->endsWith(kBreak));
+            const QString flat = QString(*text).remove(kBreak);
+            QVERIFY(!flat.contains(QLatin1Char('\n')) && !flat.contains(QLatin1Char('\r')));
+        }
+
+        const QStringList stem = t->stem.split(kBreak);
+        if (row == 42)
+            QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
+        else
+            QCOMPARE(stem.first(), firstLine(row));
+        QCOMPARE(layoutOf(stem), layout);
+
+        // Requirements count from 1 without gaps, each behind two spaces.
+        int requirements = 0;
+        for (qsizetype i = 1; i < stem.size(); ++i) {
+            const QRegularExpressionMatch m = kRequirement.match(stem.at(i));
+            if (!m.hasMatch())
+                continue;
+            QCOMPARE(m.captured(1).toInt(), ++requirements);
+            QVERIFY2(stem.at(i).startsWith(QStringLiteral("  （")), qPrintable(stem.at(i)));
+        }
+        // Where the stem is numbered, its requirements are what the links show.
+        if (requirements > 0 && !(key == QStringLiteral("第13套") && row == 44))
+            QCOMPARE(requirements, links);
+
+        const QStringList steps = t->steps.split(kBreak);
+        QCOMPARE(steps.size(), paragraphs);
+
+        if (row == 42) {
+            // A heading per requirement, then 步骤1, 步骤2, ... from 1 again.
+            // Set 17 writes its headings with full-width parentheses.
+            const QRegularExpression& heading =
+                key == QStringLiteral("第17套") ? kHeadingWide : kHeadingAscii;
+            QVERIFY2(heading.match(steps.first()).hasMatch(), qPrintable(steps.first()));
+            int headings = 0;
+            int step = 0;
+            for (const QString& p : steps) {
+                const QRegularExpressionMatch h = heading.match(p);
+                if (h.hasMatch()) {
+                    QVERIFY2(headings == 0 || step > 0, "a heading without steps");
+                    QCOMPARE(h.captured(1).toInt(), ++headings);
+                    step = 0;
+                    continue;
+                }
+                const QRegularExpressionMatch s = kAccessStep.match(p);
+                QVERIFY2(s.hasMatch(), qPrintable(p));
+                QCOMPARE(s.captured(1).toInt(), ++step);
+            }
+            QVERIFY(step > 0);
+            QCOMPARE(headings, numbered);
+            QCOMPARE(headings, requirements);
+        } else if (paragraphs == 1) {
+            // A single paragraph carries no number.
+            QCOMPARE(numbered, 0);
+            QVERIFY2(!steps.first().startsWith(QStringLiteral("（")), qPrintable(steps.first()));
+        } else {
+            // "（n）" from 1, continued by paragraphs indented with blanks.
+            QVERIFY2(kStepNumber.match(steps.first()).hasMatch(), qPrintable(steps.first()));
+            int number = 0;
+            for (const QString& p : steps) {
+                const QRegularExpressionMatch m = kStepNumber.match(p);
+                if (m.hasMatch())
+                    QCOMPARE(m.captured(1).toInt(), ++number);
+                else
+                    QVERIFY2(p.startsWith(QStringLiteral("    ")), qPrintable(p));
+            }
+            QCOMPARE(number, numbered);
+        }
+    }
+
+    // The values each set is known by: folder names and operations of the
+    // file task, formats, functions, chart types, layouts, themes, effects,
+    // databases and their objects, the files of the Internet and mail tasks,
+    // and where the Access steps browse to.
+    void values_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("inStem");
+        QTest::addColumn<QStringList>("inSteps");
+
+        auto add = [](const char* key, int row, const QStringList& stem, const QStringList& steps) {
+            QTest::addRow("%s/%d", key, row) << QString::fromUtf8(key) << row << stem << steps;
+        };
+        const QStringList none;
+
+        add("第13套", 37, {"SFTNGH文件夹中建立一个新文件夹TTTVVV", "GHSTRE文件夹中的RCLA文件夹移动到考生文件夹下QVPA\\BMZP",
+                          "WGHST\\FSAQ文件夹中的XSGF文件夹删除", "JUWP文件夹设置为“隐藏”", "桌面", "YYMA"}, {"桌面快捷方式"});
+        add("第13套", 38, {"错词", "三号、黑体、红色、加粗、居中", "蓝色底纹", "段后间距2行", "五号、华文仿宋",
+                          "左右各缩进3字符", "首行缩进2字符", "2倍行距", "段前间距1行", "两栏", "15.5字符"}, none);
+        add("第13套", 39, {"4行4列", "水平居中", "“平均成绩”", "“英语”", "降序"}, {"=AVERAGE(LEFT)"});
+        add("第13套", 40, {"A1:E1", "F3", "COUNTIF", "G5:G7", "“会计2”", "F4:G7", "F4:F7", "G4:G7",
+                          "“簇状柱形图”", "不显示图例", "浅紫色", "A14:E24"}, {"=COUNTIF("});
+        add("第13套", 41, {"第二张幻灯片的标题", "“垂直排列标题与文本”", "“飞入”", "“自右下部”", "“波形”", "“推进”", "“自顶部”"}, none);
+        add("第13套", 42, {"samp1.accdb", "“线路”、“游客”和“团体”", "“团队”表", "窗体对象“brow”", "Test.xlsx", "“tTest”",
+                          "“Line”", "“隶书”", "字号为18"}, {"C:\\Norvane\\素材\\模拟考试\\第13套", ">0"});
+        add("第13套", 43, {"http://", "收藏夹"}, {"添加到收藏夹"});
+        add("第13套", 44, {"规则", "收件箱"}, {"新建规则"});
+
+        add("第14套", 37, {"建立一个名为SLMTUQ的新文件夹", "GHSTRE\\RCLA文件夹中的KOOP文件夹复制到考生文件夹下QVPA\\BMZP",
+                          "XSGF文件夹设置为“只读”", "QVPA文件夹中的BMZP文件夹移动到考生文件夹下GHSTRE\\RCLA", "YYMA文件夹删除"}, none);
+        add("第14套", 38, {"三号、红色、空心、黑体、居中", "加宽2磅", "小四号宋体", "小四号Bookman Old Style", "悬挂缩进2字符",
+                          "段前间距1.5行", "脚注", "16开（18.4×26厘米）", "上、下页边距各为3厘米"}, {"插入脚注"});
+        add("第14套", 39, {"“平均分”", "2.5厘米", "第1行内容水平居中", "中部两端对齐", "红色1.5磅双窄线", "红色0.75磅单实线"}, none);
+        add("第14套", 40, {"A1:E1", "“合计”", "A2:E5", "“带数据标记的折线图”", "季度名称", "“行”", "A7:E18"}, {"切换行/列"});
+        add("第14套", 41, {"“仅标题”", "54磅", "红色255、绿色0、蓝色0", "移为第一张", "第三张幻灯片", "“垂直排列标题与文本”", "“跋涉”"}, none);
+        add("第14套", 42, {"samp1.accdb", "“员工表”和“部门表”", "行高为15", "大于17且小于65", "字段大小为6", "输入掩码",
+                          "冻结", "“Test.txt”", "分号"}, {"c:\\wexam\\15010001\\Test.txt", ">17 And <65", "“密码”"});
+        add("第14套", 43, {"http://", "文本文件"}, {"文本文件(*.txt)"});
+        add("第14套", 44, {"显示名：", "密码：", "POP3", "SMTP"}, {"添加帐户"});
+
+        add("第15套", 37, {"REAMK文件夹中新建一个名为NWQMWN", "KLTY文件夹中的AGML文件夹更名为QWERTU",
+                          "WHBQ文件夹中的HKL文件夹移动到考生文件夹下WKLM\\VMBN", "KLTY文件夹中的QDF文件夹复制到考生文件夹下ZETU",
+                          "WKLM文件夹中的SADT文件夹删除"}, none);
+        add("第15套", 38, {"三号、黑体、红色、加粗、居中", "蓝色方框", "段后间距1行", "五号、华文仿宋", "左右各缩进3字符",
+                          "首行缩进2字符", "固定值18磅", "两栏", "栏间距为15.5字符"}, none);
+        add("第15套", 39, {"3行6列", "删除表格的第3列", "3个空行", "2厘米", "3.2厘米", "自动", "蓝色1.5磅单实线",
+                          "蓝色0.75磅单实线", "浅绿色底纹"}, none);
+        add("第15套", 40, {"A1:C1", "“年产量”", "“所占比例”", "“分离型圆环图”", "百分比", "A8:E18"}, none);
+        add("第15套", 41, {"“垂直排列文本”", "“百叶窗”", "第一张幻灯片的标题", "“心如止水”", "“线性”", "“缩放”"}, none);
+        add("第15套", 42, {"samp1.accdb", "“员工表”和“部门表”", "“职工表”", "“000019.bmp”", "“samp.accdb”",
+                          "删除查询", "系统当前日期"},
+            {"C:\\Norvane\\素材\\模拟考试\\第15套", "Date()", "仅定义"});
+        add("第15套", 43, {"收藏夹", "“股票网站.htm”"}, {"网页，仅 HTML"});
+        add("第15套", 44, {"好友", "“股票网站.htm”作为附件"}, {"附加文件"});
+
+        add("第16套", 37, {"SFTNGH\\TTTVVV文件夹中新建一个名为HNWQMW", "QWERTU\\QWBNMW文件夹中的JKLM文件夹移动到考生文件夹下ZOOP\\KMMP",
+                          "QASU\\VMBN文件夹中的JPPQ文件夹删除", "XZA文件夹重命名为QHTA", "PPQ文件夹设置为“隐藏”"}, none);
+        add("第16套", 38, {"错词", "三号、空心、黑体、红色、加粗、居中", "波浪下划线", "12磅宋体", "首字下沉2行",
+                          "距正文0.2厘米", "左右各缩进2字符", "段前间距1.5行", "栏宽为16.5字符"}, none);
+        add("第16套", 39, {"表格标题", "小二号、隶书、加粗、居中", "“小计”"}, {"=SUM(ABOVE)"});
+        add("第16套", 40, {"A1:F1", "保留小数点后2位", "COUNTIF", "G3", "SUMIF", "G5", "C3:F12", "大于或等于85", "黄色",
+                          "“簇状圆锥图”", "不显示图例", "背景墙为浅绿色", "A14:F26"}, {"=SUMIF(", "=COUNTIF("});
+        add("第16套", 41, {"加粗、红色", "红色255、绿色0、蓝色0", "“缩放”", "移为第二张", "“红日西斜”", "“线性”", "“切出”"}, none);
+        add("第16套", 42, {"samp1.accdb", "“tGrade”和“tStudent”", "“tCourse.xlsx”", "“课程编号”", "必填", "非负数",
+                          "低于60分", "“凹陷”", "“宋体”", "字号为11"},
+            {"C:\\Norvane\\素材\\模拟考试\\第16套", ">=0", "<60"});
+        add("第16套", 43, {"“changcheng.gif”"}, {"图片另存为"});
+        add("第16套", 44, {"“changcheng.gif”作为附件"}, {"附加文件"});
+
+        add("第17套", 37, {"建立一个名为TUMA的文件夹", "WQPP文件夹中的GRTE文件夹复制到考生文件夹下ZOOP\\KMMP",
+                          "BQAS\\VMBN文件夹中的JPPQ文件夹移动到考生文件夹下EUPA\\XSFT", "QMCH文件夹更名为GHRP",
+                          "BQAS\\VMBN文件夹中建立一个名为KLM.TXT的文本文件"}, none);
+        add("第17套", 38, {"小三号、华文楷体、红色、加粗、居中", "黄色阴影边框", "段后间距1.5行", "小四号宋体",
+                          "小四号Bookman Old Style", "左右各缩进3字符", "首行缩进2字符", "1.5倍行距", "合并为一段", "栏宽为16字符"}, none);
+        add("第17套", 39, {"5行4列", "水平居中", "列宽为2厘米", "“合计”", "“一车间”", "降序"}, {"=SUM(LEFT)"});
+        add("第17套", 40, {"A1:D4", "保留小数点后两位", "“簇状圆柱图”", "横坐标轴标题", "纵坐标轴标题", "A6:F16"}, {"=C2/B2*100"});
+        add("第17套", 41, {"最后一张幻灯片移为第一张", "宋体、加粗、倾斜、44磅", "“垂直排列标题与文本”", "“跋涉”", "“涟漪”",
+                          "“飞入”、“自右侧”"}, none);
+        add("第17套", 42, {"samp1.accdb", "“tStud”", "“tScore.xlsx”", "“photo.bmp”", "字段大小为5", "“成绩编号”",
+                          "“男”", "查阅列表", "“长日期”", "9月", "“蓝色”", "“白色”", "字号为11"},
+            {"C:\\Norvane\\素材\\模拟考试\\第17套", "Month([入校时间])=9"});
+        add("第17套", 43, {"“公司简介”", "“gsjj”"}, {"文本文件(*.txt)"});
+        add("第17套", 44, {"【收件人】", "【抄送】", "【主题】", "【内容】", "水管漏水"}, {"“抄送”框保持空白"});
+
+        add("第18套", 37, {"“详细信息”", "“大图标”", "SFTN文件夹中新建一个名为ERTU",
+                          "VBRP文件夹中的GRTE文件夹复制到考生文件夹下ERAQ\\KMMP", "TWQZ文件夹设置为“隐藏”"}, none);
+        add("第18套", 38, {"中文设置为黑体", "西文设置为Arial", "小二号、红色、空心、加粗、居中", "黄色底纹", "段后间距1.5行",
+                          "五号华文仿宋", "五号Arial", "左右各缩进3字符", "多倍行距1.4", "首字下沉2行", "距正文0.1厘米", "编号"}, none);
+        add("第18套", 39, {"五号、宋体、加粗、居中", "后5行", "2.2厘米", "表格居中", "第1行和第1列", "中部右对齐",
+                          "单价×数量", "“单价”", "降序"}, {"=B2*C2"});
+        add("第18套", 40, {"A1:D4", "“三维簇状柱形图”", "A6:E16", "Sheet1"}, none);
+        add("第18套", 41, {"第一张幻灯片", "“垂直排列标题与文本”", "“飞入”、“自右侧”", "“仅标题”", "54磅、加粗", "“波形”", "“棋盘”"}, none);
+        add("第18套", 42, {"“samp0.accdb”和“samp1.accdb”", "“tEmp”和“tSalary”", "“tTest”", "字段大小设置为8",
+                          "显示宽度设置为20", "“聘用时间”字段名改为“聘用日期”", "隐藏", "“简历”", "一对多", "“tTemp”"},
+            {"C:\\Norvane\\素材\\模拟考试\\第18套", "链接表"});
+        add("第18套", 43, {"收藏夹", "“彩票.htm”"}, {"Ctrl+D"});
+        add("第18套", 44, {"“彩票.htm”作为附件"}, {"附加文件"});
+
+        add("第19套", 37, {"“小图标”", "WQMW文件夹中的REEP文件夹删除", "SRTU文件夹中的HTFS文件夹复制到考生文件夹下ERAQ\\KMMP",
+                          "WQMW文件夹中的FFVQ文件夹移动到考生文件夹下SERTU\\FOSA", "XSDF文件夹更名为GGHL"}, none);
+        add("第19套", 38, {"错词", "四号、红色、黑体", "居中", "加宽2磅", "五号华文仿宋", "五号Arial", "左右各缩进3字符",
+                          "段前间距1行", "首字下沉2行", "距正文0.1厘米", "编号"}, none);
+        add("第19套", 39, {"平均分", "五号宋体、水平居中", "列宽为3厘米", "表格居中", "蓝色1.5磅双实线", "蓝色0.75磅单实线", "红色底纹"},
+            {"=AVERAGE(ABOVE)"});
+        add("第19套", 40, {"A1:C1", "“日产量”", "“总计”", "保留小数点后两位", "“簇状柱形图”", "“列”", "A7:D18"}, none);
+        add("第19套", 41, {"“标题幻灯片”", "宋体、60磅", "华文楷体、36磅", "“旋转”", "“螺旋飞入”"}, none);
+        add("第19套", 42, {"“tDoctor”、“tOffice”、“tPatient”和“tSubscribe”", "“tNurse”", "主键", "必填",
+                          "后一天", "22岁至40岁", "显示格式"},
+            {"Date()+1", ">=22 And <=40", "整型", "日期/时间"});
+        add("第19套", 43, {"“精彩图片”", "“NBA.jpg”"}, {"图片另存为"});
+        add("第19套", 44, {"抄送给分管教学的副校长", "【收件人】", "【抄送】", "【主题】", "【内容】"}, {"抄送"});
+
+        add("第20套", 37, {"WQMW\\REEP文件夹中的ARSF文件夹删除", "SRTU文件夹中的HTFS文件夹更名为FFTQ",
+                          "WERTU文件夹中的KMMP文件夹移动到考生文件夹下WQMW\\REEP", "VTUS文件夹设置为“隐藏”",
+                          "WERTU文件夹中为XSDF文件夹建立快捷方式"}, {"创建快捷方式"});
+        add("第20套", 38, {"小二号、红色、阴影、黑体、居中", "单下划线", "蓝色底纹", "第二段移至第一段之前", "合并为一段",
+                          "小四号宋体", "左右各缩进2字符", "悬挂缩进2字符", "2倍行距", "16开（18.4×26厘米）",
+                          "左、右页边距各为3厘米", "右侧插入页码", "起始页码为3"}, {"普通数字3"});
+        add("第20套", 39, {"脚注", "后5行", "表格居中", "降序", "2.5厘米", "蓝色0.75磅单实线", "小五号宋体",
+                          "中部两端对齐", "中部右对齐"}, {"插入脚注"});
+        add("第20套", 40, {"A1:E7", "“盘高-盘低-收盘图”", "A9:F19", "Sheet1"}, {"股价图"});
+        add("第20套", 41, {"第三张幻灯片", "“标题和竖排文字”", "移为第二张", "“弹跳”", "“百叶窗”", "“再生纸”纹理"}, none);
+        add("第20套", 42, {"samp1.accdb", "“员工表”和“部门表”", "“fEmp”", "下拉列表", "“小”字改为“晓”字",
+                          "男职工的前四列", "“Test.txt”", "逗号", "记录源"},
+            {"C:\\Norvane\\素材\\模拟考试\\第20套", "查阅向导"});
+        add("第20套", 43, {"搜索引擎", "“putao.html”"}, {"网页，仅 HTML"});
+        add("第20套", 44, {"收件人：", "抄送：", "主题：", "内容："}, {"抄送"});
+    }
+    void values()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, row);
+        QFETCH(QStringList, inStem);
+        QFETCH(QStringList, inSteps);
+        const Task* t = taskAt(key, row);
+        QVERIFY(t);
+        for (const QString& v : inStem)
+            QVERIFY2(t->stem.contains(v), qPrintable(v));
+        for (const QString& v : inSteps)
+            QVERIFY2(t->steps.contains(v), qPrintable(v));
+    }
+
+    // Whatever a stem line quotes, every web or mail address it names and the
+    // value of each mail field must reappear in the model steps, so that the
+    // steps can be followed without the stem beside them.
+    void stemValuesInSteps_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (int n = 13; n <= 20; ++n)
+            QTest::addRow("%d", n) << QStringLiteral("第%1套").arg(n);
+    }
+    void stemValuesInSteps()
+    {
+        QFETCH(QString, key);
+        const TaskSet* set = findSet(key);
+        QVERIFY(set);
+        int checked = 0;
+        for (const Task& t : set->tasks) {
+            const QStringList stem = t.stem.split(kBreak);
+            for (qsizetype i = 1; i < stem.size(); ++i) {
+                const QString& line = stem.at(i);
+                QStringList wanted;
+                for (const QRegularExpressionMatch& m : kQuoted.globalMatch(line))
+                    wanted << m.captured(1);
+                for (const QRegularExpressionMatch& m : kAddress.globalMatch(line))
+                    wanted << m.captured(0);
+                if (t.row == 44) {
+                    const QRegularExpressionMatch f = kMailField.match(line);
+                    if (f.hasMatch())
+                        wanted << f.captured(1).split(QStringLiteral("，")).first();
+                }
+                for (const QString& w : wanted) {
+                    ++checked;
+                    QVERIFY2(t.steps.contains(w),
+                             qPrintable(QStringLiteral("row %1: %2").arg(t.row).arg(w)));
+                }
+            }
+        }
+        QVERIFY(checked >= 20);   // the check is never vacuous
+    }
+};
+
+QTEST_GUILESS_MAIN(TaskSets13To20Test)
+#include "test_task_sets_13_20.moc"

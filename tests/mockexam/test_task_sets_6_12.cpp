@@ -1,0 +1,417 @@
+// Mock sets 6 to 12: the folders each set resets, the shape of each task's
+// stem and steps (numbering, closing line, Access headings), the link counts
+// and the values a stem asks for, which the model steps must carry too.
+#include "mockexam/data/task_bank.h"
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace mockexam;
+
+namespace {
+
+const QString kClosing = QStringLiteral("\u3000 操作完成后以原文件名保存在考生文件夹下。");
+
+const QRegularExpression kRequirement(QStringLiteral("^ *（(\\d+)）"));
+const QRegularExpression kNumberedStep(QStringLiteral("^（(\\d+)）"));
+const QRegularExpression kAccessHeading(QStringLiteral("^\\((\\d+)\\)【操作步骤】$"));
+const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
+
+const Task* taskAt(const QString& key, int row)
+{
+    const TaskSet* set = findSet(key);
+    if (!set)
+        return nullptr;
+    for (const Task& t : set->tasks)
+        if (t.row == row)
+            return &t;
+    return nullptr;
+}
+
+QStringList linesOf(const QString& text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// One letter per stem line after the head line: R a numbered requirement,
+// C the closing line behind an ideographic space and a space, ? a closing
+// sentence behind any other indent, x any other line.
+QString stemShape(const QStringList& lines)
+{
+    QString shape;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line == kClosing)
+            shape += QLatin1Char('C');
+        else if (line.contains(QStringLiteral("操作完成后以原文件名保存")))
+            shape += QLatin1Char('?');
+        else if (kRequirement.match(line).hasMatch())
+            shape += QLatin1Char('R');
+        else
+            shape += QLatin1Char('x');
+    }
+    return shape;
+}
+
+QString headLine(const QString& key, int row)
+{
+    switch (row) {
+    case 37: return QStringLiteral("1.请在考生文件夹下完成如下操作：");
+    case 38: return QStringLiteral("2.打开考生文件夹中的文档WD1.DOCX，按照要求完成下列操作：");
+    case 39: return QStringLiteral("3.打开考生文件夹中的文档WD2.DOCX，按照要求完成下列操作：");
+    case 40: return QStringLiteral("4.打开考生文件夹中的EX1.XLSX文件，按照要求完成下列操作：");
+    case 41: return QStringLiteral("5.打开考生文件夹中的演示文稿yswg1.pptx，按照要求完成下列操作：");
+    case 43: return QStringLiteral("7.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）");
+    case 44:
+        return key == QStringLiteral("第8套")
+            ? QStringLiteral("8.（考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook）")
+            : QStringLiteral("8.(考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook)");
+    default: return QString();
+    }
+}
+
+// "-NAME" for a folder that is only deleted, the re-created paths separated
+// by blanks, entries by " | ".
+QString describeFolders(const TaskSet& set)
+{
+    QStringList entries;
+    for (const FolderEntry& e : set.folders)
+        entries << (e.recreate ? e.paths.join(QLatin1Char(' '))
+                               : QStringLiteral("-") + e.paths.join(QLatin1Char(' ')));
+    return entries.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class TaskSets6To12Test : public QObject {
+    Q_OBJECT
+private slots:
+    void folders_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("6") << "第6套"
+            << "-HNMTEW | LSRTU LSRTU\\JGTEW | BTGKSP BTGKSP\\VGHSA BTGKSP\\VGHSA\\MWLQ | VKMQR"
+               " | SQMWSG SQMWSG\\AMGHU SQMWSG\\AMGHU\\RTUMG";
+        QTest::newRow("7") << "第7套"
+            << "SSSQQQ | HNMTEW HNMTEW\\RTYUP HNMTEW\\RTYUP\\KOOP | MKEEP"
+               " | BXLMQ BXLMQ\\NASDQ BXLMQ\\NASDQ\\UTSEL | SDGKL SDGKL\\WINBJ";
+        QTest::newRow("8") << "第8套"
+            << "VCSFKP VCSFKP\\WBJ | FBREQ | TEWP TEWP\\BRVX | PSMR PSMR\\NASD | MING MING\\RQHKL";
+        QTest::newRow("9") << "第9套"
+            << "GWKLM | NMTEW NMTEW\\KMWR | LMPN | WKPQ WKPQ\\JEAM | SQAK SQAK\\RQHKL";
+        QTest::newRow("10") << "第10套"
+            << "-REAMK | KLTY KLTY\\AGML | ZETU | WKLM WKLM\\VMBN | WHBQ WHBQ\\HKL";
+        QTest::newRow("11") << "第11套"
+            << "-CFBN | GVGV | HOOP HOOP\\TOOL HOOP\\TOOL\\RUPQ | WQPC WQPC\\ARWP WQPC\\ARWP\\TREW"
+               " | BEEP BEEP\\VQUP BEEP\\VQUP\\PQMA";
+        QTest::newRow("12") << "第12套"
+            << "SFTNGH | MOOP MOOP\\RCLA MOOP\\RCLA\\MDOC | BHHQ BHHQ\\VCCP | AZZU"
+               " | BNNQ BNNQ\\TEVP BNNQ\\VQUP BNNQ\\VQUP\\PQMA";
+    }
+    void folders()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const TaskSet* set = findSet(key);
+        QVERIFY(set);
+        QCOMPARE(set->key, key);
+        QCOMPARE(describeFolders(*set), expected);
+
+        // The file-management task works on exactly these folders: every
+        // folder name of the list appears in its stem.
+        const Task* windows = taskAt(key, 37);
+        QVERIFY(windows);
+        for (const FolderEntry& e : set->folders)
+            for (const QString& path : e.paths)
+                for (const QString& name : path.split(QLatin1Char('\\')))
+                    QVERIFY2(windows->stem.contains(name), qPrintable(name));
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<QString>("shape");   // stem lines after the head line
+        QTest::addColumn<int>("steps");       // paragraphs of the model steps
+        QTest::addColumn<int>("heads");       // numbered paragraphs, or Access headings
+        QTest::addColumn<int>("loose");       // Access: steps without a 步骤 number
+
+        struct R { const char* key; int row; const char* kind; int links; const char* shape; int steps; int heads; int loose; };
+        const R rows[] = {
+            {"第6套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第6套", 38, "Word", 3, "RRRC", 4, 3, 0},
+            {"第6套", 39, "Word", 2, "RRC", 7, 2, 0},
+            {"第6套", 40, "Excel", 2, "RRC", 2, 2, 0},
+            {"第6套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第6套", 42, "Access", 5, "RRRRRC", 21, 5, 0},
+            {"第6套", 43, "Internet", 2, "RR", 3, 3, 0},
+            {"第6套", 44, "Outlook", 1, "xxxx", 3, 3, 0},
+
+            {"第7套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第7套", 38, "Word", 3, "RRRC", 8, 3, 0},
+            {"第7套", 39, "Word", 2, "RRC", 8, 2, 0},
+            {"第7套", 40, "Excel", 3, "RxxxxRRC", 3, 3, 0},
+            {"第7套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第7套", 42, "Access", 6, "RxxxxRRRRRC", 26, 6, 1},
+            {"第7套", 43, "Internet", 1, "RR", 6, 2, 0},
+            {"第7套", 44, "Outlook", 1, "xxxx", 3, 3, 0},
+
+            {"第8套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第8套", 38, "Word", 3, "RRRC", 9, 3, 0},
+            {"第8套", 39, "Word", 2, "RRC", 6, 2, 0},
+            {"第8套", 40, "Excel", 2, "RRC", 2, 2, 0},
+            {"第8套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第8套", 42, "Access", 4, "RRRRC", 13, 4, 0},
+            {"第8套", 43, "Internet", 1, "x", 3, 3, 0},
+            {"第8套", 44, "Outlook", 1, "xxxxx", 4, 4, 0},
+
+            {"第9套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第9套", 38, "Word", 3, "RRRC", 7, 3, 0},
+            {"第9套", 39, "Word", 2, "RRC", 6, 2, 0},
+            {"第9套", 40, "Excel", 2, "RRC", 5, 2, 0},
+            {"第9套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第9套", 42, "Access", 4, "RRRRC", 12, 4, 0},
+            {"第9套", 43, "Internet", 1, "x", 3, 3, 0},
+            {"第9套", 44, "Outlook", 1, "xxxxxx", 5, 5, 0},
+
+            {"第10套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第10套", 38, "Word", 3, "RRRC", 8, 3, 0},
+            {"第10套", 39, "Word", 2, "RRC", 7, 2, 0},
+            {"第10套", 40, "Excel", 2, "RRC", 2, 2, 0},
+            {"第10套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第10套", 42, "Access", 4, "RRRRC", 21, 4, 0},
+            {"第10套", 43, "Internet", 1, "x", 4, 4, 0},
+            {"第10套", 44, "Outlook", 1, "xxxxx", 6, 6, 0},
+
+            {"第11套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第11套", 38, "Word", 3, "RRRC", 7, 3, 0},
+            {"第11套", 39, "Word", 2, "RRC", 6, 2, 0},
+            {"第11套", 40, "Excel", 2, "RRC", 7, 2, 0},
+            {"第11套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第11套", 42, "Access", 4, "RRRRC", 15, 4, 0},
+            {"第11套", 43, "Internet", 1, "x", 3, 3, 0},
+            {"第11套", 44, "Outlook", 1, "xxx", 4, 4, 0},
+
+            {"第12套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
+            {"第12套", 38, "Word", 3, "RRRC", 8, 3, 0},
+            {"第12套", 39, "Word", 2, "RRC", 9, 2, 0},
+            {"第12套", 40, "Excel", 2, "RRC", 2, 2, 0},
+            {"第12套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
+            {"第12套", 42, "Access", 4, "RRxRRC", 21, 4, 0},
+            {"第12套", 43, "Internet", 1, "x", 4, 4, 0},
+            {"第12套", 44, "Outlook", 1, "xxxxx", 5, 5, 0},
+        };
+        for (const R& r : rows)
+            QTest::addRow("%s/%d", r.key, r.row)
+                << QString::fromUtf8(r.key) << r.row << QString::fromLatin1(r.kind) << r.links
+                << QString::fromLatin1(r.shape) << r.steps << r.heads << r.loose;
+    }
+    void rows()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, row);
+        QFETCH(QString, kind);
+        QFETCH(int, links);
+        QFETCH(QString, shape);
+        QFETCH(int, steps);
+        QFETCH(int, heads);
+        QFETCH(int, loose);
+
+        const Task* t = taskAt(key, row);
+        QVERIFY(t);
+        QCOMPARE(t->kind, kind);
+        QCOMPARE(t->links, links);
+        QCOMPARE(demoLinkCount(key, row), links);
+
+        const QStringList stem = linesOf(t->stem);
+        if (row == 42)
+            QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
+        else
+            QCOMPARE(stem.first(), headLine(key, row));
+        QCOMPARE(stemShape(stem), shape);
+
+        // Requirements are numbered from 1 without gaps, behind two spaces.
+        int requirement = 0;
+        for (qsizetype i = 1; i < stem.size(); ++i) {
+            const QRegularExpressionMatch m = kRequirement.match(stem.at(i));
+            if (!m.hasMatch())
+                continue;
+            QCOMPARE(m.captured(1).toInt(), ++requirement);
+            QVERIFY2(stem.at(i).startsWith(QStringLiteral("  （")), qPrintable(stem.at(i)));
+        }
+
+        const QStringList paragraphs = linesOf(t->steps);
+        QCOMPARE(paragraphs.size(), steps);
+
+        if (row == 42) {
+            // Per requirement a heading "(n)【操作步骤】", then 步骤1, 步骤2, ...
+            // or one unnumbered step.
+            QVERIFY(kAccessHeading.match(paragraphs.first()).hasMatch());
+            int heading = 0;
+            int step = 0;
+            int unnumbered = 0;
+            for (const QString& p : paragraphs) {
+                const QRegularExpressionMatch h = kAccessHeading.match(p);
+                if (h.hasMatch()) {
+                    QVERIFY2(heading == 0 || step != 0, "a heading without steps");
+                    QCOMPARE(h.captured(1).toInt(), ++heading);
+                    step = 0;
+                    continue;
+                }
+                const QRegularExpressionMatch s = kAccessStep.match(p);
+                if (s.hasMatch()) {
+                    QCOMPARE(s.captured(1).toInt(), ++step);
+                } else {
+                    QVERIFY2(step == 0, qPrintable(p));
+                    ++unnumbered;
+                    step = -1;   // nothing may follow it under the same heading
+                }
+            }
+            QVERIFY(step != 0);
+            QCOMPARE(heading, heads);
+            QCOMPARE(heading, requirement);
+            QCOMPARE(unnumbered, loose);
+        } else {
+            // Numbered paragraphs "（n）" from 1, continued by indented ones.
+            QVERIFY(kNumberedStep.match(paragraphs.first()).hasMatch());
+            int number = 0;
+            for (const QString& p : paragraphs) {
+                const QRegularExpressionMatch m = kNumberedStep.match(p);
+                if (m.hasMatch())
+                    QCOMPARE(m.captured(1).toInt(), ++number);
+                else
+                    QVERIFY2(p.startsWith(QLatin1Char(' ')), qPrintable(p));
+            }
+            QCOMPARE(number, heads);
+            if (row <= 41)
+                QCOMPARE(number, requirement);
+        }
+    }
+
+    void databaseNamedInHead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("materialFolder");   // where the steps browse for a linked file
+        QTest::newRow("6") << "第6套" << "samp1.accdb" << "C:\\Norvane\\素材\\模拟考试\\第6套";
+        QTest::newRow("7") << "第7套" << "samp1.mdb" << "C:\\Norvane\\素材\\模拟考试\\第7套";
+        QTest::newRow("8") << "第8套" << "samp2.accdb" << "";
+        QTest::newRow("9") << "第9套" << "samp2.accdb" << "";
+        QTest::newRow("10") << "第10套" << "samp2.accdb" << "";
+        QTest::newRow("11") << "第11套" << "samp2.accdb" << "";
+        QTest::newRow("12") << "第12套" << "samp2.accdb" << "";
+    }
+    void databaseNamedInHead()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, database);
+        QFETCH(QString, materialFolder);
+        const Task* t = taskAt(key, 42);
+        QVERIFY(t);
+        const QString head = linesOf(t->stem).first();
+        QVERIFY2(head.contains(QStringLiteral("“") + database + QStringLiteral("”")), qPrintable(head));
+        for (const QString& other : {QStringLiteral("samp0."), QStringLiteral("samp1."), QStringLiteral("samp2.")})
+            if (!database.startsWith(other))
+                QVERIFY2(!t->stem.contains(other), qPrintable(other));
+        QVERIFY(t->steps.contains(database));
+        // The stem places linked files beside the database; only the steps
+        // send the candidate to the set's material folder.
+        QVERIFY(!t->stem.contains(QStringLiteral("素材")));
+        if (materialFolder.isEmpty())
+            QVERIFY(!t->steps.contains(QStringLiteral("\\素材\\")));
+        else
+            QVERIFY(t->steps.contains(materialFolder));
+    }
+
+    void stemValuesReachTheSteps_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        struct V { const char* key; int row; const char* value; };
+        const V values[] = {
+            {"第6套", 37, "HNMTEW"}, {"第6套", 37, "ARIP.TXT"}, {"第6套", 37, "FAN.TXT"}, {"第6套", 37, "只读"},
+            {"第6套", 38, "互联网"}, {"第6套", 38, "华文仿宋"}, {"第6套", 38, "16.5字符"},
+            {"第6套", 39, "2.4厘米"}, {"第6套", 39, "小五"},
+            {"第6套", 40, "社科类"}, {"第6套", 40, "经销部门"},
+            {"第6套", 41, "66"}, {"第6套", 41, "波形"}, {"第6套", 41, "随机线条"},
+            {"第6套", 42, "tCourse.xlsx"}, {"第6套", 42, "团员"}, {"第6套", 42, "政治面目"},
+            {"第6套", 43, "http://www.lvxing-zixun.example.com"},
+            {"第6套", 44, "zhouxiaolan@sheying-xiehui.example.com"}, {"第6套", 44, "参赛照片"},
+
+            {"第7套", 37, "FAN.TXT"}, {"第7套", 37, "AESEL"}, {"第7套", 37, "KBNV"}, {"第7套", 37, "CHUN"},
+            {"第7套", 38, "计算机"}, {"第7套", 38, "0.2厘米"}, {"第7套", 38, "●"},
+            {"第7套", 39, "1.5磅"}, {"第7套", 39, "黄色"},
+            {"第7套", 40, "自愿者健康调查图"}, {"第7套", 40, "健康调查表"}, {"第7套", 40, "A6:F20"}, {"第7套", 40, "36"},
+            {"第7套", 41, "浮入"}, {"第7套", 41, "暗香扑面"}, {"第7套", 41, "覆盖"},
+            {"第7套", 42, "Test.xlsx"}, {"第7套", 42, "tTest"}, {"第7套", 42, "线路介绍"},
+            {"第7套", 43, "shen.txt"}, {"第7套", 43, "c:\\wexam\\15010001"}, {"第7套", 43, "Unicode（UTF-8）"},
+            {"第7套", 44, "shen.txt"}, {"第7套", 44, "供应商资料"},
+
+            {"第8套", 37, "MING"}, {"第8套", 37, "GWKLM"}, {"第8套", 37, "存档"},
+            {"第8套", 38, "复利"}, {"第8套", 38, "理财知识讲座"}, {"第8套", 38, "15.5字符"}, {"第8套", 38, "1.1"},
+            {"第8套", 39, "2.5厘米"}, {"第8套", 39, "0.8厘米"},
+            {"第8套", 40, "设备销售情况表"}, {"第8套", 40, "设备销售情况图"}, {"第8套", 40, "柱形棱锥图"}, {"第8套", 40, "A8:F18"},
+            {"第8套", 41, "跋涉"}, {"第8套", 41, "棋盘"}, {"第8套", 41, "自右侧"},
+            {"第8套", 42, "qT3"}, {"第8套", 42, "管理人员"},
+            {"第8套", 43, "英语学习"}, {"第8套", 43, "英语家园"},
+            {"第8套", 44, "fudao.lin@xuexi-xiaozu.example.org"}, {"第8套", 44, "周末复习安排"},
+
+            {"第9套", 37, "FAN.TXT"}, {"第9套", 37, "HILL"}, {"第9套", 37, "JEAM"},
+            {"第9套", 38, "湿地"}, {"第9套", 38, "4磅"}, {"第9套", 38, "1.4"},
+            {"第9套", 39, "合计（万台）"}, {"第9套", 39, "0.75磅"},
+            {"第9套", 40, "总积分统计图"}, {"第9套", 40, "成绩统计表"}, {"第9套", 40, "古典1"}, {"第9套", 40, "A12:D26"},
+            {"第9套", 41, "麦浪滚滚"}, {"第9套", 41, "弹跳"}, {"第9套", 41, "溶解"},
+            {"第9套", 41, "Xinghe Yuanhang Technology Co., Ltd."},
+            {"第9套", 42, "m_age"}, {"第9套", 42, "研究生"}, {"第9套", 42, "平均年龄"},
+            {"第9套", 43, "gsjj.mht"}, {"第9套", 43, "c:\\wexam\\15010001"},
+            {"第9套", 44, "gsjj.mht"}, {"第9套", 44, "zhaoyi@haitong-maoyi.example.com"},
+
+            {"第10套", 37, "REAMK"}, {"第10套", 37, "WWRI"}, {"第10套", 37, "WOMEN.TXT"},
+            {"第10套", 38, "节气"}, {"第10套", 38, "传统文化知识"}, {"第10套", 38, "2.8厘米"}, {"第10套", 38, "2.5行"},
+            {"第10套", 39, "古典型1"}, {"第10套", 39, "2.2厘米"}, {"第10套", 39, "单价（元）"},
+            {"第10套", 40, "家用电器销售情况表"}, {"第10套", 40, "家用电器销售情况图"}, {"第10套", 40, "数据点折线图"},
+            {"第10套", 40, "A7:E18"},
+            {"第10套", 41, "雨后初晴"}, {"第10套", 41, "淡出"}, {"第10套", 41, "智慧社区服务平台"},
+            {"第10套", 42, "tSinfo"}, {"第10套", 42, "班级编号"}, {"第10套", 42, "学分"},
+            {"第10套", 43, "znjj.htm"}, {"第10套", 43, "GB2312"}, {"第10套", 43, "c:\\wexam\\15010001"},
+            {"第10套", 44, "xingzheng@qihang-wuliu.example.com"}, {"第10套", 44, "年会邀请"},
+
+            {"第11套", 37, "CFBN"}, {"第11套", 37, "MJJ.TXT"}, {"第11套", 37, "MYY.TXT"},
+            {"第11套", 38, "3.1厘米"}, {"第11套", 38, "0.1厘米"}, {"第11套", 38, "家庭节水小窍门"},
+            {"第11套", 39, "基本工资"}, {"第11套", 39, "3厘米"},
+            {"第11套", 40, "分离型三维饼图"}, {"第11套", 40, "地区销售情况表"}, {"第11套", 40, "I3"}, {"第11套", 40, "A7:F17"},
+            {"第11套", 41, "羊皮纸"}, {"第11套", 41, "劈裂"}, {"第11套", 41, "闪光"},
+            {"第11套", 42, "tTmp"}, {"第11套", 42, "平均成绩"}, {"第11套", 42, "qT4"},
+            {"第11套", 43, "NBA.jpg"},
+            {"第11套", 44, "NBA.jpg"}, {"第11套", 44, "zhaolei@xiaobao-bianji.example.org"}, {"第11套", 44, "篮球比赛图片"},
+
+            {"第12套", 37, "GHSTRE"}, {"第12套", 37, "MYWJJ.TXT"}, {"第12套", 37, "MYPPQ.DOC"},
+            {"第12套", 38, "茶叶"}, {"第12套", 38, "16.5字符"}, {"第12套", 38, "1.5字符"},
+            {"第12套", 39, "合计（万吨）"}, {"第12套", 39, "白色，背景1，深色25%"}, {"第12套", 39, "2.9厘米"},
+            {"第12套", 40, "招生人数增长比例图"}, {"第12套", 40, "招生人数情况表"}, {"第12套", 40, "柱形圆锥图"},
+            {"第12套", 41, "海岳智能装备有限公司"}, {"第12套", 41, "54"}, {"第12套", 41, "跋涉"},
+            {"第12套", 42, "tExcellent"}, {"第12套", 42, "请输入班级编号："},
+            {"第12套", 43, "垃圾分类知识"}, {"第12套", 43, "http://www.soukuai.example.org"},
+            {"第12套", 44, "liqiaoyun@zhiyuan-fuwu.example.org"}, {"第12套", 44, "发件箱"},
+        };
+        for (const V& v : values)
+            QTest::addRow("%s/%d/%s", v.key, v.row, v.value)
+                << QString::fromUtf8(v.key) << v.row << QString::fromUtf8(v.value);
+    }
+    void stemValuesReachTheSteps()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        const Task* t = taskAt(key, row);
+        QVERIFY(t);
+        QVERIFY2(t->stem.contains(value), "missing in the stem");
+        QVERIFY2(t->steps.contains(value), "missing in the steps");
+    }
+};
+
+QTEST_GUILESS_MAIN(TaskSets6To12Test)
+#include "test_task_sets_6_12.moc"
