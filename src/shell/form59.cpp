@@ -37,12 +37,9 @@ Form59::Form59()
     setClientSizeTwips(7365, 7185);
     setTitleBoxes(true, false);
     setFixedBorder(true);
-    QPalette background = palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/assets/menu_background.png"))));
-    setPalette(background);
-    setAutoFillBackground(true);
+    setBackColor(0xFBF1E4);   // the pale blue of the picture's edge
 
-    Image1 = new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/menu_picture.png"));
+    Image1 = new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/menu_picture.jpg"));
     vb::place(Image1, 120, 0, 7230, 7230);
 
     auto mainButton = [this](const QString& name, const QString& caption, int left) {

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -48,8 +50,18 @@ void installFontFallbacks()
 
 QFont font(const QString& face, double points, bool bold, bool underline)
 {
-    QFont f(face);
-    f.setFamilies({face, QStringLiteral("Noto Sans CJK SC")});
+    // Resolve the face once: asking the font system for a face it lacks
+    // costs a fallback search at every first use.
+    static QHash<QString, QString> resolved;
+    auto it = resolved.find(face);
+    if (it == resolved.end()) {
+        const QStringList subs = QFont::substitutes(face);
+        QString family = face;
+        if (!QFontDatabase::hasFamily(face) && !subs.isEmpty())
+            family = subs.first();
+        it = resolved.insert(face, family);
+    }
+    QFont f(*it);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
