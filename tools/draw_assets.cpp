@@ -1,11 +1,18 @@
-// Draws the pictures of the main menu and the hand cursor of the link labels.
+// Draws the pictures of the main menu, the hand cursor of the link labels and the sample pictures
+// ("样张") of the Word exercises.
 // Run once (QT_QPA_PLATFORM=offscreen ./draw_assets <assets dir>); the PNGs are committed.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -118,17 +125,6 @@ QImage menuPicture()
     return img;
 }
 
-QImage menuBackground()
-{
-    QImage img(482, 482, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient bg(0, 0, 482, 482);
-    bg.setColorAt(0, QColor(0xe4, 0xf1, 0xfb));
-    bg.setColorAt(1, QColor(0xfa, 0xfd, 0xff));
-    p.fillRect(img.rect(), bg);
-    return img;
-}
-
 QImage handCursor()
 {
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -159,14 +155,447 @@ QImage handCursor()
     return img;
 }
 
+// ----------------------------------------------------------------------------------------------
+// "样张": pictures of the finished documents that five Word exercises ask the candidate to make.
+// Each shows the part of the page that matters at 100 % zoom, where 1 pt = 4/3 px:
+// 五号 = 10.5 pt = 14 px, 小三 = 15 pt = 20 px, a 0.5 pt table line is 1 px.
+
+// Standard colours of the font-colour palette of the word processor.
+const QColor kRed(0xff, 0x00, 0x00);
+const QColor kYellow(0xff, 0xff, 0x00);
+const QColor kGreen(0x00, 0xb0, 0x50);
+const QColor kBlue(0x00, 0x70, 0xc0);
+
+// 宋体 and 黑体 are drawn with the serif and the sans-serif CJK faces.
+QFont song(int px)
+{
+    QFont f(QStringLiteral("Noto Serif CJK SC"));
+    f.setPixelSize(px);
+    return f;
+}
+
+QFont hei(int px, bool bold = false)
+{
+    return cjk(px, bold);
+}
+
+QImage whitePage(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+// A five-pointed star around c with outer radius r; its first point lies in the direction angle.
+QPainterPath star(QPointF c, double r, double angle)
+{
+    const double inner = r * std::sin(std::numbers::pi / 10) / std::sin(3 * std::numbers::pi / 10);
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double a = angle + i * std::numbers::pi / 5;
+        const double rr = i % 2 ? inner : r;
+        const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// Row 1, exercise 4: the national flag grouped from a red rectangle and five yellow stars.
+QImage sampleFlag()
+{
+    QImage img = whitePage(800, 533);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(img.rect(), kRed);   // 3:2; the rectangle has no outline
+    // The upper quarter at the hoist is ruled 15 x 10; one unit is a twentieth of the height.
+    const double u = img.height() / 20.0;
+    const double up = -std::numbers::pi / 2;
+    const QPointF big(5 * u, 5 * u);
+    p.setPen(QPen(kYellow, 1));
+    p.setBrush(kYellow);
+    p.drawPath(star(big, 3 * u, up));
+    // Each small star turns one point towards the centre of the big star.
+    for (const QPointF cell : {QPointF(10, 2), QPointF(12, 4), QPointF(12, 7), QPointF(10, 9)}) {
+        const QPointF c = cell * u;
+        p.drawPath(star(c, u, std::atan2(big.y() - c.y(), big.x() - c.x())));
+    }
+    return img;
+}
+
+// Row 1, exercise 5: the organisation chart (top level, three offices, two sections under each).
+QImage sampleOrgChart()
+{
+    QImage img = whitePage(542, 371);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0x3a, 0x62, 0x92);
+    const QColor fills[] = {QColor(0x2c, 0x4d, 0x75), QColor(0x4f, 0x81, 0xbd), QColor(0x7b, 0xa0, 0xcd)};
+    auto box = [&](const QRectF& r, int level, const QString& text) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 45));
+        p.drawRect(r.translated(2, 3));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, fills[level].lighter(118));
+        g.setColorAt(1, fills[level]);
+        p.setBrush(g);
+        p.setPen(QPen(Qt::white, 1.5));
+        p.drawRect(r);
+        p.setPen(Qt::white);
+        p.setFont(song(17));
+        p.drawText(r, Qt::AlignCenter, text);
+    };
+    const double boxW = 140, boxH = 56;
+    const QRectF top(271 - boxW / 2, 24, boxW, boxH);
+    const double secondY = 120;
+    const double centres[] = {96, 271, 446};
+    const QStringList offices = {QStringLiteral("教务处"), QStringLiteral("学生处"), QStringLiteral("总务处")};
+    const QStringList sections[] = {{QStringLiteral("教学科"), QStringLiteral("考务科")},
+                                    {QStringLiteral("招生办"), QStringLiteral("就业办")},
+                                    {QStringLiteral("后勤科"), QStringLiteral("财务科")}};
+    // Connectors first, so the boxes cover their ends.
+    p.setPen(QPen(line, 2));
+    const double busY = (top.bottom() + secondY) / 2;
+    p.drawLine(QPointF(top.center().x(), top.bottom()), QPointF(top.center().x(), busY));
+    p.drawLine(QPointF(centres[0], busY), QPointF(centres[2], busY));
+    const double childH = 56, childW = 112, childGap = 26;
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(QPointF(centres[i], busY), QPointF(centres[i], secondY));
+        // The lowest level hangs below its office, to the right of one vertical line.
+        const double left = centres[i] - boxW / 2;
+        const double stem = left + 18;
+        const double firstY = secondY + boxH + childGap;
+        const double lastMid = firstY + (sections[i].size() - 1) * (childH + childGap) + childH / 2;
+        p.drawLine(QPointF(stem, secondY + boxH), QPointF(stem, lastMid));
+        for (int k = 0; k < sections[i].size(); ++k) {
+            const double mid = firstY + k * (childH + childGap) + childH / 2;
+            p.drawLine(QPointF(stem, mid), QPointF(left + 34, mid));
+        }
+    }
+    box(top, 0, QStringLiteral("校长"));
+    for (int i = 0; i < 3; ++i) {
+        const double left = centres[i] - boxW / 2;
+        box(QRectF(left, secondY, boxW, boxH), 1, offices[i]);
+        for (int k = 0; k < sections[i].size(); ++k)
+            box(QRectF(left + 34, secondY + boxH + childGap + k * (childH + childGap), childW, childH), 2,
+                sections[i][k]);
+    }
+    return img;
+}
+
+// A table as the word processor draws it: text left in its cells with 0.19 cm (7 px) padding.
+struct Grid {
+    double left, top;
+    QList<double> widths;
+    double rowHeight;
+    double width() const { return std::accumulate(widths.begin(), widths.end(), 0.0); }
+};
+
+void drawCells(QPainter& p, const Grid& g, const QList<QStringList>& rows, const QFont& font, const QColor& colour)
+{
+    p.setFont(font);
+    p.setPen(colour);
+    for (int r = 0; r < rows.size(); ++r) {
+        double x = g.left;
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QRectF cell(x + 7, g.top + r * g.rowHeight, g.widths[c] - 14, g.rowHeight);
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, rows[r][c]);
+            x += g.widths[c];
+        }
+    }
+}
+
+// Inner lines of the grid, one pixel wide; the outline is left to the caller.
+void drawInnerLines(QPainter& p, const Grid& g, int rowCount)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    const double bottom = g.top + rowCount * g.rowHeight;
+    double x = g.left;
+    for (int c = 0; c + 1 < g.widths.size(); ++c) {
+        x += g.widths[c];
+        p.drawLine(QPointF(x, g.top), QPointF(x, bottom));
+    }
+    for (int r = 1; r < rowCount; ++r)
+        p.drawLine(QPointF(g.left, g.top + r * g.rowHeight), QPointF(g.left + g.width(), g.top + r * g.rowHeight));
+}
+
+// Row 2, exercise 2: the marks table in 宋体 五号 blue, fitted to its content and centred, with the
+// totals and averages of each student, sorted by 语文 ascending and then 政经 descending.
+QImage sampleMarks()
+{
+    QImage img = whitePage(583, 125);
+    QPainter p(&img);
+    struct Student {
+        QString name;
+        int chinese, maths, english, politics;
+    };
+    QList<Student> students = {{QStringLiteral("赵文静"), 85, 92, 78, 88},
+                               {QStringLiteral("孙浩然"), 78, 86, 91, 77},
+                               {QStringLiteral("周雨桐"), 85, 79, 88, 93},
+                               {QStringLiteral("吴俊杰"), 72, 95, 83, 81}};
+    std::stable_sort(students.begin(), students.end(), [](const Student& a, const Student& b) {
+        return a.chinese != b.chinese ? a.chinese < b.chinese : a.politics > b.politics;
+    });
+    QList<QStringList> rows = {{QStringLiteral("姓名"), QStringLiteral("语文"), QStringLiteral("数学"),
+                                QStringLiteral("英语"), QStringLiteral("政经"), QStringLiteral("总分"),
+                                QStringLiteral("平均分")}};
+    for (const Student& s : students) {
+        const int total = s.chinese + s.maths + s.english + s.politics;
+        rows.append({s.name, QString::number(s.chinese), QString::number(s.maths), QString::number(s.english),
+                     QString::number(s.politics), QString::number(total), QString::number(total / 4.0, 'f', 2)});
+    }
+    const QFont font = song(14);
+    const QFontMetricsF fm(font);
+    Grid g{0, 0, {}, 21};
+    for (int c = 0; c < rows[0].size(); ++c) {
+        double w = 0;
+        for (const QStringList& row : rows)
+            w = std::max(w, fm.horizontalAdvance(row[c]));
+        g.widths.append(std::ceil(w) + 15);
+    }
+    g.left = std::floor((img.width() - g.width()) / 2);
+    g.top = std::floor((img.height() - rows.size() * g.rowHeight) / 2);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawCells(p, g, rows, font, kBlue);
+    drawInnerLines(p, g, rows.size());
+    p.drawRect(QRectF(g.left, g.top, g.width(), rows.size() * g.rowHeight));
+    return img;
+}
+
+// Row 2, exercise 3: "第一学期课程表" in 黑体 小三 green over the timetable in 宋体 五号 red; the
+// outline is a 1.5 pt double line, the inner lines single 0.5 pt lines.
+QImage sampleTable()
+{
+    QImage img = whitePage(580, 202);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double margin = 20;   // the left edge of the text; cells pad their text by 7 px
+    p.setFont(hei(20));
+    p.setPen(kGreen);
+    p.drawText(QRectF(margin, 6, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("第一学期课程表"));
+    const QList<QStringList> rows = {
+        {QStringLiteral("节次"), QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"),
+         QStringLiteral("星期四"), QStringLiteral("星期五")},
+        {QStringLiteral("第一节"), QStringLiteral("高等数学"), QStringLiteral("大学英语"), QStringLiteral("高等数学"),
+         QStringLiteral("大学英语"), QStringLiteral("计算机基础")},
+        {QStringLiteral("第二节"), QStringLiteral("大学英语"), QStringLiteral("计算机基础"), QStringLiteral("大学语文"),
+         QStringLiteral("高等数学"), QStringLiteral("计算机基础")},
+        {QStringLiteral("第三节"), QStringLiteral("大学语文"), QStringLiteral("体育"), QStringLiteral("法律基础"),
+         QStringLiteral("形势与政策"), QStringLiteral("大学语文")},
+        {QStringLiteral("第四节"), QStringLiteral("法律基础"), QStringLiteral("心理健康"), QStringLiteral("体育"),
+         QStringLiteral("班会"), QStringLiteral("自习")},
+    };
+    // Six equal columns across the 14.64 cm text width, moved out by the cell padding.
+    Grid g{margin - 7, 44, QList<double>(6, 92), 28};
+    drawCells(p, g, rows, song(14), kRed);
+    drawInnerLines(p, g, rows.size());
+    const QRectF outer(g.left - 1, g.top - 1, g.width() + 2, rows.size() * g.rowHeight + 2);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(outer);
+    p.drawRect(outer.adjusted(-2, -2, 2, 2));
+    return img;
+}
+
+// One unit of line breaking: a CJK character, or a run of digits and Latin letters.
+struct TextUnit {
+    QString text;
+    double width;
+};
+
+QList<TextUnit> textUnits(const QString& text, const QFontMetricsF& fm)
+{
+    QList<TextUnit> units;
+    for (int i = 0; i < text.size();) {
+        int j = i + 1;
+        if (text[i].isLetterOrNumber() && text[i].unicode() < 0x80)
+            while (j < text.size() && text[j].isLetterOrNumber() && text[j].unicode() < 0x80)
+                ++j;
+        const QString s = text.mid(i, j - i);
+        units.append({s, fm.horizontalAdvance(s)});
+        i = j;
+    }
+    return units;
+}
+
+// Flows paragraphs of justified body text, first lines indented by two characters, round the
+// rectangles of floating objects (square wrapping: text only beside them, on the free side).
+void flowText(QPainter& p, const QStringList& paragraphs, const QRectF& area, double lineHeight,
+              const QList<QRectF>& floats)
+{
+    const QFontMetricsF fm(p.font());
+    const QString noLineStart = QStringLiteral("，。、；：！？”’）》");
+    const QString noLineEnd = QStringLiteral("“‘（《");
+    const double baseline = (lineHeight - fm.height()) / 2 + fm.ascent();
+    double y = area.top();
+    for (const QString& paragraph : paragraphs) {
+        const QList<TextUnit> units = textUnits(paragraph, fm);
+        bool firstLine = true;
+        for (int i = 0; i < units.size() && y + lineHeight <= area.bottom() + 0.5; y += lineHeight) {
+            double left = area.left(), right = area.right();
+            for (const QRectF& f : floats) {
+                if (f.top() >= y + lineHeight || f.bottom() <= y)
+                    continue;
+                if (f.left() - area.left() < area.right() - f.right())
+                    left = std::max(left, f.right());
+                else
+                    right = std::min(right, f.left());
+            }
+            const double start = left + (firstLine ? 2 * fm.horizontalAdvance(QChar(0x4e2d)) : 0);
+            firstLine = false;
+            int j = i;
+            double used = 0;
+            while (j < units.size() && start + used + units[j].width <= right + 0.01)
+                used += units[j++].width;
+            // Closing punctuation stays on the line before (squeezed in); opening marks go down.
+            while (j < units.size() && noLineStart.contains(units[j].text))
+                used += units[j++].width;
+            if (j < units.size() && j - 1 > i && noLineEnd.contains(units[j - 1].text))
+                used -= units[--j].width;
+            const bool last = j >= units.size();
+            const double gap = !last && j - i > 1 ? (right - start - used) / (j - i - 1) : 0;
+            double x = start;
+            for (int k = i; k < j; ++k) {
+                p.drawText(QPointF(x, y + baseline), units[k].text);
+                x += units[k].width + gap;
+            }
+            i = j;
+        }
+    }
+}
+
+// The picture of the exercise folder: peaks over a sea of clouds, a pine on the rock in front.
+void drawMountainPicture(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setClipRect(r);
+    p.translate(r.topLeft());
+    const double w = r.width(), h = r.height();
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0, QColor(0x6f, 0xa8, 0xdc));
+    sky.setColorAt(0.6, QColor(0xd8, 0xea, 0xf7));
+    sky.setColorAt(1, QColor(0xf4, 0xf8, 0xfb));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf4, 0xd6));
+    p.drawEllipse(QPointF(w * 0.78, h * 0.2), 9, 9);
+    auto ridge = [&](QColor colour, std::initializer_list<QPointF> pts) {
+        QPainterPath path;
+        path.moveTo(0, h);
+        for (const QPointF& pt : pts)
+            path.lineTo(pt.x() * w, pt.y() * h);
+        path.lineTo(w, h);
+        path.closeSubpath();
+        p.setBrush(colour);
+        p.drawPath(path);
+    };
+    ridge(QColor(0x9d, 0xb4, 0xca), {{0, 0.55}, {0.12, 0.38}, {0.2, 0.46}, {0.34, 0.22}, {0.42, 0.34},
+                                     {0.5, 0.28}, {0.62, 0.45}, {0.75, 0.3}, {0.86, 0.42}, {1, 0.36}});
+    ridge(QColor(0x5f, 0x7d, 0x98), {{0, 0.7}, {0.1, 0.52}, {0.18, 0.6}, {0.3, 0.4}, {0.38, 0.58},
+                                     {0.55, 0.5}, {0.66, 0.62}, {0.8, 0.46}, {0.9, 0.58}, {1, 0.5}});
+    // The sea of clouds between the ridges.
+    p.setBrush(QColor(255, 255, 255, 215));
+    for (const auto& [cx, cy, rx, ry] : {std::tuple{0.15, 0.74, 0.3, 0.09}, {0.5, 0.72, 0.32, 0.08},
+                                         {0.85, 0.75, 0.3, 0.1}, {0.35, 0.8, 0.4, 0.08}, {0.75, 0.82, 0.4, 0.08}})
+        p.drawEllipse(QPointF(cx * w, cy * h), rx * w, ry * h);
+    ridge(QColor(0x3e, 0x44, 0x3f), {{0, 0.78}, {0.08, 0.66}, {0.2, 0.62}, {0.3, 0.74}, {0.36, 0.86},
+                                     {0.5, 0.95}, {1, 0.97}});
+    // A pine leaning out of the rock, its flat crowns spread sideways.
+    p.setPen(QPen(QColor(0x3b, 0x2a, 0x1e), 3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath trunk;
+    trunk.moveTo(0.14 * w, 0.66 * h);
+    trunk.cubicTo(0.17 * w, 0.5 * h, 0.22 * w, 0.4 * h, 0.3 * w, 0.34 * h);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(trunk);
+    p.setPen(QPen(QColor(0x3b, 0x2a, 0x1e), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0.2 * w, 0.46 * h), QPointF(0.36 * w, 0.47 * h));
+    p.drawLine(QPointF(0.17 * w, 0.53 * h), QPointF(0.06 * w, 0.5 * h));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x24, 0x4d, 0x2a));
+    for (const auto& [cx, cy, rx] : {std::tuple{0.3, 0.32, 0.11}, {0.4, 0.45, 0.09}, {0.08, 0.48, 0.08},
+                                     {0.22, 0.4, 0.07}})
+        p.drawEllipse(QPointF(cx * w, cy * h), rx * w, 0.055 * h);
+    p.restore();
+}
+
+// Row 2, exercise 4: the text of the exercise document with a text box at the top left, the
+// picture at the bottom right (both wrapped square) and word art behind the text.
+QImage samplePage()
+{
+    QImage img = whitePage(561, 223);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(16, 6, 529, 214);
+    const double wrapGap = 12;   // 0.32 cm between a floating object and the text beside it
+
+    // Word art, behind the text.
+    {
+        QFont f = hei(44, true);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+        QPainterPath art;
+        art.addText(QPointF(0, 0), f, QStringLiteral("黄山归来不看岳"));
+        const QRectF b = art.boundingRect();
+        art.translate(QPointF(26 - b.left(), 156 - b.top()));
+        const QRectF ab = art.boundingRect();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x7f, 0x7f, 0x7f, 70));
+        p.drawPath(art.translated(2, 2));
+        QLinearGradient g(ab.topLeft(), ab.bottomLeft());
+        g.setColorAt(0, QColor(0xfd, 0xe9, 0xd9));
+        g.setColorAt(1, QColor(0xfa, 0xbf, 0x8f));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(0xf7, 0x96, 0x46), 1));
+        p.drawPath(art);
+    }
+
+    const QRectF textBox(area.left(), area.top() + 2, 148, 60);
+    const QRectF picture(area.right() - 168, area.bottom() - 106, 168, 106);
+
+    p.setFont(song(14));
+    p.setPen(Qt::black);
+    const QStringList paragraphs = {
+        QStringLiteral("黄山位于安徽省南部，原名黟山，唐天宝六年改为今名。黄山集名山之长：泰山之雄伟、"
+                       "华山之险峻、衡山之烟云、庐山之飞瀑、雁荡之巧石、峨眉之清秀，黄山兼而有之，"
+                       "因此民间有“五岳归来不看山，黄山归来不看岳”的说法。"),
+        QStringLiteral("黄山以奇松、怪石、云海、温泉“四绝”著称于世。黄山的松树大多生长在花岗岩的石缝之中，"
+                       "针叶短粗，树冠扁平，姿态万千，迎客松更是成为黄山的象征。每当雨雪过后，山间云雾缭绕，"
+                       "群峰在云海中时隐时现，宛如仙境。1990年，黄山被列入世界文化与自然遗产名录。"),
+    };
+    flowText(p, paragraphs, area, 20.8,
+             {textBox.adjusted(-wrapGap, 0, wrapGap, 0), picture.adjusted(-wrapGap, 0, wrapGap, 0)});
+
+    // The text box: white, with the default 0.75 pt black outline.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(textBox);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(hei(18, true));
+    p.drawText(textBox.adjusted(9, 5, -9, -30), Qt::AlignCenter, QStringLiteral("天下第一奇山"));
+    p.setFont(song(14));
+    p.drawText(textBox.adjusted(9, 32, -9, -5), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("——安徽黄山"));
+
+    drawMountainPicture(p, picture);
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    bool ok = menuPicture().save(dir + QStringLiteral("/menu_picture.png"));
-    ok = menuBackground().save(dir + QStringLiteral("/menu_background.png")) && ok;
+    // JPEG: the menu picture decodes several times faster than as PNG, which
+    // the main menu's start-up feels.
+    bool ok = menuPicture().save(dir + QStringLiteral("/menu_picture.jpg"), "JPG", 92);
     ok = handCursor().save(dir + QStringLiteral("/hand_cursor.png")) && ok;
+    ok = sampleFlag().save(dir + QStringLiteral("/sample_flag.png")) && ok;
+    ok = sampleOrgChart().save(dir + QStringLiteral("/sample_orgchart.png")) && ok;
+    ok = sampleMarks().save(dir + QStringLiteral("/sample_marks.png")) && ok;
+    ok = sampleTable().save(dir + QStringLiteral("/sample_table.png")) && ok;
+    ok = samplePage().save(dir + QStringLiteral("/sample_page.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -92,7 +92,6 @@ void Form9::Command2_Click()
 
 void Form9::Label3_Click(int index)
 {
-    const QString url = shell::analysisDemoLink(index);
-    if (!url.isEmpty())
+    for (const QString& url : shell::analysisDemoLinks(index))
         platform::services().shell->open(url, platform::Show::Maximized, nullptr);
 }

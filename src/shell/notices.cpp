@@ -17,6 +17,11 @@ NoticeForm::NoticeForm(const Design& d)
         Label1->setFont(vb::font(QStringLiteral("宋体"), d.labelPoints));
     if (d.backColor)
         vb::setBackColor(Label1, d.backColor);
+    // The fallback face runs a little wider than the original one: let a
+    // one-line notice take the room it needs inside the window.
+    const int needed = Label1->fontMetrics().horizontalAdvance(d.label) + 2;
+    if (needed > Label1->width())
+        Label1->resize(std::min(needed, width() - Label1->x()), Label1->height());
     Command1 = new Button(this, QStringLiteral("Command1"), d.button);
     vb::place(Command1, d.buttonLeft, d.buttonTop, d.buttonWidth, d.buttonHeight);
     if (d.buttonPoints > 0)

@@ -54,7 +54,6 @@ void Form31::Command2_Click()
 
 void Form31::Command3_Click()
 {
-    const QString url = study::hintDemoLink(Text1->text());
-    if (!url.isEmpty())
+    for (const QString& url : study::hintDemoLinks(Text1->text()))
         platform::services().shell->open(url, platform::Show::Maximized, nullptr);
 }

@@ -1,8 +1,10 @@
 #pragma once
-#include <QString>
+#include <QStringList>
 
 namespace study {
-// The demonstration of the hint on display in the hint window, looked up by
-// the chosen chapter and exam point and the exact hint text; empty when none.
-QString hintDemoLink(const QString& hintText);
+// The demonstrations to open for the hint on display in the hint window,
+// looked up at the click by the chapter and exam point chosen in the chapter
+// study window and the hint cells of the question store; usually one, none
+// when nothing matches, one per exercise whose hints hold the text.
+QStringList hintDemoLinks(const QString& hintText);
 } // namespace study
