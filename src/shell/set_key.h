@@ -3,6 +3,6 @@
 
 namespace shell {
 // The set key in the set chooser's box (SelectedSetKey), read afresh at every
-// call. Empty while the mock exam's set chooser is not part of the program.
+// call; reading it creates the set chooser hidden when it is not loaded.
 QString selectedSetKey();
 } // namespace shell

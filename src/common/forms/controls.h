@@ -101,6 +101,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    // A click never clears an option button, not even the only one of its container.
+    void nextCheckState() override { setChecked(true); }
 };
 
 class CheckBox : public QCheckBox {

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// Values the mock-exam windows share.
+namespace mockexam {
+
+// Background of the task button on view, and of the other task buttons.
+constexpr unsigned CurrentQuestionColor = 0x8000;
+constexpr unsigned UnansweredQuestionColor = 0x8000000F;
+
+// The exam clock: a minute timer and, apart from it, a second timer.
+constexpr int MinuteTick = 63000;
+constexpr int SecondTick = 1000;
+
+// Where the candidate works on the Windows task; created when missing and
+// made the current directory before every exam.
+inline QString candidateFolder() { return QStringLiteral("c:\\wexam\\15010001"); }
+
+// Root of the sets' folders of candidate work, source material and answers;
+// set 1 keeps its folders under its own root.
+inline QString productFolder() { return QStringLiteral("C:\\Norvane"); }
+inline QString setOneFolder() { return QStringLiteral("C:\\Tovaren(试用版)"); }
+
+// The title of the program's own notices (time up, folder trouble).
+inline QString programTitle() { return QStringLiteral("Norvane"); }
+
+} // namespace mockexam

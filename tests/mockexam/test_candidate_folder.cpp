@@ -1,0 +1,359 @@
+#include "exam_road.h"
+#include "mockexam/form76.h"
+#include "mockexam/form77.h"
+#include <QDirIterator>
+#include <QFile>
+#include <QtTest>
+
+using Module1::sheet;
+
+namespace {
+
+const QString kCandidate = QStringLiteral("c:\\wexam\\15010001");
+
+QString local(TestEnv& env, const QString& windowsPath)
+{
+    return env.fileSystem->map(windowsPath);
+}
+
+void makeFolder(TestEnv& env, const QString& windowsPath)
+{
+    QVERIFY(QDir().mkpath(local(env, windowsPath)));
+}
+
+void makeFile(TestEnv& env, const QString& windowsPath)
+{
+    QFile f(local(env, windowsPath));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("candidate's work\n");
+}
+
+// Folders and files under the candidate folder, as relative Windows paths
+// (files marked with a leading '*').
+QStringList treeOf(TestEnv& env)
+{
+    const QString root = local(env, kCandidate);
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString relative = QDir(root).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        out << (it.fileInfo().isDir() ? relative : QStringLiteral("*") + relative);
+    }
+    out.sort();
+    return out;
+}
+
+// The deletions and creations inside the candidate folder, in order.
+QStringList resetLog(TestEnv& env)
+{
+    QStringList out;
+    for (const QString& line : env.fileSystem->log())
+        if ((line.startsWith(QStringLiteral("delete ")) || line.startsWith(QStringLiteral("create "))) &&
+            line.contains(kCandidate + QLatin1Char('\\')))
+            out << line;
+    return out;
+}
+
+void makeReadOnly(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (info.isDir())
+        p |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(localPath, p));
+}
+
+} // namespace
+
+class CandidateFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The candidate folder is made to exist and made current in each case;
+    // a key that names no set does nothing more.
+    void setUp_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("operations");   // what both bank loads ask of the file system
+        QTest::newRow("nothing there") << QStringList{}
+                                       << QStringList{"chdir c:\\", "create c:\\wexam", "chdir c:\\wexam",
+                                                      "create c:\\wexam\\15010001", "chdir c:\\wexam\\15010001",
+                                                      "chdir c:\\wexam\\15010001"};
+        QTest::newRow("c:\\wexam only") << QStringList{"c:\\wexam"}
+                                        << QStringList{"chdir c:\\wexam", "create c:\\wexam\\15010001",
+                                                       "chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
+        QTest::newRow("both there") << QStringList{"c:\\wexam\\15010001"}
+                                    << QStringList{"chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
+    }
+    void setUp()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, operations);
+        TestEnv env;
+        for (const QString& folder : existing)
+            makeFolder(env, folder);
+        Form65& exam = openExam(QStringLiteral("第21套"));
+        QVERIFY(exam.isVisible());
+        QCOMPARE(env.fileSystem->log(), operations);
+        QCOMPARE(env.fileSystem->currentDirectory(), QStringLiteral("C:\\wexam\\15010001"));
+        QVERIFY(env.fileSystem->folderExists(kCandidate));
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    // Entries of a set in reset order: a path is a re-created folder (parent
+    // before child), "-NAME" a folder that is only deleted.
+    void resetBySet_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("prepared");   // the set's folders exist, with the candidate's work in them
+        const QStringList set1 = {"SSSQQQ", "SSSQQQ\\FBNRTY", "QWERTU", "QWERTU\\QWBNMW", "QWERTU\\QWBNMW\\QERMMR",
+                                  "APPLE", "APPLE\\PFDK", "DFGUPR", "DFGUPR\\TWVGU", "DFGUPR\\TWVGU\\ALEM", "TWEQP",
+                                  "TWEQP\\QZASG", "TWEQP\\QZASG\\WKQA", "QSKML", "QSKML\\PPPMWQ",
+                                  "QSKML\\PPPMWQ\\TREEWQ"};
+        const QStringList set2 = {"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS", "PVAS\\FHDW",
+                                  "DFRTHG", "DFRTHG\\VMQC", "NWQMWN", "ZSAP", "ZSAP\\TREEWQ", "QWERTU",
+                                  "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"};
+        const QStringList set3 = {"SSSQQQ", "NWQMWN", "NWQMWN\\QWEGGH", "ASERTU", "ASERTU\\KBMQ", "HYKWQ",
+                                  "HYKWQ\\RVBGH", "HYKWQ\\RVBGH\\QOOPL"};
+        const QStringList set4 = {"HNWQMW", "HNWQMW\\GHHHT", "ASERTU", "ASERTU\\SDHK", "ASERTU\\SDHK\\EGGHT", "CRQP",
+                                  "CRQP\\LNMW", "BNKMW", "BNKMW\\MWSA", "BNKMW\\MWSA\\YBEW"};
+        const QStringList set5 = {"GHRTYU", "GHRTYU\\BNHJQ", "GHRTYU\\BNHJQ\\DFRTHG", "PPPMWQ", "PPPMWQ\\QTGHR",
+                                  "QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ", "EWQPV", "EWQPV\\YMKU",
+                                  "SLQPW", "SLQPW\\BGWTU", "WSPVK", "WSPVK\\FRPWC", "WSPVK\\FRPWC\\TRUQW"};
+        QTest::newRow("set 1 again") << "第1套" << set1 << true;
+        QTest::newRow("set 2 again") << "第2套" << set2 << true;
+        QTest::newRow("set 3 again") << "第3套" << set3 << true;
+        QTest::newRow("set 4 again") << "第4套" << set4 << true;
+        QTest::newRow("set 5 again") << "第5套" << set5 << true;
+        QTest::newRow("set 1 first time") << "第1套" << set1 << false;
+        QTest::newRow("set 2 first time") << "第2套" << set2 << false;
+    }
+    void resetBySet()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, prepared);
+        TestEnv env;
+        REQUIRE_SET(key);
+        const QString base = kCandidate + QLatin1Char('\\');
+        // Another set's folder, a file of the candidate's own and a folder
+        // beside the candidate folder: none of them is the set's.
+        makeFolder(env, base + QStringLiteral("MING\\RQHKL"));
+        makeFile(env, base + QStringLiteral("MING\\RQHKL\\旧作业.txt"));
+        makeFile(env, base + QStringLiteral("笔记.txt"));
+        makeFolder(env, QStringLiteral("c:\\wexam\\保留"));
+
+        QStringList expectedTree = {"*MING\\RQHKL\\旧作业.txt", "*笔记.txt", "MING", "MING\\RQHKL"};
+        QStringList expectedLog;
+        for (const QString& entry : entries) {
+            const bool onlyDeleted = entry.startsWith(QLatin1Char('-'));
+            const QString path = onlyDeleted ? entry.mid(1) : entry;
+            const bool top = !path.contains(QLatin1Char('\\'));
+            if (top && prepared) {
+                // The candidate's work from an earlier attempt.
+                makeFolder(env, base + path + QStringLiteral("\\新建文件夹"));
+                makeFile(env, base + path + QStringLiteral("\\新建文件夹\\WD1.DOCX"));
+                makeFile(env, base + path + QStringLiteral("\\ARIP.TXT"));
+                expectedLog << QStringLiteral("delete ") + base + path;
+            }
+            if (!onlyDeleted) {
+                expectedLog << QStringLiteral("create ") + base + path;
+                expectedTree << path;
+            }
+        }
+        expectedTree.sort();
+
+        Form65& exam = openExam(key);
+        QCOMPARE(resetLog(env), expectedLog);
+        QCOMPARE(treeOf(env), expectedTree);
+        QVERIFY(env.fileSystem->folderExists(QStringLiteral("c:\\wexam\\保留")));
+        QVERIFY(env.messages().isEmpty());
+        QCOMPARE(exam.Text1->text(), setStem(key, 37));
+        for (int row = 37; row <= 44; ++row) {
+            QCOMPARE(sheet().QuestionStem()[row].text(), setStem(key, row));
+            QCOMPARE(sheet().AnalysisText()[row].text(), setSteps(key, row));
+        }
+    }
+
+    // Some tasks ask the candidate to make a folder read-only; the next load
+    // of the set (or of a set with the same top folder) must still reset it.
+    void readOnlyEntries_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("readOnlyFolder");   // relative to the candidate folder
+        QTest::addColumn<QString>("mustExist");        // re-created afterwards, or empty
+        QTest::addColumn<QString>("mustBeGone");
+        QTest::newRow("set 6, the folder its task made read-only")
+            << "第6套" << "BTGKSP\\VGHSA\\MWLQ" << "BTGKSP\\VGHSA\\MWLQ" << "";
+        QTest::newRow("set 1, a read-only top folder") << "第1套" << "QSKML" << "QSKML\\PPPMWQ\\TREEWQ" << "";
+        QTest::newRow("set 2, a read-only folder that is only deleted") << "第2套" << "TONGK" << "" << "TONGK";
+        QTest::newRow("set 1 after set 5's read-only folder in QWERTU")
+            << "第1套" << "QWERTU\\VGHSA\\MWLQ" << "QWERTU\\QWBNMW\\QERMMR" << "QWERTU\\VGHSA";
+    }
+    void readOnlyEntries()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, readOnlyFolder);
+        QFETCH(QString, mustExist);
+        QFETCH(QString, mustBeGone);
+        TestEnv env;
+        REQUIRE_SET(key);
+        const QString base = kCandidate + QLatin1Char('\\');
+        makeFolder(env, base + readOnlyFolder);
+        makeFile(env, base + readOnlyFolder + QStringLiteral("\\FAN.TXT"));
+        makeReadOnly(local(env, base + readOnlyFolder + QStringLiteral("\\FAN.TXT")));
+        makeReadOnly(local(env, base + readOnlyFolder));
+        QVERIFY(!(QFileInfo(local(env, base + readOnlyFolder)).permissions() & QFileDevice::WriteOwner));
+
+        Form65& exam = openExam(key);
+        QVERIFY(env.messages().isEmpty());
+        if (!mustExist.isEmpty()) {
+            QVERIFY(env.fileSystem->folderExists(base + mustExist));
+            QVERIFY(QFileInfo(local(env, base + mustExist)).permissions() & QFileDevice::WriteOwner);
+            QVERIFY(QDir(local(env, base + mustExist)).isEmpty());
+        }
+        if (!mustBeGone.isEmpty())
+            QVERIFY(!QFileInfo::exists(local(env, base + mustBeGone)));
+        QCOMPARE(exam.Text1->text(), setStem(key, 37));
+    }
+
+    // Any other refusal of the file system is reported once, naming the
+    // folder; the remaining folders and the rows are still done and the exam
+    // opens on the set.
+    void folderTrouble_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("blockingFile");
+        QTest::addColumn<QString>("namedFolder");
+        QTest::addColumn<QStringList>("stillMade");
+        QTest::addColumn<QStringList>("notMade");
+        QTest::newRow("a file named like a set folder")
+            << "第1套" << "c:\\wexam\\15010001\\APPLE" << "c:\\wexam\\15010001\\APPLE"
+            << QStringList{"SSSQQQ\\FBNRTY", "QWERTU\\QWBNMW\\QERMMR", "QSKML\\PPPMWQ\\TREEWQ"}
+            << QStringList{"APPLE\\PFDK"};
+        QTest::newRow("a file named like the candidate folder")
+            << "第3套" << "c:\\wexam\\15010001" << "c:\\wexam\\15010001" << QStringList{}
+            << QStringList{"SSSQQQ", "HYKWQ"};
+        QTest::newRow("a file named like its parent")
+            << "第2套" << "c:\\wexam" << "c:\\wexam" << QStringList{} << QStringList{"HNWQMW"};
+        QTest::newRow("a set of the second bank window")
+            << "第13套" << "c:\\wexam\\15010001\\QVPA" << "c:\\wexam\\15010001\\QVPA"
+            << QStringList{"SFTNGH", "WGHST\\FSAQ\\YYMA"} << QStringList{"QVPA\\BMZP"};
+    }
+    void folderTrouble()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, blockingFile);
+        QFETCH(QString, namedFolder);
+        QFETCH(QStringList, stillMade);
+        QFETCH(QStringList, notMade);
+        TestEnv env;
+        REQUIRE_SET(key);
+        QVERIFY(QDir().mkpath(QFileInfo(local(env, blockingFile)).absolutePath()));
+        makeFile(env, blockingFile);
+
+        Form65& exam = openExam(key);
+        QVERIFY(exam.isVisible());
+        QCOMPARE(env.messageBox.shown.size(), 1);
+        const platform::MessageRequest& m = env.messageBox.shown.first();
+        QVERIFY2(m.text.contains(namedFolder + QStringLiteral("（")), qPrintable(m.text));
+        QCOMPARE(m.title, QStringLiteral("Norvane"));
+        QCOMPARE(m.buttons, platform::Buttons::Ok);
+        QCOMPARE(m.icon, platform::Icon::Warning);
+        for (const QString& folder : stillMade)
+            QVERIFY2(env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
+        for (const QString& folder : notMade)
+            QVERIFY2(!env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
+        QVERIFY(QFileInfo(local(env, blockingFile)).isFile());   // the candidate's file stays
+        QCOMPARE(exam.Text1->text(), setStem(key, 37));
+        QCOMPARE(sheet().AnalysisText()[44].text(), setSteps(key, 44));
+    }
+
+    // A key that names no set loads nothing and touches no set folder: the
+    // exam shows what the rows held (the set of the exam before, or nothing).
+    void unknownKeys_data()
+    {
+        QTest::addColumn<QString>("earlierKey");   // exam sat before in the same run, or empty
+        QTest::addColumn<QString>("key");
+        QTest::newRow("第21套, first exam") << "" << "第21套";
+        QTest::newRow("trailing space, first exam") << "" << "第1套 ";
+        QTest::newRow("empty, first exam") << "" << "";
+        QTest::newRow("第21套 after set 3") << "第3套" << "第21套";
+        QTest::newRow("trailing space after set 3") << "第3套" << "第1套 ";
+        QTest::newRow("empty after set 3") << "第3套" << "";
+        QTest::newRow("leading zero after set 3") << "第3套" << "第01套";
+    }
+    void unknownKeys()
+    {
+        QFETCH(QString, earlierKey);
+        QFETCH(QString, key);
+        TestEnv env;
+        QString shown;
+        if (!earlierKey.isEmpty()) {
+            REQUIRE_SET(earlierKey);
+            click(openExam(earlierKey).Command6);
+            settle();
+            shown = setStem(earlierKey, 37);
+            // The candidate's work in the earlier set's folders.
+            makeFile(env, kCandidate + QStringLiteral("\\SSSQQQ\\作答.txt"));
+        }
+        const QStringList treeBefore = env.fileSystem->folderExists(kCandidate) ? treeOf(env) : QStringList{};
+        const int logBefore = env.fileSystem->log().size();
+
+        forms::get<Form10>().Show();
+        forms::get<Form10>().Combo1->setEditText(key);
+        click(forms::get<Form10>().Command2);
+
+        Form65& exam = forms::get<Form65>();
+        QVERIFY(exam.isVisible());
+        QCOMPARE(exam.Text1->text(), shown);
+        QCOMPARE(sheet().QuestionStem()[44].text(), earlierKey.isEmpty() ? QString() : setStem(earlierKey, 44));
+        const QStringList newOps = env.fileSystem->log().mid(logBefore);
+        for (const QString& op : newOps)
+            QVERIFY2(!op.startsWith(QStringLiteral("delete")) && !op.contains(kCandidate + QLatin1Char('\\')),
+                     qPrintable(op));
+        if (!earlierKey.isEmpty())
+            QCOMPARE(treeOf(env), treeBefore);
+        QCOMPARE(env.fileSystem->currentDirectory(), QStringLiteral("C:\\wexam\\15010001"));
+        QVERIFY(env.messages().isEmpty());
+        // The folder buttons find no set either.
+        click(exam.Command5);
+        QVERIFY(env.explorer.commandLines.isEmpty());
+    }
+
+    // Form76 holds sets 1 to 12, Form77 sets 13 to 20; both set up the
+    // candidate folder, and only the window that holds the set resets it.
+    void bankWindowOrder_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("resetBySecondWindow");
+        QTest::newRow("set 1") << "第1套" << false;
+        QTest::newRow("set 12") << "第12套" << false;
+        QTest::newRow("set 13") << "第13套" << true;
+        QTest::newRow("set 20") << "第20套" << true;
+    }
+    void bankWindowOrder()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, resetBySecondWindow);
+        TestEnv env;
+        REQUIRE_SET(key);
+        makeFolder(env, kCandidate);
+        openExam(key);
+        const QStringList log = env.fileSystem->log();
+        const QString setUp = QStringLiteral("chdir ") + kCandidate;
+        QCOMPARE(log.count(setUp), 2);
+        const int secondSetUp = log.lastIndexOf(setUp);
+        int firstReset = -1;
+        for (int i = 0; i < log.size() && firstReset < 0; ++i)
+            if (log[i].startsWith(QStringLiteral("create ") + kCandidate + QLatin1Char('\\')))
+                firstReset = i;
+        QVERIFY(firstReset > 0);
+        QCOMPARE(firstReset > secondSetUp, resetBySecondWindow);
+        QCOMPARE(sheet().QuestionStem()[37].text(), setStem(key, 37));
+    }
+};
+
+QTEST_MAIN(CandidateFolderTest)
+#include "test_candidate_folder.moc"

@@ -1,0 +1,141 @@
+#include "exam_road.h"
+#include "mockexam/form76.h"
+#include "mockexam/form77.h"
+#include "shell/notices.h"
+#include <QtTest>
+
+using Module1::sheet;
+
+class ExamClockTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Training: the timers never run; the labels stand at their design values.
+    void trainingHasNoClock()
+    {
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第1套"));
+        QVERIFY(!exam.Timer1->isEnabled() && !exam.Timer2->isEnabled());
+        QCOMPARE(env.clock.activeTimers(), 0);
+        env.clock.advance(2 * 3600 * 1000);
+        QVERIFY(exam.isVisible());
+        QCOMPARE(exam.Label13->text(), QStringLiteral("60"));
+        QCOMPARE(exam.Label4->text(), QStringLiteral("60"));
+        QCOMPARE(exam.Label2->text(), QStringLiteral("剩余时间："));
+        QVERIFY(exam.Frame1->isVisible());
+        QVERIFY(!forms::isLoaded<Form17>());
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    void examClockLabels_data()
+    {
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("start") << 0 << "60" << "60";
+        QTest::newRow("1 s") << 1000 << "60" << "59";
+        QTest::newRow("59 s") << 59000 << "60" << "1";
+        QTest::newRow("60 s: 0 for one second") << 60000 << "60" << "0";
+        QTest::newRow("61 s: 59 again") << 61000 << "60" << "59";
+        QTest::newRow("62.999 s") << 62999 << "60" << "58";
+        QTest::newRow("63 s: first minute tick") << 63000 << "59" << "57";
+        QTest::newRow("126 s") << 126000 << "58" << "54";
+    }
+    void examClockLabels()
+    {
+        QFETCH(int, elapsedMs);
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第2套"), true);
+        QCOMPARE(exam.Timer1->interval(), 63000);
+        QCOMPARE(exam.Timer2->interval(), 1000);
+        QVERIFY(exam.Timer1->isEnabled() && exam.Timer2->isEnabled());
+        env.clock.advance(elapsedMs);
+        QCOMPARE(exam.Label13->text(), minutes);
+        QCOMPARE(exam.Label4->text(), seconds);
+    }
+
+    // The whole hour: the notice once at four minutes left, the time-up at
+    // zero, then the exam windows go and the mode window comes back.
+    void wholeHour()
+    {
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第3套"));
+        REQUIRE_SET(QStringLiteral("第6套"));
+        Form65& exam = openExam(QStringLiteral("第3套"), true);
+        QVERIFY(!forms::get<Form21>().isVisible());
+
+        env.clock.advance(3527999);
+        QVERIFY(!forms::isLoaded<Form17>());
+        QCOMPARE(exam.Label13->text(), QStringLiteral("5"));
+        env.clock.advance(1);   // 58 min 48 s: the 56th minute tick
+        QVERIFY(forms::get<Form17>().isVisible());
+        QCOMPARE(forms::loadCount(typeid(Form17)), 1);
+        QCOMPARE(exam.Label13->text(), QStringLiteral("4"));
+        QCOMPARE(forms::get<Form17>().Label1->text(), QStringLiteral("  考试时间还有最后5分钟！"));
+
+        env.clock.advance(3779999 - 3528000);
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(exam.isVisible());
+        QCOMPARE(forms::loadCount(typeid(Form17)), 1);
+        QCOMPARE(exam.Label13->text(), QStringLiteral("1"));
+        env.clock.advance(1);   // 63 min: the 60th minute tick
+        QCOMPARE(env.messages(), QStringList{QStringLiteral("时间已到，考试结束！")});
+        QCOMPARE(env.messageBox.shown[0].title, QStringLiteral("Norvane"));
+        QCOMPARE(env.messageBox.shown[0].buttons, platform::Buttons::Ok);
+        settle();
+        QVERIFY(!forms::isLoaded<Form65>());
+        QVERIFY(!forms::isLoaded<Form76>());
+        QVERIFY(!forms::isLoaded<Form77>());
+        QVERIFY(forms::get<Form21>().isVisible());
+        QVERIFY(forms::get<Form21>().Option2(1)->value());   // exam mode kept
+        QVERIFY(forms::get<Form17>().isVisible());            // the notice stays until closed
+        QVERIFY(forms::isLoaded<Form10>() && !forms::get<Form10>().isVisible());
+        QCOMPARE(env.clock.activeTimers(), 0);
+        env.clock.advance(3600 * 1000);
+        QCOMPARE(env.messages().size(), 1);
+
+        // The next exam: the set chooser still holds the key, a new set loads
+        // afresh with a fresh clock.
+        click(forms::get<Form21>().Command4);
+        Form10& chooser = forms::get<Form10>();
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.Combo1->text(), QStringLiteral("第3套"));
+        chooser.Combo1->setCurrentIndex(5);
+        click(chooser.Command2);
+        Form65& next = forms::get<Form65>();
+        QCOMPARE(forms::loadCount(typeid(Form76)), 2);
+        QCOMPARE(next.Text1->text(), setStem(QStringLiteral("第6套"), 37));
+        QCOMPARE(next.Label13->text(), QStringLiteral("60"));
+        QCOMPARE(next.Label4->text(), QStringLiteral("60"));
+        QCOMPARE(next.minutesLeft(), 60);
+        QVERIFY(next.Timer1->isEnabled());
+        env.clock.advance(63000);
+        QCOMPARE(next.Label13->text(), QStringLiteral("59"));
+    }
+
+    // "退出" half-way stops the clock; the next exam starts at 60 again.
+    void exitStopsTheClock()
+    {
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第4套"), true);
+        env.clock.advance(30 * 60 * 1000);
+        QCOMPARE(exam.Label13->text(), QStringLiteral("32"));
+        click(exam.Command6);
+        settle();
+        QCOMPARE(env.clock.activeTimers(), 0);
+        env.clock.advance(3600 * 1000);
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(!forms::isLoaded<Form17>());
+        click(forms::get<Form10>().Command2);
+        Form65& next = forms::get<Form65>();
+        QCOMPARE(next.Label13->text(), QStringLiteral("60"));
+        QVERIFY(next.Timer1->isEnabled() && next.Timer2->isEnabled());   // still exam mode
+        env.clock.advance(1000);
+        QCOMPARE(next.Label4->text(), QStringLiteral("59"));
+        QCOMPARE(next.Label13->text(), QStringLiteral("60"));
+    }
+};
+
+QTEST_MAIN(ExamClockTest)
+#include "test_exam_clock.moc"
