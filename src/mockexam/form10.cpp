@@ -9,27 +9,14 @@
 using Module1::sheet;
 
 namespace {
-// A line of the design, drawn as a one-pixel rule between two points (twips).
-QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
-{
-    auto* l = new QFrame(parent);
-    l->setObjectName(name);
-    l->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
-    l->setFrameShadow(QFrame::Plain);
-    l->setLineWidth(1);
-    vb::place(l, std::min(x1, x2), std::min(y1, y2), std::max(15, std::abs(x2 - x1)),
-              std::max(15, std::abs(y2 - y1)));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int bottom)
 {
     auto name = [](int n) { return QStringLiteral("Line%1").arg(n); };
-    line(parent, name(firstLine), left, top, right, top);
-    line(parent, name(firstLine + 1), left, bottom, right, bottom);
-    line(parent, name(firstLine + 2), left, top, left, bottom);
-    line(parent, name(firstLine + 3), right, top, right, bottom);
+    vb::line(parent, name(firstLine), left, top, right, top);
+    vb::line(parent, name(firstLine + 1), left, bottom, right, bottom);
+    vb::line(parent, name(firstLine + 2), left, top, left, bottom);
+    vb::line(parent, name(firstLine + 3), right, top, right, bottom);
 }
 } // namespace
 

@@ -11,18 +11,6 @@ const QString Form59::MakerWebPage = QStringLiteral("http://www.norvane.cn");
 const QString Form59::MakerMailLink = QStringLiteral("mailto:kf@norvane.cn");
 
 namespace {
-QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
-{
-    auto* l = new QFrame(parent);
-    l->setObjectName(name);
-    l->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
-    l->setFrameShadow(QFrame::Plain);
-    l->setLineWidth(1);
-    const int left = std::min(x1, x2), top = std::min(y1, y2);
-    vb::place(l, left, top, std::max(15, std::abs(x2 - x1)), std::max(15, std::abs(y2 - y1)));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 QCursor handCursor()
 {
@@ -58,11 +46,11 @@ Form59::Form59()
     Command7->setGraphicalBackColor(0x80FF);
 
     // A rectangle framing the three main buttons, and a rule along the top.
-    line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
-    line(this, QStringLiteral("Line3"), 960, 6720, 5880, 6720);
-    line(this, QStringLiteral("Line4"), 960, 5760, 960, 6720);
-    line(this, QStringLiteral("Line5"), 5880, 5760, 5880, 6720);
-    line(this, QStringLiteral("Line1"), 0, 0, 7920, 0);
+    vb::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
+    vb::line(this, QStringLiteral("Line3"), 960, 6720, 5880, 6720);
+    vb::line(this, QStringLiteral("Line4"), 960, 5760, 960, 6720);
+    vb::line(this, QStringLiteral("Line5"), 5880, 5760, 5880, 6720);
+    vb::line(this, QStringLiteral("Line1"), 0, 0, 7920, 0);
 
     auto linkLabel = [this](const QString& name, const QString& caption, unsigned fore, int left, int width) {
         auto* l = new Label(this, name, caption);

@@ -59,10 +59,7 @@ Form7::Form7()
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
     }
-    auto* line1 = new QFrame(Frame4);
-    line1->setObjectName(QStringLiteral("Line1"));
-    line1->setFrameShape(QFrame::HLine);
-    vb::place(line1, 4080, 712, 1080, 15);
+    vb::line(Frame4, QStringLiteral("Line1"), 4080, 720, 5160, 720);
 
     Frame3 = new Frame(this, QStringLiteral("Frame3"), QString());
     vb::place(Frame3, 120, 1560, 9855, 5055);

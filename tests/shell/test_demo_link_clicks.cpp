@@ -6,6 +6,7 @@
 #include "study/form31.h"
 #include "study/form7.h"
 #include "support/fixture.h"
+#include "support/study_road.h"
 #include <QtTest>
 
 namespace {
@@ -32,22 +33,6 @@ QString setAddress(int number)
         if (link.number == number)
             return link.address;
     return QString();
-}
-
-Form7& openExercises(int chapter, int row)
-{
-    Form2& f2 = forms::get<Form2>();
-    f2.Show();
-    f2.Optton(chapter)->setValue(true);
-    f2.List1->setListIndex(row);
-    click(f2.Command1);
-    return forms::get<Form7>();
-}
-
-void stepTo(Form7& f7, int n, bool accessPanel = false)
-{
-    for (int i = 1; i < n; ++i)
-        click(accessPanel ? f7.Command6(1) : f7.cmd(1));
 }
 
 // The web pages opened so far, each checked to open maximised with no owner.

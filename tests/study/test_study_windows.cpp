@@ -6,29 +6,8 @@
 #include "study/form7.h"
 #include "study/samples.h"
 #include "support/fixture.h"
+#include "support/study_road.h"
 #include <QtTest>
-
-namespace {
-
-// Opens the exercises of (chapter, row) from the chapter study window.
-Form7& openExercises(int chapter, int row)
-{
-    Form2& f2 = forms::get<Form2>();
-    f2.Show();
-    f2.Optton(chapter)->setValue(true);
-    f2.List1->setListIndex(row);
-    click(f2.Command1);
-    return forms::get<Form7>();
-}
-
-// Steps the label panel (or the Access panel) to exercise n from exercise 1.
-void stepTo(Form7& f7, int n, bool accessPanel = false)
-{
-    for (int i = 1; i < n; ++i)
-        click(accessPanel ? f7.Command6(1) : f7.cmd(1));
-}
-
-} // namespace
 
 class StudyWindowsTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -92,6 +94,18 @@ void setForeColor(QWidget* w, unsigned bbggrr)
     w->setPalette(p);
 }
 
+QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
+{
+    auto* l = new QFrame(parent);
+    l->setObjectName(name);
+    l->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
+    l->setFrameShadow(QFrame::Plain);
+    l->setLineWidth(1);
+    place(l, std::min(x1, x2), std::min(y1, y2), std::max(15, std::abs(x2 - x1)), std::max(15, std::abs(y2 - y1)));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
 } // namespace vb
 
 QString arrayName(const QString& name, int index)
@@ -128,6 +142,54 @@ void Label::setBorder(bool single)
 void Label::setClickable(bool on)
 {
     clickable_ = on;
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const qreal em = QFontInfo(font()).pixelSize();
+    const qreal lineHeight = std::ceil(em * 1.3);
+    QString plain = text();
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextOption option;
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    QList<QTextLayout*> layouts;
+    QList<QTextLine> lines;
+    for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
+        auto* layout = new QTextLayout(paragraph, font());
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(area.width());
+            lines << line;
+        }
+        layout->endLayout();
+        layouts << layout;
+    }
+    const qreal total = lines.size() * lineHeight;
+    qreal y = area.top();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignVCenter)
+        y += (area.height() - total) / 2;
+    else if (align & Qt::AlignBottom)
+        y += area.height() - total;
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    for (QTextLine& line : lines) {
+        qreal x = area.left();
+        if (align & Qt::AlignHCenter)
+            x += (area.width() - line.naturalTextWidth()) / 2;
+        else if (align & Qt::AlignRight)
+            x += area.width() - line.naturalTextWidth();
+        line.draw(&p, QPointF(x, y + (lineHeight - line.height()) / 2) - line.position());
+        y += lineHeight;
+    }
+    qDeleteAll(layouts);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

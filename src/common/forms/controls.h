@@ -34,6 +34,8 @@ void installFontFallbacks();
 void place(QWidget* w, int left, int top, int width, int height);
 void setBackColor(QWidget* w, unsigned bbggrr);
 void setForeColor(QWidget* w, unsigned bbggrr);
+// A line of the design: a one-pixel rule from (x1, y1) to (x2, y2), in twips.
+QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
 } // namespace vb
 
 // A command button. Graphical buttons show their back colour.
@@ -58,6 +60,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Lines are set closer than the fallback CJK face would set them, so
+    // that a caption sized for the original face fits its label.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool clickable_ = false;
