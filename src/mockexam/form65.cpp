@@ -1,4 +1,5 @@
 #include "mockexam/form65.h"
+#include "typing/form34.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/exam_constants.h"
@@ -461,7 +462,7 @@ void Form65::Label12_Click(int)
 
 void Form65::TypingLabel_Click()
 {
-    // The typing task window (Form34) opens here once it is part of the program.
+    forms::get<Form34>().Show();
 }
 
 // --- End of the exam -----------------------------------------------------------
@@ -471,7 +472,7 @@ void Form65::Command6_Click()
     Unload();   // the clock stops with the window
     forms::unload<Form76>();
     forms::unload<Form77>();
-    // The typing task window (Form34) is unloaded here too once it exists.
+    forms::unload<Form34>();
     forms::get<Form10>().Show();
 }
 
@@ -498,7 +499,7 @@ void Form65::Timer1_Timer()
         Unload();   // nothing of this window is touched after this
         forms::unload<Form76>();
         forms::unload<Form77>();
-        // The typing task window (Form34) is unloaded here too once it exists.
+        forms::unload<Form34>();
         forms::get<Form21>().Show();
     }
 }

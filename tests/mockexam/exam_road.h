@@ -50,5 +50,5 @@ inline QString setSteps(const QString& key, int row)
 #define REQUIRE_SET(key)                                                                                              \
     do {                                                                                                              \
         if (!mockexam::findSet(key))                                                                                  \
-            QSKIP(qPrintable(QStringLiteral("%1 is not in the bank yet").arg(key)));                                  \
+            QFAIL(qPrintable(QStringLiteral("%1 is not in the bank").arg(key)));                                  \
     } while (0)

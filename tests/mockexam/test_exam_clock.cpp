@@ -2,6 +2,7 @@
 #include "mockexam/form76.h"
 #include "mockexam/form77.h"
 #include "shell/notices.h"
+#include "typing/form34.h"
 #include <QtTest>
 
 using Module1::sheet;
@@ -112,6 +113,33 @@ private slots:
         QVERIFY(next.Timer1->isEnabled());
         env.clock.advance(63000);
         QCOMPARE(next.Label13->text(), QStringLiteral("59"));
+    }
+
+    // The typing task opens from any "汉字录入" header, keeps its own clock, and
+    // goes with the exam by either end; the next exam opens a fresh one.
+    void typingWindowLivesWithTheExam_data()
+    {
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("exit") << false;
+        QTest::newRow("time-up") << true;
+    }
+    void typingWindowLivesWithTheExam()
+    {
+        QFETCH(bool, timeUp);
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第2套"), true);
+        QTest::mouseClick(exam.Label5, Qt::LeftButton);
+        QVERIFY(forms::isLoaded<Form34>());
+        QVERIFY(forms::get<Form34>().isVisible());
+        QTest::mouseClick(exam.Label5, Qt::LeftButton);
+        QCOMPARE(forms::loadCount(typeid(Form34)), 1);
+        if (timeUp)
+            env.clock.advance(63 * 60 * 1000);
+        else
+            click(exam.Command6);
+        settle();
+        QVERIFY(!forms::isLoaded<Form34>());
+        QCOMPARE(env.clock.activeTimers(), 0);
     }
 
     // "退出" half-way stops the clock; the next exam starts at 60 again.

@@ -1,0 +1,70 @@
+#pragma once
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "typing/typing_boxes.h"
+#include <cstdint>
+
+// The typing task of the mock exam: the chosen set's text as eight reference
+// lines, an input box under each and a ten-minute clock of its own. A box that
+// holds exactly its line sends the focus on to the next box; at the end of the
+// time the boxes are locked and the window stays open. Nothing is scored.
+class Form34 : public Form {
+    Q_OBJECT
+public:
+    Form34();
+
+    Frame* Frame8;          // white ground of the whole window
+    Label* Label64;         // panel behind the lines and boxes
+    // The reference lines 1 to 8, top to bottom.
+    Label* Label1;
+    Label* Label2;
+    Label* Label3;
+    Label* Label23;
+    Label* Label24;
+    Label* Label25;
+    Label* Label26;
+    Label* Label46;
+    // The input boxes 1 to 8, each under its line; 7 and 8 take a single line.
+    TypingBox* Text1;
+    TypingBox* Text2;
+    TypingBox* Text3;
+    TypingBox* Text4;
+    TypingBox* Text5;
+    TypingBox* Text6;
+    LineBox* Text7;
+    LineBox* Text8;
+    TypingLabel* Label65;     // instructions
+    Frame* Frame1;          // the clock
+    Label* Label5;          // "剩余时间："
+    Label* Label13;         // minutes
+    Label* Label11;         // ":"
+    Label* Label4;          // seconds
+    Timer* Timer1;          // minute timer
+    Timer* Timer2;          // second timer
+
+    // Line label and input box k (1..8).
+    Label* lineLabel(int k) const { return lineLabels_.at(k - 1); }
+    QWidget* box(int k) const { return boxes_.at(k - 1); }
+    // What box k holds.
+    QString boxText(int k) const;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Text1_Change() { checkLine(1); }
+    void Text2_Change() { checkLine(2); }
+    void Text3_Change() { checkLine(3); }
+    void Text4_Change() { checkLine(4); }
+    void Text5_Change() { checkLine(5); }
+    void Text6_Change() { checkLine(6); }
+    void Text7_Change() { checkLine(7); }
+    void checkLine(int k);
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    int MinutesLeft = 10;
+    int16_t SecondsLeft = 60;
+    QList<Label*> lineLabels_;
+    QList<QWidget*> boxes_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+#include "common/forms/controls.h"
+#include "typing/data/typing_texts.h"
+#include <QTextEdit>
+
+class QTextLayout;
+
+// What the two typing windows share: the input box under a reference line,
+// the labels and the face the lines and boxes are set in, and the choice of
+// text by the set key.
+
+// A multi-line input box one text line high. Enter adds a line break to the
+// text; text committed by an input method, pasted or typed all count alike,
+// while text still being composed (preedit) is shown but not yet part of it.
+// Change comes after every change of the text.
+class TypingBox : public QTextEdit {
+    Q_OBJECT
+public:
+    TypingBox(QWidget* parent, const QString& name);
+
+    // The text with CR LF line breaks.
+    QString text() const;
+    void setText(const QString& text);
+    // A locked box keeps its text selectable but takes no edits.
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+
+signals:
+    void Change();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void centreLine();
+    QString last_;
+};
+
+// A label set by its characters rather than by its face's line height, which
+// in Chinese faces is far taller than the em the labels were sized for. A
+// one-line label centres its characters in its height; a word-wrapped one
+// (setWordWrap) starts at the top and steps its lines at the height of the
+// classic Song face, one em and a pixel, so that the instructions fill three
+// lines of a box that a taller spacing would cut off.
+class TypingLabel : public Label {
+    Q_OBJECT
+public:
+    TypingLabel(QWidget* parent, const QString& name, const QString& caption);
+    bool hasHeightForWidth() const override { return wordWrap(); }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int lineStep() const;
+    int layoutLines(QTextLayout& layout, int width) const;
+};
+
+namespace typing {
+
+// "宋体" at the given size, falling back to a face whose Latin letters and
+// digits are exactly half as wide as a Chinese character, so that a typed
+// character stands under the character it copies and the clock's digits take
+// the width they were given.
+QFont lineFont(double points, bool bold = false);
+
+// The lines of the text whose key the set chooser's box holds, compared with
+// each key in turn and read afresh before each comparison; empty when the box
+// names none of them.
+QStringList selectedLines(const QList<TypingText>& texts);
+
+} // namespace typing
