@@ -57,7 +57,7 @@ bool isReadOnly(const QFileInfo& info)
 
 } // namespace
 
-FileSystem::FileSystem(QString root) : root_(QDir::cleanPath(std::move(root))) {}
+FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::cleanPath(std::move(root))) {}
 
 QString FileSystem::map(const QString& windowsPath) const
 {
@@ -71,6 +71,10 @@ QString FileSystem::map(const QString& windowsPath) const
     }
     if (!normalise(p.parts))
         return QString();
+    if (root_.isEmpty()) {
+        // No mapping (the program on Windows itself): the path is the real one.
+        return QString(p.drive).toUpper() + QStringLiteral(":/") + p.parts.join(QLatin1Char('/'));
+    }
     QString local = root_ + QStringLiteral("/drive_") + p.drive;
     for (const QString& part : std::as_const(p.parts))
         local += QLatin1Char('/') + part;
@@ -161,10 +165,11 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
         return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath));
     // The folder's parent must really lie inside the root: a linked parent
     // would carry the deletion somewhere else.
-    const QString canonicalRoot = QFileInfo(root_).canonicalFilePath();
+    const QString canonicalRoot = root_.isEmpty() ? QString() : QFileInfo(root_).canonicalFilePath();
     const QString canonicalParent = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (canonicalRoot.isEmpty() ||
-        !(canonicalParent == canonicalRoot || canonicalParent.startsWith(canonicalRoot + QLatin1Char('/'))))
+    if (!root_.isEmpty() &&
+        (canonicalRoot.isEmpty() ||
+         !(canonicalParent == canonicalRoot || canonicalParent.startsWith(canonicalRoot + QLatin1Char('/')))))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath));
     if (info.isSymLink())
         return QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath));

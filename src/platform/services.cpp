@@ -26,8 +26,12 @@ void installRealServices()
     static DesktopMessageBox messageBox;
     static DesktopShell shell;
     static DesktopExplorer explorer;
+#ifdef _WIN32
+    static FileSystem fileSystem{QString()};   // Windows paths are real there
+#else
     static FileSystem fileSystem(defaultRoot());
     QDir().mkpath(fileSystem.root() + QStringLiteral("/drive_c"));
+#endif
     install(Services{&messageBox, &shell, &explorer, &fileSystem});
 }
 

@@ -51,7 +51,8 @@ public:
 };
 
 // The file system, seen through Windows paths ("C:\wexam\15010001", any case of
-// the drive letter). Every drive maps to a folder drive_<letter> under root().
+// the drive letter). Every drive maps to a folder drive_<letter> under root();
+// with an empty root (on Windows) the paths are used as they are.
 // Failures come back as false with a message in lastError(); nothing throws.
 class FileSystem {
 public:

@@ -42,6 +42,14 @@ private slots:
         QCOMPARE(mapped, local.isEmpty() ? QString() : dir.path() + local);
     }
 
+    void withoutRootPathsAreReal()
+    {
+        FileSystem fs{QString()};
+        QCOMPARE(fs.map(QStringLiteral("c:\\wexam\\15010001")), QStringLiteral("C:/wexam/15010001"));
+        QCOMPARE(fs.map(QStringLiteral("C:\\Tovaren(试用版)\\答案")), QStringLiteral("C:/Tovaren(试用版)/答案"));
+        QCOMPARE(fs.map(QStringLiteral("c:\\..\\x")), QString());
+    }
+
     void foldersAndCurrentDirectory()
     {
         QTemporaryDir dir;

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
@@ -52,15 +51,17 @@ void installFontFallbacks()
 
 QFont font(const QString& face, double points, bool bold, bool underline)
 {
-    // Resolve the face once: asking the font system for a face it lacks
-    // costs a fallback search at every first use.
+    // The Windows faces the windows name are not installed here: go straight
+    // to their fallback rather than have the font system search for them.
     static QHash<QString, QString> resolved;
     auto it = resolved.find(face);
     if (it == resolved.end()) {
-        const QStringList subs = QFont::substitutes(face);
         QString family = face;
-        if (!QFontDatabase::hasFamily(face) && !subs.isEmpty())
+#ifndef _WIN32
+        const QStringList subs = QFont::substitutes(face);
+        if (!subs.isEmpty())
             family = subs.first();
+#endif
         it = resolved.insert(face, family);
     }
     QFont f(*it);
