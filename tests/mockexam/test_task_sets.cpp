@@ -1,5 +1,6 @@
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
+#include "set_checks.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,11 +10,8 @@ using namespace mockexam;
 
 namespace {
 
-const QString kBreak = QStringLiteral("\r\n");
-const QString kClosing = QStringLiteral("操作完成后以原文件名保存在考生文件夹下。");
 const QString kTwo = QStringLiteral("  ");
 const QString kThree = QStringLiteral("   ");
-const QString kIdeographic = QStringLiteral("\u3000 ");
 const QString kNone;
 
 const QStringList kKinds = {
@@ -21,32 +19,9 @@ const QStringList kKinds = {
     QStringLiteral("PowerPoint"), QStringLiteral("Access"), QStringLiteral("Internet"), QStringLiteral("Outlook"),
 };
 
-// First stem lines that every set shares (rows 37 to 41 and 43; row 44 has two variants).
-const QStringList kFirstLines = {
-    QStringLiteral("1.请在考生文件夹下完成如下操作："),
-    QStringLiteral("2.打开考生文件夹中的文档WD1.DOCX，按照要求完成下列操作："),
-    QStringLiteral("3.打开考生文件夹中的文档WD2.DOCX，按照要求完成下列操作："),
-    QStringLiteral("4.打开考生文件夹中的EX1.XLSX文件，按照要求完成下列操作："),
-    QStringLiteral("5.打开考生文件夹中的演示文稿yswg1.pptx，按照要求完成下列操作："),
-    QString(),
-    QStringLiteral("7.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）"),
-    QStringLiteral("8.(考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook)"),
-};
-const QString kOutlookFullWidth = QStringLiteral("8.（考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook）");
-
 QString resourceOf(int set)
 {
     return QStringLiteral(":/content/mockexam/set%1.json").arg(set, 2, 10, QLatin1Char('0'));
-}
-
-QString keyOf(int set)
-{
-    return QStringLiteral("第%1套").arg(set);
-}
-
-QStringList linesOf(const QString& text)
-{
-    return text.split(kBreak);
 }
 
 // The numbers k of the lines that the pattern's first capture finds, in order.
@@ -73,13 +48,6 @@ QList<int> oneTo(int n)
 const QRegularExpression& requirementPattern()
 {
     static const QRegularExpression re(QStringLiteral("^[ \u3000]*（(\\d+)）"));
-    return re;
-}
-
-// Numbered step paragraphs: "（k）" at the start of the line.
-const QRegularExpression& stepPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^（(\\d+)）"));
     return re;
 }
 
@@ -118,13 +86,13 @@ QString numberedStepsFault(const QStringList& steps, int expectedNumbers)
 {
     if (!steps.first().startsWith(QStringLiteral("（1）")))
         return QStringLiteral("steps do not open with （1）: ") + steps.first();
-    const QList<int> numbers = numbersOf(steps, stepPattern());
+    const QList<int> numbers = numbersOf(steps, kStepNumber);
     if (expectedNumbers >= 0 && numbers != oneTo(expectedNumbers))
         return QStringLiteral("step numbers do not run 1..%1").arg(expectedNumbers);
     if (numbers != oneTo(numbers.size()))
         return QStringLiteral("step numbers are not consecutive");
     for (const QString& line : steps) {
-        if (!stepPattern().match(line).hasMatch() && !line.startsWith(QLatin1Char(' ')))
+        if (!kStepNumber.match(line).hasMatch() && !line.startsWith(QLatin1Char(' ')))
             return QStringLiteral("continuation paragraph without indent: ") + line;
     }
     return {};
@@ -302,10 +270,8 @@ void TestTaskSets::layoutOfEverySet()
             static const QRegularExpression database(QStringLiteral("samp\\d\\.(accdb|mdb)"));
             QVERIFY2(stem.first().startsWith(QStringLiteral("6.")), qPrintable(where + stem.first()));
             QVERIFY2(database.match(stem.first()).hasMatch(), qPrintable(where + stem.first()));
-        } else if (row == 44 && (set == 5 || set == 8)) {
-            QCOMPARE(stem.first(), kOutlookFullWidth);
         } else {
-            QCOMPARE(stem.first(), kFirstLines.at(i));
+            QCOMPARE(stem.first(), firstLine(key, row));
         }
         QVERIFY2(requirements == oneTo(requirements.size()), qPrintable(where + QStringLiteral("requirement numbers")));
 
@@ -474,7 +440,7 @@ void TestTaskSets::rowShapes()
             headers += headerNumber(line) > 0 ? 1 : 0;
         QCOMPARE(headers, stepNumbers);
     } else {
-        QCOMPARE(numbersOf(steps, stepPattern()).size(), stepNumbers);
+        QCOMPARE(numbersOf(steps, kStepNumber).size(), stepNumbers);
     }
 }
 

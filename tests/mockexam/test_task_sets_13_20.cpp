@@ -3,6 +3,7 @@
 // the demonstration link counts, the values the sets are known by, and that
 // the steps carry every value and address the stem asks for.
 #include "mockexam/data/task_bank.h"
+#include "set_checks.h"
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -10,80 +11,18 @@ using namespace mockexam;
 
 namespace {
 
-const QString kBreak = QStringLiteral("\r\n");
-const QString kClosing = QStringLiteral("\u3000 操作完成后以原文件名保存在考生文件夹下。");
-
-const QRegularExpression kRequirement(QStringLiteral("^ *（(\\d+)）"));
-const QRegularExpression kStepNumber(QStringLiteral("^（(\\d+)）"));
-const QRegularExpression kHeadingAscii(QStringLiteral("^\\((\\d+)\\)【操作步骤】$"));
+// Set 17 writes its Access headings with full-width parentheses.
 const QRegularExpression kHeadingWide(QStringLiteral("^（(\\d+)）【操作步骤】$"));
-const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
 const QRegularExpression kQuoted(QStringLiteral("“([^”]+)”"));
 const QRegularExpression kAddress(
     QStringLiteral("https?://[A-Za-z0-9./-]+|[A-Za-z0-9.]+@[A-Za-z0-9.]*[A-Za-z0-9]"));
 const QRegularExpression kMailField(QStringLiteral("^  (?:【[^】]+】|[^：]{1,14}：)(.+)$"));
-
-const Task* taskAt(const QString& key, int row)
-{
-    const TaskSet* set = findSet(key);
-    if (!set)
-        return nullptr;
-    for (const Task& t : set->tasks)
-        if (t.row == row)
-            return &t;
-    return nullptr;
-}
-
-QString firstLine(int row)
-{
-    switch (row) {
-    case 37: return QStringLiteral("1.请在考生文件夹下完成如下操作：");
-    case 38: return QStringLiteral("2.打开考生文件夹中的文档WD1.DOCX，按照要求完成下列操作：");
-    case 39: return QStringLiteral("3.打开考生文件夹中的文档WD2.DOCX，按照要求完成下列操作：");
-    case 40: return QStringLiteral("4.打开考生文件夹中的EX1.XLSX文件，按照要求完成下列操作：");
-    case 41: return QStringLiteral("5.打开考生文件夹中的演示文稿yswg1.pptx，按照要求完成下列操作：");
-    case 43: return QStringLiteral("7.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）");
-    case 44: return QStringLiteral("8.(考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook)");
-    default: return QString();
-    }
-}
-
-// One letter per stem line after the first: R a numbered requirement, C the
-// closing line behind an ideographic space and a space, ? a closing sentence
-// behind any other indent, u any other line (table, note, lead-in, field).
-QString layoutOf(const QStringList& lines)
-{
-    QString out;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        if (line == kClosing)
-            out += QLatin1Char('C');
-        else if (line.contains(QStringLiteral("操作完成后以原文件名保存")))
-            out += QLatin1Char('?');
-        else if (kRequirement.match(line).hasMatch())
-            out += QLatin1Char('R');
-        else
-            out += QLatin1Char('u');
-    }
-    return out;
-}
 
 // Stem layouts written as in the tables: requirements, n unnumbered lines
 // ("u" times n) and the closing line.
 QString lay(const char* head, int loose = 0, const char* tail = "")
 {
     return QString::fromLatin1(head) + QString(loose, QLatin1Char('u')) + QString::fromLatin1(tail);
-}
-
-// "-NAME" for a folder only deleted; a re-created tree as its paths joined by
-// blanks; entries joined by " | ".
-QString folderList(const TaskSet& set)
-{
-    QStringList entries;
-    for (const FolderEntry& e : set.folders)
-        entries << (e.recreate ? e.paths.join(QLatin1Char(' '))
-                               : QStringLiteral("-") + e.paths.join(QLatin1Char(' ')));
-    return entries.join(QStringLiteral(" | "));
 }
 
 } // namespace
@@ -257,12 +196,12 @@ private slots:
             QVERIFY(!flat.contains(QLatin1Char('\n')) && !flat.contains(QLatin1Char('\r')));
         }
 
-        const QStringList stem = t->stem.split(kBreak);
+        const QStringList stem = linesOf(t->stem);
         if (row == 42)
             QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
         else
-            QCOMPARE(stem.first(), firstLine(row));
-        QCOMPARE(layoutOf(stem), layout);
+            QCOMPARE(stem.first(), firstLine(key, row));
+        QCOMPARE(stemLayout(stem, QLatin1Char('u')), layout);
 
         // Requirements count from 1 without gaps, each behind two spaces.
         int requirements = 0;
@@ -277,14 +216,14 @@ private slots:
         if (requirements > 0 && !(key == QStringLiteral("第13套") && row == 44))
             QCOMPARE(requirements, links);
 
-        const QStringList steps = t->steps.split(kBreak);
+        const QStringList steps = linesOf(t->steps);
         QCOMPARE(steps.size(), paragraphs);
 
         if (row == 42) {
             // A heading per requirement, then 步骤1, 步骤2, ... from 1 again.
             // Set 17 writes its headings with full-width parentheses.
             const QRegularExpression& heading =
-                key == QStringLiteral("第17套") ? kHeadingWide : kHeadingAscii;
+                key == QStringLiteral("第17套") ? kHeadingWide : kAccessHeading;
             QVERIFY2(heading.match(steps.first()).hasMatch(), qPrintable(steps.first()));
             int headings = 0;
             int step = 0;
@@ -472,7 +411,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         for (int n = 13; n <= 20; ++n)
-            QTest::addRow("%d", n) << QStringLiteral("第%1套").arg(n);
+            QTest::addRow("%d", n) << keyOf(n);
     }
     void stemValuesInSteps()
     {
@@ -481,7 +420,7 @@ private slots:
         QVERIFY(set);
         int checked = 0;
         for (const Task& t : set->tasks) {
-            const QStringList stem = t.stem.split(kBreak);
+            const QStringList stem = linesOf(t.stem);
             for (qsizetype i = 1; i < stem.size(); ++i) {
                 const QString& line = stem.at(i);
                 QStringList wanted;

@@ -2,85 +2,11 @@
 // stem and steps (numbering, closing line, Access headings), the link counts
 // and the values a stem asks for, which the model steps must carry too.
 #include "mockexam/data/task_bank.h"
+#include "set_checks.h"
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace mockexam;
-
-namespace {
-
-const QString kClosing = QStringLiteral("\u3000 操作完成后以原文件名保存在考生文件夹下。");
-
-const QRegularExpression kRequirement(QStringLiteral("^ *（(\\d+)）"));
-const QRegularExpression kNumberedStep(QStringLiteral("^（(\\d+)）"));
-const QRegularExpression kAccessHeading(QStringLiteral("^\\((\\d+)\\)【操作步骤】$"));
-const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
-
-const Task* taskAt(const QString& key, int row)
-{
-    const TaskSet* set = findSet(key);
-    if (!set)
-        return nullptr;
-    for (const Task& t : set->tasks)
-        if (t.row == row)
-            return &t;
-    return nullptr;
-}
-
-QStringList linesOf(const QString& text)
-{
-    return text.split(QStringLiteral("\r\n"));
-}
-
-// One letter per stem line after the head line: R a numbered requirement,
-// C the closing line behind an ideographic space and a space, ? a closing
-// sentence behind any other indent, x any other line.
-QString stemShape(const QStringList& lines)
-{
-    QString shape;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        if (line == kClosing)
-            shape += QLatin1Char('C');
-        else if (line.contains(QStringLiteral("操作完成后以原文件名保存")))
-            shape += QLatin1Char('?');
-        else if (kRequirement.match(line).hasMatch())
-            shape += QLatin1Char('R');
-        else
-            shape += QLatin1Char('x');
-    }
-    return shape;
-}
-
-QString headLine(const QString& key, int row)
-{
-    switch (row) {
-    case 37: return QStringLiteral("1.请在考生文件夹下完成如下操作：");
-    case 38: return QStringLiteral("2.打开考生文件夹中的文档WD1.DOCX，按照要求完成下列操作：");
-    case 39: return QStringLiteral("3.打开考生文件夹中的文档WD2.DOCX，按照要求完成下列操作：");
-    case 40: return QStringLiteral("4.打开考生文件夹中的EX1.XLSX文件，按照要求完成下列操作：");
-    case 41: return QStringLiteral("5.打开考生文件夹中的演示文稿yswg1.pptx，按照要求完成下列操作：");
-    case 43: return QStringLiteral("7.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）");
-    case 44:
-        return key == QStringLiteral("第8套")
-            ? QStringLiteral("8.（考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook）")
-            : QStringLiteral("8.(考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook)");
-    default: return QString();
-    }
-}
-
-// "-NAME" for a folder that is only deleted, the re-created paths separated
-// by blanks, entries by " | ".
-QString describeFolders(const TaskSet& set)
-{
-    QStringList entries;
-    for (const FolderEntry& e : set.folders)
-        entries << (e.recreate ? e.paths.join(QLatin1Char(' '))
-                               : QStringLiteral("-") + e.paths.join(QLatin1Char(' ')));
-    return entries.join(QStringLiteral(" | "));
-}
-
-} // namespace
 
 class TaskSets6To12Test : public QObject {
     Q_OBJECT
@@ -115,7 +41,7 @@ private slots:
         const TaskSet* set = findSet(key);
         QVERIFY(set);
         QCOMPARE(set->key, key);
-        QCOMPARE(describeFolders(*set), expected);
+        QCOMPARE(folderList(*set), expected);
 
         // The file-management task works on exactly these folders: every
         // folder name of the list appears in its stem.
@@ -229,8 +155,8 @@ private slots:
         if (row == 42)
             QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
         else
-            QCOMPARE(stem.first(), headLine(key, row));
-        QCOMPARE(stemShape(stem), shape);
+            QCOMPARE(stem.first(), firstLine(key, row));
+        QCOMPARE(stemLayout(stem, QLatin1Char('x')), shape);
 
         // Requirements are numbered from 1 without gaps, behind two spaces.
         int requirement = 0;
@@ -275,10 +201,10 @@ private slots:
             QCOMPARE(unnumbered, loose);
         } else {
             // Numbered paragraphs "（n）" from 1, continued by indented ones.
-            QVERIFY(kNumberedStep.match(paragraphs.first()).hasMatch());
+            QVERIFY(kStepNumber.match(paragraphs.first()).hasMatch());
             int number = 0;
             for (const QString& p : paragraphs) {
-                const QRegularExpressionMatch m = kNumberedStep.match(p);
+                const QRegularExpressionMatch m = kStepNumber.match(p);
                 if (m.hasMatch())
                     QCOMPARE(m.captured(1).toInt(), ++number);
                 else
