@@ -48,6 +48,8 @@ Form2::Form2()
     vb::place(Frame1, 5760, 120, 5055, 4335);
     Text1 = new TextBox(Frame1, QStringLiteral("Text1"), QString());
     vb::place(Text1, 120, 360, 4815, 3855);
+    // Six outlines are longer than the box; a scroll bar shows only for them,
+    // so no outline is cut off without a sign that more follows.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
     vb::setForeColor(Text1, 0x000000);

@@ -125,6 +125,17 @@ Form7::Form7()
     // The Access text panel lies in front of the label panel and the bottom row.
     Frame7->raise();
 
+    // Keyboard order of the design: "返回" first, then the hint buttons from
+    // the bottom up, the label panel's tools, the Access panel and the rest of
+    // the bottom row.
+    const QList<QWidget*> tabOrder{Command8,    Command1(4), Command1(3), Command1(2), Command1(1),
+                                   Command1(0), Command3,    cmd(0),      cmd(1),      Text1,
+                                   Command4,    Command5,    Command6(0), Command6(1), Command2,
+                                   Command7,    Command9,    Command10,   Command11,   Command12};
+    for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+    Command8->setFocus();
+
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
 

@@ -63,10 +63,7 @@ Form19::Form19()
     for (Label* l : {Label2, Label3, Label4})
         vb::setBackColor(l, White);
 
-    Label12 = new TypingLabel(this, QStringLiteral("Label12"),
-                            QStringLiteral("说明：注意不要打错字，且要上下对应。考试时字打错要扣分。       "
-                                           "在全角状态下输入汉字，每行字录入全部正确，可自动转入下一行，"
-                                           "如果不能自动转入下一行，请用鼠标在下一行录入处单击即可。"));
+    Label12 = new TypingLabel(this, QStringLiteral("Label12"), typing::instructions());
     vb::place(Label12, 2640, 5640, 5415, 615);
     Label12->setWordWrap(true);
     vb::setBackColor(Label12, Yellow);
@@ -116,22 +113,12 @@ void Form19::Form_Load()
 {
     MinutesLeft = 9;
     SecondsLeft = 60;
-    // A key that names none of the forty texts leaves the design captions.
-    const QStringList lines = typing::selectedLines(typing::standaloneTexts());
-    for (int k = 1; k <= std::min<int>(lines.size(), typing::StandaloneLineCount); ++k)
-        lineLabel(k)->setText(lines.at(k - 1));
+    typing::showLines(typing::standaloneTexts(), lineLabels_);
 }
 
 void Form19::checkLine(int line)
 {
-    // Compared with the text the key names now, not with the labels.
-    const QStringList lines = typing::selectedLines(typing::standaloneTexts());
-    if (lines.isEmpty())
-        return;
-    if (typing::lineMatches(lineBox(line)->text(), lines.value(line - 1)))
-        lineBox(line + 1)->setFocus();
-    else
-        lineBox(line)->setFocus();
+    typing::judgeLine(typing::standaloneTexts(), line, lineBox(line)->text(), lineBox(line), lineBox(line + 1));
 }
 
 void Form19::Timer1_Timer()
@@ -154,10 +141,7 @@ void Form19::Timer1_Timer()
 
 void Form19::Timer2_Timer()
 {
-    if (SecondsLeft == 0)
-        SecondsLeft = 60;
-    --SecondsLeft;
-    Label4->setText(QString::number(SecondsLeft));
+    typing::countSecond(SecondsLeft, Label4);
 }
 
 void Form19::Command1_Click()

@@ -77,10 +77,7 @@ Form34::Form34()
     Text7 = static_cast<LineBox*>(boxes_[6]);
     Text8 = static_cast<LineBox*>(boxes_[7]);
 
-    Label65 = new TypingLabel(Frame8, QStringLiteral("Label65"),
-                            QStringLiteral("说明：注意不要打错字，且要上下对应。考试时字打错要扣分。       "
-                                           "在全角状态下输入汉字，每行字录入全部正确，可自动转入下一行，"
-                                           "如果不能自动转入下一行，请用鼠标在下一行录入处单击即可。"));
+    Label65 = new TypingLabel(Frame8, QStringLiteral("Label65"), typing::instructions());
     vb::place(Label65, 360, 7560, 7335, 615);
     Label65->setWordWrap(true);
     vb::setForeColor(Label65, Red);
@@ -124,10 +121,7 @@ void Form34::Form_Load()
 {
     MinutesLeft = 10;
     SecondsLeft = 60;
-    // A key that names no set leaves the design captions on the labels.
-    const QStringList lines = typing::selectedLines(typing::examTexts());
-    for (int k = 1; k <= std::min<int>(lines.size(), typing::ExamLineCount); ++k)
-        lineLabel(k)->setText(lines.at(k - 1));
+    typing::showLines(typing::examTexts(), lineLabels_);
 }
 
 QString Form34::boxText(int k) const
@@ -139,15 +133,7 @@ QString Form34::boxText(int k) const
 
 void Form34::checkLine(int k)
 {
-    // Compared with the set that the key names now, never with the caption on
-    // the screen, which was written at load.
-    const QStringList lines = typing::selectedLines(typing::examTexts());
-    if (lines.isEmpty())
-        return;
-    if (typing::lineMatches(boxText(k), lines.value(k - 1)))
-        box(k + 1)->setFocus();
-    else
-        box(k)->setFocus();
+    typing::judgeLine(typing::examTexts(), k, boxText(k), box(k), box(k + 1));
 }
 
 void Form34::Timer1_Timer()
@@ -176,8 +162,5 @@ void Form34::Timer1_Timer()
 
 void Form34::Timer2_Timer()
 {
-    if (SecondsLeft == 0)
-        SecondsLeft = 60;
-    --SecondsLeft;
-    Label4->setText(QString::number(SecondsLeft));
+    typing::countSecond(SecondsLeft, Label4);
 }

@@ -1,6 +1,7 @@
 #include "typing/typing_boxes.h"
 #include "shell/set_key.h"
 #include <QFontInfo>
+#include <algorithm>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QPainter>
@@ -175,6 +176,39 @@ QStringList selectedLines(const QList<TypingText>& texts)
         if (shell::selectedSetKey() == t.key)
             return t.lines;
     return {};
+}
+
+QString instructions()
+{
+    return QStringLiteral("说明：注意不要打错字，且要上下对应。考试时字打错要扣分。       "
+                          "在全角状态下输入汉字，每行字录入全部正确，可自动转入下一行，"
+                          "如果不能自动转入下一行，请用鼠标在下一行录入处单击即可。");
+}
+
+void showLines(const QList<TypingText>& texts, const QList<Label*>& labels)
+{
+    const QStringList lines = selectedLines(texts);
+    for (qsizetype k = 0; k < std::min(lines.size(), labels.size()); ++k)
+        labels.at(k)->setText(lines.at(k));
+}
+
+void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next)
+{
+    const QStringList lines = selectedLines(texts);
+    if (lines.isEmpty())
+        return;
+    if (lineMatches(typed, lines.value(k - 1)))
+        next->setFocus();
+    else
+        box->setFocus();
+}
+
+void countSecond(int16_t& secondsLeft, QLabel* label)
+{
+    if (secondsLeft == 0)
+        secondsLeft = 60;
+    --secondsLeft;
+    label->setText(QString::number(secondsLeft));
 }
 
 } // namespace typing

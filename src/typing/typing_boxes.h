@@ -2,6 +2,7 @@
 #include "common/forms/controls.h"
 #include "typing/data/typing_texts.h"
 #include <QTextEdit>
+#include <cstdint>
 
 class QTextLayout;
 
@@ -71,5 +72,22 @@ QFont lineFont(double points, bool bold = false);
 // each key in turn and read afresh before each comparison; empty when the box
 // names none of them.
 QStringList selectedLines(const QList<TypingText>& texts);
+
+// The instructions beneath the lines of both windows.
+QString instructions();
+
+// Writes line k of the text the key names into label k; a key that names no
+// text leaves the labels' design captions.
+void showLines(const QList<TypingText>& texts, const QList<Label*>& labels);
+
+// Judges what the box of line k holds against line k of the text the key names
+// at this moment, never against the caption on the screen, which was written
+// at load: a match sends the focus to next, anything else keeps it in box. A
+// key that names no text judges nothing.
+void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next);
+
+// One tick of a seconds label: 0 turns into 60, then it counts down by one, so
+// the label runs 59 to 0 and again, whatever the minute timer does.
+void countSecond(int16_t& secondsLeft, QLabel* label);
 
 } // namespace typing

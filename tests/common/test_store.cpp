@@ -1,4 +1,6 @@
 #include "common/store.h"
+#include "mockexam/data/task_bank.h"
+#include "study/data/exercise_bank.h"
 #include <QtTest>
 
 using namespace Module1;
@@ -14,7 +16,8 @@ private slots:
         Store& s = sheet();
         QCOMPARE(s.currentQuestion.number(), 0);
         QCOMPARE(s.currentQuestion.text(), QString());
-        QVERIFY(s.questionCount.isEmpty());
+        for (const Cell* scalar : {&s.questionCount, &s.fillInTries, &s.singleChoiceScore, &s.multipleChoiceScore})
+            QVERIFY(scalar->isEmpty() && scalar->number() == 0 && scalar->text().isEmpty());
         QCOMPARE(s.clozeScore, int16_t(0));
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r)
@@ -70,6 +73,45 @@ private slots:
         QVERIFY(s.OptionA()[-1].isEmpty());
         QVERIFY(s.OptionA()[70].isEmpty());
         QVERIFY(s.OptionA()[0].isEmpty());
+    }
+
+    // One sheet serves every feature: each loader writes only its own rows
+    // and columns, so a mock set's tasks survive a later exercise load, and
+    // the exercises' columns beyond their rows keep what was there.
+    void loadersShareTheSheet()
+    {
+        Store& s = sheet();
+        s.OptionE()[50] = QStringLiteral("B");
+        s.chosenLetters[3] = QStringLiteral("ABD");
+        QVERIFY(mockexam::writeRows(QStringLiteral("第3套"), s));
+        const Store afterSet = s;
+        QVERIFY(!s.QuestionStem()[37].text().isEmpty() && !s.AnalysisText()[44].text().isEmpty());
+
+        QVERIFY(study::loadExercises(3, 1, s).examPoint);   // five Word exercises
+        QCOMPARE(s.questionCount.number(), 5);
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 21; r < kRows; ++r)
+                QVERIFY2(s.columns[c][r] == afterSet.columns[c][r], qPrintable(QStringLiteral("column %1 row %2").arg(c).arg(r)));
+        QCOMPARE(s.chosenLetters, afterSet.chosenLetters);
+        QCOMPARE(s.OptionE()[50].text(), QStringLiteral("B"));
+
+        // The next set replaces only the two columns of rows 37 to 44.
+        const Store afterExercises = s;
+        QVERIFY(mockexam::writeRows(QStringLiteral("第4套"), s));
+        for (int c = 0; c < kColumns; ++c) {
+            const bool written = c == int(Column::QuestionStem) || c == int(Column::AnalysisText);
+            for (int r = 0; r < kRows; ++r) {
+                const bool changed = !(s.columns[c][r] == afterExercises.columns[c][r]);
+                QVERIFY2(changed == (written && r >= 37 && r <= 44),
+                         qPrintable(QStringLiteral("column %1 row %2").arg(c).arg(r)));
+            }
+        }
+        // A key that names no set writes nothing.
+        const Store afterSecondSet = s;
+        QVERIFY(!mockexam::writeRows(QStringLiteral("第21套"), s));
+        for (int c = 0; c < kColumns; ++c)
+            for (int r = 0; r < kRows; ++r)
+                QVERIFY(s.columns[c][r] == afterSecondSet.columns[c][r]);
     }
 
     void scores()

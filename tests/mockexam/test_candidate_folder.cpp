@@ -176,6 +176,74 @@ private slots:
         }
     }
 
+    // Sets share top folder names. The set loaded last decides what a shared
+    // folder holds; the top folders that only the earlier set has keep the
+    // candidate's work.
+    void setsOneAfterAnother_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shared");        // a top folder of both sets, or empty
+        QTest::addColumn<QStringList>("sharedTree"); // what it holds after the second load
+        QTest::newRow("set 2, then set 5") << "第2套" << "第5套" << "QWERTU"
+                                          << QStringList{"QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ"};
+        QTest::newRow("set 5, then set 1") << "第5套" << "第1套" << "QWERTU"
+                                          << QStringList{"QWERTU", "QWERTU\\QWBNMW", "QWERTU\\QWBNMW\\QERMMR"};
+        QTest::newRow("set 3, then set 4") << "第3套" << "第4套" << "ASERTU"
+                                          << QStringList{"ASERTU", "ASERTU\\SDHK", "ASERTU\\SDHK\\EGGHT"};
+        QTest::newRow("set 2, then set 3") << "第2套" << "第3套" << "NWQMWN"
+                                          << QStringList{"NWQMWN", "NWQMWN\\QWEGGH"};
+        QTest::newRow("set 1, then set 3") << "第1套" << "第3套" << "SSSQQQ" << QStringList{"SSSQQQ"};
+        QTest::newRow("set 2, then set 4") << "第2套" << "第4套" << "HNWQMW"
+                                          << QStringList{"HNWQMW", "HNWQMW\\GHHHT"};
+        QTest::newRow("set 1, then set 4: nothing shared") << "第1套" << "第4套" << "" << QStringList{};
+    }
+    void setsOneAfterAnother()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shared);
+        QFETCH(QStringList, sharedTree);
+        TestEnv env;
+        REQUIRE_SET(first);
+        REQUIRE_SET(second);
+        const QString base = kCandidate + QLatin1Char('\\');
+        auto topsOf = [](const QString& key) {
+            QStringList tops;
+            for (const mockexam::FolderEntry& e : mockexam::findSet(key)->folders)
+                if (e.recreate)
+                    tops << e.paths.first();
+            return tops;
+        };
+
+        click(openExam(first).Command6);
+        settle();
+        // The candidate worked in every top folder of the first set.
+        for (const QString& top : topsOf(first))
+            makeFile(env, base + top + QStringLiteral("\\作答.txt"));
+
+        Form10& chooser = forms::get<Form10>();
+        QVERIFY(chooser.isVisible());
+        chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(second));
+        click(chooser.Command2);
+        QVERIFY(env.messages().isEmpty());
+
+        const QStringList secondTops = topsOf(second);
+        for (const QString& top : topsOf(first)) {
+            const bool kept = QFileInfo::exists(local(env, base + top + QStringLiteral("\\作答.txt")));
+            QVERIFY2(kept != secondTops.contains(top), qPrintable(top));
+        }
+        QCOMPARE(!shared.isEmpty(), secondTops.contains(shared) && topsOf(first).contains(shared));
+        if (!shared.isEmpty()) {
+            QStringList tree;
+            for (const QString& path : treeOf(env))
+                if (path == shared || path.startsWith(shared + QLatin1Char('\\')))
+                    tree << path;
+            QCOMPARE(tree, sharedTree);
+        }
+        QCOMPARE(forms::get<Form65>().Text1->text(), setStem(second, 37));
+    }
+
     // Some tasks ask the candidate to make a folder read-only; the next load
     // of the set (or of a set with the same top folder) must still reset it.
     void readOnlyEntries_data()

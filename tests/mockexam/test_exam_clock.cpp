@@ -2,6 +2,7 @@
 #include "mockexam/form76.h"
 #include "mockexam/form77.h"
 #include "shell/notices.h"
+#include "typing/data/typing_texts.h"
 #include "typing/form34.h"
 #include <QtTest>
 
@@ -140,6 +141,17 @@ private slots:
         settle();
         QVERIFY(!forms::isLoaded<Form34>());
         QCOMPARE(env.clock.activeTimers(), 0);
+
+        // The next exam, on another set: a fresh typing window with its lines.
+        if (timeUp)
+            click(forms::get<Form21>().Command4);
+        Form10& chooser = forms::get<Form10>();
+        chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第6套")));
+        click(chooser.Command2);
+        QTest::mouseClick(forms::get<Form65>().Label5, Qt::LeftButton);
+        QCOMPARE(forms::loadCount(typeid(Form34)), 2);
+        QCOMPARE(forms::get<Form34>().Label1->text(), typing::examLines(QStringLiteral("第6套")).at(0));
+        QVERIFY(forms::get<Form34>().Label1->text() != typing::examLines(QStringLiteral("第2套")).at(0));
     }
 
     // "退出" half-way stops the clock; the next exam starts at 60 again.

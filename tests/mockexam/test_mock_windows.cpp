@@ -3,6 +3,8 @@
 #include "mockexam/form76.h"
 #include "mockexam/form77.h"
 #include "shell/form9.h"
+#include "study/form7.h"
+#include "support/study_road.h"
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -379,6 +381,30 @@ private slots:
         click(exam.Command4);
         QCOMPARE(visibleLinks(), 0);
         QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 40));
+    }
+
+    // An analysis window left open by the chapter exercises is reused as it
+    // is: no new load, "查看答案" stays hidden, the exercise's links stay
+    // visible beside the task's own.
+    void stepsReuseTheExercisesWindow()
+    {
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        click(openExercises(6, 2).Command5);
+        Form9& steps = forms::get<Form9>();
+        QVERIFY(steps.isVisible());
+        QVERIFY(!steps.Command1->isVisible());
+        const int exerciseLinks = visibleLinks();
+        QVERIFY(exerciseLinks > 1);
+
+        Form65& exam = openExam(QStringLiteral("第1套"));
+        press(exam, QStringLiteral("Label12(0)"));
+        click(exam.Command4);
+        QCOMPARE(forms::loadCount(typeid(Form9)), 1);
+        QCOMPARE(steps.Text1->text(), QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 44));
+        QVERIFY(steps.isVisible());
+        QVERIFY(!steps.Command1->isVisible());
+        QCOMPARE(visibleLinks(), exerciseLinks);
     }
 
     void answerFolderOfSet_data()

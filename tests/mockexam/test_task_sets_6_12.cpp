@@ -251,6 +251,33 @@ private slots:
             QVERIFY(t->steps.contains(materialFolder));
     }
 
+    // The mails of sets 9 and 10 carry the company in their subject line (set
+    // 9's is the one its presentation task introduces), and the steps type
+    // that subject as it stands.
+    void mailSubjectNamesCompany_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("company");
+        QTest::newRow("9") << "第9套" << "星河远航";
+        QTest::newRow("10") << "第10套" << "启航物流有限公司";
+    }
+    void mailSubjectNamesCompany()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, company);
+        const Task* mail = taskAt(key, 44);
+        QVERIFY(mail);
+        const QString field = QStringLiteral("  邮件主题：");
+        QString subject;
+        for (const QString& line : linesOf(mail->stem))
+            if (line.startsWith(field))
+                subject = line.mid(field.size());
+        QVERIFY2(subject.contains(company), qPrintable(subject));
+        QVERIFY(mail->steps.contains(QStringLiteral("“") + subject + QStringLiteral("”")));
+        if (key == QStringLiteral("第9套"))
+            QVERIFY(taskAt(key, 41)->stem.contains(company));
+    }
+
     void stemValuesReachTheSteps_data()
     {
         QTest::addColumn<QString>("key");

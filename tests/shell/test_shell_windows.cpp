@@ -2,8 +2,13 @@
 #include "shell/form64.h"
 #include "shell/form70.h"
 #include "shell/form9.h"
+#include "shell/data/syllabus.h"
 #include "shell/notices.h"
+#include "mockexam/form10.h"
+#include "study/form2.h"
 #include "support/fixture.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QtTest>
 
@@ -14,6 +19,50 @@ QWidget* nextTabStop(QWidget* w)
     while (n != w && !(n->focusPolicy() & Qt::TabFocus))
         n = n->nextInFocusChain();
     return n;
+}
+
+// The one instance of a shell window, by its class name.
+Form& shellWindow(const QString& name)
+{
+    if (name == QLatin1String("Form59"))
+        return forms::get<Form59>();
+    if (name == QLatin1String("Form9"))
+        return forms::get<Form9>();
+    if (name == QLatin1String("Form17"))
+        return forms::get<Form17>();
+    if (name == QLatin1String("Form18"))
+        return forms::get<Form18>();
+    if (name == QLatin1String("Form30"))
+        return forms::get<Form30>();
+    if (name == QLatin1String("Form58"))
+        return forms::get<Form58>();
+    if (name == QLatin1String("Form70"))
+        return forms::get<Form70>();
+    return forms::get<Form64>();
+}
+
+QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+
+// What a candidate sees of the main menu: every control's name, caption,
+// place, visibility and colours, and the control holding the focus.
+QStringList menuLook(Form59& menu)
+{
+    QStringList look;
+    for (QWidget* w : menu.findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            caption = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            caption = l->text();
+        const QRect g = w->geometry();
+        look << QStringLiteral("%1 %2 %3,%4,%5,%6 %7 %8 %9")
+                    .arg(w->objectName(), caption)
+                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                    .arg(w->isVisible())
+                    .arg(w->palette().color(QPalette::Button).name(), w->palette().color(QPalette::WindowText).name());
+    }
+    look << QStringLiteral("focus ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    return look;
 }
 } // namespace
 
@@ -37,7 +86,123 @@ private slots:
         QCOMPARE(nextTabStop(menu.Command7), menu.Command2);
         QCOMPARE(nextTabStop(menu.Command2), menu.Command4);
         QCOMPARE(nextTabStop(menu.Command4), menu.Command5);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu.Command7));
         QVERIFY(!menu.Image1->pixmap().isNull());
+
+        // Only the three graphical buttons show their back colour; "退出" is a
+        // standard button whatever its design colour.
+        for (Button* b : {menu.Command5, menu.Command2, menu.Command4}) {
+            QCOMPARE(buttonFace(b), vb::color(0xC0FFFF));
+            QCOMPARE(b->font().pointSizeF(), 12.0);
+        }
+        QCOMPARE(buttonFace(menu.Command7), buttonFace(&menu));
+        QCOMPARE(menu.Command7->font(), QApplication::font(menu.Command7));
+        // The link labels: blue and dark blue underlined text on lavender.
+        QCOMPARE(menu.Label2->palette().color(QPalette::WindowText), vb::color(0xFF0000));
+        QCOMPARE(menu.Label5->palette().color(QPalette::WindowText), vb::color(0xC00000));
+        for (Label* l : {menu.Label2, menu.Label5}) {
+            QCOMPARE(l->palette().color(QPalette::Window), vb::color(0xFFC0C0));
+            QVERIFY(l->font().underline());
+            QCOMPARE(l->font().pointSizeF(), 9.0);
+        }
+        QVERIFY(menu.Label2->text().contains(QStringLiteral("网址：")));
+        QVERIFY(menu.Label5->text().startsWith(QStringLiteral("联系邮箱：")));
+        // Line2 to Line5 frame the three main buttons: 960, 5760 to 5880, 6720.
+        QRect frame;
+        for (const char* name : {"Line2", "Line3", "Line4", "Line5"})
+            frame |= child<QWidget>(&menu, QString::fromLatin1(name))->geometry();
+        QCOMPARE(frame.topLeft(), QPoint(twips::px(960), twips::px(5760)));
+        QCOMPARE(frame.bottomRight(), QPoint(twips::px(5880), twips::px(6720)));
+        for (Button* b : {menu.Command5, menu.Command2, menu.Command4})
+            QVERIFY(frame.contains(b->geometry()));
+    }
+
+    // Places and sizes of the design, in twips (left, top, width, height);
+    // an empty control stands for the window's client area.
+    void designGeometry_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twipsRect");
+        QTest::addColumn<bool>("mayWiden");   // a notice line may take the room its text needs
+        const QString none;
+        auto row = [](const char* window, const QString& control, int l, int t, int w, int h, bool widen = false) {
+            QTest::addRow("%s %s", window, qPrintable(control.isEmpty() ? QStringLiteral("client") : control))
+                << QString::fromLatin1(window) << control << QRect(l, t, w, h) << widen;
+        };
+        row("Form59", none, 0, 0, 7365, 7185);
+        row("Form59", QStringLiteral("Image1"), 120, 0, 7230, 7230);
+        row("Form59", QStringLiteral("Command5"), 1200, 6000, 1400, 495);
+        row("Form59", QStringLiteral("Command2"), 2760, 6000, 1400, 495);
+        row("Form59", QStringLiteral("Command4"), 4320, 6000, 1400, 495);
+        row("Form59", QStringLiteral("Command7"), 6360, 6720, 615, 375);
+        row("Form59", QStringLiteral("Label2"), 840, 6840, 2535, 255);
+        row("Form59", QStringLiteral("Label5"), 3480, 6840, 2415, 255);
+        row("Form9", none, 0, 0, 6525, 3405);
+        row("Form9", QStringLiteral("Text1"), 120, 120, 6255, 2775);
+        row("Form9", QStringLiteral("Label1"), 120, 3000, 1335, 375);
+        for (int i = 1; i <= 6; ++i)
+            row("Form9", arrayName(QStringLiteral("Label3"), i), 1560 + 480 * (i - 1), 3000, 375, 255);
+        row("Form9", QStringLiteral("Command1"), 4560, 3000, 975, 375);
+        row("Form9", QStringLiteral("Command2"), 5640, 3000, 735, 375);
+        row("Form17", none, 0, 0, 3960, 1980);
+        row("Form17", QStringLiteral("Label1"), 600, 480, 2895, 255, true);
+        row("Form17", QStringLiteral("Command1"), 1200, 1320, 1455, 375);
+        row("Form18", none, 0, 0, 4035, 1920);
+        row("Form18", QStringLiteral("Label1"), 840, 480, 2655, 255, true);
+        row("Form18", QStringLiteral("Command1"), 1440, 1320, 855, 375);
+        row("Form30", none, 0, 0, 5205, 3195);
+        row("Form30", QStringLiteral("Label1"), 120, 120, 4815, 2535, true);
+        row("Form30", QStringLiteral("Command1"), 2280, 2760, 735, 375);
+        row("Form58", none, 0, 0, 8010, 1665);
+        row("Form58", QStringLiteral("Label1"), 240, 240, 7575, 855, true);
+        row("Form58", QStringLiteral("Command1"), 3600, 1200, 855, 375);
+        row("Form70", QStringLiteral("Text1"), 0, 0, 10455, 8775);
+        row("Form64", none, 0, 0, 10515, 8235);
+        row("Form64", QStringLiteral("Text1"), 0, 0, 10455, 8175);
+    }
+    void designGeometry()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QRect, twipsRect);
+        QFETCH(bool, mayWiden);
+        TestEnv env;
+        Form& form = shellWindow(window);
+        const QRect expected = twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+        if (control.isEmpty()) {
+            QCOMPARE(form.size(), expected.size());
+            return;
+        }
+        QWidget* w = child<QWidget>(&form, control);
+        QVERIFY2(w, qPrintable(control));
+        QCOMPARE(w->pos(), expected.topLeft());
+        QCOMPARE(w->height(), expected.height());
+        if (mayWiden)
+            QVERIFY(w->width() >= expected.width() && w->geometry().right() < form.width());
+        else
+            QCOMPARE(w->width(), expected.width());
+    }
+
+    // After "考点练习" and the chapter study's "返回" the menu is a new
+    // instance that looks exactly as at program start.
+    void menuComesBackAsAtStart()
+    {
+        TestEnv env;
+        forms::get<Form59>().Show();
+        QTRY_VERIFY(QApplication::focusWidget());
+        const QStringList atStart = menuLook(forms::get<Form59>());
+        click(forms::get<Form59>().Command2);
+        settle();
+        QVERIFY(!forms::isLoaded<Form59>());
+        click(forms::get<Form2>().Command3);
+        settle();
+        QVERIFY(!forms::isLoaded<Form2>());
+        QCOMPARE(forms::loadCount(typeid(Form59)), 2);
+        Form59& menu = forms::get<Form59>();
+        QVERIFY(menu.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu.Command7));
+        QCOMPARE(menuLook(menu), atStart);
     }
 
     void syllabusOpensOnce()
@@ -60,6 +225,57 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form70)), 2);
         QCOMPARE(forms::get<Form70>().Text1->text(), text);
         QCOMPARE(forms::get<Form64>().windowTitle(), QStringLiteral("《计算机应用基础》考试大纲（最新版）"));
+        // The syllabus does not follow the menu: it stays open when the
+        // candidate goes on to the chapter study.
+        click(menu.Command2);
+        settle();
+        QVERIFY(!forms::isLoaded<Form59>());
+        QVERIFY(forms::get<Form70>().isVisible());
+        QCOMPARE(forms::loadCount(typeid(Form70)), 2);
+    }
+
+    // The older syllabus: a complete window no other window opens.
+    void olderSyllabusWindow()
+    {
+        TestEnv env;
+        forms::get<Form64>().Show();
+        forms::get<Form64>().Show();
+        Form64& older = forms::get<Form64>();
+        QCOMPARE(forms::loadCount(typeid(Form64)), 1);
+        QVERIFY(older.isVisible());
+        QCOMPARE(older.Text1->text(), syllabus::olderText());
+        QVERIFY(older.Text1->text().startsWith(QString(28, QLatin1Char(' ')) + QStringLiteral("基本要求\r\n")));
+        // It fills its own box and loads no other window.
+        QCOMPARE(forms::loaded(), QList<Form*>{&older});
+        // A sizable window with minimise and maximise boxes, unlike the fixed notices.
+        QVERIFY(older.minimumSize() != older.maximumSize());
+        QVERIFY(older.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(older.windowFlags() & Qt::WindowMaximizeButtonHint);
+        older.close();
+        settle();
+        QVERIFY(!forms::isLoaded<Form64>());
+        QCOMPARE(forms::get<Form64>().Text1->text(), syllabus::olderText());
+        QCOMPARE(forms::loadCount(typeid(Form64)), 2);
+    }
+
+    // Typing, pasting or deleting in either syllabus changes nothing.
+    void syllabusTextsCannotBeChanged()
+    {
+        TestEnv env;
+        QApplication::clipboard()->setText(QStringLiteral("粘贴的文字"));
+        for (TextBox* box : {forms::get<Form70>().Text1, forms::get<Form64>().Text1}) {
+            box->window()->show();
+            box->setFocus();
+            const QString before = box->text();
+            QTest::keyClicks(box, QStringLiteral("abc"));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(box->text(), before);
+            QCOMPARE(box->toPlainText(), QString(before).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
     }
 
     void exitAndCloseBoxEndTheRun()
@@ -156,6 +372,78 @@ private slots:
             QVERIFY(!w.Label3(i)->isVisible());
         QCOMPARE(w.Label1->text(), QStringLiteral("操作演示"));
         QVERIFY(w.Label1->isVisible());
+    }
+
+    void analysisWindowDesign()
+    {
+        TestEnv env;
+        Form9& w = forms::get<Form9>();
+        w.Show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("操作步骤"));
+        QCOMPARE(w.palette().color(QPalette::Window), vb::color(0x80C0FF));
+        QCOMPARE(w.minimumSize(), w.maximumSize());   // fixed single border
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(w.Text1->font().pointSizeF(), 14.25);
+        QCOMPARE(w.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), vb::color(0xFFFFFF));
+        QCOMPARE(w.Label1->palette().color(QPalette::Window), vb::color(0xFF0000));
+        QCOMPARE(w.Label1->font().pointSizeF(), 12.0);
+        for (int i = 1; i <= 6; ++i) {
+            Label* link = w.Label3(i);
+            QCOMPARE(link->text(), QString::number(i));
+            QCOMPARE(link->palette().color(QPalette::WindowText), vb::color(0xC00000));
+            QCOMPARE(link->palette().color(QPalette::Window), vb::color(0xFFFF));
+            QVERIFY(link->font().underline());
+            QCOMPARE(link->font().pointSizeF(), 9.0);
+        }
+        QCOMPARE(w.Command1->text(), QStringLiteral("查看答案"));
+        QCOMPARE(buttonFace(w.Command1), vb::color(0xC0E0FF));
+        QCOMPARE(w.Command2->text(), QStringLiteral("关闭"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text1));
+        // Left to right: the tag, the six link places, 查看答案, 关闭.
+        QList<QWidget*> row{w.Label1};
+        for (int i = 1; i <= 6; ++i)
+            row << w.Label3(i);
+        row << w.Command1 << w.Command2;
+        for (int i = 1; i < row.size(); ++i)
+            QVERIFY(row[i - 1]->geometry().right() < row[i]->x());
+    }
+
+    // "查看答案" opens the answer folder of the set named in the set chooser's
+    // box, compared exactly; any other text opens nothing and says nothing.
+    void answerFolderByKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("commandLine");   // empty: nothing opens
+        QTest::newRow("set 1 under its own root") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
+        QTest::newRow("set 2") << "第2套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第2套";
+        QTest::newRow("set 7") << "第7套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套";
+        QTest::newRow("set 12") << "第12套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第12套";
+        QTest::newRow("set 20") << "第20套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第20套";
+        QTest::newRow("typed 第21套") << "第21套" << "";
+        QTest::newRow("trailing blank") << "第1套 " << "";
+        QTest::newRow("leading blank") << " 第2套" << "";
+        QTest::newRow("zero-padded") << "第01套" << "";
+        QTest::newRow("empty box") << "" << "";
+    }
+    void answerFolderByKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, commandLine);
+        TestEnv env;
+        forms::get<Form10>().Combo1->setText(key);
+        Module1::sheet().currentQuestion = 42;
+        Form9& w = forms::get<Form9>();
+        w.Show();
+        click(w.Command1);
+        QCOMPARE(env.explorer.commandLines, commandLine.isEmpty() ? QStringList{} : QStringList{commandLine});
+        QVERIFY(env.messageBox.shown.isEmpty());
+        QVERIFY(env.shell.calls.isEmpty());
+        QVERIFY(!forms::get<Form10>().isVisible());
+        QCOMPARE(forms::get<Form10>().Combo1->text(), key);   // read, never written
+        QVERIFY(w.isVisible());
     }
 
     void analysisWindowKeepsStateUntilClosed()

@@ -1,3 +1,5 @@
+#include "shell/data/analysis_links.h"
+#include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
 #include <QtTest>
 
@@ -30,6 +32,49 @@ private slots:
         QCOMPARE(answerKeys - anyRows * 4, 53);
         QCOMPARE(onlyAnswer, 8);
         QCOMPARE(onlyExercise, 1);
+    }
+
+    // The per-exercise tables agree with each other and with the load over
+    // every exercise the bank offers: a visible button always has something
+    // to open, and what the load shows for exercise 1 is what stepping back
+    // to it shows.
+    void tablesAgreeOverAllExercises()
+    {
+        int samples = 0, captions = 0;
+        for (const study::ExamPoint& p : study::examPointTable()) {
+            const QString where = QStringLiteral("chapter %1 row %2").arg(p.chapter).arg(p.row);
+            QVERIFY2(study::hasExerciseFolders(p.chapter, p.row, 1) == p.atLoad.folderButtons, qPrintable(where));
+            for (int e = 1; e <= p.exercises; ++e) {
+                const QString at = where + QStringLiteral(" exercise %1").arg(e);
+                const bool answers = !study::folderCommandLine(FolderKind::Answers, p.chapter, p.row, e).isEmpty();
+                QVERIFY2(study::hintShowsAnswerButton(p.chapter, p.row, e) == answers, qPrintable(at));
+                const QString caption = study::openApplicationCaption(p.chapter, p.row, e);
+                if (!caption.isEmpty()) {
+                    ++captions;
+                    QVERIFY2(!study::programsForCaption(caption).isEmpty(), qPrintable(at));
+                    if (e == 1)
+                        QCOMPARE(caption, p.atLoad.openApplication.caption);
+                }
+                if (study::sampleWindow(p.chapter, p.row, e) != 0) {
+                    ++samples;
+                    QCOMPARE(p.chapter, 3);
+                }
+                if (p.layout == study::RowLayout::AccessText) {
+                    int links = 0;
+                    for (const shell::AccessDemoLink& l : shell::accessDemoLinkTable())
+                        links += l.examPoint == p.row && (l.exercise == 0 || l.exercise == e);
+                    QVERIFY2(study::accessLinkCount(p.row, e) == links, qPrintable(at));
+                }
+            }
+            if (!p.atLoad.openApplication.caption.isEmpty())
+                QVERIFY2(!study::programsForCaption(p.atLoad.openApplication.caption).isEmpty(), qPrintable(where));
+        }
+        QCOMPARE(samples, 5);
+        QCOMPARE(captions, 4);
+        // Beyond the exercises there is nothing to reveal.
+        QCOMPARE(study::accessLinkCount(2, 6), 0);
+        QCOMPARE(study::accessLinkCount(0, 1), 0);
+        QCOMPARE(study::accessLinkCount(7, 1), 0);
     }
 
     void commandLines_data()

@@ -104,6 +104,7 @@ private slots:
     void targetAndMaterialFolders_data() { addFileRows(); }
     void targetAndMaterialFolders();
     void workbookPasswords();
+    void chartFollowsInsertedRow();
 };
 
 void TestExercisesExcelPpt::chapters_data()
@@ -395,6 +396,31 @@ void TestExercisesExcelPpt::workbookPasswords()
     QCOMPARE(sheetLock.size(), 1);
     QCOMPARE(numbers(content::text(hints.at(1)), 6), sheetLock);
     QCOMPARE(numbers(content::text(hints.at(2)), 6), sheetLock);
+}
+
+// The chart exercise inserts a data row inside the chart's source range. Its
+// hint fills that row and, should the chart not pick it up, adds that very row
+// as a series; pointing the chart at the range as it stood before the
+// insertion would cut off the last row instead.
+void TestExercisesExcelPpt::chartFollowsInsertedRow()
+{
+    const QJsonObject item = exercise(kExcel, 3, 2);
+    const QStringList requirements = content::strings(item[QStringLiteral("requirements")]);
+    const QRegularExpression sourceRange(QStringLiteral("以A(\\d+):E(\\d+)单元格区域的数据"));
+    const QRegularExpressionMatch source = sourceRange.match(requirements.at(0));
+    QVERIFY2(source.hasMatch(), qPrintable(requirements.at(0)));
+    const QRegularExpression insertion(QStringLiteral("在第(\\d+)行之前插入一行"));
+    const QRegularExpressionMatch inserted = insertion.match(requirements.at(2));
+    QVERIFY2(inserted.hasMatch(), qPrintable(requirements.at(2)));
+    const int top = source.captured(1).toInt();
+    const int bottom = source.captured(2).toInt();
+    const int row = inserted.captured(1).toInt();
+    QVERIFY(row > top && row <= bottom);
+
+    const QString hint = content::text(item[QStringLiteral("hints")].toArray().at(2));
+    QVERIFY2(hint.contains(QStringLiteral("A%1:E%1").arg(row)), qPrintable(hint));
+    QVERIFY2(hint.contains(QStringLiteral("B%1:E%1").arg(row)), qPrintable(hint));
+    QVERIFY2(!hint.contains(QStringLiteral("$A$%1:$E$%2").arg(top).arg(bottom)), qPrintable(hint));
 }
 
 QTEST_GUILESS_MAIN(TestExercisesExcelPpt)

@@ -19,6 +19,7 @@ private slots:
     void totalsOverAllExamPoints();
     void everyLineHasAKnownShape();
     void irregularLinesKept();
+    void numberingAndIndentation();
     void unknownKeysGiveNothing_data();
     void unknownKeysGiveNothing();
 };
@@ -183,6 +184,64 @@ void TestOutlines::irregularLinesKept()
     QCOMPARE(study::outline(5, 4).split(kBreak).at(1), QStringLiteral("  考点二、设置程序"));
     QCOMPARE(study::outline(4, 5).split(kBreak).at(2), QStringLiteral("   1、使用自动筛选"));
     QCOMPARE(study::outline(2, 1), QStringLiteral("  考点一：窗口的组成和操作\r\n  考点二：对话框的组成和操作"));
+}
+
+// Topics count 一, 二, ... through an outline, and sub-items, methods and
+// principles count from 1 under their topic, so a line dropped, doubled or
+// moved inside an outline shows. The blanks before a line follow its kind;
+// only the exam points named here indent otherwise.
+void TestOutlines::numberingAndIndentation()
+{
+    static const QString ordinals = QStringLiteral("一二三四五六七八九十");
+    const auto ordinal = [](int n) {
+        return n <= 10 ? ordinals.mid(n - 1, 1) : QStringLiteral("十") + ordinals.mid(n - 11, 1);
+    };
+    static const QRegularExpression heading(QStringLiteral("^( +)考点([一二三四五六七八九十]+)([：、])"));
+    static const QRegularExpression subItem(QStringLiteral("^( +)(\\d+)、"));
+    static const QRegularExpression method(QStringLiteral("^    方法([一二])："));
+    static const QRegularExpression principle(QStringLiteral("^    原则(\\d)："));
+
+    // Sub-items with three leading blanks instead of four.
+    const QList<QPair<int, int>> shallowSubItems{{3, 2}, {4, 5}, {4, 6}};
+    // (chapter, row, line index) of the headings that break the usual form.
+    const QList<QList<int>> deepHeadings{{4, 7, 2}, {4, 7, 3}, {4, 7, 4}};
+    const QList<QList<int>> commaHeadings{{5, 2, 1}, {5, 4, 1}};
+
+    int subItems = 0;
+    for (int chapter = kFirstChapter; chapter <= kLastChapter; ++chapter) {
+        const int rows = int(study::examPointTitles(chapter).size());
+        for (int row = 0; row < rows; ++row) {
+            const QStringList lines = study::outline(chapter, row).split(kBreak);
+            int topic = 0;
+            int item = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString& line = lines.at(i);
+                const QString where = QStringLiteral("ch%1 row%2 line %3: [%4]").arg(chapter).arg(row).arg(i + 1).arg(line);
+                if (const QRegularExpressionMatch m = heading.match(line); m.hasMatch()) {
+                    QVERIFY2(m.captured(2) == ordinal(++topic), qPrintable(where));
+                    const bool deep = deepHeadings.contains(QList<int>{chapter, row, i});
+                    QVERIFY2(m.captured(1).size() == (deep ? 3 : 2), qPrintable(where));
+                    const bool comma = commaHeadings.contains(QList<int>{chapter, row, i});
+                    QVERIFY2(m.captured(3) == (comma ? QStringLiteral("、") : QStringLiteral("：")), qPrintable(where));
+                    item = 0;
+                } else if (const QRegularExpressionMatch m = subItem.match(line); m.hasMatch()) {
+                    QVERIFY2(m.captured(2).toInt() == ++item, qPrintable(where));
+                    const bool shallow = shallowSubItems.contains({chapter, row});
+                    QVERIFY2(m.captured(1).size() == (shallow ? 3 : 4), qPrintable(where));
+                    ++subItems;
+                } else if (const QRegularExpressionMatch m = method.match(line); m.hasMatch()) {
+                    QVERIFY2(chapter == 5 && row == 3 && m.captured(1) == ordinal(++item), qPrintable(where));
+                } else if (const QRegularExpressionMatch m = principle.match(line); m.hasMatch()) {
+                    QVERIFY2(chapter == 5 && row == 5 && m.captured(1).toInt() == ++item, qPrintable(where));
+                } else {
+                    QFAIL(qPrintable(where));
+                }
+                QVERIFY2(topic > 0, qPrintable(where));
+            }
+        }
+    }
+    // 8 + 13 + 4 + 5 + 8 + 6 numbered sub-items under their topics.
+    QCOMPARE(subItems, 44);
 }
 
 void TestOutlines::unknownKeysGiveNothing_data()

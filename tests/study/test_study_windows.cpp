@@ -7,7 +7,52 @@
 #include "study/samples.h"
 #include "support/fixture.h"
 #include "support/study_road.h"
+#include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
+
+namespace {
+// The next control the Tab key reaches from w.
+void verifyLabelsShowRow(Form7& f7, int row)
+{
+    auto& s = Module1::sheet();
+    const QList<std::pair<Label*, Module1::Column>> cells{
+        {f7.Label6, Module1::Column::QuestionStem}, {f7.Label7, Module1::Column::OptionA},
+        {f7.Label8, Module1::Column::OptionB},      {f7.Label9, Module1::Column::OptionC},
+        {f7.Label10, Module1::Column::OptionD},     {f7.Label11, Module1::Column::OptionE},
+        {f7.Label12, Module1::Column::AnalysisText}};
+    for (const auto& [label, column] : cells)
+        QCOMPARE(label->text(), s.column(column)[row].text());
+}
+
+// Right mouse button in a read-only box: the window's own one-item menu, no edit menu.
+void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
+{
+    const QString before = box->text();
+    QVERIFY(box->isReadOnly());
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QCOMPARE(box->text(), before);
+    QTest::mousePress(box->viewport(), Qt::RightButton);
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("popmenu"));
+    QVERIFY(menu && menu->isVisible());
+    QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), item);
+    menu->actions().first()->trigger();
+    QCOMPARE(box->text(), before);
+    QVERIFY(box->isEnabled());
+    menu->hide();
+}
+
+QWidget* nextTabStop(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && !(n->focusPolicy() & Qt::TabFocus))
+        n = n->nextInFocusChain();
+    return n;
+}
+} // namespace
 
 class StudyWindowsTest : public QObject {
     Q_OBJECT
@@ -27,6 +72,46 @@ private slots:
         QCOMPARE(f2.List1->currentItem()->text(), QStringLiteral("操作系统基本知识"));
         QVERIFY(!f2.Text1->text().isEmpty());
         QVERIFY(f2.Command1->isEnabled());
+    }
+
+    // "返回" takes the focus when either window opens, so Enter never starts
+    // anything by surprise; the outline box shows a scroll bar only when an
+    // outline is longer than the box.
+    void focusAndKeyboardOrder()
+    {
+        TestEnv env;
+        Form2& f2 = forms::get<Form2>();
+        f2.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&f2));
+        QCOMPARE(QApplication::focusWidget(), f2.Command3);
+        QCOMPARE(f2.Text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCoreApplication::processEvents();
+        QVERIFY(!f2.Text1->verticalScrollBar()->isVisible());
+        QVERIFY(!f2.Text1->isReadOnly());
+        // A text longer than the box shows its scroll bar and scrolls with the wheel.
+        f2.Text1->setText(QStringList(30, QStringLiteral("考点概述")).join(QStringLiteral("\r\n")));
+        QCoreApplication::processEvents();
+        QVERIFY(f2.Text1->verticalScrollBar()->isVisible());
+        QWheelEvent wheel(QPointF(20, 20), f2.Text1->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f2.Text1->viewport(), &wheel);
+        QVERIFY(f2.Text1->verticalScrollBar()->value() > 0);
+
+        Form7& f7 = openExercises(3, 2);
+        QVERIFY(QTest::qWaitForWindowActive(&f7));
+        QCOMPARE(QApplication::focusWidget(), f7.Command8);
+        const QList<QWidget*> order{f7.Command8,    f7.Command1(4), f7.Command1(3), f7.Command1(2), f7.Command1(1),
+                                    f7.Command1(0), f7.Command3,    f7.cmd(0),      f7.cmd(1),      f7.Text1,
+                                    f7.Command4,    f7.Command5,    f7.Command6(0), f7.Command6(1), f7.Command2,
+                                    f7.Command7,    f7.Command9,    f7.Command10,   f7.Command11,   f7.Command12};
+        for (qsizetype i = 0; i + 1 < order.size(); ++i)
+            QCOMPARE(nextTabStop(order[i])->objectName(), order[i + 1]->objectName());
+
+        click(f7.Command1(0));
+        Form31& hint = forms::get<Form31>();
+        QCOMPARE(nextTabStop(hint.Text1), hint.Command2);
+        QCOMPARE(nextTabStop(hint.Command2), hint.Command1);
+        QCOMPARE(nextTabStop(hint.Command1), hint.Command3);
     }
 
     void changingChapterRefillsTheList()
@@ -97,6 +182,65 @@ private slots:
         QVERIFY(!f2.isVisible());
     }
 
+    // What the window shows right after "本章节同步习题训练", for exam points
+    // of each kind; the load ignores an exercise number left from a visit before.
+    void windowAfterTheLoad_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("earlierQuestion");
+        QTest::addColumn<bool>("accessPanel");
+        QTest::addColumn<bool>("navigation");
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<bool>("command7Shown");
+        QTest::addColumn<QString>("command7");
+        QTest::addColumn<QString>("command2");
+        QTest::newRow("windows r0") << 2 << 0 << 0 << false << false << false << false << "Command3" << "Command3";
+        QTest::newRow("word r1") << 3 << 1 << 0 << false << true << false << true << "打开[Word]应用程序"
+                                 << "Command3";
+        QTest::newRow("word r2") << 3 << 2 << 0 << false << true << true << true << "打开[Word]应用程序"
+                                 << "Command3";
+        QTest::newRow("access r0") << 6 << 0 << 0 << false << false << false << true << "打开[Access]应用程序"
+                                   << "Command3";
+        QTest::newRow("access r2") << 6 << 2 << 0 << true << true << true << true << "Command3"
+                                   << "打开[Access]应用程序";
+        QTest::newRow("access r6") << 6 << 6 << 0 << true << false << true << true << "Command3"
+                                   << "打开[Access]应用程序";
+        QTest::newRow("internet r3 after exercise 2") << 7 << 3 << 2 << false << true << false << true
+                                                      << "打开[Ie]应用程序" << "Command3";
+        QTest::newRow("internet r0") << 7 << 0 << 0 << false << false << false << false << "Command3"
+                                     << "Command3";
+    }
+    void windowAfterTheLoad()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, row);
+        QFETCH(int, earlierQuestion);
+        QFETCH(bool, accessPanel);
+        QFETCH(bool, navigation);
+        QFETCH(bool, folders);
+        QFETCH(bool, command7Shown);
+        QFETCH(QString, command7);
+        QFETCH(QString, command2);
+        TestEnv env;
+        Module1::sheet().currentQuestion = earlierQuestion;
+        Form7& f7 = openExercises(chapter, row);
+        QCOMPARE(Module1::sheet().currentQuestion.number(), 1);
+        QCOMPARE(f7.Frame7->isVisibleTo(&f7), accessPanel);
+        QCOMPARE(f7.Frame5->isVisibleTo(&f7), navigation);
+        QCOMPARE(f7.Frame8->isVisibleTo(f7.Frame7), navigation);
+        for (Button* b : {f7.Command9, f7.Command10, f7.Command11, f7.Command12})
+            QCOMPARE(b->isVisibleTo(b->parentWidget()), folders);
+        QVERIFY(!f7.Frame1->isVisibleTo(&f7));
+        QCOMPARE(f7.Command7->isVisibleTo(&f7), command7Shown);
+        QCOMPARE(f7.Command7->text(), command7);
+        QVERIFY(f7.Command2->isVisibleTo(f7.Frame7));
+        QCOMPARE(f7.Command2->text(), command2);
+        verifyLabelsShowRow(f7, 1);
+        QCOMPARE(f7.Text1->text(), Module1::sheet().QuestionStem()[1].text());
+        QCOMPARE(f7.Label1->text(), QStringLiteral("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击："));
+    }
+
     void navigationMessages()
     {
         TestEnv env;
@@ -164,6 +308,11 @@ private slots:
         QCOMPARE(f7.Frame1->isVisibleTo(&f7), sample);
         if (!caption.isEmpty())
             QCOMPARE(f7.Command7->text(), caption);
+        // The seven labels show the cells of the row on screen, each in its
+        // own label, and all five "?" stay, however many lines there are.
+        verifyLabelsShowRow(f7, exercise);
+        for (int k = 0; k < 5; ++k)
+            QVERIFY(f7.Command1(k)->isVisibleTo(&f7));
     }
 
     void returnAndCloseBoxLeadBack()
@@ -272,6 +421,49 @@ private slots:
         QVERIFY(env.shell.calls.isEmpty());
     }
 
+    // Each Word exercise that works from a sample shows its own picture window,
+    // sized to the picture; only the table picture is stretched by its control.
+    void samplePictures_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("flag") << 1 << 4 << "Form37" << QSize(800, 532) << QSize(800, 533) << QSize(800, 533);
+        QTest::newRow("organisation chart") << 1 << 5 << "Form38" << QSize(541, 371) << QSize(542, 371)
+                                            << QSize(542, 371);
+        QTest::newRow("marks") << 2 << 2 << "Form32" << QSize(583, 125) << QSize(583, 125) << QSize(583, 125);
+        QTest::newRow("table") << 2 << 3 << "Form36" << QSize(596, 224) << QSize(584, 206) << QSize(580, 202);
+        QTest::newRow("page") << 2 << 4 << "Form39" << QSize(564, 224) << QSize(561, 223) << QSize(561, 223);
+    }
+    void samplePictures()
+    {
+        QFETCH(int, row);
+        QFETCH(int, exercise);
+        QFETCH(QString, window);
+        QFETCH(QSize, client);
+        QFETCH(QSize, image);
+        QFETCH(QSize, picture);
+        TestEnv env;
+        Form7& f7 = openExercises(3, row);
+        stepTo(f7, exercise);
+        click(f7.Command3);
+        QList<SampleForm*> shown;
+        for (Form* f : forms::loaded())
+            if (auto* sample = qobject_cast<SampleForm*>(f))
+                shown << sample;
+        QCOMPARE(shown.size(), 1);
+        SampleForm* sample = shown.first();
+        QCOMPARE(QString::fromLatin1(sample->metaObject()->className()), window);
+        QVERIFY(sample->isVisible());
+        QCOMPARE(sample->windowTitle(), QStringLiteral("样张"));
+        QCOMPARE(sample->size(), client);
+        QCOMPARE(sample->Image1->geometry(), QRect(QPoint(0, 0), image));
+        QCOMPARE(sample->Image1->pixmap().size(), picture);
+    }
+
     void samplePictureOnce()
     {
         TestEnv env;
@@ -302,17 +494,81 @@ private slots:
             QVERIFY(analysis.Label3(i)->isVisibleTo(&analysis));
         QVERIFY(forms::isLoaded<Form31>());
         QVERIFY(!forms::get<Form31>().isVisible());
+        // Stepping before the first exercise: the message, and exercise 1 written again.
+        f7.Text1->setText(QString());
+        click(f7.Command6(0));
+        QCOMPARE(env.messages(), QStringList{QStringLiteral("如果想重做，请单击“下一题”按钮。")});
+        QCOMPARE(env.messageBox.shown.last().title, QStringLiteral("提示"));
+        QCOMPARE(Module1::sheet().currentQuestion.number(), 1);
+        QCOMPARE(f7.Text1->text(), Module1::sheet().QuestionStem()[1].text());
         // Exercise 5 reveals four links; the six from exercise 1 stay.
         stepTo(f7, 5, true);
         click(f7.Command5);
         QCOMPARE(analysis.Text1->text(), Module1::sheet().AnswerKey()[5].text());
         QVERIFY(analysis.Label3(6)->isVisibleTo(&analysis));
+        click(f7.Command6(1));
+        QCOMPARE(env.messages().last(), QStringLiteral("本章节操作题完毕！"));
+        QCOMPARE(Module1::sheet().currentQuestion.number(), 5);
+        QCOMPARE(f7.Text1->text(), Module1::sheet().QuestionStem()[5].text());
         click(f7.Command9);
         QCOMPARE(env.explorer.commandLines.last(), QStringLiteral("explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\625"));
         click(f7.Command4);
         settle();
         QVERIFY(forms::get<Form2>().isVisible());
         QVERIFY(forms::get<Form9>().isVisible());   // the analysis window stays open
+    }
+
+    void readOnlyBoxesAreGuarded()
+    {
+        TestEnv env;
+        Form7& f7 = openExercises(6, 6);
+        verifyGuardedBox(f7, f7.Text1, QStringLiteral("禁止右键"));
+        click(f7.Command1(0));
+        Form31& hint = forms::get<Form31>();
+        verifyGuardedBox(hint, hint.Text1, QStringLiteral("内容不可改动"));
+    }
+
+    // The hint window is its callers' to fill and stays open on its own.
+    void hintWindowLifecycle()
+    {
+        TestEnv env;
+        Form7& f7 = openExercises(3, 2);
+        stepTo(f7, 3);   // no answer folder
+        click(f7.Command1(1));
+        Form31& hint = forms::get<Form31>();
+        QCOMPARE(hint.windowTitle(), QStringLiteral("操作步骤"));
+        QVERIFY(!hint.Command1->isVisibleTo(&hint));
+        const QString shown = hint.Text1->text();
+        // "下一题" leaves the earlier hint on display.
+        click(f7.cmd(1));
+        QVERIFY(hint.isVisible());
+        QCOMPARE(hint.Text1->text(), shown);
+        // "关闭" unloads it; the next hint button creates it afresh.
+        click(hint.Command2);
+        settle();
+        QVERIFY(!forms::isLoaded<Form31>());
+        click(f7.Command1(0));
+        QCOMPARE(forms::loadCount(typeid(Form31)), 2);
+        Form31& again = forms::get<Form31>();
+        QVERIFY(again.isVisible());
+        QCOMPARE(again.Text1->text(), Module1::sheet().RequirementHint1()[4].text());
+        QVERIFY(!again.Command1->isVisibleTo(&again));   // exercise 4 has no answer folder
+        // "返回" leaves it open over the chapter study window.
+        click(f7.Command8);
+        settle();
+        QVERIFY(forms::get<Form2>().isVisible());
+        QVERIFY(again.isVisible());
+
+        // "试题分析" of an Access exercise offers the answer folder on the open
+        // window without touching its text, and opens the Access folder.
+        Form7& access = openExercises(6, 1);
+        click(access.Command5);
+        QVERIFY(again.isVisible());
+        QVERIFY(again.Command1->isVisibleTo(&again));
+        QCOMPARE(again.Text1->text(), Module1::sheet().RequirementHint1()[4].text());
+        click(again.Command1);
+        QCOMPARE(env.explorer.commandLines,
+                 QStringList{QStringLiteral("explorer /n,C:\\Norvane\\答案\\考点练习\\ACCESS\\611")});
     }
 
     void accessRowOneAndSix_data()

@@ -1,4 +1,5 @@
 #include "mockexam/exam_constants.h"
+#include "mockexam/exam_road.h"
 #include "mockexam/form10.h"
 #include "mockexam/form21.h"
 #include "support/fixture.h"
@@ -753,6 +754,28 @@ private slots:
         QCOMPARE(again.Label13->text(), QStringLiteral("9"));
     }
 
+    // The exam can end while the typing task's time-up message is open (its
+    // own clock runs on behind the message); the message then returns to a
+    // window that is gone, and nothing of it may be touched.
+    void examEndsWhileTheTaskMessageIsOpen()
+    {
+        TestEnv env;
+        WatchingMessageBox box;
+        watch(env, box);
+        Form65& exam = openExam(QStringLiteral("第5套"));
+        QTest::mouseClick(exam.Label5, Qt::LeftButton);
+        box.onShow = [&] {
+            click(exam.Command6);
+            settle();
+        };
+        env.clock.advance(693000);
+        QCOMPARE(box.shown.size(), 1);
+        QCOMPARE(box.shown[0].text, QStringLiteral("汉字录入时间已到，不能再继续录入了！"));
+        QVERIFY(!forms::isLoaded<Form34>());
+        QVERIFY(forms::get<Form10>().isVisible());
+        QCOMPARE(env.clock.activeTimers(), 0);
+    }
+
     void taskShownAgainKeepsItsState()
     {
         TestEnv env;
@@ -766,6 +789,42 @@ private slots:
         QCOMPARE(f.Text3->text(), QStringLiteral("数据"));
         QCOMPARE(f.Label13->text(), QStringLiteral("9"));
         QCOMPARE(f.Label1->text(), typing::examLines(QStringLiteral("第1套")).at(0));
+    }
+
+    // Reached from the exam window, the typing task shows the exam's set and
+    // counts its own time also in training mode, where the exam clock stands;
+    // leaving the exam takes it along, and the next exam's typing task is a
+    // fresh one with the lines of the newly chosen set.
+    void taskFollowsTheExam()
+    {
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第3套"));
+        QTest::mouseClick(exam.Label8, Qt::LeftButton);
+        Form34& first = forms::get<Form34>();
+        QVERIFY(first.isVisible());
+        const QStringList set3 = typing::examLines(QStringLiteral("第3套"));
+        for (int k = 1; k <= 8; ++k)
+            QCOMPARE(first.lineLabel(k)->text(), set3.at(k - 1));
+        commit(first.Text1, set3.at(0));
+        QCOMPARE(first.focusWidget(), first.Text2);
+        env.clock.advance(63000);
+        QCOMPARE(first.Label13->text(), QStringLiteral("9"));
+        QCOMPARE(exam.Label13->text(), QStringLiteral("60"));
+
+        click(exam.Command6);
+        settle();
+        QVERIFY(!forms::isLoaded<Form34>());
+        Form65& next = openExam(QStringLiteral("第7套"));
+        QTest::mouseClick(next.Label14, Qt::LeftButton);
+        Form34& second = forms::get<Form34>();
+        QCOMPARE(forms::loadCount(typeid(Form34)), 2);
+        QCOMPARE(second.Label13->text(), QStringLiteral("10"));
+        QCOMPARE(second.Label4->text(), QStringLiteral("60"));
+        const QStringList set7 = typing::examLines(QStringLiteral("第7套"));
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(second.lineLabel(k)->text(), set7.at(k - 1));
+            QCOMPARE(textOf(second.box(k)), QString());
+        }
     }
 
     void standaloneExit()
