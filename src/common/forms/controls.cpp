@@ -31,16 +31,25 @@ QColor color(unsigned bbggrr)
 
 void installFontFallbacks()
 {
-    // The Windows faces the windows ask for; each falls back to the CJK font
+    // The Windows faces the windows ask for; each falls back to a CJK font
     // installed here so Chinese renders with Chinese glyph forms.
     const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
                              QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+    // The Chinese faces set Latin letters and digits half an em wide, so lines
+    // and space-aligned tables written for them keep their widths only in a
+    // face with the same fixed widths. Its Chinese glyphs are those of the
+    // proportional face, and one face for all of them keeps a window from
+    // loading a second copy of the large CJK font.
+    const QStringList chinese = QStringList{QStringLiteral("Noto Sans Mono CJK SC")} + cjk;
     for (const char* face : {"宋体", "新宋体", "华文中宋", "华文行楷", "华文新魏", "微软雅黑", "黑体", "楷体",
-                             "楷体_GB2312", "仿宋", "隶书", "幼圆", "方正姚体", "MS Sans Serif", "System"})
+                             "楷体_GB2312", "仿宋", "隶书", "幼圆", "方正姚体"})
+        QFont::insertSubstitutions(QString::fromUtf8(face), chinese);
+    // The Latin faces keep proportional letters.
+    for (const char* face : {"MS Sans Serif", "System"})
         QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
     // The windows' default face is a 9 pt Song face.
     QFont base = QApplication::font();
-    base.setFamilies({QStringLiteral("Noto Sans CJK SC"), base.family()});
+    base.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"), base.family()});
     base.setPointSize(9);
     QApplication::setFont(base);
     // Item views and line edits keep class fonts of their own; they follow too.
@@ -155,7 +164,6 @@ void Label::paintEvent(QPaintEvent* event)
     drawFrame(&p);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const qreal em = QFontInfo(font()).pixelSize();
-    const qreal lineHeight = std::ceil(em * 1.3);
     QString plain = text();
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTextOption option;
@@ -173,6 +181,13 @@ void Label::paintEvent(QPaintEvent* event)
         layout->endLayout();
         layouts << layout;
     }
+    // A little air between lines where the label has room for it. Labels
+    // sized for the original face hold their lines one em apart (two lines of
+    // 10.5 pt in 33 pixels): there the lines close up as far as the height
+    // asks, never closer than the em box that the glyphs of a CJK face keep to.
+    qreal lineHeight = std::ceil(em * 1.3);
+    if (lines.size() * lineHeight > area.height())
+        lineHeight = std::max(em, std::floor(qreal(area.height()) / lines.size()));
     const qreal total = lines.size() * lineHeight;
     qreal y = area.top();
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -187,7 +202,11 @@ void Label::paintEvent(QPaintEvent* event)
             x += (area.width() - line.naturalTextWidth()) / 2;
         else if (align & Qt::AlignRight)
             x += area.width() - line.naturalTextWidth();
-        line.draw(&p, QPointF(x, y + (lineHeight - line.height()) / 2) - line.position());
+        // The glyphs of a CJK face keep to an em box whose baseline lies 0.88 em
+        // down; that box, not the face's taller line box, is centred in the slot,
+        // so closed-up lines keep clear of the label's top and bottom edges.
+        const qreal baseline = y + (lineHeight - em) / 2 + em * 0.88;
+        line.draw(&p, QPointF(x, baseline - line.ascent()) - line.position());
         y += lineHeight;
     }
     qDeleteAll(layouts);

@@ -1,0 +1,245 @@
+#include "../mockexam/exam_road.h"
+#include "study/data/exercise_bank.h"
+#include "study/form7.h"
+#include "support/fixture.h"
+#include "support/study_road.h"
+#include <QTextLayout>
+#include <QtTest>
+
+// Labels show their text in a fixed box: a caption that needs more lines than
+// the box holds, or a run that cannot be broken and is wider than the box, is
+// cut off. These tests paint every label that shows exercise or exam content
+// and look for ink the label would cut away.
+namespace {
+
+bool isInk(const QColor& c, const QColor& ground)
+{
+    return std::max({qAbs(c.red() - ground.red()), qAbs(c.green() - ground.green()),
+                     qAbs(c.blue() - ground.blue())}) >= 40;
+}
+
+QRect textArea(const Label* label)
+{
+    const int m = label->margin();
+    return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+// The widest line the caption makes when lines break only where a line may
+// break (between words, around CJK characters), and the number of lines.
+std::pair<qreal, int> widestLine(const Label* label)
+{
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QString plain = label->text();
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    qreal widest = 0;
+    int lines = 0;
+    for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textArea(label).width());
+            widest = std::max(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return {widest, lines};
+}
+
+// What the label cuts off of its caption, or an empty text when it shows it whole.
+//
+// The text is painted once more by a label with a text area of the same size
+// and a wide band of room around it: ink that falls in the band is ink the
+// label on screen cuts away.
+QString cutOff(Label* label)
+{
+    if (label->text().trimmed().isEmpty())
+        return QString();
+    const QRect area = textArea(label);
+    const auto [widest, lines] = widestLine(label);
+    if (widest > area.width())
+        return QStringLiteral("a run %1 px wide in %2 px").arg(qRound(widest)).arg(area.width());
+
+    // A twin without border and with a band of room on every side of a text
+    // area of the same size: it lays the text out exactly as the label does.
+    const int band = (lines + 2) * 2 * QFontInfo(label->font()).pixelSize();
+    Label twin(nullptr, label->objectName(), label->text());
+    twin.setFont(label->font());
+    const QColor ground = label->palette().color(label->backgroundRole());
+    QPalette palette = twin.palette();
+    palette.setColor(twin.backgroundRole(), ground);
+    palette.setColor(twin.foregroundRole(),
+                     label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                            label->foregroundRole()));
+    twin.setPalette(palette);
+    twin.setAutoFillBackground(true);
+    twin.setWordWrap(label->wordWrap());
+    twin.setAlignment(label->alignment());
+    twin.setMargin(label->margin());
+    twin.setContentsMargins(band, band, band, band);
+    twin.resize(area.width() + 2 * (band + label->margin()), area.height() + 2 * (band + label->margin()));
+    if (textArea(&twin).size() != area.size())
+        return QStringLiteral("twin laid out in %1 x %2 px").arg(textArea(&twin).width()).arg(textArea(&twin).height());
+    const QImage image = twin.grab().toImage();
+
+    const QRect inner = textArea(&twin);
+    int above = 0, below = 0, beside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (inner.contains(x, y) || !isInk(image.pixelColor(x, y), ground))
+                continue;
+            if (y < inner.top())
+                ++above;
+            else if (y > inner.bottom())
+                ++below;
+            else
+                ++beside;
+        }
+    if (above + below + beside == 0)
+        return QString();
+    return QStringLiteral("%1 lines in %2 px; ink cut off: %3 px above, %4 px below, %5 px beside")
+        .arg(lines)
+        .arg(area.height())
+        .arg(above)
+        .arg(below)
+        .arg(beside);
+}
+
+// Every label of the window that shows a text and is on screen, with what it cuts off.
+QStringList cutOffLabels(QWidget* window, const QString& where)
+{
+    QStringList out;
+    for (Label* l : window->findChildren<Label*>())
+        if (l->isVisibleTo(window)) {
+            const QString why = cutOff(l);
+            if (!why.isEmpty())
+                out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, l->objectName(), l->text(), why);
+        }
+    return out;
+}
+
+} // namespace
+
+class TextFitsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The faces the program sets up at start.
+        vb::installFontFallbacks();
+    }
+
+    // Lines close up in a label sized for lines one em apart, but never
+    // overlap: what does not fit then is reported, and nothing else is.
+    void labelShowsWhatFits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("width");    // twips
+        QTest::addColumn<int>("height");   // twips
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("fits");
+        const QString twoLines = QStringLiteral("1.将文章页面设置为：自定义大小（宽度18厘米、高度12厘米）、横向；"
+                                                "页边距为：上下为2.5厘米、左右为2厘米。");
+        const QString threeLines = twoLines + QStringLiteral("再将全文分为两栏、栏宽相等、中间加上分隔线，"
+                                                             "并利用预览窗口预览文章。");
+        // A requirement line of the exercise window: one or two lines fit, three do not.
+        QTest::newRow("one line") << QStringLiteral("2.请将全文分为两栏、栏宽相等、中间加上分隔线。") << 10.5 << 8535
+                                  << 495 << false << true << false << true;
+        QTest::newRow("two lines, descenders on the second")
+            << QStringLiteral("（1）在Outlook 2010中添加上题申请的云笺邮箱帐户（接收邮件服务器为pop.yunjian.example，"
+                              "发送邮件服务器为smtp.yunjian.example）。")
+            << 10.5 << 8535 << 495 << false << true << false << true;
+        QTest::newRow("two lines") << twoLines << 10.5 << 8535 << 495 << false << true << false << true;
+        QTest::newRow("three lines") << threeLines << 10.5 << 8535 << 495 << false << true << false << false;
+        // An intro or closing line holds one line only.
+        QTest::newRow("two lines in a one-line label") << twoLines << 10.5 << 8535 << 375 << false << true << false
+                                                       << false;
+        // The exercise window's header: a long exam point takes two centred lines.
+        QTest::newRow("centred header") << QStringLiteral("使用Access窗体实现数据处理") << 15.0 << 3495 << 615 << true
+                                        << true << false << true;
+        QTest::newRow("unbroken run wider than the label")
+            << QStringLiteral("身份证号码“150102198605123018”") << 10.5 << 1500 << 495 << false << true << false << false;
+        QTest::newRow("bordered label") << QStringLiteral("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击：")
+                                        << 12.0 << 9495 << 375 << false << false << true << true;
+        QTest::newRow("single line wider than the label") << twoLines << 10.5 << 8535 << 495 << false << false
+                                                          << false << false;
+    }
+    void labelShowsWhatFits()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, centred);
+        QFETCH(bool, wrap);
+        QFETCH(bool, border);
+        QFETCH(bool, fits);
+        QWidget host;
+        host.resize(800, 200);
+        Label label(&host, QStringLiteral("Label7"), text);
+        vb::place(&label, 120, 120, width, height);
+        vb::setBackColor(&label, 0xFFFFFF);
+        vb::setForeColor(&label, 0x000000);
+        label.setFont(vb::font(QStringLiteral("宋体"), points));
+        label.setWordWrap(wrap);
+        label.setBorder(border);
+        label.setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        const QString why = cutOff(&label);
+        QVERIFY2(why.isEmpty() == fits, qPrintable(why.isEmpty() ? QStringLiteral("nothing cut off") : why));
+    }
+
+    // Every exercise of every exam point that uses the label panel: the
+    // header, the instruction and the seven exercise labels show their whole
+    // text, on every exercise the navigation reaches.
+    void exerciseWindowShowsWholeTexts_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("exercises");
+        for (const study::ExamPoint& ep : study::examPointTable())
+            if (ep.layout == study::RowLayout::Label)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(ep.chapter).arg(ep.title)))
+                    << ep.chapter << ep.row << ep.exercises;
+    }
+    void exerciseWindowShowsWholeTexts()
+    {
+        QFETCH(int, chapter);
+        QFETCH(int, row);
+        QFETCH(int, exercises);
+        TestEnv env;
+        Form7& f7 = openExercises(chapter, row);
+        QStringList cut = cutOffLabels(f7.Frame4, QStringLiteral("header"));
+        for (int i = 1; i <= exercises; ++i) {
+            if (i > 1)
+                click(f7.cmd(1));
+            QCOMPARE(Module1::sheet().currentQuestion.number(), i);
+            // The closing line of the first 制作工作表 exercise is fixed wording
+            // that fills its one-line label (567 of 569 px) only where Latin
+            // letters are half an em wide, as the Song faces set them.
+            cut << cutOffLabels(f7.Frame3, QStringLiteral("exercise %1").arg(i));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The mock exam's road: the mode window in both modes, the set chooser's
+    // description and the exam window's panel show their texts whole.
+    void examWindowsShowWholeTexts()
+    {
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第1套"));
+        QStringList cut = cutOffLabels(&forms::get<Form21>(), QStringLiteral("training mode"));
+        cut << cutOffLabels(&forms::get<Form10>(), QStringLiteral("set chooser"));
+        cut << cutOffLabels(&exam, QStringLiteral("exam window"));
+        click(forms::get<Form21>().Option2(1));
+        cut << cutOffLabels(&forms::get<Form21>(), QStringLiteral("exam mode"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TextFitsTest)
+#include "test_text_fits.moc"
