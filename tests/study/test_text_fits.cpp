@@ -1,5 +1,12 @@
 #include "../mockexam/exam_road.h"
 #include "study/data/exercise_bank.h"
+#include "shell/form59.h"
+#include "shell/form64.h"
+#include "shell/form70.h"
+#include "shell/form9.h"
+#include "shell/notices.h"
+#include "study/form2.h"
+#include "study/form31.h"
 #include "study/form7.h"
 #include "support/fixture.h"
 #include "support/study_road.h"
@@ -237,6 +244,34 @@ private slots:
         cut << cutOffLabels(&exam, QStringLiteral("exam window"));
         click(forms::get<Form21>().Option2(1));
         cut << cutOffLabels(&forms::get<Form21>(), QStringLiteral("exam mode"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The windows around them: the menu, the notices, the syllabus windows,
+    // the chapter study window for every chapter, the hint window and the
+    // analysis window with the most link labels an Access exercise shows.
+    void otherWindowsShowWholeTexts()
+    {
+        TestEnv env;
+        QStringList cut;
+        cut << cutOffLabels(&forms::get<Form59>(), QStringLiteral("menu"));
+        cut << cutOffLabels(&forms::get<Form17>(), QStringLiteral("Form17"));
+        cut << cutOffLabels(&forms::get<Form18>(), QStringLiteral("Form18"));
+        cut << cutOffLabels(&forms::get<Form30>(), QStringLiteral("Form30"));
+        cut << cutOffLabels(&forms::get<Form58>(), QStringLiteral("Form58"));
+        cut << cutOffLabels(&forms::get<Form70>(), QStringLiteral("syllabus"));
+        cut << cutOffLabels(&forms::get<Form64>(), QStringLiteral("older syllabus"));
+        Form2& f2 = forms::get<Form2>();
+        for (int chapter = 2; chapter <= 7; ++chapter) {
+            click(f2.Optton(chapter));
+            cut << cutOffLabels(&f2, QStringLiteral("chapter %1").arg(chapter));
+        }
+        Form7& f7 = openExercises(2, 1);
+        click(f7.Command1(0));
+        cut << cutOffLabels(&forms::get<Form31>(), QStringLiteral("hint window"));
+        Form7& access = openExercises(6, 1);
+        click(access.Command5);
+        cut << cutOffLabels(&forms::get<Form9>(), QStringLiteral("analysis window"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
