@@ -4,6 +4,7 @@
 #include "mockexam/exam_constants.h"
 #include "platform/services.h"
 #include "shell/set_key.h"
+#include <QFileInfo>
 #include <QStringList>
 
 namespace mockexam {
@@ -43,6 +44,24 @@ bool setUpCandidateFolder(platform::FileSystem& fs, Trouble& trouble)
         return chdir(wexamFolder()) && mkdir(candidate) && chdir(candidate);
     return chdir(QStringLiteral("c:\\")) && mkdir(wexamFolder()) && chdir(wexamFolder()) && mkdir(candidate) &&
            chdir(candidate);
+}
+
+// Whether the candidate folder is a real folder at its own place. A link
+// there (or on the way to it) would carry the reset's deletions into the
+// folder it points to, which is not the candidate's.
+bool candidateFolderIsItself(const platform::FileSystem& fs)
+{
+    const QString local = fs.map(candidateFolder());
+    if (local.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(local).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    if (fs.root().isEmpty())   // real Windows paths: case does not matter
+        return canonical.compare(QFileInfo(local).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+    // Links above the mapped root (a linked home folder, say) are no concern.
+    const QString root = QFileInfo(fs.root()).canonicalFilePath();
+    return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
 }
 
 // Deletes and re-creates the set's starting folders, and deletes the folders
@@ -90,7 +109,9 @@ bool loadBank(int firstSet, int lastSet)
     if (chosen) {
         const QString key = QStringLiteral("第%1套").arg(chosen);
         if (const TaskSet* set = findSet(key)) {
-            if (candidateReady)
+            if (candidateReady && !candidateFolderIsItself(fs))
+                trouble.add(candidateFolder(), QStringLiteral("是指向别处的链接，未清理本套文件夹"));
+            else if (candidateReady)
                 resetSetFolders(fs, *set, trouble);
             writeRows(key, Module1::sheet());
         }

@@ -338,6 +338,53 @@ private slots:
         QCOMPARE(sheet().AnalysisText()[44].text(), setSteps(key, 44));
     }
 
+    // The reset deletes only inside the candidate folder and never through a
+    // link: a linked set folder or a link in a set's tree goes as a link, its
+    // target untouched; a linked candidate folder is not cleaned at all and is
+    // named in the one message, and the exam still opens on the set.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");       // relative to the candidate folder; empty: the folder itself
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("a set's top folder") << "QWERTU" << false;
+        QTest::newRow("a folder inside a set's tree") << "QSKML\\PPPMWQ\\出口" << false;
+        QTest::newRow("the candidate folder") << "" << true;
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, reported);
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        // The link's target, inside the mapped drive but not the candidate's:
+        // it holds folders named like the set's, with someone's files.
+        const QString target = QStringLiteral("c:\\资料");
+        makeFolder(env, target + QStringLiteral("\\QWERTU\\QWBNMW"));
+        makeFile(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\报告.docx"));
+        makeFile(env, target + QStringLiteral("\\重要.txt"));
+        const QString linkPath = link.isEmpty() ? kCandidate : kCandidate + QLatin1Char('\\') + link;
+        QVERIFY(QDir().mkpath(QFileInfo(local(env, linkPath)).absolutePath()));
+        QVERIFY(QFile::link(local(env, target), local(env, linkPath)));
+
+        Form65& exam = openExam(QStringLiteral("第1套"));
+        QVERIFY(exam.isVisible());
+        QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
+        QVERIFY(QFileInfo(local(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\报告.docx"))).isFile());
+        QVERIFY(QFileInfo(local(env, target + QStringLiteral("\\重要.txt"))).isFile());
+        QCOMPARE(env.messageBox.shown.size(), reported ? 1 : 0);
+        if (reported) {
+            QVERIFY(env.messages().first().contains(kCandidate + QStringLiteral("（")));
+            // Nothing was created in the linked folder either.
+            QVERIFY(!QFileInfo::exists(local(env, target + QStringLiteral("\\APPLE"))));
+        } else {
+            // The link went; the set's folders stand as real, empty folders.
+            QVERIFY(!QFileInfo(local(env, linkPath)).isSymLink());
+            QVERIFY(!QFileInfo::exists(local(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR"))));
+            QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR")));
+            QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QSKML\\PPPMWQ\\TREEWQ")));
+        }
+    }
+
     // A key that names no set loads nothing and touches no set folder: the
     // exam shows what the rows held (the set of the exam before, or nothing).
     void unknownKeys_data()
