@@ -81,6 +81,31 @@ QString FileSystem::map(const QString& windowsPath) const
     return local;
 }
 
+namespace {
+
+// Whether a local path, once its links are resolved, still lies in the root.
+// The nearest part of it that exists is what counts: a folder made inside a
+// linked folder lands wherever the link points.
+bool staysInRoot(const QString& root, const QString& local)
+{
+    if (root.isEmpty())
+        return true;
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return false;
+    QString existing = local;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+} // namespace
+
 bool FileSystem::fail(const QString& message)
 {
     lastError_ = message;
@@ -99,6 +124,8 @@ bool FileSystem::createFolder(const QString& windowsPath)
     const QString local = map(windowsPath);
     if (local.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath));
+    if (!staysInRoot(root_, local))
+        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath));
     QFileInfo info(local);
     if (info.exists())
         return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath));
@@ -115,6 +142,8 @@ bool FileSystem::makePath(const QString& windowsPath)
     const QString local = map(windowsPath);
     if (local.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath));
+    if (!staysInRoot(root_, local))
+        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath));
     if (QFileInfo(local).isDir())
         return true;
     if (!QDir().mkpath(local))

@@ -45,11 +45,22 @@ QString explorerPath(const QString& commandLine)
 
 QStringList programCommand(const QString& windowsName)
 {
+    return programCommand(windowsName,
+                          [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); });
+}
+
+QStringList programCommand(const QString& windowsName, const std::function<bool(const QString&)>& isInstalled)
+{
     QString name = windowsName.trimmed().toLower();
     if (name.endsWith(QLatin1String(".exe")))
         name.chop(4);
 
-    // The Windows programs the exercises name, and what plays their part here.
+    // The Windows programs the exercises name, and what plays their part here:
+    // the office suite's matching module, the default browser and mail client,
+    // the file manager on the mapped drive C:, and a plain text editor.
+    static const QList<QStringList> textEditors = {
+        {"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"kwrite"},
+        {"xed"}, {"pluma"}, {"featherpad"}, {"leafpad"}};
     struct Entry {
         const char* windowsName;
         QList<QStringList> candidates;
@@ -59,22 +70,24 @@ QStringList programCommand(const QString& windowsName)
         {"excel", {{"soffice", "--calc"}, {"libreoffice", "--calc"}}},
         {"powerpnt", {{"soffice", "--impress"}, {"libreoffice", "--impress"}}},
         {"msaccess", {{"soffice", "--base"}, {"libreoffice", "--base"}}},
-        {"iexplore", {{"xdg-open", "about:blank"}, {"x-www-browser"}}},
+        // x-www-browser and sensible-browser start the browser the desktop is
+        // set to; xdg-open on an empty page is the last resort.
+        {"iexplore", {{"x-www-browser"}, {"sensible-browser"}, {"xdg-open", "about:blank"}}},
         {"outlook", {{"xdg-email"}, {"thunderbird"}, {"evolution"}}},
         {"explorer", {{"xdg-open", "@root"}}},
-        {"notepad", {{"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"xed"}, {"pluma"}, {"leafpad"}, {"featherpad"}}},
-        {"wordpad", {{"soffice", "--writer"}, {"abiword"}, {"gedit"}, {"mousepad"}, {"kate"}}},
+        {"notepad", textEditors},
+        {"wordpad", textEditors},
     };
     for (const Entry& e : table) {
         if (name != QLatin1String(e.windowsName))
             continue;
         for (QStringList candidate : e.candidates) {
-            if (QStandardPaths::findExecutable(candidate.first()).isEmpty())
+            if (!isInstalled(candidate.first()))
                 continue;
             for (QString& arg : candidate)
                 if (arg == QLatin1String("@root"))
                     arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\"))
-                                                : defaultRoot();
+                                                : defaultRoot() + QStringLiteral("/drive_c");
             return candidate;
         }
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -107,8 +108,10 @@ QString defaultRoot();
 
 // What a Windows program name starts on this desktop: program and arguments,
 // or an empty list when nothing fits. Names compare without case and without
-// ".exe".
+// ".exe". The first candidate that isInstalled accepts is taken; by default a
+// program counts as installed when it is found on PATH.
 QStringList programCommand(const QString& windowsName);
+QStringList programCommand(const QString& windowsName, const std::function<bool(const QString&)>& isInstalled);
 
 // Splits "explorer /n,PATH"; empty when the line is not of that form.
 QString explorerPath(const QString& commandLine);

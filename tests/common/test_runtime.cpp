@@ -1,7 +1,10 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "support/fixture.h"
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -167,10 +170,37 @@ private slots:
         forms::get<Other>().Hide();
         settle();
         QCOMPARE(env.quitRequests, 0);
+        // Neither a pop-up menu nor a tooltip left on screen is a window
+        // that keeps the run going.
+        forms::get<Probe>().menu()->popup(QPoint(10, 10));
+        QToolTip::showText(QPoint(10, 10), QStringLiteral("提示"));
         forms::get<Probe>().Hide();     // hidden windows keep nothing alive
         settle();
         QCOMPARE(env.quitRequests, 1);
         QVERIFY(!forms::isLoaded<Probe>());
+    }
+
+    // The Windows faces the windows ask for are not installed here: each
+    // lands on an installed face that writes Simplified Chinese.
+    void chineseFacesFallBack_data()
+    {
+        QTest::addColumn<QString>("face");
+        for (const char* face : {"宋体", "华文中宋", "微软雅黑", "黑体", "楷体_GB2312", "华文行楷", "MS Sans Serif"})
+            QTest::newRow(face) << QString::fromUtf8(face);
+    }
+    void chineseFacesFallBack()
+    {
+        QFETCH(QString, face);
+        vb::installFontFallbacks();
+        const QFont f = vb::font(face, 12);
+        const QString family = QFontInfo(f).family();
+        QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
+        const QFontMetrics metrics(f);
+        for (const QChar c : QStringLiteral("考试大纲操作步骤"))
+            QVERIFY2(metrics.inFont(c), qPrintable(family));
+        // The program's default face writes Chinese as well.
+        QVERIFY(QFontMetrics(QApplication::font()).inFont(QChar(0x8003)));
     }
 
     void handOverDoesNotEndTheRun()

@@ -94,6 +94,26 @@ private slots:
         QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\missing"), true));
     }
 
+    // A folder made through a link inside the root would land outside it.
+    void createsFoldersWithinTheRootOnly()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        FileSystem fs(dir.path());
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c")));
+        QVERIFY(QFile::link(outside.path(), dir.path() + QStringLiteral("/drive_c/wexam")));
+        QVERIFY(!fs.makePath(QStringLiteral("c:\\wexam\\15010001")));
+        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\SSSQQQ")));
+        QVERIFY(QDir(outside.path()).isEmpty());
+        QVERIFY(!fs.lastError().isEmpty());
+        // Inside the root, links or not, folders are made as asked.
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/real")));
+        QVERIFY(QFile::link(dir.path() + QStringLiteral("/drive_c/real"), dir.path() + QStringLiteral("/drive_c/alias")));
+        QVERIFY(fs.makePath(QStringLiteral("C:\\alias\\a\\b")));
+        QVERIFY(fs.createFolder(QStringLiteral("c:\\Alias2")));
+        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/real/a/b")).isDir());
+    }
+
     void readOnlyEntries()
     {
         QTemporaryDir dir;
@@ -127,16 +147,51 @@ private slots:
         QCOMPARE(platform::explorerPath(line), path);
     }
 
-    void unknownProgramsStartNothing()
+    // Which program plays the part of each Windows program, given what is
+    // installed; a program with nothing installed for it starts nothing.
+    void programTable_data()
     {
-        QVERIFY(platform::programCommand(QStringLiteral("no-such-program")).isEmpty());
-        // Known names resolve to an installed program or to nothing, never to a shell line.
-        for (const char* name : {"WINWORD", "EXCEL", "POWERPNT", "MSACCESS", "iexplore", "OUTLOOK", "explorer",
-                                 "notepad", "wordpad", "winword.exe"}) {
-            const QStringList cmd = platform::programCommand(QString::fromLatin1(name));
-            if (!cmd.isEmpty())
-                QVERIFY(!cmd.first().contains(QLatin1Char(' ')));
-        }
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("command");
+        const QStringList desktop{"soffice", "x-www-browser", "xdg-open", "xdg-email", "gedit", "mousepad"};
+        QTest::newRow("Word") << "WINWORD" << desktop << QStringList{"soffice", "--writer"};
+        QTest::newRow("Word by file name") << "winword.exe" << desktop << QStringList{"soffice", "--writer"};
+        QTest::newRow("Excel") << "EXCEL" << desktop << QStringList{"soffice", "--calc"};
+        QTest::newRow("PowerPoint") << "POWERPNT.EXE" << desktop << QStringList{"soffice", "--impress"};
+        QTest::newRow("Access") << "MSACCESS" << desktop << QStringList{"soffice", "--base"};
+        QTest::newRow("Access through libreoffice")
+            << "MSACCESS" << QStringList{"libreoffice"} << QStringList{"libreoffice", "--base"};
+        QTest::newRow("browser") << "iexplore" << desktop << QStringList{"x-www-browser"};
+        QTest::newRow("browser by xdg-open")
+            << "IEXPLORE" << QStringList{"xdg-open"} << QStringList{"xdg-open", "about:blank"};
+        QTest::newRow("mail client") << "OUTLOOK" << desktop << QStringList{"xdg-email"};
+        QTest::newRow("Notepad") << "notepad" << desktop << QStringList{"gedit"};
+        QTest::newRow("WordPad is a text editor too") << "wordpad" << QStringList{"soffice", "mousepad"}
+                                                     << QStringList{"mousepad"};
+        QTest::newRow("no office suite") << "WINWORD" << QStringList{"gedit", "xdg-open"} << QStringList{};
+        QTest::newRow("no text editor") << "notepad" << QStringList{"soffice"} << QStringList{};
+        QTest::newRow("nothing installed") << "EXCEL" << QStringList{} << QStringList{};
+        QTest::newRow("unknown program") << "calc" << desktop << QStringList{};
+        QTest::newRow("a shell line is no name") << "notepad; rm -rf ~" << desktop << QStringList{};
+    }
+    void programTable()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, command);
+        const auto isInstalled = [&](const QString& program) { return installed.contains(program); };
+        QCOMPARE(platform::programCommand(windowsName, isInstalled), command);
+    }
+
+    void fileManagerOpensTheMappedDriveC()
+    {
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        platform::install(platform::Services{nullptr, nullptr, nullptr, &fs});
+        const QStringList cmd = platform::programCommand(QStringLiteral("explorer"), [](const QString&) { return true; });
+        platform::install(platform::Services{});
+        QCOMPARE(cmd, (QStringList{"xdg-open", dir.path() + QStringLiteral("/drive_c")}));
     }
 
     void fakesRecordAndAnswer()

@@ -1,5 +1,6 @@
 #include "common/forms/controls.h"
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QHash>
@@ -33,14 +34,33 @@ void installFontFallbacks()
 {
     // The Windows faces the windows ask for; each falls back to a CJK font
     // installed here so Chinese renders with Chinese glyph forms.
-    const QStringList cjk = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
-                             QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+    // Only faces that are really installed go into the lists: the first entry
+    // is the face a window gets, and a face that is missing there would leave
+    // the choice to the font system, which may pick Japanese glyph forms.
+    const auto installed = [](const QStringList& faces) {
+        QStringList out;
+        for (const QString& face : faces)
+            if (QFontDatabase::hasFamily(face))
+                out << face;
+        return out;
+    };
+    QStringList cjk = installed({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
+                                 QStringLiteral("Source Han Sans SC"), QStringLiteral("Source Han Sans CN"),
+                                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
+                                 QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UKai CN"),
+                                 QStringLiteral("Droid Sans Fallback")});
+    if (cjk.isEmpty()) {
+        // None of the usual ones: any installed face that writes Simplified Chinese.
+        const QStringList any = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        if (!any.isEmpty())
+            cjk << any.first();
+    }
     // The Chinese faces set Latin letters and digits half an em wide, so lines
     // and space-aligned tables written for them keep their widths only in a
     // face with the same fixed widths. Its Chinese glyphs are those of the
     // proportional face, and one face for all of them keeps a window from
     // loading a second copy of the large CJK font.
-    const QStringList chinese = QStringList{QStringLiteral("Noto Sans Mono CJK SC")} + cjk;
+    const QStringList chinese = installed({QStringLiteral("Noto Sans Mono CJK SC")}) + cjk;
     for (const char* face : {"宋体", "新宋体", "华文中宋", "华文行楷", "华文新魏", "微软雅黑", "黑体", "楷体",
                              "楷体_GB2312", "仿宋", "隶书", "幼圆", "方正姚体"})
         QFont::insertSubstitutions(QString::fromUtf8(face), chinese);
@@ -49,7 +69,7 @@ void installFontFallbacks()
         QFont::insertSubstitutions(QString::fromUtf8(face), cjk);
     // The windows' default face is a 9 pt Song face.
     QFont base = QApplication::font();
-    base.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"), base.family()});
+    base.setFamilies(chinese.mid(0, 2) + QStringList{base.family()});
     base.setPointSize(9);
     QApplication::setFont(base);
     // Item views and line edits keep class fonts of their own; they follow too.

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/clock.h"
+#include "platform/clock.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>

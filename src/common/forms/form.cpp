@@ -231,8 +231,11 @@ void checkLastWindow()
 {
     if (!registry().quitWhenNoneVisible)
         return;
+    // Only windows the candidate can work in count: a tooltip, a pop-up menu
+    // or a drop-down list left on screen must not keep the run alive.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !w->isHidden() && w->isWindow() && !qobject_cast<QMenu*>(w))
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog))
             return;
     }
     endProgram();
