@@ -50,7 +50,7 @@ Form34::Form34()
             // A line edit keeps two pixels of its own either side of the
             // text; given back, its text starts where the other boxes' does
             // and a full line fits as it does there.
-            auto* single = new LineBox(Frame8, boxName, QString());
+            auto* single = new TypingLine(Frame8, boxName);
             single->setTextMargins(-2, 0, -2, 0);
             box = single;
         }
@@ -74,8 +74,8 @@ Form34::Form34()
     Text4 = static_cast<TypingBox*>(boxes_[3]);
     Text5 = static_cast<TypingBox*>(boxes_[4]);
     Text6 = static_cast<TypingBox*>(boxes_[5]);
-    Text7 = static_cast<LineBox*>(boxes_[6]);
-    Text8 = static_cast<LineBox*>(boxes_[7]);
+    Text7 = static_cast<TypingLine*>(boxes_[6]);
+    Text8 = static_cast<TypingLine*>(boxes_[7]);
 
     Label65 = new TypingLabel(Frame8, QStringLiteral("Label65"), typing::instructions());
     vb::place(Label65, 360, 7560, 7335, 615);
@@ -128,7 +128,7 @@ QString Form34::boxText(int k) const
 {
     if (auto* t = qobject_cast<TypingBox*>(box(k)))
         return t->text();
-    return static_cast<LineBox*>(box(k))->text();
+    return static_cast<TypingLine*>(box(k))->text();
 }
 
 void Form34::checkLine(int k)
@@ -143,6 +143,11 @@ void Form34::Timer1_Timer()
         Label13->setText(QString::number(MinutesLeft));
         return;
     }
+    // The minute timer runs on behind the open message; a tick that comes
+    // before the candidate has dismissed it must not stack a second one.
+    if (timeUpShown_)
+        return;
+    timeUpShown_ = true;
     QPointer<Form34> self(this);
     platform::services().messageBox->show({QStringLiteral("汉字录入时间已到，不能再继续录入了！"),
                                            mockexam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
@@ -156,7 +161,7 @@ void Form34::Timer1_Timer()
         if (auto* t = qobject_cast<TypingBox*>(box(k)))
             t->setLocked(true);
         else
-            static_cast<LineBox*>(box(k))->setReadOnly(true);
+            static_cast<TypingLine*>(box(k))->setLocked(true);
     }
 }
 

@@ -31,8 +31,8 @@ public:
     TypingBox* Text4;
     TypingBox* Text5;
     TypingBox* Text6;
-    LineBox* Text7;
-    LineBox* Text8;
+    TypingLine* Text7;
+    TypingLine* Text8;
     TypingLabel* Label65;     // instructions
     Frame* Frame1;          // the clock
     Label* Label5;          // "剩余时间："
@@ -65,6 +65,7 @@ private:
 
     int MinutesLeft = 10;
     int16_t SecondsLeft = 60;
+    bool timeUpShown_ = false;   // the time-up message has come (once per load)
     QList<Label*> lineLabels_;
     QList<QWidget*> boxes_;
 };

@@ -100,6 +100,19 @@ void TypingBox::centreLine()
     document()->rootFrame()->setFrameFormat(format);
 }
 
+TypingLine::TypingLine(QWidget* parent, const QString& name) : LineBox(parent, name, QString())
+{
+}
+
+void TypingLine::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    LineBox::inputMethodEvent(event);
+}
+
 TypingLabel::TypingLabel(QWidget* parent, const QString& name, const QString& caption)
     : Label(parent, name, caption)
 {

@@ -39,6 +39,20 @@ private:
     QString last_;
 };
 
+// A single-line input box. Like TypingBox, a locked one takes no text from an
+// input method: a read-only line edit would still accept a committed string,
+// for instance the rest of a composition under way when the time runs out.
+class TypingLine : public LineBox {
+    Q_OBJECT
+public:
+    TypingLine(QWidget* parent, const QString& name);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
 // A label set by its characters rather than by its face's line height, which
 // in Chinese faces is far taller than the em the labels were sized for. A
 // one-line label centres its characters in its height; a word-wrapped one

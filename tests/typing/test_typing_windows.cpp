@@ -726,9 +726,13 @@ private slots:
         commit(f.Text1, QStringLiteral("中"));
         typeKeys(f.Text2, QStringLiteral("中"));
         typeKeys(f.Text7, QStringLiteral("中"));
+        commit(f.Text8, QStringLiteral("中"));
+        paste(f.Text3, QStringLiteral("中"));
         QCOMPARE(f.Text1->text(), QStringLiteral("在计算机"));
         QCOMPARE(f.Text2->text(), QString());
+        QCOMPARE(f.Text3->text(), QString());
         QCOMPARE(f.Text7->text(), QStringLiteral("网上银行"));
+        QCOMPARE(f.Text8->text(), QString());
         const QString secondsLeft = f.Label4->text();
         env.clock.advance(600000);
         QCOMPARE(box.shown.size(), 1);
@@ -752,6 +756,53 @@ private slots:
         }
         env.clock.advance(63000);
         QCOMPARE(again.Label13->text(), QStringLiteral("9"));
+    }
+
+    // Both clocks run on behind the open time-up message. A minute tick there
+    // brings no second message: the typing task's minutes stay at 0, the
+    // stand-alone window's read -1; the seconds go on. Once the message is
+    // dismissed each window ends as it does without the extra tick.
+    void minuteTickBehindTheMessage_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<qint64>("timeUpMs");
+        QTest::addColumn<QString>("minutesBehind");
+        QTest::newRow("task") << "task" << qint64(693000) << "0";
+        QTest::newRow("standalone") << "standalone" << qint64(567000) << "-1";
+    }
+    void minuteTickBehindTheMessage()
+    {
+        QFETCH(QString, which);
+        QFETCH(qint64, timeUpMs);
+        QFETCH(QString, minutesBehind);
+        TestEnv env;
+        WatchingMessageBox box;
+        watch(env, box);
+        const Window w = open(which);
+        QString minutes, secondsBefore, secondsAfter;
+        bool first = true;
+        box.onShow = [&] {
+            if (!std::exchange(first, false))
+                return;
+            secondsBefore = w.seconds->text();
+            env.clock.advance(64000);
+            minutes = w.minutes->text();
+            secondsAfter = w.seconds->text();
+        };
+        env.clock.advance(timeUpMs);
+        QCOMPARE(box.shown.size(), 1);
+        QCOMPARE(minutes, minutesBehind);
+        QVERIFY(secondsAfter != secondsBefore);
+        if (which == QLatin1String("standalone")) {
+            QVERIFY(!forms::isLoaded<Form19>());
+            return;
+        }
+        auto& task = static_cast<Form34&>(*w.form);
+        QVERIFY(!task.Timer1->isEnabled() && !task.Timer2->isEnabled());
+        for (int k = 1; k <= 8; ++k)
+            QVERIFY(readOnly(w.box(k)));
+        env.clock.advance(630000);
+        QCOMPARE(box.shown.size(), 1);
     }
 
     // The exam can end while the typing task's time-up message is open (its
