@@ -1,3 +1,4 @@
+#include "mockexam/exam_road.h"
 #include "mockexam/form10.h"
 #include "shell/data/analysis_links.h"
 #include "shell/form9.h"
@@ -73,6 +74,12 @@ private slots:
         QTest::newRow("制作工作表 exercise 2 hint 4") << 4 << 1 << 2 << 3 << 109;
         QTest::newRow("Word 2010的高级应用 exercise 3 hint 5") << 3 << 4 << 3 << 4 << 95;
         QTest::newRow("数据库的基本概念 hint 2") << 6 << 0 << 1 << 1 << 203;
+        // Hints of several lines reach the window joined by CR LF and must
+        // come back from it unchanged to be found.
+        QTest::newRow("制作工作表 exercise 3 hint 4, seven lines") << 4 << 1 << 3 << 3 << 113;
+        QTest::newRow("制作PPT的几个原则 hint 3, seven lines") << 5 << 5 << 1 << 2 << 199;
+        QTest::newRow("个人网页的创建 hint 2, a code fragment") << 7 << 4 << 1 << 1 << 230;
+        QTest::newRow("计算机网络安全 exercise 2 hint 5") << 7 << 5 << 2 << 4 << 247;
     }
     void hintWindowDemo()
     {
@@ -203,6 +210,51 @@ private slots:
         QVERIFY(forms::isLoaded<Form2>());
         QVERIFY(!forms::get<Form2>().isVisible());
         QCOMPARE(study::selectedChapter(), 2);
+    }
+
+    // The candidate's own road: the exam window's "操作步骤" for a task, then
+    // every label on screen. Labels left visible by an earlier task open the
+    // links of the task shown now, or nothing.
+    void examStepsLinks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("headers");   // each followed by "操作步骤"
+        QTest::addColumn<QList<int>>("links");      // per visible label; 0: nothing opens
+        QTest::newRow("set 1, Access task") << QStringLiteral("第1套") << QStringList{"Label3(0)"}
+                                            << QList<int>{16, 17, 18, 19, 20, 21};
+        QTest::newRow("set 1, Access task, then Outlook task")
+            << QStringLiteral("第1套") << QStringList{"Label3(0)", "Label12(6)"} << QList<int>{24, 0, 0, 0, 0, 0};
+        QTest::newRow("set 7, Internet task: one label") << QStringLiteral("第7套") << QStringList{"Label15(0)"}
+                                                         << QList<int>{159};
+        QTest::newRow("set 3, Access task: five labels, four links")
+            << QStringLiteral("第3套") << QStringList{"Label3(0)"} << QList<int>{66, 67, 68, 69, 0};
+    }
+    void examStepsLinks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, links);
+        TestEnv env;
+        REQUIRE_SET(key);
+        Form65& exam = openExam(key);
+        for (const QString& name : headers) {
+            auto* header = exam.findChild<QWidget*>(name);
+            QVERIFY2(header && header->isVisible(), qPrintable(name));
+            QTest::mouseClick(header, Qt::LeftButton);
+            click(exam.Command4);
+        }
+        Form9& steps = forms::get<Form9>();
+        QVERIFY(steps.isVisible());
+        for (int i = 1; i <= 6; ++i)
+            QCOMPARE(steps.Label3(i)->isVisible(), i <= links.size());
+        QStringList expected;
+        for (int i = 1; i <= links.size(); ++i) {
+            clickLabel(steps, i);
+            if (links.at(i - 1))
+                expected << setAddress(links.at(i - 1));
+        }
+        QCOMPARE(openedPages(env), expected);
+        QCOMPARE(env.messageBox.shown.size(), 0);
     }
 
     // Access编程 chosen while a set task's steps are on screen: both pages,

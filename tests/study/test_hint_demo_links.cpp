@@ -285,6 +285,24 @@ private slots:
         QCOMPARE(study::hintDemoLinks(chapter, row, text, *store), QStringList{addressOf(link)});
     }
 
+    // Every hint of every chapter, shown under its own choice, opens its own
+    // demonstration and no other: no hint repeats an earlier hint of its
+    // exercise or a hint of another exercise of its exam point. The one
+    // repetition the content calls for is the phone hint of 互联网的接入.
+    void everyHintOpensItsOwnDemo()
+    {
+        int checked = 0;
+        for (const HintDemoLink& link : table()) {
+            const auto store = loaded(link.chapter, link.examPoint);
+            const QString text = cell(*store, link.exercise, link.hint);
+            const int expected = link.number == 209 ? 208 : link.number;
+            QVERIFY2(study::hintDemoLinks(link.chapter, link.examPoint, text, *store) == QStringList{addressOf(expected)},
+                     qPrintable(QStringLiteral("link %1: %2").arg(link.number).arg(text)));
+            ++checked;
+        }
+        QCOMPARE(checked, 247);
+    }
+
     // Selections, texts and store contents that match nothing, or more than once.
     void lookupEdgeCases_data()
     {
