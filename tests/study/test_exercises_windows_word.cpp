@@ -229,6 +229,8 @@ void TestExercisesWindowsWord::exercises_data()
                                     << QStringList{QStringLiteral("XXXX年XX月XX日"), QStringLiteral("第三段"),
                                                    QStringLiteral("“WORD”"), QStringLiteral("“Word”"),
                                                    QStringLiteral("华文楷体"), QStringLiteral("小四号"),
+                                                   // "Word" is Latin text: the Western font must change too.
+                                                   QStringLiteral("3|“西文字体”"),
                                                    QStringLiteral("“中文WORD软件简介”"), QStringLiteral("黑体"),
                                                    QStringLiteral("小三号"), QStringLiteral("第三行")};
     QTest::newRow("Word editing 3") << 3 << 1 << 3 << kEmpty << 5 << true << Hints{2, 2, 2, 4, 4} << int(Steps)
