@@ -25,6 +25,16 @@ QString lay(const char* head, int loose = 0, const char* tail = "")
     return QString::fromLatin1(head) + QString(loose, QLatin1Char('u')) + QString::fromLatin1(tail);
 }
 
+// The numbered requirement lines of a stem, without their indent.
+QStringList requirementLines(const QString& stem)
+{
+    QStringList out;
+    for (const QString& line : linesOf(stem))
+        if (kRequirement.match(line).hasMatch())
+            out << line.trimmed();
+    return out;
+}
+
 } // namespace
 
 class TaskSets13To20Test : public QObject {
@@ -310,7 +320,9 @@ private slots:
         add("第15套", 39, {"3行6列", "删除表格的第3列", "3个空行", "2厘米", "3.2厘米", "自动", "蓝色1.5磅单实线",
                           "蓝色0.75磅单实线", "浅绿色底纹"}, none);
         add("第15套", 40, {"A1:C1", "“年产量”", "“所占比例”", "“分离型圆环图”", "百分比", "A8:E18"}, none);
-        add("第15套", 41, {"“垂直排列文本”", "“百叶窗”", "第一张幻灯片的标题", "“心如止水”", "“线性”", "“缩放”"}, none);
+        // PowerPoint 2010 offers the layout under its later name.
+        add("第15套", 41, {"“垂直排列文本”", "“百叶窗”", "第一张幻灯片的标题", "“心如止水”", "“线性”", "“缩放”"},
+            {"“标题和竖排文字”"});
         add("第15套", 42, {"samp1.accdb", "“员工表”和“部门表”", "“职工表”", "“000019.bmp”", "“samp.accdb”",
                           "删除查询", "系统当前日期"},
             {"C:\\Norvane\\素材\\模拟考试\\第15套", "Date()", "仅定义"});
@@ -320,7 +332,7 @@ private slots:
         add("第16套", 37, {"SFTNGH\\TTTVVV文件夹中新建一个名为HNWQMW", "QWERTU\\QWBNMW文件夹中的JKLM文件夹移动到考生文件夹下ZOOP\\KMMP",
                           "QASU\\VMBN文件夹中的JPPQ文件夹删除", "XZA文件夹重命名为QHTA", "PPQ文件夹设置为“隐藏”"}, none);
         add("第16套", 38, {"错词", "三号、空心、黑体、红色、加粗、居中", "波浪下划线", "12磅宋体", "首字下沉2行",
-                          "距正文0.2厘米", "左右各缩进2字符", "段前间距1.5行", "栏宽为16.5字符"}, none);
+                          "距正文0.2厘米", "左右各缩进2字符", "段前间距1.5行", "每栏宽16.5字符"}, none);
         add("第16套", 39, {"表格标题", "小二号、隶书、加粗、居中", "“小计”"}, {"=SUM(ABOVE)"});
         add("第16套", 40, {"A1:F1", "保留小数点后2位", "COUNTIF", "G3", "SUMIF", "G5", "C3:F12", "大于或等于85", "黄色",
                           "“簇状圆锥图”", "不显示图例", "背景墙为浅绿色", "A14:F26"}, {"=SUMIF(", "=COUNTIF("});
@@ -387,7 +399,7 @@ private slots:
         add("第20套", 41, {"第三张幻灯片", "“标题和竖排文字”", "移为第二张", "“弹跳”", "“百叶窗”", "“再生纸”纹理"}, none);
         add("第20套", 42, {"samp1.accdb", "“员工表”和“部门表”", "“fEmp”", "下拉列表", "“小”字改为“晓”字",
                           "男职工的前四列", "“Test.txt”", "逗号", "记录源"},
-            {"C:\\Norvane\\素材\\模拟考试\\第20套", "查阅向导"});
+            {"“逗号”", "查阅向导"});
         add("第20套", 43, {"搜索引擎", "“putao.html”"}, {"网页，仅 HTML"});
         add("第20套", 44, {"收件人：", "抄送：", "主题：", "内容："}, {"抄送"});
     }
@@ -442,6 +454,62 @@ private slots:
             }
         }
         QVERIFY(checked >= 20);   // the check is never vacuous
+    }
+
+    // The stem asks for an exported file in the candidate folder; the steps
+    // that export it must save it there, not among the set's material.
+    void exportsLandInCandidateFolder_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("14") << "第14套" << "Test.txt";
+        QTest::newRow("15") << "第15套" << "samp.accdb";
+        QTest::newRow("20") << "第20套" << "Test.txt";
+    }
+    void exportsLandInCandidateFolder()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const Task* t = taskAt(key, 42);
+        QVERIFY(t);
+        QVERIFY(t->stem.contains(QStringLiteral("考生文件夹")));
+        int exports = 0;
+        for (const QString& p : linesOf(t->steps)) {
+            if (!p.contains(QStringLiteral("导出")) || !p.contains(file))
+                continue;
+            ++exports;
+            QVERIFY2(p.contains(QStringLiteral("c:\\wexam\\15010001")), qPrintable(p));
+            QVERIFY2(!p.contains(QStringLiteral("素材")), qPrintable(p));
+        }
+        QVERIFY(exports > 0);
+    }
+
+    // A set is no copy of another: none of its numbered requirement lines
+    // reappears in the same task of any other set.
+    void noRequirementSharedWithAnotherSet_data()
+    {
+        QTest::addColumn<int>("set");
+        for (int n = 13; n <= 20; ++n)
+            QTest::addRow("%d", n) << n;
+    }
+    void noRequirementSharedWithAnotherSet()
+    {
+        QFETCH(int, set);
+        const TaskSet* mine = findSet(keyOf(set));
+        QVERIFY(mine);
+        for (int other = 1; other <= 20; ++other) {
+            if (other == set)
+                continue;
+            for (const Task& t : mine->tasks) {
+                const Task* o = taskAt(keyOf(other), t.row);
+                QVERIFY(o);
+                QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals set %2").arg(t.row).arg(other)));
+                const QStringList theirs = requirementLines(o->stem);
+                for (const QString& line : requirementLines(t.stem))
+                    QVERIFY2(!theirs.contains(line),
+                             qPrintable(QStringLiteral("row %1, set %2: %3").arg(t.row).arg(other).arg(line)));
+            }
+        }
     }
 };
 

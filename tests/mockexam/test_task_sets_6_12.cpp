@@ -42,6 +42,9 @@ private slots:
         QVERIFY(set);
         QCOMPARE(set->key, key);
         QCOMPARE(folderList(*set), expected);
+        QCOMPARE(set->tasks.size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(set->tasks.at(i).row, 37 + i);
 
         // The file-management task works on exactly these folders: every
         // folder name of the list appears in its stem.
@@ -150,6 +153,15 @@ private slots:
         QCOMPARE(t->kind, kind);
         QCOMPARE(t->links, links);
         QCOMPARE(demoLinkCount(key, row), links);
+
+        // Lines are joined by CR LF; no text starts or ends with one, and no
+        // line holds a break of its own.
+        for (const QString* text : {&t->stem, &t->steps}) {
+            QVERIFY(!text->isEmpty());
+            QVERIFY(!text->startsWith(kBreak) && !text->endsWith(kBreak));
+            const QString flat = QString(*text).remove(kBreak);
+            QVERIFY(!flat.contains(QLatin1Char('\n')) && !flat.contains(QLatin1Char('\r')));
+        }
 
         const QStringList stem = linesOf(t->stem);
         if (row == 42)
@@ -363,6 +375,85 @@ private slots:
         QVERIFY(t);
         QVERIFY2(t->stem.contains(value), "missing in the stem");
         QVERIFY2(t->steps.contains(value), "missing in the steps");
+    }
+
+    // Whatever a stem quotes, every web or mail address it names and the
+    // value of each mail field reappear in the steps, so that the steps can
+    // be followed without the stem beside them. A worked example in the stem
+    // ("（比如：…）") only illustrates and is not typed.
+    void everyStemValueInSteps_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (int n = 6; n <= 12; ++n)
+            QTest::addRow("%d", n) << keyOf(n);
+    }
+    void everyStemValueInSteps()
+    {
+        static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+        static const QRegularExpression address(
+            QStringLiteral("https?://[A-Za-z0-9./-]+|[A-Za-z0-9.]+@[A-Za-z0-9.]*[A-Za-z0-9]"));
+        static const QRegularExpression field(QStringLiteral("^  [^：]{1,14}：(.+)$"));
+        static const QRegularExpression example(QStringLiteral("（比如：[^）]*）"));
+        QFETCH(QString, key);
+        const TaskSet* set = findSet(key);
+        QVERIFY(set);
+        int checked = 0;
+        for (const Task& t : set->tasks) {
+            const QStringList stem = linesOf(t.stem);
+            for (qsizetype i = 1; i < stem.size(); ++i) {
+                const QString line = QString(stem.at(i)).remove(example);
+                QStringList wanted;
+                for (const QRegularExpressionMatch& m : quoted.globalMatch(line))
+                    wanted << m.captured(1);
+                for (const QRegularExpressionMatch& m : address.globalMatch(line))
+                    wanted << m.captured(0);
+                if (t.row == 44) {
+                    const QRegularExpressionMatch f = field.match(line);
+                    if (f.hasMatch())
+                        wanted << f.captured(1);
+                }
+                for (const QString& w : wanted) {
+                    ++checked;
+                    QVERIFY2(t.steps.contains(w), qPrintable(QStringLiteral("row %1: %2").arg(t.row).arg(w)));
+                }
+            }
+        }
+        QVERIFY(checked >= 20);   // the check is never vacuous
+    }
+
+    // A set is no copy of another: none of its numbered requirement lines
+    // reappears in the same task of any other set.
+    void noRequirementSharedWithAnotherSet_data()
+    {
+        QTest::addColumn<int>("set");
+        for (int n = 6; n <= 12; ++n)
+            QTest::addRow("%d", n) << n;
+    }
+    void noRequirementSharedWithAnotherSet()
+    {
+        const auto requirements = [](const QString& stem) {
+            QStringList out;
+            for (const QString& line : linesOf(stem))
+                if (kRequirement.match(line).hasMatch())
+                    out << line.trimmed();
+            return out;
+        };
+        QFETCH(int, set);
+        const TaskSet* mine = findSet(keyOf(set));
+        QVERIFY(mine);
+        for (int other = 1; other <= 20; ++other) {
+            if (other == set)
+                continue;
+            for (const Task& t : mine->tasks) {
+                const Task* o = taskAt(keyOf(other), t.row);
+                QVERIFY(o);
+                QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals set %2").arg(t.row).arg(other)));
+                const QStringList theirs = requirements(o->stem);
+                for (const QString& line : requirements(t.stem))
+                    QVERIFY2(!theirs.contains(line),
+                             qPrintable(QStringLiteral("row %1, set %2: %3").arg(t.row).arg(other).arg(line)));
+            }
+        }
     }
 };
 
