@@ -41,6 +41,9 @@ Form2::Form2()
     vb::place(Frame5, 2520, 240, 2895, 4695);
     List1 = new ListBox(Frame5, QStringLiteral("List1"));
     vb::place(List1, 120, 240, 2655, 4200);
+    // The list has no font of its own: the system's 宋体 9 pt, in which the
+    // longest exam point fits the list's width.
+    List1->setFont(vb::font(QStringLiteral("宋体"), 9));
     vb::setForeColor(List1, 0x000000);
     connect(List1, &ListBox::Click, this, &Form2::List1_Click);
 

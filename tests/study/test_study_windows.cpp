@@ -1,6 +1,7 @@
 #include "shell/form59.h"
 #include "shell/form9.h"
 #include "study/data/exercise_bank.h"
+#include "study/data/outlines.h"
 #include "study/form2.h"
 #include "study/form31.h"
 #include "study/form7.h"
@@ -131,6 +132,20 @@ private slots:
         f2.Optton(4)->click();
         QCOMPARE(f2.List1->currentRow(), 0);
         QVERIFY(f2.Text1->text() != QStringLiteral("my notes"));
+        // So does a click on the exam point already selected, and edits survive
+        // anything else.
+        const QString outline = f2.Text1->text();
+        f2.Text1->setText(QStringLiteral("my notes"));
+        QListWidgetItem* selected = f2.List1->item(0);
+        QTest::mouseClick(f2.List1->viewport(), Qt::RightButton, {}, f2.List1->visualItemRect(selected).center());
+        QCOMPARE(f2.Text1->text(), QStringLiteral("my notes"));
+        QTest::mouseClick(f2.List1->viewport(), Qt::LeftButton, {}, f2.List1->visualItemRect(selected).center());
+        QCOMPARE(f2.List1->currentRow(), 0);
+        QCOMPARE(f2.Text1->text(), outline);
+        QTest::mouseClick(f2.List1->viewport(), Qt::LeftButton, {},
+                          f2.List1->visualItemRect(f2.List1->item(5)).center());
+        QCOMPARE(f2.List1->currentRow(), 5);
+        QCOMPARE(f2.Text1->text(), study::outline(4, 5));
     }
 
     void startingTheExercises()
@@ -373,16 +388,54 @@ private slots:
         QCOMPARE(env.explorer.commandLines, answerLine.isEmpty() ? QStringList{} : QStringList{answerLine});
     }
 
+    // Each of the five folder buttons, clicked on screen, starts the file
+    // manager with exactly one command line.
+    void folderButtonsCommandLines_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Command10 word 312") << "Command10" << 3 << 1 << 2
+                                            << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312";
+        QTest::newRow("Command12 word 312") << "Command12" << 3 << 1 << 2
+                                            << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\WORD\\312";
+        QTest::newRow("Command10 windows 2") << "Command10" << 2 << 3 << 2
+                                             << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\考点练习\\WINDOWS\\2";
+        QTest::newRow("Command12 excel 421") << "Command12" << 4 << 2 << 1
+                                             << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\EXCEL\\421";
+        QTest::newRow("Command9 access 621") << "Command9" << 6 << 2 << 1
+                                             << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\621";
+        QTest::newRow("Command11 access 661") << "Command11" << 6 << 6 << 1
+                                              << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\ACCESS\\661";
+        QTest::newRow("Form31 Command1 windows 1") << "Form31" << 2 << 3 << 1
+                                                   << "explorer /n,C:\\Tovaren(试用版)\\答案\\考点练习\\WINDOWS\\1";
+        QTest::newRow("Form31 Command1 internet 742")
+            << "Form31" << 7 << 4 << 2 << "explorer /n,C:\\Norvane\\答案\\考点练习\\互联网应用基础\\742";
+    }
     void folderButtonsCommandLines()
     {
+        QFETCH(QString, button);
+        QFETCH(int, chapter);
+        QFETCH(int, row);
+        QFETCH(int, exercise);
+        QFETCH(QString, line);
         TestEnv env;
-        Form7& f7 = openExercises(3, 1);
-        stepTo(f7, 2);
-        click(f7.Command10);
-        click(f7.Command12);
-        QCOMPARE(env.explorer.commandLines,
-                 (QStringList{"explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312",
-                              "explorer /n,C:\\Norvane\\原始素材\\考点练习\\WORD\\312"}));
+        Form7& f7 = openExercises(chapter, row);
+        const bool accessPanel = f7.Frame7->isVisibleTo(&f7);
+        stepTo(f7, exercise, accessPanel);
+        Button* b = nullptr;
+        if (button == QStringLiteral("Form31")) {
+            click(f7.Command1(0));
+            b = forms::get<Form31>().Command1;
+        } else {
+            b = f7.findChild<Button*>(button);
+        }
+        QVERIFY(b && b->isVisible());
+        click(b);
+        QCOMPARE(env.explorer.commandLines, QStringList{line});
+        QVERIFY(env.shell.calls.isEmpty());
     }
 
     void openApplication_data()
@@ -408,6 +461,41 @@ private slots:
             QCOMPARE(call.show, platform::Show::Maximized);
         }
         QCOMPARE(started, programs);
+    }
+
+    // Whatever caption the label panel's button carries decides what starts;
+    // the Access panel's button always starts Access, whatever it reads.
+    void launchTableThroughTheShell_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("programs");
+        QTest::newRow("notepad and wordpad") << "打开[记事本和写字板程序]" << QStringList{"notepad", "wordpad"};
+        QTest::newRow("notepad") << "打开[记事本]应用程序" << QStringList{"notepad"};
+        QTest::newRow("explorer") << "打开[Windows资源管理器]" << QStringList{"explorer"};
+        QTest::newRow("word") << "打开[Word]应用程序" << QStringList{"WINWORD"};
+        QTest::newRow("excel") << "打开[Excel]应用程序" << QStringList{"EXCEL"};
+        QTest::newRow("powerpoint") << "打开[PowerPoint]应用程序" << QStringList{"POWERPNT"};
+        QTest::newRow("access") << "打开[Access]应用程序" << QStringList{"MSACCESS"};
+        QTest::newRow("ie") << "打开[Ie]应用程序" << QStringList{"iexplore"};
+        QTest::newRow("outlook") << "打开[Outlook]应用程序" << QStringList{"OUTLOOK"};
+    }
+    void launchTableThroughTheShell()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, programs);
+        TestEnv env;
+        Form7& f7 = openExercises(6, 1);
+        f7.Command7->setText(caption);
+        click(f7.Command7);
+        f7.Command2->setText(caption);
+        click(f7.Command2);
+        QStringList started;
+        for (const auto& call : env.shell.calls) {
+            started << call.target;
+            QCOMPARE(call.show, platform::Show::Maximized);
+        }
+        QCOMPARE(started, programs + QStringList{QStringLiteral("MSACCESS")});
+        QVERIFY(env.explorer.commandLines.isEmpty());
     }
 
     void captionsOutsideTheTableStartNothing()

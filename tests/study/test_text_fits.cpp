@@ -10,6 +10,7 @@
 #include "study/form7.h"
 #include "support/fixture.h"
 #include "support/study_road.h"
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -229,6 +230,33 @@ private slots:
             // that fills its one-line label (567 of 569 px) only where Latin
             // letters are half an em wide, as the Song faces set them.
             cut << cutOffLabels(f7.Frame3, QStringLiteral("exercise %1").arg(i));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The exam-point list of every chapter shows each row whole: no row is
+    // wider than the list, which therefore never needs a horizontal scroll bar.
+    void chapterListsShowWholeRows()
+    {
+        TestEnv env;
+        Form2& f2 = forms::get<Form2>();
+        f2.Show();
+        QStringList cut;
+        for (int chapter = 2; chapter <= 7; ++chapter) {
+            click(f2.Optton(chapter));
+            QCoreApplication::processEvents();
+            const int room = f2.List1->viewport()->width();
+            for (int row = 0; row < f2.List1->count(); ++row) {
+                const int need = f2.List1->visualItemRect(f2.List1->item(row)).width();
+                if (need > room)
+                    cut << QStringLiteral("chapter %1 \"%2\": %3 px in %4 px")
+                               .arg(chapter)
+                               .arg(f2.List1->item(row)->text())
+                               .arg(need)
+                               .arg(room);
+            }
+            if (f2.List1->horizontalScrollBar()->maximum() > 0)
+                cut << QStringLiteral("chapter %1: horizontal scroll bar").arg(chapter);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }

@@ -334,6 +334,16 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
     });
 }
 
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    // A click on the selected row changes nothing, yet it is a click.
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before)
+        emit Click();
+}
+
 void ListBox::setListIndex(int row)
 {
     if (row < -1 || row >= count())

@@ -121,7 +121,8 @@ signals:
     void Click();
 };
 
-// A list box. Click comes when the selected row changes, by the user or by code.
+// A list box. Click comes when the selected row changes, by the user or by
+// code, and on a mouse click on the row already selected.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -133,6 +134,9 @@ public:
     QString itemText(int row) const;
 signals:
     void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A drop-down combo box, editable unless set otherwise.
