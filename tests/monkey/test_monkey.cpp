@@ -2,14 +2,16 @@
 #include "shell/form59.h"
 #include "support/fixture.h"
 #include <QDirIterator>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QtTest>
 
 // A seeded random walk through the program: again and again it clicks a
-// random visible, enabled control of a visible window (or a window's close
-// box, or runs the clock on), with every desktop service faked and the file
-// system under a temporary root. Every window the program can reach takes
-// part without being named here.
+// random visible, enabled control of a visible window, types or right-clicks
+// in a text box (or closes a window, or runs the clock on), with every desktop
+// service faked and the file system under a temporary root. Every window the
+// program can reach takes part without being named here.
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
@@ -17,9 +19,9 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
-        QTest::newRow("seed 1") << 1u << 1500;
-        QTest::newRow("seed 20261212") << 20261212u << 1500;
-        QTest::newRow("seed 7") << 7u << 1500;
+        QTest::newRow("seed 1") << 1u << 3000;
+        QTest::newRow("seed 20261212") << 20261212u << 3000;
+        QTest::newRow("seed 7") << 7u << 3000;
     }
 
     void randomClicks()
@@ -54,6 +56,7 @@ private slots:
                         continue;
                     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
                         qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                        qobject_cast<QPlainTextEdit*>(w) ||
                         (qobject_cast<Label*>(w) && static_cast<Label*>(w)->hasClick()))
                         targets << w;
                 }
@@ -99,7 +102,24 @@ private:
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
             if (!line->isReadOnly())
                 line->insert(QStringLiteral("计算机 a"));
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+            if (rng.bounded(2) == 0) {
+                // The right button: a locked box answers with its window's menu.
+                QTest::mousePress(box->viewport(), Qt::RightButton);
+                QTest::mouseRelease(box->viewport(), Qt::RightButton);
+            } else {
+                QTest::keyClicks(box, QStringLiteral("ab"));
+                QTest::keyClick(box, Qt::Key_Return);
+                QInputMethodEvent commit;
+                commit.setCommitString(QStringLiteral("计算机应用基础"));
+                QCoreApplication::sendEvent(box, &commit);
+                QTest::keyClick(box, Qt::Key_Backspace);
+            }
         }
+        // A pop-up menu left open would take the next clicks.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+                menu->hide();
     }
 };
 
