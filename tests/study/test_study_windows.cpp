@@ -333,14 +333,55 @@ private slots:
     void returnAndCloseBoxLeadBack()
     {
         TestEnv env;
-        Form7& f7 = openExercises(2, 0);
+        Form7& f7 = openExercises(4, 3);
         f7.close();
         settle();
         QVERIFY(!forms::isLoaded<Form7>());
         QVERIFY(forms::get<Form2>().isVisible());
+        QVERIFY(forms::get<Form2>().Optton(4)->value());
+        QCOMPARE(forms::get<Form2>().List1->currentRow(), 3);
         click(forms::get<Form2>().Command3);
         settle();
         QVERIFY(!forms::isLoaded<Form2>());
+        QVERIFY(forms::get<Form59>().isVisible());
+        // "考点练习" again starts afresh on the first chapter and exam point.
+        click(forms::get<Form59>().Command2);
+        settle();
+        Form2& again = forms::get<Form2>();
+        QVERIFY(again.isVisible());
+        QVERIFY(again.Optton(2)->value());
+        QCOMPARE(again.List1->currentRow(), 0);
+        QCOMPARE(forms::loadCount(typeid(Form2)), 2);
+    }
+
+    // The hint window's answer button looks up the exercise current at the
+    // click, not the one whose hint it shows; with the chapter study window
+    // gone it reads a fresh hidden one, which has no answer folder.
+    void answerFolderFollowsTheSelectionAtTheClick()
+    {
+        TestEnv env;
+        Form7& f7 = openExercises(3, 1);
+        click(f7.Command1(0));   // exercise 1: answer folder 311
+        Form31& hint = forms::get<Form31>();
+        QVERIFY(hint.Command1->isVisible());
+        stepTo(f7, 4);            // exercise 4 has no answer folder
+        click(hint.Command1);
+        QVERIFY(env.explorer.commandLines.isEmpty());
+        click(f7.cmd(0));         // exercise 3
+        click(hint.Command1);
+        QCOMPARE(env.explorer.commandLines,
+                 QStringList{QStringLiteral("explorer /n,C:\\Norvane\\答案\\考点练习\\WORD\\313")});
+        click(f7.Command8);
+        settle();
+        click(forms::get<Form2>().Command3);
+        settle();
+        QVERIFY(!forms::isLoaded<Form2>());
+        QVERIFY(hint.isVisible());
+        click(hint.Command1);
+        settle();
+        QCOMPARE(env.explorer.commandLines.size(), 1);
+        QVERIFY(forms::isLoaded<Form2>());
+        QVERIFY(!forms::get<Form2>().isVisible());
         QVERIFY(forms::get<Form59>().isVisible());
     }
 
