@@ -604,6 +604,18 @@ private slots:
         QVERIFY(forms::get<Form39>().isVisible());
         QCOMPARE(forms::get<Form39>().windowTitle(), QStringLiteral("样张"));
         QVERIFY(!forms::get<Form39>().Image1->pixmap().isNull());
+        // The picture stays open across exercises; its close box unloads it
+        // and the next press loads it again.
+        click(f7.cmd(1));
+        QVERIFY(!f7.Frame1->isVisibleTo(&f7));
+        QVERIFY(forms::get<Form39>().isVisible());
+        forms::get<Form39>().close();
+        settle();
+        QVERIFY(!forms::isLoaded<Form39>());
+        click(f7.cmd(0));
+        click(f7.Command3);
+        QCOMPARE(forms::loadCount(typeid(Form39)), 2);
+        QVERIFY(forms::get<Form39>().isVisible());
     }
 
     void accessPanel()
