@@ -49,9 +49,11 @@ int child(const char* kind, int argc, char** argv)
         return app.exec();
     }
     // What main() does, up to the menu on screen.
+    QApplication::setApplicationName(QStringLiteral("trainer"));
+    QApplication::setOrganizationName(QStringLiteral("Norvane"));
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!qEnvironmentVariableIsSet("NOFONT")) vb::installFontFallbacks();
-    if (!qEnvironmentVariableIsSet("NOSVC")) platform::installRealServices();
+    vb::installFontFallbacks();
+    platform::installRealServices();
     Form59& menu = forms::get<Form59>();
     menu.installEventFilter(&watcher);
     menu.Show();
