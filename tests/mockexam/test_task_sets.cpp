@@ -1,3 +1,8 @@
+// Mock sets 1 to 20: what every set shares (keys, rows 37..44 and their
+// kinds, link counts, stored text layout, first stem lines, requirement and
+// step numbering, the closing line, Access headings, that no set repeats
+// another and that the steps carry what a stem asks for), then what sets 1
+// to 5 hold task by task, and how a set is written into the store.
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
@@ -10,6 +15,7 @@ using namespace mockexam;
 
 namespace {
 
+constexpr int kSets = 20;
 const QString kTwo = QStringLiteral("  ");
 const QString kThree = QStringLiteral("   ");
 const QString kNone;
@@ -24,121 +30,11 @@ QString resourceOf(int set)
     return QStringLiteral(":/content/mockexam/set%1.json").arg(set, 2, 10, QLatin1Char('0'));
 }
 
-// The numbers k of the lines that the pattern's first capture finds, in order.
-QList<int> numbersOf(const QStringList& lines, const QRegularExpression& pattern)
-{
-    QList<int> out;
-    for (const QString& line : lines) {
-        const QRegularExpressionMatch m = pattern.match(line);
-        if (m.hasMatch())
-            out << m.captured(1).toInt();
-    }
-    return out;
-}
-
-QList<int> oneTo(int n)
-{
-    QList<int> out;
-    for (int k = 1; k <= n; ++k)
-        out << k;
-    return out;
-}
-
 // Requirement lines of a stem: "（k）" behind an optional indent.
 const QRegularExpression& requirementPattern()
 {
     static const QRegularExpression re(QStringLiteral("^[ \u3000]*（(\\d+)）"));
     return re;
-}
-
-// Header lines of the Access steps, "(k)【操作步骤】" (one set writes full-width parentheses).
-const QRegularExpression& headerPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^(?:\\((\\d+)\\)|（(\\d+)）)【操作步骤】$"));
-    return re;
-}
-
-int headerNumber(const QString& line)
-{
-    const QRegularExpressionMatch m = headerPattern().match(line);
-    if (!m.hasMatch())
-        return 0;
-    return (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toInt();
-}
-
-// The first layout fault of a stored text, or an empty string.
-QString textFault(const QString& text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("empty text");
-    if (text.startsWith(kBreak) || text.endsWith(kBreak))
-        return QStringLiteral("text begins or ends with CR LF");
-    for (const QString& line : linesOf(text)) {
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
-            return QStringLiteral("line holds a break: ") + line;
-    }
-    return {};
-}
-
-// The first fault of a steps text of rows 38 to 41 and 43, 44: numbered
-// paragraphs 1..n from the first line on, the paragraphs between them indented.
-QString numberedStepsFault(const QStringList& steps, int expectedNumbers)
-{
-    if (!steps.first().startsWith(QStringLiteral("（1）")))
-        return QStringLiteral("steps do not open with （1）: ") + steps.first();
-    const QList<int> numbers = numbersOf(steps, kStepNumber);
-    if (expectedNumbers >= 0 && numbers != oneTo(expectedNumbers))
-        return QStringLiteral("step numbers do not run 1..%1").arg(expectedNumbers);
-    if (numbers != oneTo(numbers.size()))
-        return QStringLiteral("step numbers are not consecutive");
-    for (const QString& line : steps) {
-        if (!kStepNumber.match(line).hasMatch() && !line.startsWith(QLatin1Char(' ')))
-            return QStringLiteral("continuation paragraph without indent: ") + line;
-    }
-    return {};
-}
-
-// The first fault of Access steps: header k for each requirement k, each
-// followed by "步骤1：", "步骤2：" ... or by exactly one unnumbered line.
-QString accessStepsFault(const QStringList& steps, int requirements)
-{
-    if (headerNumber(steps.first()) != 1)
-        return QStringLiteral("steps do not open with header 1: ") + steps.first();
-    int header = 0;
-    int stepNo = 0;
-    bool unnumbered = false;
-    auto closeGroup = [&]() -> QString {
-        if (header > 0 && stepNo == 0 && !unnumbered)
-            return QStringLiteral("header %1 has no step").arg(header);
-        return {};
-    };
-    for (const QString& line : steps) {
-        const int h = headerNumber(line);
-        if (h > 0) {
-            if (const QString f = closeGroup(); !f.isEmpty())
-                return f;
-            if (h != header + 1)
-                return QStringLiteral("header %1 follows header %2").arg(h).arg(header);
-            header = h;
-            stepNo = 0;
-            unnumbered = false;
-            continue;
-        }
-        if (line.startsWith(QStringLiteral("步骤"))) {
-            if (unnumbered || !line.startsWith(QStringLiteral("步骤%1：").arg(stepNo + 1)))
-                return QStringLiteral("step out of order under header %1: ").arg(header) + line;
-            ++stepNo;
-        } else {
-            if (unnumbered || stepNo > 0)
-                return QStringLiteral("stray line under header %1: ").arg(header) + line;
-            unnumbered = true;
-        }
-    }
-    if (const QString f = closeGroup(); !f.isEmpty())
-        return f;
-    if (header != requirements)
-        return QStringLiteral("%1 headers for %2 requirements").arg(header).arg(requirements);
-    return {};
 }
 
 // Folder lists flattened for comparison: re-created paths as written, only
@@ -186,6 +82,10 @@ private slots:
     void layoutOfEverySet();
     void folderLists_data();
     void folderLists();
+    void noSetRepeatsAnother_data();
+    void noSetRepeatsAnother();
+    void stemValuesInSteps_data();
+    void stemValuesInSteps();
     void rowShapes_data();
     void rowShapes();
     void firstSetWindowsStem();
@@ -276,6 +176,13 @@ void TestTaskSets::layoutOfEverySet()
             QCOMPARE(stem.first(), firstLine(key, row));
         }
         QVERIFY2(requirements == oneTo(requirements.size()), qPrintable(where + QStringLiteral("requirement numbers")));
+        // Requirement lines stand behind two spaces; only set 1's file task
+        // writes them without an indent.
+        if (!(set == 1 && row == 37)) {
+            for (qsizetype k = 1; k < stem.size(); ++k)
+                if (requirementPattern().match(stem.at(k)).hasMatch())
+                    QVERIFY2(stem.at(k).startsWith(kTwo + QStringLiteral("（")), qPrintable(where + stem.at(k)));
+        }
 
         if (row == 37) {
             // Five requirement lines, no indent in set 1 and two spaces elsewhere.
@@ -305,25 +212,76 @@ void TestTaskSets::layoutOfEverySet()
         // In set 15's first Word task the steps of requirement 3 carry on under
         // those of requirement 2 without a number of their own.
         const bool mergedSteps = set == 15 && row == 38;
-        if (row <= 41)
+        if (row <= 41) {
             fault = numberedStepsFault(steps, requirements.size() - (mergedSteps ? 1 : 0));
-        else if (row == 42)
-            fault = accessStepsFault(steps, requirements.size());
-        else if (steps.size() > 1)
+        } else if (row == 42) {
+            const AccessSteps access = readAccessSteps(steps, key);
+            fault = access.fault;
+            if (fault.isEmpty() && access.headings != requirements.size())
+                fault = QStringLiteral("%1 headings for %2 requirements").arg(access.headings).arg(requirements.size());
+        } else if (steps.size() > 1) {
             fault = numberedStepsFault(steps, -1);
+        } else if (steps.first().startsWith(QStringLiteral("（"))) {
+            fault = QStringLiteral("a single paragraph carries a number: ") + steps.first();
+        }
         QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
     }
+}
 
-    // No stem is shared with another set.
-    for (int other = 1; other <= 20; ++other) {
-        if (other == set || !QFile::exists(resourceOf(other)))
+// A set is no copy of another: no task's stem equals the same task of any
+// other set, and none of its numbered requirement lines reappears there.
+void TestTaskSets::noSetRepeatsAnother_data()
+{
+    QTest::addColumn<int>("set");
+    for (int n = 1; n <= kSets; ++n)
+        QTest::newRow(qPrintable(keyOf(n))) << n;
+}
+
+void TestTaskSets::noSetRepeatsAnother()
+{
+    QFETCH(int, set);
+    const TaskSet* mine = findSet(keyOf(set));
+    QVERIFY(mine);
+    for (int other = 1; other <= kSets; ++other) {
+        if (other == set)
             continue;
-        const TaskSet* o = findSet(keyOf(other));
-        QVERIFY(o);
-        for (int i = 0; i < qMin(8, int(o->tasks.size())); ++i)
-            QVERIFY2(o->tasks.at(i).stem != loaded->tasks.at(i).stem,
-                     qPrintable(QStringLiteral("row %1 shared with %2").arg(37 + i).arg(keyOf(other))));
+        for (const Task& t : mine->tasks) {
+            const Task* o = taskAt(keyOf(other), t.row);
+            QVERIFY(o);
+            QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(keyOf(other))));
+            const QStringList theirs = requirementLines(o->stem);
+            for (const QString& line : requirementLines(t.stem))
+                QVERIFY2(!theirs.contains(line),
+                         qPrintable(QStringLiteral("row %1, %2: %3").arg(t.row).arg(keyOf(other)).arg(line)));
+        }
     }
+}
+
+// Every value a stem asks for reappears in the model steps (valuesAskedBy),
+// in sets 6 to 20.
+void TestTaskSets::stemValuesInSteps_data()
+{
+    QTest::addColumn<QString>("key");
+    for (int n = 6; n <= kSets; ++n)
+        QTest::newRow(qPrintable(keyOf(n))) << keyOf(n);
+}
+
+void TestTaskSets::stemValuesInSteps()
+{
+    QFETCH(QString, key);
+    const TaskSet* set = findSet(key);
+    QVERIFY(set);
+    int checked = 0;
+    for (const Task& t : set->tasks) {
+        const QStringList stem = linesOf(t.stem);
+        for (qsizetype i = 1; i < stem.size(); ++i) {
+            for (const QString& w : valuesAskedBy(stem.at(i), t.row)) {
+                ++checked;
+                QVERIFY2(t.steps.contains(w), qPrintable(QStringLiteral("row %1: %2").arg(t.row).arg(w)));
+            }
+        }
+    }
+    QVERIFY(checked >= 20); // the check is never vacuous
 }
 
 void TestTaskSets::folderLists_data()
@@ -437,10 +395,7 @@ void TestTaskSets::rowShapes()
 
     QCOMPARE(steps.size(), stepLines);
     if (row == 42) {
-        int headers = 0;
-        for (const QString& line : steps)
-            headers += headerNumber(line) > 0 ? 1 : 0;
-        QCOMPARE(headers, stepNumbers);
+        QCOMPARE(numbersOf(steps, kAccessHeading).size() + numbersOf(steps, kAccessHeadingWide).size(), stepNumbers);
     } else {
         QCOMPARE(numbersOf(steps, kStepNumber).size(), stepNumbers);
     }
@@ -467,14 +422,8 @@ void TestTaskSets::firstSetWindowsStem()
 // files and mail fields of the Internet and Outlook tasks.
 void TestTaskSets::valuesOfFirstSets_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QStringList>("inStem");
-    QTest::addColumn<QStringList>("inSteps");
-
-    auto add = [](const char* key, int row, const QStringList& stem, const QStringList& steps) {
-        QTest::addRow("%s/%d", key, row) << QString::fromUtf8(key) << row << stem << steps;
-    };
+    addValueColumns();
+    const auto add = addValues;
     const QStringList none;
 
     // Set 1's file task is quoted whole (firstSetWindowsStem).
@@ -596,16 +545,7 @@ void TestTaskSets::valuesOfFirstSets_data()
 
 void TestTaskSets::valuesOfFirstSets()
 {
-    QFETCH(QString, key);
-    QFETCH(int, row);
-    QFETCH(QStringList, inStem);
-    QFETCH(QStringList, inSteps);
-    const Task* t = taskAt(key, row);
-    QVERIFY(t);
-    for (const QString& v : inStem)
-        QVERIFY2(t->stem.contains(v), qPrintable(QStringLiteral("stem lacks ") + v));
-    for (const QString& v : inSteps)
-        QVERIFY2(t->steps.contains(v), qPrintable(QStringLiteral("steps lack ") + v));
+    verifyValues();
 }
 
 void TestTaskSets::accessStepsUseMaterialFolder_data()

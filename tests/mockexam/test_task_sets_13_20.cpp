@@ -1,38 +1,21 @@
-// Mock sets 13 to 20: the folders each set resets, the layout of every task's
-// stem and model steps (line kinds, numbering, closing line, Access headings),
-// the demonstration link counts, the values the sets are known by, and that
-// the steps carry every value and address the stem asks for.
+// Mock sets 13 to 20: the folders each set resets, the counts of every task
+// (demonstration links, stem line layout, paragraphs and numbered steps or
+// Access headings), the values the sets are known by, and that exported files
+// land in the candidate folder. What every set shares is checked once for all
+// sets in test_task_sets.cpp.
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
-#include <QRegularExpression>
 #include <QtTest>
 
 using namespace mockexam;
 
 namespace {
 
-// Set 17 writes its Access headings with full-width parentheses.
-const QRegularExpression kHeadingWide(QStringLiteral("^（(\\d+)）【操作步骤】$"));
-const QRegularExpression kQuoted(QStringLiteral("“([^”]+)”"));
-const QRegularExpression kAddress(
-    QStringLiteral("https?://[A-Za-z0-9./-]+|[A-Za-z0-9.]+@[A-Za-z0-9.]*[A-Za-z0-9]"));
-const QRegularExpression kMailField(QStringLiteral("^  (?:【[^】]+】|[^：]{1,14}：)(.+)$"));
-
 // Stem layouts written as in the tables: requirements, n unnumbered lines
 // ("u" times n) and the closing line.
 QString lay(const char* head, int loose = 0, const char* tail = "")
 {
     return QString::fromLatin1(head) + QString(loose, QLatin1Char('u')) + QString::fromLatin1(tail);
-}
-
-// The numbered requirement lines of a stem, without their indent.
-QStringList requirementLines(const QString& stem)
-{
-    QStringList out;
-    for (const QString& line : linesOf(stem))
-        if (kRequirement.match(line).hasMatch())
-            out << line.trimmed();
-    return out;
 }
 
 } // namespace
@@ -73,16 +56,13 @@ private slots:
         QFETCH(QString, expected);
         const TaskSet* set = findSet(key);
         QVERIFY(set);
-        QCOMPARE(set->key, key);
         QCOMPARE(folderList(*set), expected);
-        QCOMPARE(set->tasks.size(), 8);
     }
 
     void tasks_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("links");
         QTest::addColumn<QString>("layout");   // stem lines after the first line
         QTest::addColumn<int>("paragraphs");   // lines of the model steps
@@ -91,184 +71,112 @@ private slots:
         struct Row {
             const char* key;
             int row;
-            const char* kind;
             int links;
             QString layout;
             int paragraphs;
             int numbered;
         };
         const Row rows[] = {
-            {"第13套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第13套", 38, "Word", 3, lay("RRRC"), 7, 3},
-            {"第13套", 39, "Word", 2, lay("RRC"), 5, 2},
-            {"第13套", 40, "Excel", 2, lay("RRC"), 8, 2},
-            {"第13套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第13套", 42, "Access", 6, lay("RRRRRRC"), 31, 6},
-            {"第13套", 43, "Internet", 1, lay("u"), 2, 2},
+            {"第13套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第13套", 38, 3, lay("RRRC"), 7, 3},
+            {"第13套", 39, 2, lay("RRC"), 5, 2},
+            {"第13套", 40, 2, lay("RRC"), 8, 2},
+            {"第13套", 41, 2, lay("RRC"), 2, 2},
+            {"第13套", 42, 6, lay("RRRRRRC"), 31, 6},
+            {"第13套", 43, 1, lay("u"), 2, 2},
             // The one row 44 that numbers its lines: four rule steps, one link.
-            {"第13套", 44, "Outlook", 1, lay("uRRRR"), 6, 6},
+            {"第13套", 44, 1, lay("uRRRR"), 6, 6},
 
-            {"第14套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第14套", 38, "Word", 3, lay("RRRC"), 6, 3},
-            {"第14套", 39, "Word", 2, lay("RRC"), 7, 2},
-            {"第14套", 40, "Excel", 2, lay("RRC"), 2, 2},
-            {"第14套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第14套", 42, "Access", 6, lay("RRRRR", 1, "RC"), 24, 6},
-            {"第14套", 43, "Internet", 1, lay("u"), 3, 3},
-            {"第14套", 44, "Outlook", 1, lay("uuuuu"), 3, 3},
+            {"第14套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第14套", 38, 3, lay("RRRC"), 6, 3},
+            {"第14套", 39, 2, lay("RRC"), 7, 2},
+            {"第14套", 40, 2, lay("RRC"), 2, 2},
+            {"第14套", 41, 2, lay("RRC"), 2, 2},
+            {"第14套", 42, 6, lay("RRRRR", 1, "RC"), 24, 6},
+            {"第14套", 43, 1, lay("u"), 3, 3},
+            {"第14套", 44, 1, lay("uuuuu"), 3, 3},
 
-            {"第15套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
+            {"第15套", 37, 5, lay("RRRRR"), 5, 5},
             // The steps of requirement 3 go on under those of requirement 2.
-            {"第15套", 38, "Word", 3, lay("RRRC"), 7, 2},
-            {"第15套", 39, "Word", 2, lay("RRC"), 7, 2},
-            {"第15套", 40, "Excel", 2, lay("RRC"), 2, 2},
-            {"第15套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第15套", 42, "Access", 6, lay("RRRRRRC"), 24, 6},
-            {"第15套", 43, "Internet", 2, lay("RR"), 2, 2},
-            {"第15套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+            {"第15套", 38, 3, lay("RRRC"), 7, 2},
+            {"第15套", 39, 2, lay("RRC"), 7, 2},
+            {"第15套", 40, 2, lay("RRC"), 2, 2},
+            {"第15套", 41, 2, lay("RRC"), 2, 2},
+            {"第15套", 42, 6, lay("RRRRRRC"), 24, 6},
+            {"第15套", 43, 2, lay("RR"), 2, 2},
+            {"第15套", 44, 1, lay("uuuu"), 1, 0},
 
-            {"第16套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第16套", 38, "Word", 3, lay("RRRC"), 6, 3},
-            {"第16套", 39, "Word", 2, lay("RRC"), 5, 2},
-            {"第16套", 40, "Excel", 2, lay("RRC"), 8, 2},
-            {"第16套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第16套", 42, "Access", 5, lay("RRRRRC"), 24, 5},
-            {"第16套", 43, "Internet", 2, lay("RR"), 2, 2},
-            {"第16套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+            {"第16套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第16套", 38, 3, lay("RRRC"), 6, 3},
+            {"第16套", 39, 2, lay("RRC"), 5, 2},
+            {"第16套", 40, 2, lay("RRC"), 8, 2},
+            {"第16套", 41, 2, lay("RRC"), 2, 2},
+            {"第16套", 42, 5, lay("RRRRRC"), 24, 5},
+            {"第16套", 43, 2, lay("RR"), 2, 2},
+            {"第16套", 44, 1, lay("uuuu"), 1, 0},
 
-            {"第17套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第17套", 38, "Word", 3, lay("RRRC"), 7, 3},
-            {"第17套", 39, "Word", 3, lay("R", 11, "RRC"), 5, 3},
-            {"第17套", 40, "Excel", 3, lay("R", 4, "RRC"), 3, 3},
-            {"第17套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第17套", 42, "Access", 6, lay("RRRRRR"), 25, 6},
-            {"第17套", 43, "Internet", 1, lay("u"), 1, 0},
-            {"第17套", 44, "Outlook", 1, lay("uuuuu"), 1, 0},
+            {"第17套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第17套", 38, 3, lay("RRRC"), 7, 3},
+            {"第17套", 39, 3, lay("R", 11, "RRC"), 5, 3},
+            {"第17套", 40, 3, lay("R", 4, "RRC"), 3, 3},
+            {"第17套", 41, 2, lay("RRC"), 2, 2},
+            {"第17套", 42, 6, lay("RRRRRR"), 25, 6},
+            {"第17套", 43, 1, lay("u"), 1, 0},
+            {"第17套", 44, 1, lay("uuuuu"), 1, 0},
 
-            {"第18套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第18套", 38, "Word", 3, lay("RRRC"), 7, 3},
-            {"第18套", 39, "Word", 2, lay("RRC"), 6, 2},
-            {"第18套", 40, "Excel", 3, lay("R", 4, "RRC"), 3, 3},
-            {"第18套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
-            {"第18套", 42, "Access", 6, lay("RRRRRRC"), 25, 6},
-            {"第18套", 43, "Internet", 2, lay("RR"), 2, 2},
-            {"第18套", 44, "Outlook", 1, lay("uuuu"), 1, 0},
+            {"第18套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第18套", 38, 3, lay("RRRC"), 7, 3},
+            {"第18套", 39, 2, lay("RRC"), 6, 2},
+            {"第18套", 40, 3, lay("R", 4, "RRC"), 3, 3},
+            {"第18套", 41, 2, lay("RRC"), 2, 2},
+            {"第18套", 42, 6, lay("RRRRRRC"), 25, 6},
+            {"第18套", 43, 2, lay("RR"), 2, 2},
+            {"第18套", 44, 1, lay("uuuu"), 1, 0},
 
-            {"第19套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第19套", 38, "Word", 3, lay("RRRC"), 9, 3},
-            {"第19套", 39, "Word", 2, lay("RRC"), 7, 2},
-            {"第19套", 40, "Excel", 2, lay("RRC"), 2, 2},
-            {"第19套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第19套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第19套", 38, 3, lay("RRRC"), 9, 3},
+            {"第19套", 39, 2, lay("RRC"), 7, 2},
+            {"第19套", 40, 2, lay("RRC"), 2, 2},
+            {"第19套", 41, 2, lay("RRC"), 2, 2},
             // A field table of 11 lines under (1), a record table of 9 under (5).
-            {"第19套", 42, "Access", 6, lay("R", 11, "RRR") + lay("R", 9, "RC"), 21, 6},
-            {"第19套", 43, "Internet", 1, lay("u"), 3, 3},
-            {"第19套", 44, "Outlook", 1, lay("uuuuuu"), 2, 2},
+            {"第19套", 42, 6, lay("R", 11, "RRR") + lay("R", 9, "RC"), 21, 6},
+            {"第19套", 43, 1, lay("u"), 3, 3},
+            {"第19套", 44, 1, lay("uuuuuu"), 2, 2},
 
-            {"第20套", 37, "Windows", 5, lay("RRRRR"), 5, 5},
-            {"第20套", 38, "Word", 3, lay("RRRC"), 9, 3},
-            {"第20套", 39, "Word", 2, lay("RRC"), 7, 2},
-            {"第20套", 40, "Excel", 3, lay("R", 7, "RRC"), 3, 3},
-            {"第20套", 41, "PowerPoint", 2, lay("RRC"), 2, 2},
+            {"第20套", 37, 5, lay("RRRRR"), 5, 5},
+            {"第20套", 38, 3, lay("RRRC"), 9, 3},
+            {"第20套", 39, 2, lay("RRC"), 7, 2},
+            {"第20套", 40, 3, lay("R", 7, "RRC"), 3, 3},
+            {"第20套", 41, 2, lay("RRC"), 2, 2},
             // Requirement 3 goes on in a line of its own; no closing line.
-            {"第20套", 42, "Access", 5, lay("RRR", 1, "RR"), 22, 5},
-            {"第20套", 43, "Internet", 1, lay("u"), 4, 4},
-            {"第20套", 44, "Outlook", 1, lay("uuuuu"), 3, 3},
+            {"第20套", 42, 5, lay("RRR", 1, "RR"), 22, 5},
+            {"第20套", 43, 1, lay("u"), 4, 4},
+            {"第20套", 44, 1, lay("uuuuu"), 3, 3},
         };
         for (const Row& r : rows)
             QTest::addRow("%s/%d", r.key, r.row)
-                << QString::fromUtf8(r.key) << r.row << QString::fromLatin1(r.kind) << r.links
+                << QString::fromUtf8(r.key) << r.row << r.links
                 << r.layout << r.paragraphs << r.numbered;
     }
     void tasks()
     {
         QFETCH(QString, key);
         QFETCH(int, row);
-        QFETCH(QString, kind);
         QFETCH(int, links);
         QFETCH(QString, layout);
         QFETCH(int, paragraphs);
         QFETCH(int, numbered);
+        // No Access heading of these sets is followed by an unnumbered step.
+        verifyTaskCounts(key, row, links, layout, QLatin1Char('u'), paragraphs, numbered, 0);
+        if (QTest::currentTestFailed())
+            return;
 
-        const TaskSet* set = findSet(key);
-        QVERIFY(set);
-        QCOMPARE(set->tasks.at(row - 37).row, row);
+        // Where the stem is numbered, its requirements are what the links show.
         const Task* t = taskAt(key, row);
         QVERIFY(t);
-        QCOMPARE(t->kind, kind);
-        QCOMPARE(t->links, links);
-        QCOMPARE(demoLinkCount(key, row), links);
-
-        // Lines are joined by CR LF; no line holds a break of its own.
-        for (const QString* text : {&t->stem, &t->steps}) {
-            QVERIFY(!text->isEmpty());
-            QVERIFY(!text->startsWith(kBreak) && !text->endsWith(kBreak));
-            const QString flat = QString(*text).remove(kBreak);
-            QVERIFY(!flat.contains(QLatin1Char('\n')) && !flat.contains(QLatin1Char('\r')));
-        }
-
-        const QStringList stem = linesOf(t->stem);
-        if (row == 42)
-            QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
-        else
-            QCOMPARE(stem.first(), firstLine(key, row));
-        QCOMPARE(stemLayout(stem, QLatin1Char('u')), layout);
-
-        // Requirements count from 1 without gaps, each behind two spaces.
-        int requirements = 0;
-        for (qsizetype i = 1; i < stem.size(); ++i) {
-            const QRegularExpressionMatch m = kRequirement.match(stem.at(i));
-            if (!m.hasMatch())
-                continue;
-            QCOMPARE(m.captured(1).toInt(), ++requirements);
-            QVERIFY2(stem.at(i).startsWith(QStringLiteral("  （")), qPrintable(stem.at(i)));
-        }
-        // Where the stem is numbered, its requirements are what the links show.
+        const qsizetype requirements = requirementLines(t->stem).size();
         if (requirements > 0 && !(key == QStringLiteral("第13套") && row == 44))
-            QCOMPARE(requirements, links);
-
-        const QStringList steps = linesOf(t->steps);
-        QCOMPARE(steps.size(), paragraphs);
-
-        if (row == 42) {
-            // A heading per requirement, then 步骤1, 步骤2, ... from 1 again.
-            // Set 17 writes its headings with full-width parentheses.
-            const QRegularExpression& heading =
-                key == QStringLiteral("第17套") ? kHeadingWide : kAccessHeading;
-            QVERIFY2(heading.match(steps.first()).hasMatch(), qPrintable(steps.first()));
-            int headings = 0;
-            int step = 0;
-            for (const QString& p : steps) {
-                const QRegularExpressionMatch h = heading.match(p);
-                if (h.hasMatch()) {
-                    QVERIFY2(headings == 0 || step > 0, "a heading without steps");
-                    QCOMPARE(h.captured(1).toInt(), ++headings);
-                    step = 0;
-                    continue;
-                }
-                const QRegularExpressionMatch s = kAccessStep.match(p);
-                QVERIFY2(s.hasMatch(), qPrintable(p));
-                QCOMPARE(s.captured(1).toInt(), ++step);
-            }
-            QVERIFY(step > 0);
-            QCOMPARE(headings, numbered);
-            QCOMPARE(headings, requirements);
-        } else if (paragraphs == 1) {
-            // A single paragraph carries no number.
-            QCOMPARE(numbered, 0);
-            QVERIFY2(!steps.first().startsWith(QStringLiteral("（")), qPrintable(steps.first()));
-        } else {
-            // "（n）" from 1, continued by paragraphs indented with blanks.
-            QVERIFY2(kStepNumber.match(steps.first()).hasMatch(), qPrintable(steps.first()));
-            int number = 0;
-            for (const QString& p : steps) {
-                const QRegularExpressionMatch m = kStepNumber.match(p);
-                if (m.hasMatch())
-                    QCOMPARE(m.captured(1).toInt(), ++number);
-                else
-                    QVERIFY2(p.startsWith(QStringLiteral("    ")), qPrintable(p));
-            }
-            QCOMPARE(number, numbered);
-        }
+            QCOMPARE(requirements, qsizetype(links));
     }
 
     // The values each set is known by: folder names and operations of the
@@ -277,14 +185,8 @@ private slots:
     // and where the Access steps browse to.
     void values_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QStringList>("inStem");
-        QTest::addColumn<QStringList>("inSteps");
-
-        auto add = [](const char* key, int row, const QStringList& stem, const QStringList& steps) {
-            QTest::addRow("%s/%d", key, row) << QString::fromUtf8(key) << row << stem << steps;
-        };
+        addValueColumns();
+        const auto add = addValues;
         const QStringList none;
 
         add("第13套", 37, {"SFTNGH文件夹中建立一个新文件夹TTTVVV", "GHSTRE文件夹中的RCLA文件夹移动到考生文件夹下QVPA\\BMZP",
@@ -405,55 +307,7 @@ private slots:
     }
     void values()
     {
-        QFETCH(QString, key);
-        QFETCH(int, row);
-        QFETCH(QStringList, inStem);
-        QFETCH(QStringList, inSteps);
-        const Task* t = taskAt(key, row);
-        QVERIFY(t);
-        for (const QString& v : inStem)
-            QVERIFY2(t->stem.contains(v), qPrintable(v));
-        for (const QString& v : inSteps)
-            QVERIFY2(t->steps.contains(v), qPrintable(v));
-    }
-
-    // Whatever a stem line quotes, every web or mail address it names and the
-    // value of each mail field must reappear in the model steps, so that the
-    // steps can be followed without the stem beside them.
-    void stemValuesInSteps_data()
-    {
-        QTest::addColumn<QString>("key");
-        for (int n = 13; n <= 20; ++n)
-            QTest::addRow("%d", n) << keyOf(n);
-    }
-    void stemValuesInSteps()
-    {
-        QFETCH(QString, key);
-        const TaskSet* set = findSet(key);
-        QVERIFY(set);
-        int checked = 0;
-        for (const Task& t : set->tasks) {
-            const QStringList stem = linesOf(t.stem);
-            for (qsizetype i = 1; i < stem.size(); ++i) {
-                const QString& line = stem.at(i);
-                QStringList wanted;
-                for (const QRegularExpressionMatch& m : kQuoted.globalMatch(line))
-                    wanted << m.captured(1);
-                for (const QRegularExpressionMatch& m : kAddress.globalMatch(line))
-                    wanted << m.captured(0);
-                if (t.row == 44) {
-                    const QRegularExpressionMatch f = kMailField.match(line);
-                    if (f.hasMatch())
-                        wanted << f.captured(1).split(QStringLiteral("，")).first();
-                }
-                for (const QString& w : wanted) {
-                    ++checked;
-                    QVERIFY2(t.steps.contains(w),
-                             qPrintable(QStringLiteral("row %1: %2").arg(t.row).arg(w)));
-                }
-            }
-        }
-        QVERIFY(checked >= 20);   // the check is never vacuous
+        verifyValues();
     }
 
     // The stem asks for an exported file in the candidate folder; the steps
@@ -482,34 +336,6 @@ private slots:
             QVERIFY2(!p.contains(QStringLiteral("素材")), qPrintable(p));
         }
         QVERIFY(exports > 0);
-    }
-
-    // A set is no copy of another: none of its numbered requirement lines
-    // reappears in the same task of any other set.
-    void noRequirementSharedWithAnotherSet_data()
-    {
-        QTest::addColumn<int>("set");
-        for (int n = 13; n <= 20; ++n)
-            QTest::addRow("%d", n) << n;
-    }
-    void noRequirementSharedWithAnotherSet()
-    {
-        QFETCH(int, set);
-        const TaskSet* mine = findSet(keyOf(set));
-        QVERIFY(mine);
-        for (int other = 1; other <= 20; ++other) {
-            if (other == set)
-                continue;
-            for (const Task& t : mine->tasks) {
-                const Task* o = taskAt(keyOf(other), t.row);
-                QVERIFY(o);
-                QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals set %2").arg(t.row).arg(other)));
-                const QStringList theirs = requirementLines(o->stem);
-                for (const QString& line : requirementLines(t.stem))
-                    QVERIFY2(!theirs.contains(line),
-                             qPrintable(QStringLiteral("row %1, set %2: %3").arg(t.row).arg(other).arg(line)));
-            }
-        }
     }
 };
 

@@ -1,9 +1,9 @@
-// Mock sets 6 to 12: the folders each set resets, the shape of each task's
-// stem and steps (numbering, closing line, Access headings), the link counts
-// and the values a stem asks for, which the model steps must carry too.
+// Mock sets 6 to 12: the folders each set resets, the counts of each task
+// (links, stem line layout, paragraphs and numbered steps or Access headings)
+// and the values a stem asks for, which the model steps must carry too. What
+// every set shares is checked once for all sets in test_task_sets.cpp.
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
-#include <QRegularExpression>
 #include <QtTest>
 
 using namespace mockexam;
@@ -40,11 +40,7 @@ private slots:
         QFETCH(QString, expected);
         const TaskSet* set = findSet(key);
         QVERIFY(set);
-        QCOMPARE(set->key, key);
         QCOMPARE(folderList(*set), expected);
-        QCOMPARE(set->tasks.size(), 8);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(set->tasks.at(i).row, 37 + i);
 
         // The file-management task works on exactly these folders: every
         // folder name of the list appears in its stem.
@@ -60,172 +56,92 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("links");
         QTest::addColumn<QString>("shape");   // stem lines after the head line
         QTest::addColumn<int>("steps");       // paragraphs of the model steps
         QTest::addColumn<int>("heads");       // numbered paragraphs, or Access headings
         QTest::addColumn<int>("loose");       // Access: steps without a 步骤 number
 
-        struct R { const char* key; int row; const char* kind; int links; const char* shape; int steps; int heads; int loose; };
+        struct R { const char* key; int row; int links; const char* shape; int steps; int heads; int loose; };
         const R rows[] = {
-            {"第6套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第6套", 38, "Word", 3, "RRRC", 4, 3, 0},
-            {"第6套", 39, "Word", 2, "RRC", 7, 2, 0},
-            {"第6套", 40, "Excel", 2, "RRC", 2, 2, 0},
-            {"第6套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第6套", 42, "Access", 5, "RRRRRC", 21, 5, 0},
-            {"第6套", 43, "Internet", 2, "RR", 3, 3, 0},
-            {"第6套", 44, "Outlook", 1, "xxxx", 3, 3, 0},
+            {"第6套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第6套", 38, 3, "RRRC", 4, 3, 0},
+            {"第6套", 39, 2, "RRC", 7, 2, 0},
+            {"第6套", 40, 2, "RRC", 2, 2, 0},
+            {"第6套", 41, 2, "RRC", 2, 2, 0},
+            {"第6套", 42, 5, "RRRRRC", 21, 5, 0},
+            {"第6套", 43, 2, "RR", 3, 3, 0},
+            {"第6套", 44, 1, "xxxx", 3, 3, 0},
 
-            {"第7套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第7套", 38, "Word", 3, "RRRC", 8, 3, 0},
-            {"第7套", 39, "Word", 2, "RRC", 8, 2, 0},
-            {"第7套", 40, "Excel", 3, "RxxxxRRC", 3, 3, 0},
-            {"第7套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第7套", 42, "Access", 6, "RxxxxRRRRRC", 26, 6, 1},
-            {"第7套", 43, "Internet", 1, "RR", 6, 2, 0},
-            {"第7套", 44, "Outlook", 1, "xxxx", 3, 3, 0},
+            {"第7套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第7套", 38, 3, "RRRC", 8, 3, 0},
+            {"第7套", 39, 2, "RRC", 8, 2, 0},
+            {"第7套", 40, 3, "RxxxxRRC", 3, 3, 0},
+            {"第7套", 41, 2, "RRC", 2, 2, 0},
+            {"第7套", 42, 6, "RxxxxRRRRRC", 26, 6, 1},
+            {"第7套", 43, 1, "RR", 6, 2, 0},
+            {"第7套", 44, 1, "xxxx", 3, 3, 0},
 
-            {"第8套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第8套", 38, "Word", 3, "RRRC", 9, 3, 0},
-            {"第8套", 39, "Word", 2, "RRC", 6, 2, 0},
-            {"第8套", 40, "Excel", 2, "RRC", 2, 2, 0},
-            {"第8套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第8套", 42, "Access", 4, "RRRRC", 13, 4, 0},
-            {"第8套", 43, "Internet", 1, "x", 3, 3, 0},
-            {"第8套", 44, "Outlook", 1, "xxxxx", 4, 4, 0},
+            {"第8套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第8套", 38, 3, "RRRC", 9, 3, 0},
+            {"第8套", 39, 2, "RRC", 6, 2, 0},
+            {"第8套", 40, 2, "RRC", 2, 2, 0},
+            {"第8套", 41, 2, "RRC", 2, 2, 0},
+            {"第8套", 42, 4, "RRRRC", 13, 4, 0},
+            {"第8套", 43, 1, "x", 3, 3, 0},
+            {"第8套", 44, 1, "xxxxx", 4, 4, 0},
 
-            {"第9套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第9套", 38, "Word", 3, "RRRC", 7, 3, 0},
-            {"第9套", 39, "Word", 2, "RRC", 6, 2, 0},
-            {"第9套", 40, "Excel", 2, "RRC", 5, 2, 0},
-            {"第9套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第9套", 42, "Access", 4, "RRRRC", 12, 4, 0},
-            {"第9套", 43, "Internet", 1, "x", 3, 3, 0},
-            {"第9套", 44, "Outlook", 1, "xxxxxx", 5, 5, 0},
+            {"第9套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第9套", 38, 3, "RRRC", 7, 3, 0},
+            {"第9套", 39, 2, "RRC", 6, 2, 0},
+            {"第9套", 40, 2, "RRC", 5, 2, 0},
+            {"第9套", 41, 2, "RRC", 2, 2, 0},
+            {"第9套", 42, 4, "RRRRC", 12, 4, 0},
+            {"第9套", 43, 1, "x", 3, 3, 0},
+            {"第9套", 44, 1, "xxxxxx", 5, 5, 0},
 
-            {"第10套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第10套", 38, "Word", 3, "RRRC", 8, 3, 0},
-            {"第10套", 39, "Word", 2, "RRC", 7, 2, 0},
-            {"第10套", 40, "Excel", 2, "RRC", 2, 2, 0},
-            {"第10套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第10套", 42, "Access", 4, "RRRRC", 21, 4, 0},
-            {"第10套", 43, "Internet", 1, "x", 4, 4, 0},
-            {"第10套", 44, "Outlook", 1, "xxxxx", 6, 6, 0},
+            {"第10套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第10套", 38, 3, "RRRC", 8, 3, 0},
+            {"第10套", 39, 2, "RRC", 7, 2, 0},
+            {"第10套", 40, 2, "RRC", 2, 2, 0},
+            {"第10套", 41, 2, "RRC", 2, 2, 0},
+            {"第10套", 42, 4, "RRRRC", 21, 4, 0},
+            {"第10套", 43, 1, "x", 4, 4, 0},
+            {"第10套", 44, 1, "xxxxx", 6, 6, 0},
 
-            {"第11套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第11套", 38, "Word", 3, "RRRC", 7, 3, 0},
-            {"第11套", 39, "Word", 2, "RRC", 6, 2, 0},
-            {"第11套", 40, "Excel", 2, "RRC", 7, 2, 0},
-            {"第11套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第11套", 42, "Access", 4, "RRRRC", 15, 4, 0},
-            {"第11套", 43, "Internet", 1, "x", 3, 3, 0},
-            {"第11套", 44, "Outlook", 1, "xxx", 4, 4, 0},
+            {"第11套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第11套", 38, 3, "RRRC", 7, 3, 0},
+            {"第11套", 39, 2, "RRC", 6, 2, 0},
+            {"第11套", 40, 2, "RRC", 7, 2, 0},
+            {"第11套", 41, 2, "RRC", 2, 2, 0},
+            {"第11套", 42, 4, "RRRRC", 15, 4, 0},
+            {"第11套", 43, 1, "x", 3, 3, 0},
+            {"第11套", 44, 1, "xxx", 4, 4, 0},
 
-            {"第12套", 37, "Windows", 5, "RRRRR", 5, 5, 0},
-            {"第12套", 38, "Word", 3, "RRRC", 8, 3, 0},
-            {"第12套", 39, "Word", 2, "RRC", 9, 2, 0},
-            {"第12套", 40, "Excel", 2, "RRC", 2, 2, 0},
-            {"第12套", 41, "PowerPoint", 2, "RRC", 2, 2, 0},
-            {"第12套", 42, "Access", 4, "RRxRRC", 21, 4, 0},
-            {"第12套", 43, "Internet", 1, "x", 4, 4, 0},
-            {"第12套", 44, "Outlook", 1, "xxxxx", 5, 5, 0},
+            {"第12套", 37, 5, "RRRRR", 5, 5, 0},
+            {"第12套", 38, 3, "RRRC", 8, 3, 0},
+            {"第12套", 39, 2, "RRC", 9, 2, 0},
+            {"第12套", 40, 2, "RRC", 2, 2, 0},
+            {"第12套", 41, 2, "RRC", 2, 2, 0},
+            {"第12套", 42, 4, "RRxRRC", 21, 4, 0},
+            {"第12套", 43, 1, "x", 4, 4, 0},
+            {"第12套", 44, 1, "xxxxx", 5, 5, 0},
         };
         for (const R& r : rows)
             QTest::addRow("%s/%d", r.key, r.row)
-                << QString::fromUtf8(r.key) << r.row << QString::fromLatin1(r.kind) << r.links
+                << QString::fromUtf8(r.key) << r.row << r.links
                 << QString::fromLatin1(r.shape) << r.steps << r.heads << r.loose;
     }
     void rows()
     {
         QFETCH(QString, key);
         QFETCH(int, row);
-        QFETCH(QString, kind);
         QFETCH(int, links);
         QFETCH(QString, shape);
         QFETCH(int, steps);
         QFETCH(int, heads);
         QFETCH(int, loose);
-
-        const Task* t = taskAt(key, row);
-        QVERIFY(t);
-        QCOMPARE(t->kind, kind);
-        QCOMPARE(t->links, links);
-        QCOMPARE(demoLinkCount(key, row), links);
-
-        // Lines are joined by CR LF; no text starts or ends with one, and no
-        // line holds a break of its own.
-        for (const QString* text : {&t->stem, &t->steps}) {
-            QVERIFY(!text->isEmpty());
-            QVERIFY(!text->startsWith(kBreak) && !text->endsWith(kBreak));
-            const QString flat = QString(*text).remove(kBreak);
-            QVERIFY(!flat.contains(QLatin1Char('\n')) && !flat.contains(QLatin1Char('\r')));
-        }
-
-        const QStringList stem = linesOf(t->stem);
-        if (row == 42)
-            QVERIFY(stem.first().startsWith(QStringLiteral("6.")));
-        else
-            QCOMPARE(stem.first(), firstLine(key, row));
-        QCOMPARE(stemLayout(stem, QLatin1Char('x')), shape);
-
-        // Requirements are numbered from 1 without gaps, behind two spaces.
-        int requirement = 0;
-        for (qsizetype i = 1; i < stem.size(); ++i) {
-            const QRegularExpressionMatch m = kRequirement.match(stem.at(i));
-            if (!m.hasMatch())
-                continue;
-            QCOMPARE(m.captured(1).toInt(), ++requirement);
-            QVERIFY2(stem.at(i).startsWith(QStringLiteral("  （")), qPrintable(stem.at(i)));
-        }
-
-        const QStringList paragraphs = linesOf(t->steps);
-        QCOMPARE(paragraphs.size(), steps);
-
-        if (row == 42) {
-            // Per requirement a heading "(n)【操作步骤】", then 步骤1, 步骤2, ...
-            // or one unnumbered step.
-            QVERIFY(kAccessHeading.match(paragraphs.first()).hasMatch());
-            int heading = 0;
-            int step = 0;
-            int unnumbered = 0;
-            for (const QString& p : paragraphs) {
-                const QRegularExpressionMatch h = kAccessHeading.match(p);
-                if (h.hasMatch()) {
-                    QVERIFY2(heading == 0 || step != 0, "a heading without steps");
-                    QCOMPARE(h.captured(1).toInt(), ++heading);
-                    step = 0;
-                    continue;
-                }
-                const QRegularExpressionMatch s = kAccessStep.match(p);
-                if (s.hasMatch()) {
-                    QCOMPARE(s.captured(1).toInt(), ++step);
-                } else {
-                    QVERIFY2(step == 0, qPrintable(p));
-                    ++unnumbered;
-                    step = -1;   // nothing may follow it under the same heading
-                }
-            }
-            QVERIFY(step != 0);
-            QCOMPARE(heading, heads);
-            QCOMPARE(heading, requirement);
-            QCOMPARE(unnumbered, loose);
-        } else {
-            // Numbered paragraphs "（n）" from 1, continued by indented ones.
-            QVERIFY(kStepNumber.match(paragraphs.first()).hasMatch());
-            int number = 0;
-            for (const QString& p : paragraphs) {
-                const QRegularExpressionMatch m = kStepNumber.match(p);
-                if (m.hasMatch())
-                    QCOMPARE(m.captured(1).toInt(), ++number);
-                else
-                    QVERIFY2(p.startsWith(QLatin1Char(' ')), qPrintable(p));
-            }
-            QCOMPARE(number, heads);
-            if (row <= 41)
-                QCOMPARE(number, requirement);
-        }
+        verifyTaskCounts(key, row, links, shape, QLatin1Char('x'), steps, heads, loose);
     }
 
     void databaseNamedInHead_data()
@@ -375,85 +291,6 @@ private slots:
         QVERIFY(t);
         QVERIFY2(t->stem.contains(value), "missing in the stem");
         QVERIFY2(t->steps.contains(value), "missing in the steps");
-    }
-
-    // Whatever a stem quotes, every web or mail address it names and the
-    // value of each mail field reappear in the steps, so that the steps can
-    // be followed without the stem beside them. A worked example in the stem
-    // ("（比如：…）") only illustrates and is not typed.
-    void everyStemValueInSteps_data()
-    {
-        QTest::addColumn<QString>("key");
-        for (int n = 6; n <= 12; ++n)
-            QTest::addRow("%d", n) << keyOf(n);
-    }
-    void everyStemValueInSteps()
-    {
-        static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
-        static const QRegularExpression address(
-            QStringLiteral("https?://[A-Za-z0-9./-]+|[A-Za-z0-9.]+@[A-Za-z0-9.]*[A-Za-z0-9]"));
-        static const QRegularExpression field(QStringLiteral("^  [^：]{1,14}：(.+)$"));
-        static const QRegularExpression example(QStringLiteral("（比如：[^）]*）"));
-        QFETCH(QString, key);
-        const TaskSet* set = findSet(key);
-        QVERIFY(set);
-        int checked = 0;
-        for (const Task& t : set->tasks) {
-            const QStringList stem = linesOf(t.stem);
-            for (qsizetype i = 1; i < stem.size(); ++i) {
-                const QString line = QString(stem.at(i)).remove(example);
-                QStringList wanted;
-                for (const QRegularExpressionMatch& m : quoted.globalMatch(line))
-                    wanted << m.captured(1);
-                for (const QRegularExpressionMatch& m : address.globalMatch(line))
-                    wanted << m.captured(0);
-                if (t.row == 44) {
-                    const QRegularExpressionMatch f = field.match(line);
-                    if (f.hasMatch())
-                        wanted << f.captured(1);
-                }
-                for (const QString& w : wanted) {
-                    ++checked;
-                    QVERIFY2(t.steps.contains(w), qPrintable(QStringLiteral("row %1: %2").arg(t.row).arg(w)));
-                }
-            }
-        }
-        QVERIFY(checked >= 20);   // the check is never vacuous
-    }
-
-    // A set is no copy of another: none of its numbered requirement lines
-    // reappears in the same task of any other set.
-    void noRequirementSharedWithAnotherSet_data()
-    {
-        QTest::addColumn<int>("set");
-        for (int n = 6; n <= 12; ++n)
-            QTest::addRow("%d", n) << n;
-    }
-    void noRequirementSharedWithAnotherSet()
-    {
-        const auto requirements = [](const QString& stem) {
-            QStringList out;
-            for (const QString& line : linesOf(stem))
-                if (kRequirement.match(line).hasMatch())
-                    out << line.trimmed();
-            return out;
-        };
-        QFETCH(int, set);
-        const TaskSet* mine = findSet(keyOf(set));
-        QVERIFY(mine);
-        for (int other = 1; other <= 20; ++other) {
-            if (other == set)
-                continue;
-            for (const Task& t : mine->tasks) {
-                const Task* o = taskAt(keyOf(other), t.row);
-                QVERIFY(o);
-                QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals set %2").arg(t.row).arg(other)));
-                const QStringList theirs = requirements(o->stem);
-                for (const QString& line : requirements(t.stem))
-                    QVERIFY2(!theirs.contains(line),
-                             qPrintable(QStringLiteral("row %1, set %2: %3").arg(t.row).arg(other).arg(line)));
-            }
-        }
     }
 };
 
