@@ -252,8 +252,8 @@ inline void verifyTaskCounts(const QString& key, int row, int links, const QStri
 // can be followed without the stem beside them: whatever it quotes, every
 // web or mail address it names and, in the mail task, the value of each
 // field ("名称：…" or "【名称】…"); where a field line goes on with a further
-// field behind "，", each field's value. A worked example ("（比如：…）")
-// only illustrates and is not typed.
+// field behind "，", each field's value; of a list of people, each name. A
+// worked example ("（比如：…）") only illustrates and is not typed.
 inline QStringList valuesAskedBy(const QString& stemLine, int row)
 {
     static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
@@ -272,9 +272,19 @@ inline QStringList valuesAskedBy(const QString& stemLine, int row)
         const QRegularExpressionMatch f = field.match(line);
         if (f.hasMatch()) {
             const QStringList fields = f.captured(1).split(furtherField);
-            wanted << fields.first();
+            QStringList values{fields.first()};
             for (qsizetype i = 1; i < fields.size(); ++i)
-                wanted << fields.at(i).mid(fields.at(i).indexOf(QStringLiteral("：")) + 1);
+                values << fields.at(i).mid(fields.at(i).indexOf(QStringLiteral("：")) + 1);
+            // A list of people ("孙立（地址）、何静（地址）") is typed one by one:
+            // each name, and each address (already wanted above).
+            for (const QString& value : values) {
+                if (!value.contains(QStringLiteral("）、"))) {
+                    wanted << value;
+                    continue;
+                }
+                for (const QString& item : value.split(QStringLiteral("、")))
+                    wanted << item.left(item.indexOf(QStringLiteral("（")));
+            }
         }
     }
     return wanted;

@@ -262,7 +262,7 @@ void TestTaskSets::noSetRepeatsAnother()
 void TestTaskSets::stemValuesInSteps_data()
 {
     QTest::addColumn<QString>("key");
-    for (int n = 6; n <= kSets; ++n)
+    for (int n = 1; n <= kSets; ++n)
         QTest::newRow(qPrintable(keyOf(n))) << keyOf(n);
 }
 
