@@ -258,7 +258,7 @@ void TestTaskSets::noSetRepeatsAnother()
 }
 
 // Every value a stem asks for reappears in the model steps (valuesAskedBy),
-// in sets 6 to 20.
+// in every set.
 void TestTaskSets::stemValuesInSteps_data()
 {
     QTest::addColumn<QString>("key");
