@@ -37,11 +37,6 @@ QString text(const QJsonValue& value)
     return value.toString();
 }
 
-QString plainText(const QString& relativePath)
-{
-    return QString::fromUtf8(readResource(relativePath));
-}
-
 QStringList strings(const QJsonValue& value)
 {
     QStringList out;

@@ -17,9 +17,6 @@ const QJsonDocument& document(const QString& relativePath);
 // with CR LF, the line break every window of the program uses.
 QString text(const QJsonValue& value);
 
-// A plain text file at content/<relativePath> (UTF-8), lines kept as written.
-QString plainText(const QString& relativePath);
-
 // The strings of a JSON array, in order.
 QStringList strings(const QJsonValue& value);
 

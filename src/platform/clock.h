@@ -37,7 +37,6 @@ public:
     void advance(qint64 ms);
     qint64 now() const { return now_; }
     int activeTimers() const { return static_cast<int>(timers_.size()); }
-    bool isActive(TimerId id) const { return timers_.count(id) != 0; }
 
 private:
     struct Entry {

@@ -57,7 +57,6 @@ protected:
 
 private:
     bool unloading_ = false;
-    bool loaded_ = false;
 };
 
 namespace forms {
