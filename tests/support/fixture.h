@@ -1,5 +1,5 @@
 #pragma once
-#include "common/clock.h"
+#include "platform/clock.h"
 #include "common/forms/form.h"
 #include "common/store.h"
 #include "platform/fakes.h"
@@ -33,7 +33,7 @@ void click(QAbstractButton* button);
 // Delivers pending deferred deletions and posted events.
 void settle();
 
-// The object with that name inside a window, or a test failure.
+// The object with that name inside a window, or nullptr.
 template <class T>
 T* child(QWidget* window, const QString& name)
 {
