@@ -3,21 +3,9 @@
 #include "shell/form70.h"
 #include "mockexam/form21.h"
 #include "study/form2.h"
-#include <QCursor>
-#include <QFrame>
-#include <QPixmap>
 
 const QString Form59::MakerWebPage = QStringLiteral("http://www.norvane.cn");
 const QString Form59::MakerMailLink = QStringLiteral("mailto:kf@norvane.cn");
-
-namespace {
-
-QCursor handCursor()
-{
-    const QPixmap hand(QStringLiteral(":/assets/hand_cursor.png"));
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
-}
-} // namespace
 
 Form59::Form59()
 {
@@ -59,7 +47,7 @@ Form59::Form59()
         vb::setBackColor(l, 0xFFC0C0);
         vb::setForeColor(l, fore);
         l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
-        l->setCursor(handCursor());
+        l->setCursor(vb::handCursor());
         l->setClickable(true);
         return l;
     };

@@ -3,8 +3,6 @@
 #include "platform/services.h"
 #include "shell/set_key.h"
 #include "shell/demo_links.h"
-#include <QCursor>
-#include <QPixmap>
 
 Form9::Form9()
 {
@@ -27,8 +25,7 @@ Form9::Form9()
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(vb::font(QStringLiteral("宋体"), 12));
 
-    const QPixmap hand(QStringLiteral(":/assets/hand_cursor.png"));
-    const QCursor handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
+    const QCursor handCursor = vb::handCursor();
     for (int i = 1; i <= 6; ++i) {
         auto* l = new Label(this, arrayName(QStringLiteral("Label3"), i), QString::number(i));
         vb::place(l, 1560 + 480 * (i - 1), 3000, 375, 255);

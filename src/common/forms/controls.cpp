@@ -136,6 +136,12 @@ QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y
     return l;
 }
 
+QCursor handCursor()
+{
+    const QPixmap hand(QStringLiteral(":/assets/hand_cursor.png"));
+    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
+}
+
 } // namespace vb
 
 QString arrayName(const QString& name, int index)

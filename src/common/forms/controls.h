@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -36,6 +37,8 @@ void setBackColor(QWidget* w, unsigned bbggrr);
 void setForeColor(QWidget* w, unsigned bbggrr);
 // A line of the design: a one-pixel rule from (x1, y1) to (x2, y2), in twips.
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
+// The pointing hand that link labels show; the system's own when the picture is missing.
+QCursor handCursor();
 } // namespace vb
 
 // A command button. Graphical buttons show their back colour.
