@@ -71,9 +71,9 @@ void Form9::showLinks(int n)
 
 void Form9::Command1_Click()
 {
+    const QString key = shell::selectedSetKey();
     for (int i = 1; i <= 20; ++i) {
-        const QString key = QStringLiteral("第%1套").arg(i);
-        if (shell::selectedSetKey() != key)
+        if (key != QStringLiteral("第%1套").arg(i))
             continue;
         const QString root = i == 1 ? QStringLiteral("C:\\Tovaren(试用版)") : QStringLiteral("C:\\Norvane");
         platform::services().explorer->run(QStringLiteral("explorer /n,%1\\答案\\模拟考试\\%2").arg(root, key));
