@@ -29,6 +29,21 @@ WinPath parse(const QString& path)
     return p;
 }
 
+// A path with its drive: a relative one is taken from the current directory,
+// and a path with no drive at all lies on C:.
+WinPath absolute(const QString& path, const QString& current)
+{
+    WinPath p = parse(path);
+    if (p.drive.isNull()) {
+        WinPath cur = parse(current);
+        cur.parts += p.parts;
+        p = cur;
+        if (p.drive.isNull())
+            p.drive = QLatin1Char('c');
+    }
+    return p;
+}
+
 // Resolves "." and ".."; false when ".." would climb above the drive.
 bool normalise(QStringList& parts)
 {
@@ -61,14 +76,7 @@ FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::
 
 QString FileSystem::map(const QString& windowsPath) const
 {
-    WinPath p = parse(windowsPath);
-    if (p.drive.isNull()) {
-        WinPath cur = parse(current_);
-        cur.parts += p.parts;
-        p = cur;
-        if (p.drive.isNull())
-            p.drive = QLatin1Char('c');
-    }
+    WinPath p = absolute(windowsPath, current_);
     if (!normalise(p.parts))
         return QString();
     if (root_.isEmpty()) {
@@ -194,11 +202,7 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
         return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath));
     // The folder's parent must really lie inside the root: a linked parent
     // would carry the deletion somewhere else.
-    const QString canonicalRoot = root_.isEmpty() ? QString() : QFileInfo(root_).canonicalFilePath();
-    const QString canonicalParent = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!root_.isEmpty() &&
-        (canonicalRoot.isEmpty() ||
-         !(canonicalParent == canonicalRoot || canonicalParent.startsWith(canonicalRoot + QLatin1Char('/')))))
+    if (!staysInRoot(root_, info.absolutePath()))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath));
     if (info.isSymLink())
         return QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath));
@@ -216,16 +220,9 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
     log_ << QStringLiteral("chdir ") + windowsPath;
     if (!folderExists(windowsPath))
         return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath));
-    WinPath p = parse(windowsPath);
-    if (p.drive.isNull()) {
-        // Relative: resolve against the current directory.
-        WinPath cur = parse(current_);
-        cur.parts += p.parts;
-        p = cur;
-    }
+    WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);
-    current_ = QString(p.drive.isNull() ? QChar(QLatin1Char('c')) : p.drive).toUpper() + QStringLiteral(":\\") +
-               p.parts.join(QLatin1Char('\\'));
+    current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));
     return true;
 }
 
