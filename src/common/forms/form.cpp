@@ -209,7 +209,10 @@ QList<Form*> loaded()
     return out;
 }
 
-void endProgram()
+namespace {
+// Unloads every window with the last-window check held off: the run is being
+// ended or torn down, not left by its last window.
+void unloadAll()
 {
     Registry& r = registry();
     r.ending = true;
@@ -217,6 +220,13 @@ void endProgram()
     for (Form* f : all)
         f->Unload();
     r.ending = false;
+}
+} // namespace
+
+void endProgram()
+{
+    Registry& r = registry();
+    unloadAll();
     if (r.quitHandler)
         r.quitHandler();
     else
@@ -243,16 +253,12 @@ void checkLastWindow()
 
 void resetForTests()
 {
-    Registry& r = registry();
-    r.ending = true;
-    const auto all = loaded();
-    for (Form* f : all)
-        f->Unload();
+    unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Registry& r = registry();
     r.instances.clear();
     r.order.clear();
     r.loads.clear();
-    r.ending = false;
     r.checkQueued = false;
     r.quitWhenNoneVisible = false;
     r.quitHandler = nullptr;
