@@ -31,20 +31,14 @@ inline Form65& openExam(const QString& key, bool examMode = false)
 // The stem or steps the set's file gives for a row; empty when the set is missing.
 inline QString setStem(const QString& key, int row)
 {
-    if (const mockexam::TaskSet* set = mockexam::findSet(key))
-        for (const mockexam::Task& t : set->tasks)
-            if (t.row == row)
-                return t.stem;
-    return QString();
+    const mockexam::Task* t = mockexam::findTask(key, row);
+    return t ? t->stem : QString();
 }
 
 inline QString setSteps(const QString& key, int row)
 {
-    if (const mockexam::TaskSet* set = mockexam::findSet(key))
-        for (const mockexam::Task& t : set->tasks)
-            if (t.row == row)
-                return t.steps;
-    return QString();
+    const mockexam::Task* t = mockexam::findTask(key, row);
+    return t ? t->steps : QString();
 }
 
 #define REQUIRE_SET(key)                                                                                              \

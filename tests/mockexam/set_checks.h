@@ -6,11 +6,11 @@
 #include <QStringList>
 #include <QTest>
 
-// How the tests of the mock sets' operation tasks read a set: its key, a task
-// by its row, the lines of a stem or of the steps, the first stem line that
-// the sets share, the layout of the stem lines, the folders a set resets, the
-// faults of a stored text or of the model steps, and the values a stem asks
-// the steps to carry.
+// How the tests of the mock sets' operation tasks read a set: its key, the
+// lines of a stem or of the steps, the first stem line that the sets share,
+// the layout of the stem lines, the folders a set resets, the faults of a
+// stored text or of the model steps, and the values a stem asks the steps to
+// carry.
 
 // Lines of a stem or of the model steps are joined by CR LF.
 inline const QString kBreak = QStringLiteral("\r\n");
@@ -34,18 +34,6 @@ inline const QString kStepIndent = QStringLiteral("    ");
 inline QString keyOf(int set)
 {
     return QStringLiteral("第%1套").arg(set);
-}
-
-// The task of `row` (37 to 44) in the set of `key`, or none.
-inline const mockexam::Task* taskAt(const QString& key, int row)
-{
-    const mockexam::TaskSet* set = mockexam::findSet(key);
-    if (!set)
-        return nullptr;
-    for (const mockexam::Task& t : set->tasks)
-        if (t.row == row)
-            return &t;
-    return nullptr;
 }
 
 inline QStringList linesOf(const QString& text)
@@ -231,7 +219,7 @@ inline AccessSteps readAccessSteps(const QStringList& steps, const QString& key)
 inline void verifyTaskCounts(const QString& key, int row, int links, const QString& layout, QChar other,
                              int paragraphs, int numbered, int unnumbered)
 {
-    const mockexam::Task* t = taskAt(key, row);
+    const mockexam::Task* t = mockexam::findTask(key, row);
     QVERIFY(t);
     QCOMPARE(t->links, links);
     QCOMPARE(mockexam::demoLinkCount(key, row), links);
@@ -311,7 +299,7 @@ inline void verifyValues()
     QFETCH(int, row);
     QFETCH(QStringList, inStem);
     QFETCH(QStringList, inSteps);
-    const mockexam::Task* t = taskAt(key, row);
+    const mockexam::Task* t = mockexam::findTask(key, row);
     QVERIFY(t);
     for (const QString& v : inStem)
         QVERIFY2(t->stem.contains(v), qPrintable(QStringLiteral("stem lacks ") + v));

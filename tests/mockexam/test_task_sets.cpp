@@ -246,7 +246,7 @@ void TestTaskSets::noSetRepeatsAnother()
         if (other == set)
             continue;
         for (const Task& t : mine->tasks) {
-            const Task* o = taskAt(keyOf(other), t.row);
+            const Task* o = findTask(keyOf(other), t.row);
             QVERIFY(o);
             QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(keyOf(other))));
             const QStringList theirs = requirementLines(o->stem);

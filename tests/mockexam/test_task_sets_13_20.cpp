@@ -172,7 +172,7 @@ private slots:
             return;
 
         // Where the stem is numbered, its requirements are what the links show.
-        const Task* t = taskAt(key, row);
+        const Task* t = findTask(key, row);
         QVERIFY(t);
         const qsizetype requirements = requirementLines(t->stem).size();
         if (requirements > 0 && !(key == QStringLiteral("第13套") && row == 44))
@@ -324,7 +324,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, file);
-        const Task* t = taskAt(key, 42);
+        const Task* t = findTask(key, 42);
         QVERIFY(t);
         QVERIFY(t->stem.contains(QStringLiteral("考生文件夹")));
         int exports = 0;

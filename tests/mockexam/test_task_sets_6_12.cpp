@@ -44,7 +44,7 @@ private slots:
 
         // The file-management task works on exactly these folders: every
         // folder name of the list appears in its stem.
-        const Task* windows = taskAt(key, 37);
+        const Task* windows = findTask(key, 37);
         QVERIFY(windows);
         for (const FolderEntry& e : set->folders)
             for (const QString& path : e.paths)
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, database);
         QFETCH(QString, materialFolder);
-        const Task* t = taskAt(key, 42);
+        const Task* t = findTask(key, 42);
         QVERIFY(t);
         const QString head = linesOf(t->stem).first();
         QVERIFY2(head.contains(QStringLiteral("“") + database + QStringLiteral("”")), qPrintable(head));
@@ -193,7 +193,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, company);
-        const Task* mail = taskAt(key, 44);
+        const Task* mail = findTask(key, 44);
         QVERIFY(mail);
         const QString field = QStringLiteral("  邮件主题：");
         QString subject;
@@ -203,7 +203,7 @@ private slots:
         QVERIFY2(subject.contains(company), qPrintable(subject));
         QVERIFY(mail->steps.contains(QStringLiteral("“") + subject + QStringLiteral("”")));
         if (key == QStringLiteral("第9套"))
-            QVERIFY(taskAt(key, 41)->stem.contains(company));
+            QVERIFY(findTask(key, 41)->stem.contains(company));
     }
 
     void stemValuesReachTheSteps_data()
@@ -287,7 +287,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, row);
         QFETCH(QString, value);
-        const Task* t = taskAt(key, row);
+        const Task* t = findTask(key, row);
         QVERIFY(t);
         QVERIFY2(t->stem.contains(value), "missing in the stem");
         QVERIFY2(t->steps.contains(value), "missing in the steps");

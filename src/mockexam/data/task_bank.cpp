@@ -78,15 +78,21 @@ bool writeRows(const QString& key, Module1::Store& store)
     return true;
 }
 
-int demoLinkCount(const QString& key, int row)
+const Task* findTask(const QString& key, int row)
 {
     const TaskSet* set = findSet(key);
     if (!set)
-        return 0;
+        return nullptr;
     for (const Task& t : set->tasks)
         if (t.row == row)
-            return t.links;
-    return 0;
+            return &t;
+    return nullptr;
+}
+
+int demoLinkCount(const QString& key, int row)
+{
+    const Task* t = findTask(key, row);
+    return t ? t->links : 0;
 }
 
 } // namespace mockexam

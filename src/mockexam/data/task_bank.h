@@ -37,6 +37,9 @@ QStringList setKeys();
 // folding), or nullptr.
 const TaskSet* findSet(const QString& key);
 
+// The task of `row` (37..44) in the set of `key`, or nullptr.
+const Task* findTask(const QString& key, int row);
+
 // Writes QuestionStem and AnalysisText of rows 37..44 for the set; returns
 // false and writes nothing when no set has that key.
 bool writeRows(const QString& key, Module1::Store& store);
