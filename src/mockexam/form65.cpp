@@ -332,9 +332,7 @@ void Form65::showApplicationButton(const QString& caption)
 void Form65::Command16_Click(int)
 {
     sheet().currentQuestion = 37;
-    Frame5->setVisible(true);
-    for (Frame* f : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
-        f->setVisible(false);
+    showPanel(Frame5);
     Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
     Text1->setText(sheet().QuestionStem()[37].text());
     Command3->setVisible(false);
