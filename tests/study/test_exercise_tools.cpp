@@ -1,3 +1,4 @@
+#include "launch_captions.h"
 #include "shell/data/analysis_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
@@ -116,17 +117,8 @@ private slots:
 
     void launchTable_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("programs");
-        QTest::newRow("notepad and wordpad") << "打开[记事本和写字板程序]" << QStringList{"notepad", "wordpad"};
-        QTest::newRow("notepad") << "打开[记事本]应用程序" << QStringList{"notepad"};
-        QTest::newRow("explorer") << "打开[Windows资源管理器]" << QStringList{"explorer"};
-        QTest::newRow("word") << "打开[Word]应用程序" << QStringList{"WINWORD"};
-        QTest::newRow("excel") << "打开[Excel]应用程序" << QStringList{"EXCEL"};
-        QTest::newRow("powerpoint") << "打开[PowerPoint]应用程序" << QStringList{"POWERPNT"};
-        QTest::newRow("access") << "打开[Access]应用程序" << QStringList{"MSACCESS"};
-        QTest::newRow("ie") << "打开[Ie]应用程序" << QStringList{"iexplore"};
-        QTest::newRow("outlook") << "打开[Outlook]应用程序" << QStringList{"OUTLOOK"};
+        addLaunchCaptionRows();
+        // Captions outside the table, compared exactly.
         QTest::newRow("letter case differs") << "打开[IE]应用程序" << QStringList{};
         QTest::newRow("design caption") << "Command3" << QStringList{};
     }

@@ -1,3 +1,4 @@
+#include "launch_captions.h"
 #include "shell/form59.h"
 #include "shell/form9.h"
 #include "study/data/exercise_bank.h"
@@ -506,20 +507,7 @@ private slots:
 
     // Whatever caption the label panel's button carries decides what starts;
     // the Access panel's button always starts Access, whatever it reads.
-    void launchTableThroughTheShell_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QStringList>("programs");
-        QTest::newRow("notepad and wordpad") << "打开[记事本和写字板程序]" << QStringList{"notepad", "wordpad"};
-        QTest::newRow("notepad") << "打开[记事本]应用程序" << QStringList{"notepad"};
-        QTest::newRow("explorer") << "打开[Windows资源管理器]" << QStringList{"explorer"};
-        QTest::newRow("word") << "打开[Word]应用程序" << QStringList{"WINWORD"};
-        QTest::newRow("excel") << "打开[Excel]应用程序" << QStringList{"EXCEL"};
-        QTest::newRow("powerpoint") << "打开[PowerPoint]应用程序" << QStringList{"POWERPNT"};
-        QTest::newRow("access") << "打开[Access]应用程序" << QStringList{"MSACCESS"};
-        QTest::newRow("ie") << "打开[Ie]应用程序" << QStringList{"iexplore"};
-        QTest::newRow("outlook") << "打开[Outlook]应用程序" << QStringList{"OUTLOOK"};
-    }
+    void launchTableThroughTheShell_data() { addLaunchCaptionRows(); }
     void launchTableThroughTheShell()
     {
         QFETCH(QString, caption);
