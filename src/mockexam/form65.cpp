@@ -465,12 +465,20 @@ void Form65::TypingLabel_Click()
 
 // --- End of the exam -----------------------------------------------------------
 
-void Form65::Command6_Click()
+// Both ends of an exam take its windows away: this one (the clock stops with
+// it), the bank windows, so that the next exam loads them afresh, and the
+// typing window.
+void Form65::unloadExam()
 {
-    Unload();   // the clock stops with the window
+    Unload();   // nothing of this window is touched after this
     forms::unload<Form76>();
     forms::unload<Form77>();
     forms::unload<Form34>();
+}
+
+void Form65::Command6_Click()
+{
+    unloadExam();
     forms::get<Form10>().Show();
 }
 
@@ -494,10 +502,7 @@ void Form65::Timer1_Timer()
         Timer1->setEnabled(false);
         platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
                                                platform::Buttons::Ok, platform::Icon::None});
-        Unload();   // nothing of this window is touched after this
-        forms::unload<Form76>();
-        forms::unload<Form77>();
-        forms::unload<Form34>();
+        unloadExam();
         forms::get<Form21>().Show();
     }
 }

@@ -80,6 +80,7 @@ private:
     void showPanel(Frame* panel);
     void hideAnalysisWindow();
     void showApplicationButton(const QString& caption);
+    void unloadExam();
 
     void Command16_Click(int index);
     void Command17_Click(int index);
