@@ -2,6 +2,7 @@
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/form9.h"
+#include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
 #include "study/form2.h"
@@ -259,11 +260,8 @@ void Form7::Command1_Click(int index)
 {
     auto& s = sheet();
     const int q = s.currentQuestion.number();
-    static const Module1::Column columns[] = {Module1::Column::RequirementHint1, Module1::Column::AnswerKey,
-                                              Module1::Column::RequirementHint3, Module1::Column::RequirementHint4,
-                                              Module1::Column::RequirementHint5};
     Form31& hint = forms::get<Form31>();
-    hint.Text1->setText(s.column(columns[index])[q].text());
+    hint.Text1->setText(s.column(study::hintColumn(index + 1))[q].text());
     hint.Show();
     hint.Command1->setVisible(false);
     if (study::hintShowsAnswerButton(study::selectedChapter(), study::selectedExamPoint(), q))
