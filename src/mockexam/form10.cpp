@@ -1,5 +1,6 @@
 #include "mockexam/form10.h"
 #include "common/store.h"
+#include "mockexam/data/task_bank.h"
 #include "mockexam/form21.h"
 #include "mockexam/form65.h"
 #include "mockexam/form76.h"
@@ -95,8 +96,7 @@ void Form10::Form_Load()
                                    "    2.考试时间一般为100分钟，考查Windows操作系统基本操作、Word文字处理软件、"
                                    "Excel电子表格软件、PowerPoint演示文稿的操作与使用。\n"
                                    "    3.考试平台：Windows 7 + MS Office 2010。"));
-    for (int i = 1; i <= 20; ++i)
-        Combo1->addItem(QStringLiteral("第%1套").arg(i));
+    Combo1->addItems(mockexam::setKeys());
     Combo1->setText(QStringLiteral("第1套"));
 }
 
