@@ -25,7 +25,6 @@ std::unique_ptr<TaskSet> parseSet(const QString& file)
         const QJsonObject o = v.toObject();
         FolderEntry e;
         if (o.contains(QStringLiteral("recreate"))) {
-            e.recreate = true;
             e.paths = content::strings(o.value(QStringLiteral("recreate")));
         } else {
             e.recreate = false;
@@ -61,7 +60,7 @@ const TaskSet* findSet(const QString& key)
     const QString file = QStringLiteral("mockexam/set%1.json").arg(index + 1, 2, 10, QLatin1Char('0'));
     if (!QFile::exists(QStringLiteral(":/content/") + file))
         return nullptr;
-    std::shared_ptr<TaskSet> set(parseSet(file).release());
+    std::shared_ptr<TaskSet> set = parseSet(file);
     cache.insert(key, set);
     return set.get();
 }
