@@ -150,10 +150,11 @@ Form7::Form7()
     connect(Command5, &QPushButton::clicked, this, &Form7::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &Form7::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &Form7::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, [this] { openFolder(0); });
-    connect(Command10, &QPushButton::clicked, this, [this] { openFolder(0); });
-    connect(Command11, &QPushButton::clicked, this, [this] { openFolder(1); });
-    connect(Command12, &QPushButton::clicked, this, [this] { openFolder(1); });
+    using study::FolderKind;
+    connect(Command9, &QPushButton::clicked, this, [this] { openFolder(FolderKind::CandidateWork); });
+    connect(Command10, &QPushButton::clicked, this, [this] { openFolder(FolderKind::CandidateWork); });
+    connect(Command11, &QPushButton::clicked, this, [this] { openFolder(FolderKind::SourceMaterial); });
+    connect(Command12, &QPushButton::clicked, this, [this] { openFolder(FolderKind::SourceMaterial); });
 }
 
 void Form7::setFolderButtons(bool visible)
@@ -314,11 +315,9 @@ void Form7::Command8_Click()
     forms::get<Form2>().Show();
 }
 
-void Form7::openFolder(int kind)
+void Form7::openFolder(study::FolderKind kind)
 {
-    const QString line = study::folderCommandLine(kind == 0 ? study::FolderKind::CandidateWork
-                                                            : study::FolderKind::SourceMaterial,
-                                                  study::selectedChapter(), study::selectedExamPoint(),
+    const QString line = study::folderCommandLine(kind, study::selectedChapter(), study::selectedExamPoint(),
                                                   sheet().currentQuestion.number());
     if (!line.isEmpty())
         platform::services().explorer->run(line);

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "study/data/exercise_tools.h"
 
 // "操作题": the operation exercises of one exam point. Its load fills the
 // store with the exercises of the exam point chosen in the chapter study
@@ -72,5 +73,5 @@ private:
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();
-    void openFolder(int kind);
+    void openFolder(study::FolderKind kind);
 };
