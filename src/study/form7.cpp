@@ -245,7 +245,7 @@ void Form7::cmd_Click(int index)
     }
     decideFolderButtons();
     Frame1->setVisible(false);
-    if (study::sampleWindow(study::selectedChapter(), study::selectedExamPoint(), q) != 0)
+    if (study::sampleWindow(chapter, row, q) != 0)
         Frame1->setVisible(true);
 }
 
