@@ -2,7 +2,6 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
-
 // "《计算机应用基础》": describes the exam, holds the chosen set key in Combo1
 // (SelectedSetKey) and, on "确定", starts the exam that the mode window
 // selects. It stays loaded and hidden while the exam runs so that every
