@@ -111,8 +111,6 @@ Form19::Form19()
 
 void Form19::Form_Load()
 {
-    MinutesLeft = 9;
-    SecondsLeft = 60;
     typing::showLines(typing::standaloneTexts(), lineLabels_);
 }
 

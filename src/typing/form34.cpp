@@ -119,8 +119,6 @@ Form34::Form34()
 
 void Form34::Form_Load()
 {
-    MinutesLeft = 10;
-    SecondsLeft = 60;
     typing::showLines(typing::examTexts(), lineLabels_);
 }
 
