@@ -15,7 +15,7 @@
 #include <QtTest>
 
 namespace {
-// The next control the Tab key reaches from w.
+// The seven labels of the label panel show the cells of store row `row`.
 void verifyLabelsShowRow(Form7& f7, int row)
 {
     auto& s = Module1::sheet();
@@ -47,6 +47,7 @@ void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
     menu->hide();
 }
 
+// The next control the Tab key reaches from w.
 QWidget* nextTabStop(QWidget* w)
 {
     QWidget* n = w->nextInFocusChain();
