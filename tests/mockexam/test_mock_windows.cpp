@@ -561,7 +561,6 @@ private slots:
         QCOMPARE(exam.Frame6(7)->parentWidget(), exam.Frame5);
         QCOMPARE(exam.Frame6(13)->parentWidget(), exam.Frame7);
         // The operating-system panel lies uppermost when the window opens.
-        QCOMPARE(exam.childAt(exam.Frame5->geometry().center()), exam.childAt(exam.Frame5->geometry().center()));
         QWidget* top = exam.childAt(exam.Frame5->geometry().topLeft() + QPoint(100, 300));
         QVERIFY(top && (top == exam.Frame5 || exam.Frame5->isAncestorOf(top)));
         // Task buttons carry no caption; their numbers stand to the left.
