@@ -1,0 +1,338 @@
+#include "common/item_bank.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+#include <cmath>
+#include <memory>
+
+namespace bank {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+struct TypeRule {
+    ItemType type;
+    const char* name;
+    QStringList fields;      // required besides no, type, stem
+    int minOptions = 0;
+    int maxOptions = 0;
+};
+
+const QList<TypeRule>& rules()
+{
+    static const QList<TypeRule> r = {
+        {ItemType::Single, "single", {"options", "key", "explanation"}, 2, 5},
+        {ItemType::Multiple, "multiple", {"options", "key", "explanation"}, 5, 5},
+        {ItemType::Cloze, "cloze", {"blanks", "options", "key", "explanation"}, 5, 5},
+        {ItemType::FillIn, "fillin", {"key", "explanation"}, 0, 0},
+        {ItemType::Short, "short", {"answer"}, 0, 0},
+        {ItemType::Operation, "operation", {"steps"}, 0, 0},
+    };
+    return r;
+}
+
+const QStringList kAlwaysAllowed = {"no", "type", "stem", "chapter", "subject"};
+
+// A fault found while parsing; carries the message up to parse().
+struct Fault {
+    QString message;
+};
+
+[[noreturn]] void fail(const QString& where, const QString& what)
+{
+    throw Fault{where + QStringLiteral(": ") + what};
+}
+
+int integer(const QJsonObject& o, const QString& field, const QString& where)
+{
+    const QJsonValue v = o.value(field);
+    if (v.isUndefined())
+        fail(where, QStringLiteral("missing field \"%1\"").arg(field));
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || std::floor(d) != d || d < -32768 || d > 32767)
+        fail(where, QStringLiteral("field \"%1\" must be a whole number").arg(field));
+    return static_cast<int>(d);
+}
+
+QString string(const QJsonObject& o, const QString& field, const QString& where, bool required = true)
+{
+    const QJsonValue v = o.value(field);
+    if (v.isUndefined()) {
+        if (required)
+            fail(where, QStringLiteral("missing field \"%1\"").arg(field));
+        return {};
+    }
+    if (!v.isString())
+        fail(where, QStringLiteral("field \"%1\" must be a text").arg(field));
+    if (v.toString().isEmpty())
+        fail(where, QStringLiteral("field \"%1\" is empty").arg(field));
+    return v.toString();
+}
+
+// An array of texts: lines of one text, or the options of an item.
+QStringList texts(const QJsonObject& o, const QString& field, const QString& where)
+{
+    const QJsonValue v = o.value(field);
+    if (v.isUndefined())
+        fail(where, QStringLiteral("missing field \"%1\"").arg(field));
+    if (!v.isArray())
+        fail(where, QStringLiteral("field \"%1\" must be an array of texts").arg(field));
+    QStringList out;
+    for (const QJsonValue& e : v.toArray()) {
+        if (!e.isString())
+            fail(where, QStringLiteral("field \"%1\" must be an array of texts").arg(field));
+        if (e.toString().contains(QLatin1Char('\r')) || e.toString().contains(QLatin1Char('\n')))
+            fail(where, QStringLiteral("field \"%1\" holds a line break inside a line").arg(field));
+        out << e.toString();
+    }
+    if (out.isEmpty() || out.join(QString()).isEmpty())
+        fail(where, QStringLiteral("field \"%1\" is empty").arg(field));
+    return out;
+}
+
+void checkFields(const QJsonObject& o, const QStringList& allowed, const QString& where)
+{
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!allowed.contains(it.key()))
+            fail(where, QStringLiteral("unknown field \"%1\"").arg(it.key()));
+}
+
+QString letter(int index)
+{
+    return QString(QChar(u'A' + index));
+}
+
+void checkKey(const Item& item, const QString& where)
+{
+    const int n = item.options.size();
+    const QString& key = item.key;
+    auto names = [&](QChar c) { return c >= u'A' && c.unicode() < u'A' + n; };
+    if (item.type == ItemType::Multiple) {
+        if (key.size() < 2 || key.size() > 5)
+            fail(where, QStringLiteral("key \"%1\" must name 2 to 5 options").arg(key));
+        for (int i = 0; i < key.size(); ++i) {
+            if (!names(key[i]))
+                fail(where, QStringLiteral("key \"%1\" names no option").arg(key));
+            if (i > 0 && key[i] <= key[i - 1])
+                fail(where, QStringLiteral("key \"%1\" must list distinct letters in alphabetical order").arg(key));
+        }
+        return;
+    }
+    if (key.size() != 1 || !names(key[0]))
+        fail(where, QStringLiteral("key \"%1\" names no option").arg(key));
+}
+
+Item parseItem(const QJsonObject& o, const QString& setWhere, int index)
+{
+    QString where = setWhere + QStringLiteral(", item #%1").arg(index + 1);
+    Item item;
+    item.no = integer(o, QStringLiteral("no"), where);
+    where = setWhere + QStringLiteral(", item %1").arg(item.no);
+    if (item.no < 1 || item.no >= Module1::kRows)
+        fail(where, QStringLiteral("item number must lie between 1 and %1").arg(Module1::kRows - 1));
+    const QString typeText = string(o, QStringLiteral("type"), where);
+    const TypeRule* rule = nullptr;
+    for (const TypeRule& r : rules())
+        if (typeText == QLatin1String(r.name))
+            rule = &r;
+    if (!rule)
+        fail(where, QStringLiteral("unknown type \"%1\"").arg(typeText));
+    item.type = rule->type;
+    checkFields(o, kAlwaysAllowed + rule->fields, where);
+
+    item.stem = texts(o, QStringLiteral("stem"), where);
+    item.chapter = string(o, QStringLiteral("chapter"), where, false);
+    item.subject = string(o, QStringLiteral("subject"), where, false);
+    for (const QString& field : rule->fields) {
+        if (field == QLatin1String("options")) {
+            item.options = texts(o, field, where);
+            if (item.options.size() < rule->minOptions || item.options.size() > rule->maxOptions)
+                fail(where, rule->minOptions == rule->maxOptions
+                                ? QStringLiteral("needs %1 options, has %2").arg(rule->minOptions).arg(item.options.size())
+                                : QStringLiteral("needs %1 to %2 options, has %3")
+                                      .arg(rule->minOptions).arg(rule->maxOptions).arg(item.options.size()));
+            for (int i = 0; i < item.options.size(); ++i)
+                if (item.options[i].trimmed().isEmpty())
+                    fail(where, QStringLiteral("option %1 is empty").arg(letter(i)));
+        } else if (field == QLatin1String("key")) {
+            item.key = string(o, field, where);
+        } else if (field == QLatin1String("blanks")) {
+            item.blanks = integer(o, field, where);
+            if (item.blanks < 2 || item.blanks > 5)
+                fail(where, QStringLiteral("a cloze has 2 to 5 blanks, not %1").arg(item.blanks));
+        } else {
+            // explanation, answer or steps: the text shown beside the item
+            item.explanation = texts(o, field, where);
+        }
+    }
+    if (!item.options.isEmpty())
+        checkKey(item, where);
+    return item;
+}
+
+BankFile parseFile(const QByteArray& json, const QString& fileName)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(fileName, QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (!doc.isObject())
+        fail(fileName, QStringLiteral("must hold one object"));
+    const QJsonObject top = doc.object();
+    checkFields(top, {QStringLiteral("bank"), QStringLiteral("sets")}, fileName);
+    BankFile out;
+    out.bank = string(top, QStringLiteral("bank"), fileName);
+    const QJsonValue sets = top.value(QStringLiteral("sets"));
+    if (!sets.isArray() || sets.toArray().isEmpty())
+        fail(fileName, QStringLiteral("field \"sets\" must be a non-empty array"));
+    QSet<QString> keys;
+    int setIndex = 0;
+    for (const QJsonValue& sv : sets.toArray()) {
+        QString where = fileName + QStringLiteral(", set #%1").arg(++setIndex);
+        if (!sv.isObject())
+            fail(where, QStringLiteral("must be an object"));
+        const QJsonObject so = sv.toObject();
+        ItemSet set;
+        set.key = string(so, QStringLiteral("key"), where);
+        where = fileName + QStringLiteral(", set ") + set.key;
+        checkFields(so, {QStringLiteral("key"), QStringLiteral("count"), QStringLiteral("items")}, where);
+        if (keys.contains(set.key))
+            fail(where, QStringLiteral("the key stands twice"));
+        keys.insert(set.key);
+        set.count = integer(so, QStringLiteral("count"), where);
+        const QJsonValue items = so.value(QStringLiteral("items"));
+        if (!items.isArray())
+            fail(where, QStringLiteral("field \"items\" must be an array"));
+        QSet<int> numbers;
+        int index = 0;
+        for (const QJsonValue& iv : items.toArray()) {
+            if (!iv.isObject())
+                fail(where + QStringLiteral(", item #%1").arg(index + 1), QStringLiteral("must be an object"));
+            Item item = parseItem(iv.toObject(), where, index++);
+            if (numbers.contains(item.no))
+                fail(where + QStringLiteral(", item %1").arg(item.no), QStringLiteral("the number stands twice"));
+            numbers.insert(item.no);
+            set.items << std::move(item);
+        }
+        if (set.items.size() != set.count)
+            fail(where, QStringLiteral("declares %1 items but holds %2").arg(set.count).arg(set.items.size()));
+        out.sets << std::move(set);
+    }
+    return out;
+}
+
+} // namespace
+
+QString typeName(ItemType type)
+{
+    for (const TypeRule& r : rules())
+        if (r.type == type)
+            return QLatin1String(r.name);
+    return {};
+}
+
+QString Item::stemText() const
+{
+    return stem.join(kLineBreak);
+}
+
+QString Item::explanationText() const
+{
+    return explanation.join(kLineBreak);
+}
+
+QString Item::keyText() const
+{
+    return type == ItemType::Short ? explanationText() : key;
+}
+
+const Item* ItemSet::item(int no) const
+{
+    for (const Item& i : items)
+        if (i.no == no)
+            return &i;
+    return nullptr;
+}
+
+const ItemSet* BankFile::find(const QString& key) const
+{
+    for (const ItemSet& s : sets)
+        if (s.key == key)
+            return &s;
+    return nullptr;
+}
+
+std::variant<BankFile, QString> parse(const QByteArray& json, const QString& fileName)
+{
+    try {
+        return parseFile(json, fileName);
+    } catch (const Fault& f) {
+        return f.message;
+    }
+}
+
+const BankFile& file(const QString& relativePath)
+{
+    static QHash<QString, std::shared_ptr<BankFile>> cache;
+    if (auto it = cache.constFind(relativePath); it != cache.constEnd())
+        return **it;
+    const QString name = QStringLiteral("content/") + relativePath;
+    QFile f(QStringLiteral(":/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("content file missing: %s", qPrintable(name));
+    auto parsed = parse(f.readAll(), name);
+    if (auto* message = std::get_if<QString>(&parsed))
+        qFatal("%s", qPrintable(*message));
+    auto stored = std::make_shared<BankFile>(std::get<BankFile>(std::move(parsed)));
+    cache.insert(relativePath, stored);
+    return *stored;
+}
+
+QStringList allFiles()
+{
+    static const QStringList folders = {QStringLiteral("banks"), QStringLiteral("exercises"), QStringLiteral("unittest"),
+                                        QStringLiteral("written"), QStringLiteral("legacy")};
+    QStringList out;
+    for (const QString& folder : folders) {
+        QDirIterator it(QStringLiteral(":/content/") + folder, {QStringLiteral("*.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next().mid(QStringLiteral(":/content/").size());
+    }
+    out.sort();
+    return out;
+}
+
+void write(const ItemSet& set, Module1::Store& store)
+{
+    using Module1::Column;
+    static const Column optionColumns[] = {Column::OptionA, Column::OptionB, Column::OptionC, Column::OptionD,
+                                           Column::OptionE};
+    for (const Item& item : set.items) {
+        const int row = item.no;
+        store.QuestionStem()[row] = item.stemText();
+        for (int i = 0; i < item.options.size(); ++i)
+            store.column(optionColumns[i])[row] = item.options[i];
+        switch (item.type) {
+        case ItemType::Operation:
+            store.AnalysisText()[row] = item.explanationText();
+            break;
+        case ItemType::Short:
+            store.AnswerKey()[row] = item.keyText();
+            break;
+        default:
+            store.AnswerKey()[row] = item.key;
+            store.AnalysisText()[row] = item.explanationText();
+            break;
+        }
+    }
+}
+
+} // namespace bank
