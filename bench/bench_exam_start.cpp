@@ -8,9 +8,9 @@
 //   bench_exam_start [rounds] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "mockexam/form10.h"
-#include "mockexam/form21.h"
-#include "mockexam/form65.h"
+#include "mockexam/form10_set_chooser.h"
+#include "mockexam/form21_exam_mode.h"
+#include "mockexam/form65_exam.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/services.h"
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/services.h"
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 #include <QApplication>
 
 int main(int argc, char** argv)

@@ -15,8 +15,6 @@ public:
     Cell(int number) : value_(static_cast<int16_t>(number)) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-    bool isNumber() const { return std::holds_alternative<int16_t>(value_); }
-    bool isText() const { return std::holds_alternative<QString>(value_); }
 
     // The text a caption, a text box or a comparison sees.
     QString text() const;

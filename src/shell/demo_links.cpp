@@ -2,7 +2,7 @@
 #include "common/store.h"
 #include "shell/data/analysis_links.h"
 #include "shell/set_key.h"
-#include "study/form2.h"
+#include "study/form2_chapter_study.h"
 
 namespace shell {
 QStringList analysisDemoLinks(int labelIndex)

@@ -1,5 +1,5 @@
 #include "shell/set_key.h"
-#include "mockexam/form10.h"
+#include "mockexam/form10_set_chooser.h"
 
 namespace shell {
 QString selectedSetKey()

@@ -1,7 +1,7 @@
 #include "study/hint_links.h"
 #include "common/store.h"
 #include "study/data/demo_links.h"
-#include "study/form2.h"
+#include "study/form2_chapter_study.h"
 
 namespace study {
 QStringList hintDemoLinks(const QString& hintText)

@@ -97,6 +97,14 @@ private slots:
         QVERIFY(!forms::isLoaded<Other>());
     }
 
+    // Automation, screenshots and debugging see a window by its class name.
+    void objectNameIsClassName()
+    {
+        TestEnv env;
+        QCOMPARE(forms::get<Probe>().objectName(), QStringLiteral("Probe"));
+        QCOMPARE(forms::get<Other>().objectName(), QStringLiteral("Other"));
+    }
+
     void closeBoxUnloads()
     {
         TestEnv env;

@@ -1,10 +1,10 @@
 #pragma once
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "mockexam/form10.h"
-#include "mockexam/form21.h"
-#include "mockexam/form65.h"
-#include "shell/form59.h"
+#include "mockexam/form10_set_chooser.h"
+#include "mockexam/form21_exam_mode.h"
+#include "mockexam/form65_exam.h"
+#include "shell/form59_main_menu.h"
 #include "support/fixture.h"
 
 // The way a candidate reaches the operation exam: main menu "模拟考试", the

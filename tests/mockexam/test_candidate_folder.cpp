@@ -1,6 +1,6 @@
 #include "exam_road.h"
-#include "mockexam/form76.h"
-#include "mockexam/form77.h"
+#include "mockexam/form76_bank_sets_1_12.h"
+#include "mockexam/form77_bank_sets_13_20.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>

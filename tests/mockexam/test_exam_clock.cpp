@@ -1,9 +1,9 @@
 #include "exam_road.h"
-#include "mockexam/form76.h"
-#include "mockexam/form77.h"
+#include "mockexam/form76_bank_sets_1_12.h"
+#include "mockexam/form77_bank_sets_13_20.h"
 #include "shell/notices.h"
 #include "typing/data/typing_texts.h"
-#include "typing/form34.h"
+#include "typing/form34_exam_typing.h"
 #include <QtTest>
 
 using Module1::sheet;

@@ -1,5 +1,5 @@
 #include "common/forms/controls.h"
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 #include "support/fixture.h"
 #include <QDirIterator>
 #include <QInputMethodEvent>

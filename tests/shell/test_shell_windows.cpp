@@ -1,11 +1,11 @@
-#include "shell/form59.h"
-#include "shell/form64.h"
-#include "shell/form70.h"
-#include "shell/form9.h"
+#include "shell/form59_main_menu.h"
+#include "shell/form64_old_syllabus.h"
+#include "shell/form70_syllabus.h"
+#include "shell/form9_analysis.h"
 #include "shell/data/syllabus.h"
 #include "shell/notices.h"
-#include "mockexam/form10.h"
-#include "study/form2.h"
+#include "mockexam/form10_set_chooser.h"
+#include "study/form2_chapter_study.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 #include "mockexam/exam_constants.h"
 #include "mockexam/exam_road.h"
-#include "mockexam/form10.h"
-#include "mockexam/form21.h"
+#include "mockexam/form10_set_chooser.h"
+#include "mockexam/form21_exam_mode.h"
 #include "support/fixture.h"
 #include "typing/data/typing_texts.h"
-#include "typing/form19.h"
-#include "typing/form34.h"
+#include "typing/form19_typing_test.h"
+#include "typing/form34_exam_typing.h"
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPainter>

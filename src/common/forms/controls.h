@@ -133,7 +133,6 @@ public:
     int listIndex() const { return currentRow(); }
     void setListIndex(int row);
     void addItem(const QString& text) { QListWidget::addItem(text); }
-    int listCount() const { return count(); }
     QString itemText(int row) const;
 signals:
     void Click();

@@ -191,7 +191,8 @@ Form* find(std::type_index type)
 Form* create(std::type_index type, const std::function<Form*()>& make)
 {
     Form* f = make();
-    f->setObjectName(QString::fromLatin1(type.name()));
+    // Automation, screenshots and debugging see "Form9", not a mangled type name.
+    f->setObjectName(QString::fromLatin1(f->metaObject()->className()));
     Registry& r = registry();
     r.instances.insert(type, f);
     r.order << f;

@@ -80,12 +80,6 @@ bool isLoaded()
     return find(typeid(T)) != nullptr;
 }
 
-template <class T>
-T* ifLoaded()
-{
-    return static_cast<T*>(find(typeid(T)));
-}
-
 // Unloads T if it is loaded; does not create it.
 template <class T>
 void unload()

@@ -1,8 +1,8 @@
-#include "study/form31.h"
+#include "study/form31_hint.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "study/data/exercise_tools.h"
-#include "study/form2.h"
+#include "study/form2_chapter_study.h"
 #include "study/hint_links.h"
 
 Form31::Form31()

@@ -1,4 +1,4 @@
-#include "mockexam/form77.h"
+#include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/bank_load.h"
 
 Form77::Form77()

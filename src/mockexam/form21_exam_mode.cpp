@@ -1,8 +1,8 @@
-#include "mockexam/form21.h"
+#include "mockexam/form21_exam_mode.h"
 #include "common/store.h"
-#include "mockexam/form10.h"
+#include "mockexam/form10_set_chooser.h"
 #include "platform/services.h"
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 
 const QString Form21::TrainingDescription = QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
 const QString Form21::ExamDescription =

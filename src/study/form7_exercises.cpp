@@ -1,12 +1,12 @@
-#include "study/form7.h"
+#include "study/form7_exercises.h"
 #include "common/store.h"
 #include "platform/services.h"
-#include "shell/form9.h"
+#include "shell/form9_analysis.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
-#include "study/form2.h"
-#include "study/form31.h"
+#include "study/form2_chapter_study.h"
+#include "study/form31_hint.h"
 #include "study/samples.h"
 
 using Module1::sheet;

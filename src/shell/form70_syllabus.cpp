@@ -1,4 +1,4 @@
-#include "shell/form70.h"
+#include "shell/form70_syllabus.h"
 #include "shell/data/syllabus.h"
 
 Form70::Form70()

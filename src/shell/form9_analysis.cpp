@@ -1,4 +1,4 @@
-#include "shell/form9.h"
+#include "shell/form9_analysis.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/set_key.h"

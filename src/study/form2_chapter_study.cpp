@@ -1,9 +1,9 @@
-#include "study/form2.h"
+#include "study/form2_chapter_study.h"
 #include "common/store.h"
 #include "platform/services.h"
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 #include "study/data/outlines.h"
-#include "study/form7.h"
+#include "study/form7_exercises.h"
 
 namespace {
 Frame* captionedFrame(QWidget* parent, const QString& name, const QString& caption)

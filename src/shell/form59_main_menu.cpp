@@ -1,8 +1,8 @@
-#include "shell/form59.h"
+#include "shell/form59_main_menu.h"
 #include "platform/services.h"
-#include "shell/form70.h"
-#include "mockexam/form21.h"
-#include "study/form2.h"
+#include "shell/form70_syllabus.h"
+#include "mockexam/form21_exam_mode.h"
+#include "study/form2_chapter_study.h"
 
 const QString Form59::MakerWebPage = QStringLiteral("http://www.norvane.cn");
 const QString Form59::MakerMailLink = QStringLiteral("mailto:kf@norvane.cn");

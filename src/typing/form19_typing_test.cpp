@@ -1,4 +1,4 @@
-#include "typing/form19.h"
+#include "typing/form19_typing_test.h"
 #include "mockexam/exam_constants.h"
 #include "platform/services.h"
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "typing/form34.h"
+#include "typing/form34_exam_typing.h"
 #include "mockexam/exam_constants.h"
 #include "platform/services.h"
 #include <QPointer>

@@ -69,7 +69,6 @@ public:
     Timer* Timer2;      // second tick
 
     int minutesLeft() const { return MinutesLeft; }
-    int secondsLeft() const { return SecondsLeft; }
 
 protected:
     void Form_Load() override;

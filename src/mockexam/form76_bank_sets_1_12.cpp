@@ -1,4 +1,4 @@
-#include "mockexam/form76.h"
+#include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/bank_load.h"
 
 Form76::Form76()

@@ -1,10 +1,10 @@
-#include "mockexam/form10.h"
+#include "mockexam/form10_set_chooser.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "mockexam/form21.h"
-#include "mockexam/form65.h"
-#include "mockexam/form76.h"
-#include "mockexam/form77.h"
+#include "mockexam/form21_exam_mode.h"
+#include "mockexam/form65_exam.h"
+#include "mockexam/form76_bank_sets_1_12.h"
+#include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/exam_constants.h"
 
 using Module1::sheet;

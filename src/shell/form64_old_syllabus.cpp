@@ -1,4 +1,4 @@
-#include "shell/form64.h"
+#include "shell/form64_old_syllabus.h"
 #include "shell/data/syllabus.h"
 
 Form64::Form64()
