@@ -303,8 +303,7 @@ Frame* Form65::buildPanel(int index, const QString& name, int ownType, const QLi
 
 void Form65::Form_Load()
 {
-    MinutesLeft = 60;
-    SecondsLeft = 60;
+    clock_.reset(60, 4);
     sheet().currentQuestion = 37;
 }
 
@@ -493,11 +492,11 @@ void Form65::onCloseBox()
 
 void Form65::Timer1_Timer()
 {
-    MinutesLeft = static_cast<int16_t>(MinutesLeft - 1);
-    Label13->setText(QString::number(MinutesLeft));
-    if (MinutesLeft == 4) {
+    const Countdown::Event event = clock_.minuteTick();
+    Label13->setText(QString::number(clock_.minutes()));
+    if (event == Countdown::Event::Notice) {
         forms::get<Form17>().Show();
-    } else if (MinutesLeft == 0) {
+    } else if (event == Countdown::Event::TimeUp) {
         // The exam is over: no further minute may count while the message is open.
         Timer1->setEnabled(false);
         platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
@@ -509,10 +508,8 @@ void Form65::Timer1_Timer()
 
 void Form65::Timer2_Timer()
 {
-    if (SecondsLeft == 0)
-        SecondsLeft = 60;
-    SecondsLeft = static_cast<int16_t>(SecondsLeft - 1);
-    Label4->setText(QString::number(SecondsLeft));
+    clock_.secondTick();
+    Label4->setText(QString::number(clock_.seconds()));
 }
 
 // --- The tools -------------------------------------------------------------------

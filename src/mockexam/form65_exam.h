@@ -1,4 +1,5 @@
 #pragma once
+#include "common/countdown.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include <QPixmap>
@@ -68,7 +69,7 @@ public:
     Timer* Timer1;      // minute tick
     Timer* Timer2;      // second tick
 
-    int minutesLeft() const { return MinutesLeft; }
+    int minutesLeft() const { return clock_.minutes(); }
 
 protected:
     void Form_Load() override;
@@ -108,6 +109,6 @@ private:
     void openSetFolder(const QString& folderName);
 
     QPixmap ownMark_, otherMark_;
-    int16_t MinutesLeft = 60;
-    int16_t SecondsLeft = 60;
+    // Sixty minutes, the last-five-minutes notice at four left.
+    Countdown clock_{60, 4};
 };

@@ -121,11 +121,10 @@ void Form19::checkLine(int line)
 
 void Form19::Timer1_Timer()
 {
-    // The minute clock runs apart from the seconds: the time is up 567 s
-    // (nine minute ticks) after loading.
-    --MinutesLeft;
-    Label2->setText(QString::number(MinutesLeft));
-    if (MinutesLeft != 0)
+    // The minute clock runs apart from the seconds.
+    const Countdown::Event event = clock_.minuteTick();
+    Label2->setText(QString::number(clock_.minutes()));
+    if (event != Countdown::Event::TimeUp)
         return;
     QPointer<Form19> self(this);
     platform::services().messageBox->show(
@@ -139,7 +138,8 @@ void Form19::Timer1_Timer()
 
 void Form19::Timer2_Timer()
 {
-    typing::countSecond(SecondsLeft, Label4);
+    clock_.secondTick();
+    Label4->setText(QString::number(clock_.seconds()));
 }
 
 void Form19::Command1_Click()

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/countdown.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "typing/typing_boxes.h"
@@ -57,8 +58,8 @@ private:
     void Timer2_Timer();
     void Command1_Click();
 
-    int MinutesLeft = 9;
-    int16_t SecondsLeft = 60;
+    // The time is up 567 s (nine minute ticks) after loading.
+    Countdown clock_{9};
     QList<Label*> lineLabels_;
     QList<TypingBox*> lineBoxes_;
 };

@@ -136,16 +136,12 @@ void Form34::checkLine(int k)
 
 void Form34::Timer1_Timer()
 {
-    if (MinutesLeft != 0) {
-        --MinutesLeft;
-        Label13->setText(QString::number(MinutesLeft));
+    // The minute timer runs on behind the open message; the countdown reports
+    // time-up once, so a tick before the candidate dismissed it stacks nothing.
+    if (clock_.minuteTick() != Countdown::Event::TimeUp) {
+        Label13->setText(QString::number(clock_.minutes()));
         return;
     }
-    // The minute timer runs on behind the open message; a tick that comes
-    // before the candidate has dismissed it must not stack a second one.
-    if (timeUpShown_)
-        return;
-    timeUpShown_ = true;
     QPointer<Form34> self(this);
     platform::services().messageBox->show({QStringLiteral("汉字录入时间已到，不能再继续录入了！"),
                                            mockexam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
@@ -165,5 +161,6 @@ void Form34::Timer1_Timer()
 
 void Form34::Timer2_Timer()
 {
-    typing::countSecond(SecondsLeft, Label4);
+    clock_.secondTick();
+    Label4->setText(QString::number(clock_.seconds()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/countdown.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "typing/typing_boxes.h"
@@ -63,9 +64,8 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
 
-    int MinutesLeft = 10;
-    int16_t SecondsLeft = 60;
-    bool timeUpShown_ = false;   // the time-up message has come (once per load)
+    // Ten minutes; the 0 stays on screen for one more minute before time-up.
+    Countdown clock_{10, -1, Countdown::Ending::OnTickAfterZero};
     QList<Label*> lineLabels_;
     QList<QWidget*> boxes_;
 };

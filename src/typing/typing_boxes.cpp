@@ -216,12 +216,4 @@ void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWid
         box->setFocus();
 }
 
-void countSecond(int16_t& secondsLeft, QLabel* label)
-{
-    if (secondsLeft == 0)
-        secondsLeft = 60;
-    --secondsLeft;
-    label->setText(QString::number(secondsLeft));
-}
-
 } // namespace typing

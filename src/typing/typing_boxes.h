@@ -100,8 +100,5 @@ void showLines(const QList<TypingText>& texts, const QList<Label*>& labels);
 // key that names no text judges nothing.
 void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next);
 
-// One tick of a seconds label: 0 turns into 60, then it counts down by one, so
-// the label runs 59 to 0 and again, whatever the minute timer does.
-void countSecond(int16_t& secondsLeft, QLabel* label);
 
 } // namespace typing

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(notices, 1);
         QCOMPARE(lastNoticeMinute, 4);
         QCOMPARE(timeUps, 1);
-        QCOMPARE(clock.minutes(), 0);
+        QCOMPARE(clock.minutes(), -60);   // counted on behind the time-up message
         QVERIFY(clock.over());
 
         Countdown typing(10);   // a clock without a notice
@@ -107,6 +107,15 @@ private slots:
             events += typing.minuteTick() != Countdown::Event::None;
         QCOMPARE(events, 0);
         QCOMPARE(typing.minuteTick(), Countdown::Event::TimeUp);
+
+        Countdown lateEnd(2, -1, Countdown::Ending::OnTickAfterZero);
+        QCOMPARE(lateEnd.minuteTick(), Countdown::Event::None);
+        QCOMPARE(lateEnd.minuteTick(), Countdown::Event::None);
+        QCOMPARE(lateEnd.minutes(), 0);
+        QVERIFY(!lateEnd.over());
+        QCOMPARE(lateEnd.minuteTick(), Countdown::Event::TimeUp);
+        QCOMPARE(lateEnd.minuteTick(), Countdown::Event::None);
+        QCOMPARE(lateEnd.minutes(), 0);
     }
 
     void secondsWrapBelowZero()

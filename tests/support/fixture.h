@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/clock.h"
+#include "common/clock.h"
 #include "common/forms/form.h"
 #include "common/store.h"
 #include "platform/fakes.h"

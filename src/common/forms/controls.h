@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/clock.h"
+#include "common/clock.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
