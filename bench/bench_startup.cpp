@@ -8,6 +8,7 @@
 #include "common/forms/form.h"
 #include "platform/services.h"
 #include "shell/form59_main_menu.h"
+#include "shell/startup.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -49,11 +50,7 @@ int child(const char* kind, int argc, char** argv)
         return app.exec();
     }
     // What main() does, up to the menu on screen.
-    QApplication::setApplicationName(QStringLiteral("trainer"));
-    QApplication::setOrganizationName(QStringLiteral("Norvane"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    platform::installRealServices();
+    startup::prepareRun();
     Form59& menu = forms::get<Form59>();
     menu.installEventFilter(&watcher);
     menu.Show();

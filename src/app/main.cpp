@@ -1,20 +1,12 @@
-#include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "platform/services.h"
 #include "shell/form59_main_menu.h"
+#include "shell/startup.h"
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("trainer"));
-    QApplication::setOrganizationName(QStringLiteral("Norvane"));
-    // Windows hide and show each other all the time; the runtime decides when
-    // the run is over (no window visible any more), not Qt's last-close rule.
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    platform::installRealServices();
-    forms::setQuitWhenNoneVisible(true);
+    startup::prepareRun();
     forms::get<Form59>().Show();
     return app.exec();
 }

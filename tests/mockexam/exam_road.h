@@ -5,28 +5,11 @@
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
 #include "shell/form59_main_menu.h"
+#include "shell/openers.h"
 #include "support/fixture.h"
 
-// The way a candidate reaches the operation exam: main menu "模拟考试", the
-// mode window (training, or exam mode when asked), "进入模拟考试系统", a set
-// typed or picked in the set chooser, "确定".
-inline Form65& openExam(const QString& key, bool examMode = false)
-{
-    forms::get<Form59>().Show();
-    click(forms::get<Form59>().Command4);
-    Form21& mode = forms::get<Form21>();
-    if (examMode)
-        click(mode.Option2(1));
-    click(mode.Command4);
-    Form10& chooser = forms::get<Form10>();
-    const int row = chooser.Combo1->findText(key);
-    if (row >= 0)
-        chooser.Combo1->setCurrentIndex(row);   // picked from the list
-    else
-        chooser.Combo1->setEditText(key);       // typed
-    click(chooser.Command2);
-    return forms::get<Form65>();
-}
+// The way a candidate reaches the operation exam, as the preview tool opens it.
+using openers::openExam;
 
 // The stem or steps the set's file gives for a row; empty when the set is missing.
 inline QString setStem(const QString& key, int row)

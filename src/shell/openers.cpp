@@ -1,0 +1,120 @@
+#include "shell/openers.h"
+#include "mockexam/form10_set_chooser.h"
+#include "mockexam/form21_exam_mode.h"
+#include "mockexam/form65_exam.h"
+#include "shell/form59_main_menu.h"
+#include "shell/form64_old_syllabus.h"
+#include "shell/form9_analysis.h"
+#include "shell/notices.h"
+#include "study/form2_chapter_study.h"
+#include "study/form31_hint.h"
+#include "study/form7_exercises.h"
+#include "study/samples.h"
+#include "typing/form19_typing_test.h"
+#include "typing/form34_exam_typing.h"
+
+namespace openers {
+
+namespace {
+
+Form59& mainMenu()
+{
+    Form59& menu = forms::get<Form59>();
+    menu.Show();
+    return menu;
+}
+
+void openMode(bool examMode)
+{
+    mainMenu().Command4->click();   // 模拟考试
+    if (examMode)
+        forms::get<Form21>().Option2(1)->setValue(true);
+}
+
+template <class F>
+Entry direct(const QString& about)
+{
+    return {QString::fromLatin1(F::staticMetaObject.className()), about,
+            [](const Args&) { forms::get<F>().Show(); }};
+}
+
+} // namespace
+
+QString setKey(int n)
+{
+    return QStringLiteral("第%1套").arg(n);
+}
+
+Form65& openExam(const QString& key, bool examMode)
+{
+    openMode(examMode);
+    forms::get<Form21>().Command4->click();   // 进入模拟考试系统
+    Form10& chooser = forms::get<Form10>();
+    const int row = chooser.Combo1->findText(key);
+    if (row >= 0)
+        chooser.Combo1->setCurrentIndex(row);   // picked from the list
+    else
+        chooser.Combo1->setEditText(key);       // typed
+    chooser.Command2->click();                 // 确定
+    return forms::get<Form65>();
+}
+
+Form7& openExercises(int chapter, int row)
+{
+    mainMenu().Command2->click();   // 考点练习
+    Form2& study = forms::get<Form2>();
+    study.Optton(chapter)->setValue(true);
+    study.List1->setListIndex(row);
+    study.Command1->click();        // 本章节同步习题训练
+    return forms::get<Form7>();
+}
+
+const QList<Entry>& all()
+{
+    static const QList<Entry> entries = {
+        {QStringLiteral("Form59"), QStringLiteral("main menu"), [](const Args&) { mainMenu(); }},
+        {QStringLiteral("Form70"), QStringLiteral("exam syllabus, from the main menu's 考试大纲"),
+         [](const Args&) { mainMenu().Command5->click(); }},
+        direct<Form64>(QStringLiteral("older exam syllabus (opened by no menu)")),
+        {QStringLiteral("Form2"), QStringLiteral("chapter study, from the main menu's 考点练习"),
+         [](const Args&) { mainMenu().Command2->click(); }},
+        {QStringLiteral("Form7"), QStringLiteral("operation exercises of --chapter C --point P"),
+         [](const Args& a) { openExercises(a.chapter, a.point); }},
+        {QStringLiteral("Form31"), QStringLiteral("hint of requirement 1 of the first exercise of --chapter C --point P"),
+         [](const Args& a) { openExercises(a.chapter, a.point).Command1(0)->click(); }},
+        {QStringLiteral("Form21"), QStringLiteral("mock-exam mode window, from the main menu's 模拟考试 (--mode)"),
+         [](const Args& a) { openMode(a.examMode); }},
+        {QStringLiteral("Form10"), QStringLiteral("set chooser, from the mode window's 进入模拟考试系统"),
+         [](const Args& a) {
+             openMode(a.examMode);
+             forms::get<Form21>().Command4->click();
+         }},
+        {QStringLiteral("Form65"), QStringLiteral("operation exam of --set N in --mode training|exam"),
+         [](const Args& a) { openExam(setKey(a.set), a.examMode); }},
+        {QStringLiteral("Form9"), QStringLiteral("model steps of the exam's first task of --set N, from 操作步骤"),
+         [](const Args& a) { openExam(setKey(a.set), a.examMode).Command4->click(); }},
+        {QStringLiteral("Form34"), QStringLiteral("typing task of --set N, from the exam window's 汉字录入"),
+         [](const Args& a) { emit openExam(setKey(a.set), a.examMode).Label5->Click(); }},
+        direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
+        direct<Form17>(QStringLiteral("last-five-minutes notice of the exam clock")),
+        direct<Form18>(QStringLiteral("notice window (opened by no menu)")),
+        direct<Form30>(QStringLiteral("notice window (opened by no menu)")),
+        direct<Form58>(QStringLiteral("notice window (opened by no menu)")),
+        direct<Form32>(QStringLiteral("sample picture: the table of students' marks")),
+        direct<Form36>(QStringLiteral("sample picture: the table with title and borders")),
+        direct<Form37>(QStringLiteral("sample picture: the flag drawn from shapes")),
+        direct<Form38>(QStringLiteral("sample picture: the organisation chart")),
+        direct<Form39>(QStringLiteral("sample picture: the page with text box, picture and word art")),
+    };
+    return entries;
+}
+
+const Entry* find(const QString& name)
+{
+    for (const Entry& e : all())
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+} // namespace openers

@@ -1,0 +1,45 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Form7;
+class Form65;
+
+// The roads by which windows are reached, each as the window that opens it
+// does it, loads included. The preview tool opens windows through them and
+// the tests do the same, so the two cannot drift apart; several windows of
+// the program are reached by no menu of this edition and only by these.
+namespace openers {
+
+// The main menu's "模拟考试", the mode window (exam mode when asked),
+// "进入模拟考试系统", the set picked in the set chooser (typed when it is not
+// one of the listed keys), "确定".
+Form65& openExam(const QString& key, bool examMode = false);
+
+// The main menu's "考点练习", a chapter and an exam point chosen on the chapter
+// study window, "本章节同步习题训练".
+Form7& openExercises(int chapter, int row);
+
+struct Args {
+    int set = 1;          // --set N: 第N套
+    int chapter = 2;      // --chapter C: the chapter option index
+    int point = 0;        // --point P: the 0-based exam-point row
+    int unit = 1;         // --unit U
+    bool examMode = false; // --mode exam
+};
+
+struct Entry {
+    QString name;         // what the tool is asked for, usually the window class
+    QString about;        // a few words for the list
+    std::function<void(const Args&)> open;
+};
+
+// Every entry, in the order the tool lists them.
+const QList<Entry>& all();
+const Entry* find(const QString& name);
+
+// "第N套".
+QString setKey(int n);
+
+} // namespace openers

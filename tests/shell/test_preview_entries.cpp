@@ -1,0 +1,50 @@
+#include "common/forms/form.h"
+#include "shell/openers.h"
+#include "support/fixture.h"
+#include <QApplication>
+#include <QtTest>
+
+// Every entry of the preview tool opens its window, through the same opener
+// the tests use, with the fakes in place of the desktop.
+class TestPreviewEntries : public QObject {
+    Q_OBJECT
+private slots:
+    void entryShowsItsWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const openers::Entry& e : openers::all())
+            QTest::newRow(qPrintable(e.name)) << e.name;
+    }
+
+    void entryShowsItsWindow()
+    {
+        QFETCH(QString, name);
+        TestEnv env;
+        const openers::Entry* entry = openers::find(name);
+        QVERIFY(entry);
+        openers::Args args;
+        args.set = 2;
+        args.chapter = 3;
+        entry->open(args);
+        settle();
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                shown = w;
+        QVERIFY2(shown, qPrintable(name + " is not on screen"));
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    void namesAreUnique()
+    {
+        QStringList names;
+        for (const openers::Entry& e : openers::all()) {
+            QVERIFY2(!names.contains(e.name), qPrintable(e.name));
+            QVERIFY(!e.about.isEmpty());
+            names << e.name;
+        }
+    }
+};
+
+QTEST_MAIN(TestPreviewEntries)
+#include "test_preview_entries.moc"
