@@ -1,4 +1,6 @@
 #include "shell/openers.h"
+#include "banks/form72_written_bank_1_12.h"
+#include "banks/form73_written_bank_13_20.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -6,12 +8,14 @@
 #include "shell/form64_old_syllabus.h"
 #include "shell/form9_analysis.h"
 #include "shell/notices.h"
+#include "shell/store_view.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
 #include "study/samples.h"
 #include "typing/form19_typing_test.h"
 #include "typing/form34_exam_typing.h"
+#include <QPoint>
 
 namespace openers {
 
@@ -36,6 +40,35 @@ Entry direct(const QString& about)
 {
     return {QString::fromLatin1(F::staticMetaObject.className()), about,
             [](const Args&) { forms::get<F>().Show(); }};
+}
+
+// Picks the set in the set chooser, as the paper's start does before it
+// loads the banks.
+void chooseSet(int n)
+{
+    Form10& chooser = forms::get<Form10>();
+    const QString key = setKey(n);
+    const int row = chooser.Combo1->findText(key);
+    if (row >= 0)
+        chooser.Combo1->setCurrentIndex(row);
+    else
+        chooser.Combo1->setEditText(key);
+}
+
+// A bank window has no controls: it is shown (its load writes the store) and
+// left on screen beside a view of the store.
+template <class F>
+Entry bankWindow(const QString& about)
+{
+    return {QString::fromLatin1(F::staticMetaObject.className()), about, [](const Args& a) {
+                chooseSet(a.set);
+                F& bank = forms::get<F>();
+                bank.Show();
+                auto* view = new StoreView();
+                view->setAttribute(Qt::WA_DeleteOnClose);
+                view->move(bank.frameGeometry().topRight() + QPoint(8, 0));
+                view->show();
+            }};
 }
 
 } // namespace
@@ -100,6 +133,8 @@ const QList<Entry>& all()
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),
         direct<Form30>(QStringLiteral("notice window (opened by no menu)")),
         direct<Form58>(QStringLiteral("notice window (opened by no menu)")),
+        bankWindow<Form72>(QStringLiteral("written items 1-35 of the paperless paper, sets 1-12 (--set N), beside the store")),
+        bankWindow<Form73>(QStringLiteral("written items 1-35 of the paperless paper, sets 13-20 (--set N), beside the store")),
         direct<Form32>(QStringLiteral("sample picture: the table of students' marks")),
         direct<Form36>(QStringLiteral("sample picture: the table with title and borders")),
         direct<Form37>(QStringLiteral("sample picture: the flag drawn from shapes")),
