@@ -24,6 +24,10 @@ StoreView::StoreView(QWidget* parent) : QWidget(parent, Qt::Window)
         titles << QString::fromLatin1(t);
     titles << QStringLiteral("ChosenLetters");
     table_->setHorizontalHeaderLabels(titles);
+    QStringList rows;   // the store counts its rows from 0
+    for (int r = 0; r < Module1::kRows; ++r)
+        rows << QString::number(r);
+    table_->setVerticalHeaderLabels(rows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(true);
     table_->horizontalHeader()->setDefaultSectionSize(220);
@@ -32,7 +36,7 @@ StoreView::StoreView(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scalars_);
     layout->addWidget(table_);
-    resize(1100, 700);
+    resize(900, 640);
     refresh();
 }
 
