@@ -1,15 +1,20 @@
 // Mock sets 1 to 20: what every set shares (keys, rows 37..44 and their
 // kinds, link counts, stored text layout, first stem lines, requirement and
 // step numbering, the closing line, Access headings, that no set repeats
-// another and that the steps carry what a stem asks for), then what sets 1
+// another and that the steps carry what a stem asks for, as the chapter
+// exercises' hints carry what their requirements ask for), then what sets 1
 // to 5 hold task by task, and how a set is written into the store.
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
+#include "study/data/exercise_bank.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 using namespace mockexam;
 
@@ -86,6 +91,8 @@ private slots:
     void noSetRepeatsAnother();
     void stemValuesInSteps_data();
     void stemValuesInSteps();
+    void exerciseValuesInHints_data();
+    void exerciseValuesInHints();
     void rowShapes_data();
     void rowShapes();
     void firstSetWindowsStem();
@@ -282,6 +289,77 @@ void TestTaskSets::stemValuesInSteps()
         }
     }
     QVERIFY(checked >= 20); // the check is never vacuous
+}
+
+// The chapter exercises are held to the same rule, read from the rows the
+// exercise window loads: each requirement line's values reappear in its own
+// hint, and each line of an Access exercise text in the solution. The line
+// that only introduces the exercise (its intro, or the unnumbered first line
+// of an Access text naming the database) and the notes on what to leave alone
+// ask for nothing. A hint that is nothing but the code for a blank ("#A",
+// "src") carries only that code.
+void TestTaskSets::exerciseValuesInHints_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("row");
+    for (const study::ExamPoint& p : study::examPointTable())
+        QTest::addRow("%d/%d", p.chapter, p.row) << p.chapter << p.row;
+}
+
+void TestTaskSets::exerciseValuesInHints()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, row);
+    // Two exercises keep the course's published wording, slips and all: the
+    // printing exercise's first hint starts in the print pane without opening
+    // 中国梦, and the programming exercise's solution types 只能输入男或女 and
+    // picks the page-footer box as 未绑定 instead of by its name tPage.
+    const QList<std::tuple<int, int, int, QString>> kept = {
+        {5, 3, 1, QStringLiteral("中国梦")},
+        {6, 6, 1, QStringLiteral("只能输入男和女")},
+        {6, 6, 1, QStringLiteral("tPage")},
+    };
+    static const QRegularExpression cjk(QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    auto store = std::make_unique<Module1::Store>();
+    const study::LoadResult loaded = study::loadExercises(chapter, row, *store);
+    QVERIFY(loaded.examPoint);
+    QCOMPARE(loaded.rowsWritten, loaded.examPoint->exercises);
+    const bool accessText = loaded.examPoint->layout == study::RowLayout::AccessText;
+    const QList<Module1::Column> hints = {Module1::Column::RequirementHint1, Module1::Column::AnswerKey,
+                                          Module1::Column::RequirementHint3, Module1::Column::RequirementHint4,
+                                          Module1::Column::RequirementHint5};
+    for (int i = 1; i <= loaded.examPoint->exercises; ++i) {
+        QList<std::pair<QString, QString>> lines; // a line that asks, and the text that answers it
+        if (accessText) {
+            const QString solution = store->AnswerKey()[i].text();
+            bool lead = true;
+            for (const QString& line : linesOf(store->QuestionStem()[i].text())) {
+                if (line.isEmpty())
+                    continue;
+                const bool intro = lead && !line.startsWith(QStringLiteral("（"));
+                lead = false;
+                if (!intro && !line.startsWith(QStringLiteral("注意：")) && !line.startsWith(QStringLiteral("提示：")))
+                    lines.append({line, solution});
+            }
+        } else {
+            for (int k = 0; k < hints.size(); ++k) {
+                const auto option = static_cast<Module1::Column>(static_cast<int>(Module1::Column::OptionA) + k);
+                const QString requirement = store->column(option)[i].text();
+                const QString hint = store->column(hints.at(k))[i].text();
+                if (!requirement.isEmpty() && hint.contains(cjk))
+                    lines.append({requirement, hint});
+            }
+        }
+        QVERIFY(!lines.isEmpty());
+        QStringList missing;
+        for (const auto& [line, answer] : lines) {
+            for (const QString& w : valuesAskedBy(line, 0)) {
+                if (!answer.contains(w) && !kept.contains({chapter, row, i, w}))
+                    missing << w;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("exercise %1 lacks ").arg(i) + missing.join(QStringLiteral("; "))));
+    }
 }
 
 void TestTaskSets::folderLists_data()
