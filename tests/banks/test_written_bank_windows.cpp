@@ -71,8 +71,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, byFirst);
         const bank::ItemSet* set = banks::writtenSet(key);
-        if (!set)
-            QSKIP("set not part of the bank yet");
+        QVERIFY(set);
         TestEnv env;
         fillWithSentinels();
         setKey(key);
@@ -107,8 +106,6 @@ private slots:
 
     void aLoadedWindowWritesNothingUntilUnloaded()
     {
-        if (!banks::writtenSet(QStringLiteral("第1套")) || !banks::writtenSet(QStringLiteral("第2套")))
-            QSKIP("sets 1 and 2 not part of the bank yet");
         TestEnv env;
         setKey(QStringLiteral("第1套"));
         loadBoth();
@@ -124,8 +121,6 @@ private slots:
 
     void withoutTheSetChooserSet1IsWritten()
     {
-        if (!banks::writtenSet(QStringLiteral("第1套")))
-            QSKIP("set 1 not part of the bank yet");
         TestEnv env;
         QVERIFY(!forms::isLoaded<Form10>());
         forms::get<Form72>().Show();
@@ -138,8 +133,6 @@ private slots:
     {
         for (int n : {1, 13}) {
             const QString key = QStringLiteral("第%1套").arg(n);
-            if (!banks::writtenSet(key))
-                continue;
             TestEnv env;
             fillWithSentinels();
             setKey(key);

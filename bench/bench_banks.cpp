@@ -1,0 +1,96 @@
+// Measures, in one run, the item banks of the paperless paper against the
+// show and hide of an empty window of a bank window's size:
+//   - loading one set by showing and hiding Form72 and Form73, as the paper's
+//     start does (the set's file parsed the first time, then cached);
+//   - the strict parse of all twenty written sets from their bytes.
+// Reported as medians over the rounds and as ratios to the empty window.
+//
+//   bench_banks [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "banks/form72_written_bank_1_12.h"
+#include "banks/form73_written_bank_13_20.h"
+#include "common/forms/form.h"
+#include "common/item_bank.h"
+#include "mockexam/form10_set_chooser.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+class EmptyForm : public Form {
+public:
+    EmptyForm() { setClientSizeTwips(4680, 3195); }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
+    // The written banks touch no file; the services are fakes all the same.
+    QTemporaryDir root;
+    platform::FileSystem fileSystem(root.path());
+    platform::FakeMessageBox messageBox;
+    platform::FakeShell shell;
+    platform::FakeExplorer explorer;
+    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+
+    QList<QByteArray> files;
+    for (int n = 1; n <= 20; ++n) {
+        QFile f(QStringLiteral(":/content/banks/written/set%1.json").arg(n, 2, 10, QLatin1Char('0')));
+        f.open(QIODevice::ReadOnly);
+        files << f.readAll();
+    }
+
+    std::vector<double> empty, load, parse;
+    for (int r = 0; r < rounds; ++r) {
+        empty.push_back(timeMs([] {
+            EmptyForm form;
+            form.show();
+            form.hide();
+        }));
+        const int set = 1 + r % 20;
+        forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(set));
+        load.push_back(timeMs([] {
+            forms::get<Form72>().Show();
+            forms::get<Form72>().Hide();
+            forms::get<Form73>().Show();
+            forms::get<Form73>().Hide();
+        }));
+        forms::unload<Form72>();
+        forms::unload<Form73>();
+        parse.push_back(timeMs([&files] {
+            for (int n = 0; n < files.size(); ++n)
+                (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
+        }));
+    }
+    const double base = median(empty);
+    std::printf("empty window show+hide      %8.3f ms\n", base);
+    std::printf("one set via Form72/Form73   %8.3f ms  ratio %.2f\n", median(load), median(load) / base);
+    std::printf("parse of all twenty sets    %8.3f ms  ratio %.2f\n", median(parse), median(parse) / base);
+    forms::endProgram();
+    return 0;
+}
