@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,9 +13,24 @@
 
 namespace platform {
 
+void runModal(QDialog& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && owner != &box && owner->windowHandle()) {
+        // The native window is made now so that it can be tied to the
+        // owner's: the box opens centred over it and stays above it. The tie
+        // is a weak one and goes quietly with the owner.
+        box.winId();
+        if (QWindow* window = box.windowHandle())
+            window->setTransientParent(owner->windowHandle());
+    }
+    box.exec();
+}
+
 Answer DesktopMessageBox::show(const MessageRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {
@@ -41,7 +57,7 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
         break;
     }
     }
-    box.exec();
+    runModal(box);
     const auto role = box.buttonRole(box.clickedButton());
     switch (request.buttons) {
     case Buttons::Ok: return Answer::Ok;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 // The desktop services the windows use: message boxes, the shell's "open"
@@ -29,6 +30,15 @@ public:
     // Modal; returns the button the user pressed.
     virtual Answer show(const MessageRequest& request) = 0;
 };
+
+// Runs a box modal over the active window, in an event loop of its own, and
+// returns when it is closed. Every box, real or stand-in, goes through here.
+// The box is a window of its own, only placed over the active window and
+// kept above it, never that window's child: a clock runs on behind a box and
+// may unload the window under it (the exam's time-up takes the typing task
+// away while its own time-up box is open), and the deferred deletion of that
+// window runs inside the box's loop, where it would take a child box with it.
+void runModal(QDialog& box);
 
 // Show commands as the shell knows them.
 enum class Show { Hidden = 0, Normal = 1, Minimized = 2, Maximized = 3 };
