@@ -368,6 +368,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
     setObjectName(name);
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is taken as typed: completing "第2" inline into "第2套"
+    // would turn a prefix that names nothing into a key.
+    if (editable)
+        setCompleter(nullptr);
 }
 
 void ComboBox::setText(const QString& text)
