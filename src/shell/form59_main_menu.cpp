@@ -29,10 +29,10 @@ Form59::Form59()
     Command2 = mainButton(QStringLiteral("Command2"), QStringLiteral("考点练习"), 2760);
     Command4 = mainButton(QStringLiteral("Command4"), QStringLiteral("模拟考试"), 4320);
 
-    // "退出" is a standard button: its orange back colour (&H80FF) is set in
-    // the design but, unlike the three graphical buttons, never shows.
+    // "退出" in its orange, in the default font.
     Command7 = new Button(this, QStringLiteral("Command7"), QStringLiteral("退出"));
     vb::place(Command7, 6360, 6720, 615, 375);
+    Command7->setGraphicalBackColor(0x80FF);
 
     // A rectangle framing the three main buttons, and a rule along the top.
     vb::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);

@@ -43,6 +43,12 @@ Form& shellWindow(const QString& name)
 
 QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
 
+// The colour a button shows on screen beside its caption, just inside its edge.
+QColor shownFace(QWidget* b)
+{
+    return b->grab().toImage().pixelColor(4, b->height() / 2);
+}
+
 // What a candidate sees of the main menu: every control's name, caption,
 // place, visibility and colours, and the control holding the focus.
 QStringList menuLook(Form59& menu)
@@ -89,13 +95,14 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu.Command7));
         QVERIFY(!menu.Image1->pixmap().isNull());
 
-        // Only the three graphical buttons show their back colour; "退出" is a
-        // standard button whatever its design colour.
+        // Every button shows its back colour on screen: the three main ones
+        // pale yellow, "退出" orange in the default font.
         for (Button* b : {menu.Command5, menu.Command2, menu.Command4}) {
             QCOMPARE(buttonFace(b), vb::color(0xC0FFFF));
+            QCOMPARE(shownFace(b), vb::color(0xC0FFFF));
             QCOMPARE(b->font().pointSizeF(), 12.0);
         }
-        QCOMPARE(buttonFace(menu.Command7), buttonFace(&menu));
+        QCOMPARE(shownFace(menu.Command7), vb::color(0x80FF));
         QCOMPARE(menu.Command7->font(), QApplication::font(menu.Command7));
         // The link labels: blue and dark blue underlined text on lavender.
         QCOMPARE(menu.Label2->palette().color(QPalette::WindowText), vb::color(0xFF0000));
