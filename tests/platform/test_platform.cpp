@@ -1,3 +1,4 @@
+#include "platform/desktop.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QDir>
@@ -302,6 +303,55 @@ private slots:
         QFETCH(QString, home);
         QFETCH(QString, root);
         QCOMPARE(platform::dataRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), root);
+    }
+
+    // A folder button opens its folder in the file manager; a folder that is
+    // not there (a fresh installation has none) is named in a message, and
+    // the file manager is not started for nothing.
+    void fileManagerOnMissingFolders_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("made");        // folder (or, with a leading '*', file) made first
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("named");       // the folder the message names, or empty
+        QTest::newRow("there") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套"
+                               << true << "";
+        QTest::newRow("missing") << "explorer /n,C:\\Norvane\\考生文件夹\\模拟考试\\第2套" << "C:\\Norvane" << false
+                                 << "C:\\Norvane\\考生文件夹\\模拟考试\\第2套";
+        QTest::newRow("a file of that name") << "explorer /n,C:\\Tovaren(试用版)\\原始素材" << "*C:\\Tovaren(试用版)\\原始素材"
+                                             << false << "C:\\Tovaren(试用版)\\原始素材";
+        QTest::newRow("leaving the root") << "explorer /n,C:\\..\\..\\etc" << "" << false << "C:\\..\\..\\etc";
+        QTest::newRow("no explorer line") << "notepad C:\\x" << "" << false << "";
+    }
+    void fileManagerOnMissingFolders()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, made);
+        QFETCH(bool, opened);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        platform::FakeMessageBox box;
+        platform::install(platform::Services{&box, nullptr, nullptr, &fs});
+        if (made.startsWith(QLatin1Char('*'))) {
+            QVERIFY(QDir().mkpath(QFileInfo(fs.map(made.mid(1))).path()));
+            touchFile(fs.map(made.mid(1)));
+        } else if (!made.isEmpty()) {
+            QVERIFY(fs.makePath(made));
+        }
+        QList<QStringList> started;
+        platform::DesktopExplorer explorer([&](const QStringList& command) { started << command; });
+        explorer.run(line);
+        platform::install(platform::Services{});
+        QCOMPARE(started.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(started[0], (QStringList{"xdg-open", fs.map(made)}));
+        QCOMPARE(box.shown.size(), named.isEmpty() ? 0 : 1);
+        if (!named.isEmpty()) {
+            QVERIFY2(box.shown[0].text.contains(named), qPrintable(box.shown[0].text));
+            QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
+            QCOMPARE(box.shown[0].buttons, platform::Buttons::Ok);
+        }
     }
 
     void explorerCommandLines_data()
