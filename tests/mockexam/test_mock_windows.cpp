@@ -108,7 +108,7 @@ private slots:
         // The description opens the maker's page.
         QTest::mouseClick(mode.Label2, Qt::LeftButton);
         QCOMPARE(env.shell.calls.size(), 1);
-        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage);
+        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage());
         QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
         QVERIFY(!env.shell.calls[0].hadOwner);
     }
