@@ -488,7 +488,7 @@ private slots:
         TestEnv env;
         platform::FileSystem none = platform::FileSystem::unusable(QStringLiteral("没有设置 HOME"));
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, &none});
-        for (const QString key : {QStringLiteral("第2套"), QStringLiteral("第15套")}) {
+        for (const QString& key : {QStringLiteral("第2套"), QStringLiteral("第15套")}) {
             REQUIRE_SET(key);
             Form65& exam = openExam(key);
             QVERIFY(exam.isVisible());
