@@ -6,15 +6,11 @@
 #include "shell/set_key.h"
 #include <QFileInfo>
 #include <QStringList>
+#include <iterator>
 
 namespace mockexam {
 
 namespace {
-
-struct Trouble {
-    QStringList lines;
-    void add(const QString& folder, const QString& what) { lines << QStringLiteral("%1（%2）").arg(folder, what); }
-};
 
 QString wexamFolder()
 {
@@ -23,19 +19,19 @@ QString wexamFolder()
 
 // Makes the candidate folder exist and current, by absolute paths. Stops at
 // the first refused step; false then.
-bool setUpCandidateFolder(platform::FileSystem& fs, Trouble& trouble)
+bool setUpCandidateFolder(platform::FileSystem& fs, QList<FolderTrouble>& trouble)
 {
     const QString candidate = candidateFolder();
     auto chdir = [&](const QString& path) {
         if (fs.setCurrentDirectory(path))
             return true;
-        trouble.add(path, QStringLiteral("无法进入"));
+        trouble.append({path, QStringLiteral("无法进入"), fs.lastFault()});
         return false;
     };
     auto mkdir = [&](const QString& path) {
         if (fs.createFolder(path))
             return true;
-        trouble.add(path, QStringLiteral("无法创建"));
+        trouble.append({path, QStringLiteral("无法创建"), fs.lastFault()});
         return false;
     };
     if (fs.folderExists(candidate))
@@ -64,41 +60,104 @@ bool candidateFolderIsItself(const platform::FileSystem& fs)
     return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
 }
 
-// Deletes and re-creates the set's starting folders, and deletes the folders
-// its file-management task asks the candidate to create, entry by entry.
-// Only the set's own top folders are deleted; read-only entries inside them
-// (a task of some sets makes a folder read-only) are made writable first.
-void resetSetFolders(platform::FileSystem& fs, const TaskSet& set, Trouble& trouble)
+// Whether a folder lies strictly below the candidate folder once "." and
+// ".." are resolved: a listed name must never reach the candidate folder
+// itself or anything beside or above it.
+bool belowCandidateFolder(const platform::FileSystem& fs, const QString& folder)
 {
+    const QString candidate = fs.map(candidateFolder());
+    const QString local = fs.map(folder);
+    if (candidate.isEmpty() || local.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = fs.root().isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return local.startsWith(candidate + QLatin1Char('/'), cs) && local.size() > candidate.size() + 1;
+}
+
+// What a cause is in words, and what the candidate can do about it.
+struct Cause {
+    platform::Fault fault;
+    const char* words;
+    const char* advice;
+};
+
+const Cause& causeOf(platform::Fault fault)
+{
+    using platform::Fault;
+    static const Cause causes[] = {
+        {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
+        {Fault::NoPermission, "没有权限，可能为只读", "请在文件夹属性中取消只读，或让当前用户可以写入。"},
+        {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
+        {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
+        {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
+        {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
+        {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
+        {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
+        {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
+    };
+    for (const Cause& c : causes)
+        if (c.fault == fault)
+            return c;
+    return causes[std::size(causes) - 1];
+}
+
+} // namespace
+
+QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set)
+{
+    QList<FolderTrouble> trouble;
     const QString base = candidateFolder() + QLatin1Char('\\');
     for (const FolderEntry& entry : set.folders) {
         if (entry.paths.isEmpty())
             continue;
         const QString top = base + entry.paths.first();
+        if (!belowCandidateFolder(fs, top)) {
+            trouble.append({top, QStringLiteral("未删除"), platform::Fault::Outside});
+            continue;
+        }
         if (fs.folderExists(top) && !fs.deleteFolder(top, true)) {
-            trouble.add(top, QStringLiteral("无法删除"));
+            trouble.append({top, QStringLiteral("无法删除"), fs.lastFault()});
             continue;
         }
         if (!entry.recreate)
             continue;
         for (const QString& relative : entry.paths) {
             const QString folder = base + relative;
+            if (!belowCandidateFolder(fs, folder)) {
+                trouble.append({folder, QStringLiteral("未创建"), platform::Fault::Outside});
+                break;
+            }
             if (!fs.createFolder(folder)) {
                 // The folders beneath it cannot be made either.
-                trouble.add(folder, QStringLiteral("无法创建"));
+                trouble.append({folder, QStringLiteral("无法创建"), fs.lastFault()});
                 break;
             }
         }
     }
+    return trouble;
 }
 
-} // namespace
+QString folderTroubleText(const QList<FolderTrouble>& troubles)
+{
+    QStringList lines{QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：")};
+    QStringList advice;
+    for (const FolderTrouble& t : troubles) {
+        const Cause& cause = causeOf(t.fault);
+        lines << QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        const QString todo = QString::fromUtf8(cause.advice);
+        if (!advice.contains(todo))
+            advice << todo;
+    }
+    lines << advice;
+    lines << QStringLiteral("然后退出，重新选择本套试题。");
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 bool loadBank(int firstSet, int lastSet)
 {
     platform::FileSystem& fs = *platform::services().fileSystem;
-    Trouble trouble;
-    const bool candidateReady = setUpCandidateFolder(fs, trouble);
+    QList<FolderTrouble> trouble;
+    const bool candidateReady = fs.usable() && setUpCandidateFolder(fs, trouble);
 
     // The key is read afresh before each comparison; the first equal key wins.
     int chosen = 0;
@@ -110,9 +169,9 @@ bool loadBank(int firstSet, int lastSet)
         const QString key = QStringLiteral("第%1套").arg(chosen);
         if (const TaskSet* set = findSet(key)) {
             if (candidateReady && !candidateFolderIsItself(fs))
-                trouble.add(candidateFolder(), QStringLiteral("是指向别处的链接，未清理本套文件夹"));
+                trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
             else if (candidateReady)
-                resetSetFolders(fs, *set, trouble);
+                trouble += resetSetFolders(fs, *set);
             writeRows(key, Module1::sheet());
         }
     }
@@ -121,12 +180,14 @@ bool loadBank(int firstSet, int lastSet)
     // that no window holds is reported by the last window only, so the same
     // trouble never comes up twice.
     const bool reports = chosen || (lastSet == 20 && !setKeys().contains(shell::selectedSetKey()));
-    if (!trouble.lines.isEmpty() && reports) {
+    if (!fs.usable() && reports && fs.takeUnusableNotice()) {
         platform::services().messageBox->show(
-            {QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：\r\n") + trouble.lines.join(QStringLiteral("\r\n")) +
-                 QStringLiteral("\r\n请关闭正在使用这些文件夹的程序，退出后重新选择本套试题。"),
+            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
              programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
     }
+    if (!trouble.isEmpty() && reports)
+        platform::services().messageBox->show(
+            {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
     return chosen != 0;
 }
 

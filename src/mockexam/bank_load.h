@@ -1,14 +1,38 @@
 #pragma once
+#include "platform/services.h"
+#include <QList>
 #include <QString>
 
 namespace mockexam {
+
+struct TaskSet;
 
 // What a bank window does when it loads: makes sure the candidate folder
 // exists and is the current directory, and, when the chosen set key is one
 // of the sets firstSet..lastSet, resets that set's starting folders and
 // writes its eight tasks into rows 37 to 44. Folder trouble is reported in
 // one message box naming the folders; the rest of the load goes on, so the
-// exam still opens. Returns whether the key belonged to this range.
+// exam still opens. Without a usable file system (no home folder) the
+// folders are left out, said once in a run, and the tasks still load.
+// Returns whether the key belonged to this range.
 bool loadBank(int firstSet, int lastSet);
+
+// A folder that could not be prepared: what was asked of it and why not.
+struct FolderTrouble {
+    QString folder;
+    QString action;   // "无法删除", "无法创建", ...
+    platform::Fault fault = platform::Fault::Other;
+};
+
+// Deletes and re-creates the set's starting folders in the candidate folder
+// (which must be the current directory's real folder), and deletes the
+// folders its file-management task asks the candidate to create, entry by
+// entry; a listed folder that does not lie strictly below the candidate
+// folder is refused. Returns the trouble met, in order.
+QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set);
+
+// The warning about folders that could not be prepared: each folder with
+// its cause in words, then what to do, once for each kind of cause.
+QString folderTroubleText(const QList<FolderTrouble>& troubles);
 
 } // namespace mockexam

@@ -107,7 +107,7 @@ void Form21::Command1_Click()
 
 void Form21::Label2_Click()
 {
-    platform::services().shell->open(Form59::MakerWebPage, platform::Show::Maximized, nullptr);
+    platform::services().shell->open(Form59::MakerWebPage(), platform::Show::Maximized, nullptr);
 }
 
 void Form21::onCloseBox()

@@ -1,9 +1,11 @@
 #include "platform/desktop.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -12,9 +14,24 @@
 
 namespace platform {
 
+void runModal(QDialog& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && owner != &box && owner->windowHandle()) {
+        // The native window is made now so that it can be tied to the
+        // owner's: the box opens centred over it and stays above it. The tie
+        // is a weak one and goes quietly with the owner.
+        box.winId();
+        if (QWindow* window = box.windowHandle())
+            window->setTransientParent(owner->windowHandle());
+    }
+    box.exec();
+}
+
 Answer DesktopMessageBox::show(const MessageRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box;
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {
@@ -41,7 +58,7 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
         break;
     }
     }
-    box.exec();
+    runModal(box);
     const auto role = box.buttonRole(box.clickedButton());
     switch (request.buttons) {
     case Buttons::Ok: return Answer::Ok;
@@ -84,19 +101,30 @@ void DesktopShell::open(const QString& target, Show show, QWidget* owner)
 #endif
 }
 
+DesktopExplorer::DesktopExplorer(std::function<void(const QStringList&)> start) : start_(std::move(start))
+{
+    if (!start_)
+        start_ = startDetached;
+}
+
 void DesktopExplorer::run(const QString& commandLine)
 {
     const QString path = explorerPath(commandLine);
     if (path.isEmpty())
         return;
+    FileSystem* fs = services().fileSystem;
+    const QString local = fs ? fs->map(path) : QString();
+    if (local.isEmpty() || !QFileInfo(local).isDir()) {
+        services().messageBox->show({QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(path),
+                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        return;
+    }
 #ifdef _WIN32
+    Q_UNUSED(local);
     const QString args = QStringLiteral("/n,") + path;
     ShellExecuteW(nullptr, L"open", L"explorer.exe", reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL);
 #else
-    FileSystem* fs = services().fileSystem;
-    const QString local = fs ? fs->map(path) : QString();
-    if (!local.isEmpty())
-        startDetached({QStringLiteral("xdg-open"), local});
+    start_({QStringLiteral("xdg-open"), local});
 #endif
 }
 

@@ -14,9 +14,18 @@ public:
     void open(const QString& target, Show show, QWidget* owner) override;
 };
 
+// Opens a folder in the file manager. A folder that is not there is named
+// in a message instead (a fresh installation has no practice folders yet):
+// the file manager would otherwise open nothing and say nothing.
 class DesktopExplorer final : public ExplorerService {
 public:
+    // start runs a command (program and arguments); by default it is started
+    // detached when the program is installed.
+    explicit DesktopExplorer(std::function<void(const QStringList&)> start = {});
     void run(const QString& commandLine) override;
+
+private:
+    std::function<void(const QStringList&)> start_;
 };
 
 } // namespace platform

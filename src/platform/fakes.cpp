@@ -1,13 +1,29 @@
 #include "platform/fakes.h"
+#include <QDialog>
+#include <QTimer>
 
 namespace platform {
 
 Answer FakeMessageBox::show(const MessageRequest& request)
 {
     shown << request;
+    Answer answer = request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     if (!answers_.isEmpty())
-        return answers_.takeFirst();
-    return request.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        answer = answers_.takeFirst();
+    else if (decide)
+        answer = decide(request);
+
+    QDialog box;
+    box.setWindowTitle(request.title);
+    QTimer::singleShot(0, &box, [this, &box, request] {
+        if (whileOpen)
+            whileOpen(request);
+        // One more turn of the loop before the answer, so that whatever the
+        // wait posted runs while the box is still open, as it would on screen.
+        QTimer::singleShot(0, &box, [&box] { box.done(0); });
+    });
+    runModal(box);
+    return answer;
 }
 
 } // namespace platform

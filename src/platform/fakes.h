@@ -3,16 +3,24 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // Recording stand-ins for the desktop services, for tests and the random-click run.
 namespace platform {
 
+// Like the real box it is a modal window over the active window with an
+// event loop of its own, in which posted events (deferred deletions of
+// unloaded windows among them) run before it is answered.
 class FakeMessageBox final : public MessageBoxService {
 public:
     Answer show(const MessageRequest& request) override;
-    // Answers the next boxes in order; a box with no answer queued gets its
-    // first button (OK, or Yes).
+    // Answers the next boxes in order; a box with no answer queued gets what
+    // decide gives, or else its first button (OK, or Yes).
     void answerNext(Answer answer) { answers_ << answer; }
+    std::function<Answer(const MessageRequest&)> decide;
+    // Runs inside the open box's loop before it is answered: what goes on
+    // behind a box while the candidate reads it (a clock running on).
+    std::function<void(const MessageRequest&)> whileOpen;
     QList<MessageRequest> shown;
 
 private:

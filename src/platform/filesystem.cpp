@@ -3,6 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -63,19 +72,21 @@ bool normalise(QStringList& parts)
     return true;
 }
 
-bool isReadOnly(const QFileInfo& info)
-{
-    // Checked on the permission bits, not by access(): a root user may write
-    // anywhere, but a folder the candidate made read-only must still count as such.
-    return !(info.permissions() & QFileDevice::WriteOwner);
-}
-
 } // namespace
 
 FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::cleanPath(std::move(root))) {}
 
+FileSystem FileSystem::unusable(const QString& reason)
+{
+    FileSystem fs{QString()};
+    fs.unusableReason_ = reason.isEmpty() ? QStringLiteral("没有可用的用户数据文件夹") : reason;
+    return fs;
+}
+
 QString FileSystem::map(const QString& windowsPath) const
 {
+    if (!usable())
+        return QString();
     WinPath p = absolute(windowsPath, current_);
     if (!normalise(p.parts))
         return QString();
@@ -114,11 +125,59 @@ bool staysInRoot(const QString& root, const QString& local)
 
 } // namespace
 
-bool FileSystem::fail(const QString& message)
+bool FileSystem::fail(const QString& message, Fault fault)
 {
     lastError_ = message;
+    lastFault_ = fault;
     return false;
 }
+
+namespace {
+
+#ifndef _WIN32
+Fault faultOf(int error)
+{
+    switch (error) {
+    case EEXIST:
+    case ENOTDIR:
+        return Fault::InTheWay;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Fault::NoPermission;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Fault::DiskFull;
+    case ELOOP:
+        return Fault::Link;
+    case EILSEQ:
+    case ENAMETOOLONG:
+        return Fault::Unreadable;
+    case EXDEV:
+        return Fault::OtherDevice;
+    case ENOENT:
+        return Fault::Missing;
+    case EBUSY:
+    case ETXTBSY:
+        return Fault::InUse;
+    default:
+        return Fault::Other;
+    }
+}
+#endif
+
+// A name that stands where a folder should: a file, or nothing at all.
+Fault occupant(const QString& local)
+{
+    const QFileInfo info(local);
+    if (info.isSymLink())
+        return Fault::Link;
+    return info.exists() ? Fault::InTheWay : Fault::Missing;
+}
+
+} // namespace
 
 bool FileSystem::folderExists(const QString& windowsPath) const
 {
@@ -131,16 +190,22 @@ bool FileSystem::createFolder(const QString& windowsPath)
     log_ << QStringLiteral("create ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath));
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
     if (!staysInRoot(root_, local))
-        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath));
+        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     QFileInfo info(local);
-    if (info.exists())
-        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath));
+    if (info.exists() || info.isSymLink())
+        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
+                    info.isDir() && !info.isSymLink() ? Fault::Other : occupant(local));
     if (!QFileInfo(info.absolutePath()).isDir())
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath));
+        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
+#ifndef _WIN32
+    if (::mkdir(QFile::encodeName(local).constData(), 0777) != 0)
+        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
+#else
     if (!QDir().mkdir(local))
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath));
+        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), Fault::Other);
+#endif
     return true;
 }
 
@@ -149,40 +214,48 @@ bool FileSystem::makePath(const QString& windowsPath)
     log_ << QStringLiteral("mkpath ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath));
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
     if (!staysInRoot(root_, local))
-        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath));
+        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     if (QFileInfo(local).isDir())
         return true;
-    if (!QDir().mkpath(local))
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath));
+    if (!QDir().mkpath(local)) {
+        // The nearest part that stands in the way says why.
+        QString part = local;
+        while (!QFileInfo::exists(part) && QFileInfo(part).path() != part)
+            part = QFileInfo(part).path();
+        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath),
+                    QFileInfo(part).isDir() ? Fault::NoPermission : Fault::InTheWay);
+    }
     return true;
 }
 
+#ifdef _WIN32
 namespace {
 
-// Removes one entry and, for a real folder, everything in it. Links are
-// removed as links. Returns the first entry that could not be removed.
-QString removeTree(const QString& local, bool clearReadOnly)
+// Windows has no folder handles of this kind; its links are junctions,
+// removed as entries. Returns the first entry that could not be removed.
+QString removeTreeByPaths(const QString& local, bool clearReadOnly)
 {
     const QFileInfo info(local);
+    const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
     if (info.isSymLink() || info.isJunction() || !info.isDir()) {
-        if (!info.isSymLink() && isReadOnly(info)) {
+        if (!info.isSymLink() && readOnly) {
             if (!clearReadOnly)
                 return local;
             QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner);
         }
         return QFile::remove(local) ? QString() : local;
     }
-    if (isReadOnly(info)) {
+    if (readOnly) {
         if (!clearReadOnly)
             return local;
         QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    const QFileInfoList entries = QDir(local).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(local).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        const QString failed = removeTree(entry.filePath(), clearReadOnly);
+        const QString failed = removeTreeByPaths(entry.filePath(), clearReadOnly);
         if (!failed.isEmpty())
             return failed;
     }
@@ -190,36 +263,328 @@ QString removeTree(const QString& local, bool clearReadOnly)
 }
 
 } // namespace
+#else
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Where a deletion walk stopped: the entry (its path below the deleted
+// folder, as bytes) and why.
+struct WalkFailure {
+    QByteArray entry;
+    Fault fault = Fault::None;
+    QString what;
+};
+
+// The names in a folder, as the bytes they are.
+bool listNames(int dirFd, QList<QByteArray>& names)
+{
+    const int copy = ::dup(dirFd);
+    if (copy < 0)
+        return false;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return false;
+    }
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) {
+            error = errno;
+            break;
+        }
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    errno = error;
+    return error == 0;
+}
+
+// Deletes the folder `name` in the open folder `parentFd` and everything in
+// it, depth first, by names relative to open folders: the length of a path
+// never matters and a name is never decoded. A folder is opened without
+// following a link, so a folder swapped for a link goes as the link it has
+// become. Going back up, the parent is opened again through ".." and must
+// be the folder it was, so only a few descriptors are open at any depth.
+class DeletionWalk {
+public:
+    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams) : clearReadOnly_(clearReadOnly), seams_(seams) {}
+
+    bool run(int parentFd, const QByteArray& name)
+    {
+        struct stat parent {};
+        if (::fstat(parentFd, &parent) != 0)
+            return stop({}, faultOf(errno), QStringLiteral("无法读取上级文件夹"));
+        device_ = parent.st_dev;
+        struct stat top {};
+        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0)
+            return stop({}, faultOf(errno), QStringLiteral("无法读取"));
+        if (deviceOf({}, top) != device_)
+            return stop({}, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+        if (!S_ISDIR(top.st_mode))
+            return unlinkEntry(parentFd, name, {}, top);
+
+        struct Level {
+            QByteArray name;   // in its parent
+            dev_t dev;
+            ino_t ino;
+            QList<QByteArray> names;
+            qsizetype next = 0;
+        };
+        QList<Level> levels;
+        Fd current;
+        if (enter(parentFd, name, {}, top, current, levels) != Entered)
+            return failure_.fault == Fault::None;
+        for (;;) {
+            Level& level = levels.last();
+            if (level.next < level.names.size()) {
+                const QByteArray entry = level.names.at(level.next++);
+                const QByteArray relative = pathOf(levels, entry);
+                struct stat st {};
+                if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (errno == ENOENT)
+                        continue;   // gone meanwhile
+                    return stop(relative, faultOf(errno), QStringLiteral("无法读取"));
+                }
+                if (deviceOf(relative, st) != device_)
+                    return stop(relative, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+                if (!S_ISDIR(st.st_mode)) {
+                    if (!unlinkEntry(current.get(), entry, relative, st))
+                        return false;
+                    continue;
+                }
+                Fd child;
+                switch (enter(current.get(), entry, relative, st, child, levels)) {
+                case Entered: current.reset(child.release()); break;
+                case Gone: break;
+                case Failed: return false;
+                }
+                continue;
+            }
+            // Everything in this folder is gone: up to its parent, and the
+            // folder itself goes.
+            const Level done = levels.takeLast();
+            if (levels.isEmpty()) {
+                current.reset();
+                if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
+                    return stop({}, faultOf(errno), QStringLiteral("无法删除"));
+                return true;
+            }
+            Fd up(::openat(current.get(), "..", DirFlags));
+            struct stat upStat {};
+            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().dev ||
+                upStat.st_ino != levels.last().ino)
+                return stop(pathOf(levels, {}), Fault::Other, QStringLiteral("在删除时被移走了"));
+            current.reset(up.release());
+            if (::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
+                return stop(pathOf(levels, done.name), faultOf(errno), QStringLiteral("无法删除"));
+        }
+    }
+
+    const WalkFailure& failure() const { return failure_; }
+
+private:
+    template <class Levels>
+    static QByteArray pathOf(const Levels& levels, const QByteArray& entry)
+    {
+        QByteArray path;
+        for (qsizetype i = 1; i < levels.size(); ++i)
+            path += levels.at(i).name + '/';
+        if (entry.isEmpty())
+            path.chop(1);
+        else
+            path += entry;
+        return path;
+    }
+
+    quint64 deviceOf(const QByteArray& relative, const struct stat& st) const
+    {
+        const quint64 device = st.st_dev;
+        return seams_.device ? seams_.device(relative, device) : device;
+    }
+
+    bool stop(const QByteArray& entry, Fault fault, const QString& what)
+    {
+        failure_ = {entry, fault, what};
+        return false;
+    }
+
+    // A file, a link or any other entry that is no folder: unlinked as the
+    // entry it is. A read-only file is never changed to let it go: deleting
+    // it asks for a writable folder, not a writable file, and the file may be
+    // a hard link to one outside the tree.
+    bool unlinkEntry(int dirFd, const QByteArray& name, const QByteArray& relative, const struct stat& st)
+    {
+        if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR) && !clearReadOnly_)
+            return stop(relative, Fault::NoPermission, QStringLiteral("是只读的"));
+        if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+            return stop(relative, faultOf(errno), QStringLiteral("无法删除"));
+        return true;
+    }
+
+    enum Step { Entered, Gone, Failed };
+
+    // Opens the folder `name` found in dirFd (with `st` as found) and reads
+    // its names onto a new level. A folder that turned into a link or a file
+    // in between goes as the entry it has become.
+    template <class Levels>
+    Step enter(int dirFd, const QByteArray& name, const QByteArray& relative, const struct stat& st, Fd& opened,
+               Levels& levels)
+    {
+        if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
+            return fault(relative, Fault::NoPermission, QStringLiteral("是只读的"));
+        if (seams_.beforeOpen)
+            seams_.beforeOpen(relative);
+        opened.reset(::openat(dirFd, name.constData(), DirFlags));
+        struct stat now {};
+        if (!opened.ok()) {
+            const int error = errno;
+            if ((error == ELOOP || error == ENOTDIR) &&
+                ::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode))
+                return unlinkEntry(dirFd, name, relative, now) ? Gone : Failed;
+            return fault(relative, faultOf(error), QStringLiteral("无法打开"));
+        }
+        if (::fstat(opened.get(), &now) != 0)
+            return fault(relative, faultOf(errno), QStringLiteral("无法读取"));
+        if (deviceOf(relative, now) != device_)
+            return fault(relative, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+        // The folder's own mode may change (a folder cannot be hard-linked):
+        // made writable and searchable so that its entries can go.
+        const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
+        if ((now.st_mode & wanted) != wanted && ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0)
+            return fault(relative, faultOf(errno), QStringLiteral("无法取消只读"));
+        QList<QByteArray> names;
+        if (!listNames(opened.get(), names))
+            return fault(relative, faultOf(errno), QStringLiteral("无法读取其内容"));
+        levels.append({name, now.st_dev, now.st_ino, names, 0});
+        return Entered;
+    }
+
+    Step fault(const QByteArray& entry, Fault f, const QString& what)
+    {
+        stop(entry, f, what);
+        return Failed;
+    }
+
+    bool clearReadOnly_;
+    const FileSystem::WalkSeams& seams_;
+    dev_t device_ = 0;
+    WalkFailure failure_;
+};
+
+// Opens, one name at a time and without following a link, the folder that
+// holds the last part of `local`, which lies below `root`; the last part
+// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the way).
+int openParentOf(const QString& root, const QString& local, QByteArray& last)
+{
+    QString below = local;
+    Fd fd;
+    if (root.isEmpty()) {
+        fd.reset(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    } else {
+        // Links above the root (a linked home folder, say) are no concern.
+        fd.reset(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        below = local.mid(root.size());
+    }
+    QList<QByteArray> parts;
+    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts << QFile::encodeName(part);
+    if (!fd.ok() || parts.isEmpty()) {
+        if (fd.ok())
+            errno = EINVAL;
+        return -1;
+    }
+    last = parts.takeLast();
+    for (const QByteArray& part : std::as_const(parts)) {
+        const int next = ::openat(fd.get(), part.constData(), DirFlags);
+        if (next < 0)
+            return -1;
+        fd.reset(next);
+    }
+    return fd.release();
+}
+
+} // namespace
+#endif
 
 bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
 {
     log_ << QStringLiteral("delete ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath));
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+#ifndef _WIN32
+    QByteArray name;
+    Fd parent(openParentOf(root_, local, name));
+    if (!parent.ok()) {
+        const Fault fault = faultOf(errno);
+        if (fault == Fault::Link)
+            return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
+        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), fault);
+    }
+    struct stat st {};
+    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), faultOf(errno));
+    if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
+        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+    DeletionWalk walk(clearReadOnly, seams_);
+    if (walk.run(parent.get(), name))
+        return true;
+    const WalkFailure& failure = walk.failure();
+    QString entry = windowsPath;
+    if (!failure.entry.isEmpty())
+        entry += QLatin1Char('\\') + QString::fromUtf8(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return fail(QStringLiteral("无法删除文件夹 %1（%2 %3）").arg(windowsPath, entry, failure.what), failure.fault);
+#else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath));
-    // The folder's parent must really lie inside the root: a linked parent
-    // would carry the deletion somewhere else.
+        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), Fault::Missing);
     if (!staysInRoot(root_, info.absolutePath()))
-        return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath));
+        return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
     if (info.isSymLink())
-        return QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath));
+        return QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
     if (!info.isDir())
-        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath));
-    const QString failed = removeTree(local, clearReadOnly);
+        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+    const QString failed = removeTreeByPaths(local, clearReadOnly);
     if (!failed.isEmpty())
         return fail(QStringLiteral("无法删除文件夹 %1（%2 无法删除，可能为只读）")
-                        .arg(windowsPath, QDir(root_).relativeFilePath(failed)));
+                        .arg(windowsPath, QDir(root_).relativeFilePath(failed)),
+                    Fault::NoPermission);
     return true;
+#endif
 }
 
 bool FileSystem::setCurrentDirectory(const QString& windowsPath)
 {
     log_ << QStringLiteral("chdir ") + windowsPath;
     if (!folderExists(windowsPath))
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath));
+        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath),
+                    usable() ? occupant(map(windowsPath)) : Fault::Missing);
     WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);
     current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include "platform/desktop.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -13,12 +14,26 @@ Services& services()
 
 void install(const Services& s) { services() = s; }
 
+QString dataRoot(const QString& xdgDataHome, const QString& home, const QString& subfolder)
+{
+    QString base;
+    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
+        base = xdgDataHome;
+    else if (!home.isEmpty() && QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QStringLiteral("/"))
+        base = home + QStringLiteral("/.local/share");
+    if (base.isEmpty() || QDir::cleanPath(base) == QStringLiteral("/"))
+        return QString();
+    return QDir::cleanPath(base + QLatin1Char('/') + subfolder);
+}
+
 QString defaultRoot()
 {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share/trainer");
-    return base;
+    QStringList names;
+    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!name.isEmpty())
+            names << name;
+    return dataRoot(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),
+                    names.isEmpty() ? QStringLiteral("trainer") : names.join(QLatin1Char('/')));
 }
 
 void installRealServices()
@@ -29,8 +44,14 @@ void installRealServices()
 #ifdef _WIN32
     static FileSystem fileSystem{QString()};   // Windows paths are real there
 #else
-    static FileSystem fileSystem(defaultRoot());
-    QDir().mkpath(fileSystem.root() + QStringLiteral("/drive_c"));
+    // Without a usable place the exam runs without a candidate folder,
+    // rather than putting its folders at the top of the file system.
+    const QString root = defaultRoot();
+    static FileSystem fileSystem = root.isEmpty()
+                                       ? FileSystem::unusable(QStringLiteral("找不到用户的主文件夹（HOME 未设置或不可用）"))
+                                   : QDir().mkpath(root + QStringLiteral("/drive_c"))
+                                       ? FileSystem(root)
+                                       : FileSystem::unusable(QStringLiteral("无法在 %1 中建立文件夹").arg(root));
 #endif
     install(Services{&messageBox, &shell, &explorer, &fileSystem});
 }
@@ -76,7 +97,10 @@ QStringList programCommand(const QString& windowsName, const std::function<bool(
         {"outlook", {{"xdg-email"}, {"thunderbird"}, {"evolution"}}},
         {"explorer", {{"xdg-open", "@root"}}},
         {"notepad", textEditors},
-        {"wordpad", textEditors},
+        // WordPad is the rich-text editor of the two: the office suite's word
+        // processor, so that it and Notepad are two windows side by side (a
+        // text editor started twice would often open a second tab instead).
+        {"wordpad", QList<QStringList>{{"soffice", "--writer"}, {"libreoffice", "--writer"}} + textEditors},
     };
     for (const Entry& e : table) {
         if (name != QLatin1String(e.windowsName))
@@ -86,8 +110,9 @@ QStringList programCommand(const QString& windowsName, const std::function<bool(
                 continue;
             for (QString& arg : candidate)
                 if (arg == QLatin1String("@root"))
-                    arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\"))
-                                                : defaultRoot() + QStringLiteral("/drive_c");
+                    arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\")) : QString();
+            if (candidate.contains(QString()))
+                return {};   // no mapped drive to show
             return candidate;
         }
         return {};

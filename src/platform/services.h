@@ -2,7 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
+class QDialog;
 class QWidget;
 
 // The desktop services the windows use: message boxes, the shell's "open"
@@ -30,6 +32,15 @@ public:
     virtual Answer show(const MessageRequest& request) = 0;
 };
 
+// Runs a box modal over the active window, in an event loop of its own, and
+// returns when it is closed. Every box, real or stand-in, goes through here.
+// The box is a window of its own, only placed over the active window and
+// kept above it, never that window's child: a clock runs on behind a box and
+// may unload the window under it (the exam's time-up takes the typing task
+// away while its own time-up box is open), and the deferred deletion of that
+// window runs inside the box's loop, where it would take a child box with it.
+void runModal(QDialog& box);
+
 // Show commands as the shell knows them.
 enum class Show { Hidden = 0, Normal = 1, Minimized = 2, Maximized = 3 };
 
@@ -50,10 +61,27 @@ public:
     virtual void run(const QString& commandLine) = 0;
 };
 
+// Why a file-system operation failed, so that a message can say what stands
+// in the way and what to do about it.
+enum class Fault {
+    None,
+    InTheWay,       // a file (not a folder) holds the name
+    NoPermission,   // read-only, or no write access
+    DiskFull,
+    Link,           // the folder, or one on the way to it, is a link to elsewhere
+    Unreadable,     // a name the file system cannot take or give back
+    OtherDevice,    // another file system (a stick, a share) is mounted in the folder
+    Outside,        // the path leaves the folder it must stay in
+    Missing,
+    InUse,          // held by a program
+    Other,
+};
+
 // The file system, seen through Windows paths ("C:\wexam\15010001", any case of
 // the drive letter). Every drive maps to a folder drive_<letter> under root();
 // with an empty root (on Windows) the paths are used as they are.
-// Failures come back as false with a message in lastError(); nothing throws.
+// Failures come back as false with a message in lastError() and the cause in
+// lastFault(); nothing throws.
 class FileSystem {
 public:
     explicit FileSystem(QString root);
@@ -63,29 +91,59 @@ public:
     // current directory. Empty when the path would leave the root.
     QString map(const QString& windowsPath) const;
 
+    // Without a usable root (no home folder to put it in) nothing maps and
+    // every operation fails; reason says why, for the one message about it.
+    static FileSystem unusable(const QString& reason);
+    bool usable() const { return unusableReason_.isEmpty(); }
+    QString unusableReason() const { return unusableReason_; }
+    // True the first time it is asked of an unusable file system: the one
+    // message about it comes once in a run.
+    bool takeUnusableNotice() { return !usable() && !std::exchange(unusableNoticed_, true); }
+
     bool folderExists(const QString& windowsPath) const;
     // Creates one folder; its parent must exist.
     bool createFolder(const QString& windowsPath);
     // Creates the folder and any missing parents.
     bool makePath(const QString& windowsPath);
-    // Deletes a folder tree. Never leaves the root and never follows a link:
-    // a link inside the tree is removed as an entry, its target untouched.
-    // With clearReadOnly, read-only entries inside the tree are made writable
-    // first; without it, a read-only entry makes the deletion fail.
+    // Deletes a folder tree. Never leaves the root, never follows a link (a
+    // link inside the tree is removed as an entry, its target untouched; a
+    // link on the way to the folder refuses the deletion) and never enters
+    // another file system mounted inside the tree. Names are taken as the
+    // bytes they are, whatever their encoding, and any depth is handled.
+    // With clearReadOnly, read-only folders inside the tree are made writable
+    // so that their entries can go; a read-only file goes without being
+    // changed (it may be a hard link to a file elsewhere). Without it, a
+    // read-only entry makes the deletion fail.
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
 
     QString lastError() const { return lastError_; }
+    Fault lastFault() const { return lastFault_; }
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
 
+    // Tests only: seams into the deletion walk for what a test cannot set up
+    // itself. device gives the device the walk takes an entry to be on, from
+    // its path below the deleted folder and its real device (a mount needs
+    // privileges); beforeOpen runs just before the walk opens a folder it has
+    // found (to swap it for a link in between).
+    struct WalkSeams {
+        std::function<quint64(const QByteArray& relative, quint64 device)> device;
+        std::function<void(const QByteArray& relative)> beforeOpen;
+    };
+    void setWalkSeams(WalkSeams seams) { seams_ = std::move(seams); }
+
 private:
-    bool fail(const QString& message);
+    bool fail(const QString& message, Fault fault);
     QString root_;
+    QString unusableReason_;
+    bool unusableNoticed_ = false;
     QString current_ = QStringLiteral("C:\\");
     QString lastError_;
+    Fault lastFault_ = Fault::None;
     QStringList log_;
+    WalkSeams seams_;
 };
 
 struct Services {
@@ -102,8 +160,15 @@ Services& services();
 void installRealServices();
 void install(const Services& services);
 
-// The per-user root under which Windows drives are mapped.
+// The per-user root under which Windows drives are mapped, from this
+// process's environment; empty when there is no usable place for it.
 QString defaultRoot();
+// The same from given values: XDG_DATA_HOME when it is an absolute path (a
+// relative one is ignored, as the XDG rules say), else HOME's
+// ".local/share", each followed by subfolder. Empty without either: a home
+// that is unset, relative or the file system's root would put the folders
+// at the top of the file system.
+QString dataRoot(const QString& xdgDataHome, const QString& home, const QString& subfolder);
 
 // What a Windows program name starts on this desktop: program and arguments,
 // or an empty list when nothing fits. Names compare without case and without

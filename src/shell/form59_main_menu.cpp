@@ -1,11 +1,19 @@
 #include "shell/form59_main_menu.h"
+#include "common/site.h"
 #include "platform/services.h"
 #include "shell/form70_syllabus.h"
 #include "mockexam/form21_exam_mode.h"
 #include "study/form2_chapter_study.h"
 
-const QString Form59::MakerWebPage = QStringLiteral("http://www.norvane.cn");
-const QString Form59::MakerMailLink = QStringLiteral("mailto:kf@norvane.cn");
+QString Form59::MakerWebPage()
+{
+    return site::address();
+}
+
+QString Form59::MakerMailLink()
+{
+    return QStringLiteral("mailto:") + site::mailAddress();
+}
 
 Form59::Form59()
 {
@@ -29,10 +37,10 @@ Form59::Form59()
     Command2 = mainButton(QStringLiteral("Command2"), QStringLiteral("考点练习"), 2760);
     Command4 = mainButton(QStringLiteral("Command4"), QStringLiteral("模拟考试"), 4320);
 
-    // "退出" is a standard button: its orange back colour (&H80FF) is set in
-    // the design but, unlike the three graphical buttons, never shows.
+    // "退出" in its orange, in the default font.
     Command7 = new Button(this, QStringLiteral("Command7"), QStringLiteral("退出"));
     vb::place(Command7, 6360, 6720, 615, 375);
+    Command7->setGraphicalBackColor(0x80FF);
 
     // A rectangle framing the three main buttons, and a rule along the top.
     vb::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
@@ -51,8 +59,8 @@ Form59::Form59()
         l->setClickable(true);
         return l;
     };
-    Label2 = linkLabel(QStringLiteral("Label2"), QStringLiteral("诺万 网址：www.norvane.cn"), 0xFF0000, 840, 2535);
-    Label5 = linkLabel(QStringLiteral("Label5"), QStringLiteral("联系邮箱：kf@norvane.cn"), 0xC00000, 3480, 2415);
+    Label2 = linkLabel(QStringLiteral("Label2"), QStringLiteral("诺万 网址：") + site::host(), 0xFF0000, 840, 2535);
+    Label5 = linkLabel(QStringLiteral("Label5"), QStringLiteral("联系邮箱：") + site::mailAddress(), 0xC00000, 3480, 2415);
 
     connect(Command2, &QPushButton::clicked, this, &Form59::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &Form59::Command4_Click);
@@ -94,13 +102,13 @@ void Form59::Command7_Click()
 
 void Form59::Label2_Click()
 {
-    platform::services().shell->open(MakerWebPage, platform::Show::Maximized, nullptr);
+    platform::services().shell->open(MakerWebPage(), platform::Show::Maximized, nullptr);
 }
 
 void Form59::Label5_Click()
 {
     // A mail composer opened hidden would never be seen: open it normally.
-    platform::services().shell->open(MakerMailLink, platform::Show::Normal, this);
+    platform::services().shell->open(MakerMailLink(), platform::Show::Normal, this);
 }
 
 void Form59::onCloseBox()

@@ -16,8 +16,9 @@ public:
     Label* Label2;      // the maker's web page
     Label* Label5;      // the contact mail link
 
-    static const QString MakerWebPage;
-    static const QString MakerMailLink;
+    // The maker's web page and contact mail link, both at the program's site.
+    static QString MakerWebPage();
+    static QString MakerMailLink();
 
 protected:
     void onCloseBox() override;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -16,6 +18,17 @@ namespace {
 // em above the baseline.
 constexpr qreal EmBoxTop = 0.88;
 constexpr qreal CharacterMiddle = 0.32;
+
+// text cut to at most n characters, never between the halves of a pair.
+QString cutTo(QString text, int n)
+{
+    if (text.size() > n) {
+        text.truncate(n);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -67,20 +80,58 @@ void TypingBox::inputMethodEvent(QInputMethodEvent* event)
         event->ignore();
         return;
     }
+    const int room = this->room();
+    if (event->commitString().size() > room) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(cutTo(event->commitString(), room), event->replacementStart(),
+                            event->replacementLength());
+        QTextEdit::inputMethodEvent(&cut);
+        return;
+    }
     QTextEdit::inputMethodEvent(event);
 }
 
 void TypingBox::changeEvent(QEvent* event)
 {
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         centreLine();
+        maxLength_ = typing::boxCapacity(this);
+    }
 }
 
 void TypingBox::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
     centreLine();
+    maxLength_ = typing::boxCapacity(this);
+}
+
+int TypingBox::room() const
+{
+    // Paragraph breaks count as one character each, as typed.
+    const int length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    return std::max(0, maxLength_ - length + (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void TypingBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool breaks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!isReadOnly() && (inserts || breaks) && room() < (breaks ? 1 : event->text().size())) {
+        event->accept();   // full: the key is taken and adds nothing
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TypingBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    textCursor().insertText(cutTo(source->text(), room()));
+    ensureCursorVisible();
 }
 
 void TypingBox::centreLine()
@@ -111,6 +162,19 @@ void TypingLine::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     LineBox::inputMethodEvent(event);
+}
+
+void TypingLine::changeEvent(QEvent* event)
+{
+    LineBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setMaxLength(typing::boxCapacity(this));
+}
+
+void TypingLine::resizeEvent(QResizeEvent* event)
+{
+    LineBox::resizeEvent(event);
+    setMaxLength(typing::boxCapacity(this));
 }
 
 TypingLabel::TypingLabel(QWidget* parent, const QString& name, const QString& caption)
@@ -175,6 +239,12 @@ void TypingLabel::paintEvent(QPaintEvent* event)
 }
 
 namespace typing {
+
+int boxCapacity(const QWidget* box)
+{
+    const int halfEm = std::max(1, QFontInfo(box->font()).pixelSize() / 2);
+    return 2 * std::max(1, box->width() / halfEm);
+}
 
 QFont lineFont(double points, bool bold)
 {

@@ -13,7 +13,10 @@ class QTextLayout;
 // A multi-line input box one text line high. Enter adds a line break to the
 // text; text committed by an input method, pasted or typed all count alike,
 // while text still being composed (preedit) is shown but not yet part of it.
-// Change comes after every change of the text.
+// Change comes after every change of the text. A box takes at most
+// maxLength() characters, twice what its width can show: room to spare for
+// any line, while a paste of a whole book is cut short instead of being
+// judged again at every key.
 class TypingBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -25,23 +28,30 @@ public:
     // A locked box keeps its text selectable but takes no edits.
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
+    int maxLength() const { return maxLength_; }
 
 signals:
     void Change();
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void centreLine();
+    // How many more characters the box takes, the selection replaced.
+    int room() const;
     QString last_;
+    int maxLength_ = 32767;
 };
 
 // A single-line input box. Like TypingBox, a locked one takes no text from an
 // input method: a read-only line edit would still accept a committed string,
 // for instance the rest of a composition under way when the time runs out.
+// It takes as many characters as a TypingBox of its width and face.
 class TypingLine : public LineBox {
     Q_OBJECT
 public:
@@ -51,6 +61,8 @@ public:
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // A label set by its characters rather than by its face's line height, which
@@ -75,6 +87,10 @@ private:
 };
 
 namespace typing {
+
+// Twice the characters a box of this width shows in its face, at half an em
+// each (Latin letters and digits; a Chinese character takes two of them).
+int boxCapacity(const QWidget* box);
 
 // "宋体" at the given size, falling back to a face whose Latin letters and
 // digits are exactly half as wide as a Chinese character, so that a typed

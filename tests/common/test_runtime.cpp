@@ -60,6 +60,93 @@ class Other : public Form {
 class RuntimeTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every system colour a window may name comes from this desktop's
+    // palette, from the role that paints the same part; other values are
+    // &HBBGGRR.
+    void systemColours_data()
+    {
+        QTest::addColumn<uint>("vbColour");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        const struct {
+            uint index;
+            QPalette::ColorGroup group;
+            QPalette::ColorRole role;
+            const char* name;
+        } rows[] = {
+            {0x00, QPalette::Active, QPalette::Button, "scroll bars"},
+            {0x01, QPalette::Active, QPalette::Dark, "desktop"},
+            {0x02, QPalette::Active, QPalette::Highlight, "active title bar"},
+            {0x03, QPalette::Inactive, QPalette::Mid, "inactive title bar"},
+            {0x04, QPalette::Active, QPalette::Window, "menu bar"},
+            {0x05, QPalette::Active, QPalette::Base, "window background"},
+            {0x06, QPalette::Active, QPalette::Shadow, "window frame"},
+            {0x07, QPalette::Active, QPalette::WindowText, "menu text"},
+            {0x08, QPalette::Active, QPalette::Text, "window text"},
+            {0x09, QPalette::Active, QPalette::HighlightedText, "title bar text"},
+            {0x0A, QPalette::Active, QPalette::Window, "active border"},
+            {0x0B, QPalette::Inactive, QPalette::Window, "inactive border"},
+            {0x0C, QPalette::Active, QPalette::Dark, "application workspace"},
+            {0x0D, QPalette::Active, QPalette::Highlight, "highlight"},
+            {0x0E, QPalette::Active, QPalette::HighlightedText, "highlighted text"},
+            {0x0F, QPalette::Active, QPalette::Button, "button face"},
+            {0x10, QPalette::Active, QPalette::Dark, "button shadow"},
+            {0x11, QPalette::Disabled, QPalette::Text, "grey text"},
+            {0x12, QPalette::Active, QPalette::ButtonText, "button text"},
+            {0x13, QPalette::Disabled, QPalette::WindowText, "inactive title bar text"},
+            {0x14, QPalette::Active, QPalette::Light, "3D highlight"},
+            {0x15, QPalette::Active, QPalette::Shadow, "3D dark shadow"},
+            {0x16, QPalette::Active, QPalette::Midlight, "3D light"},
+            {0x17, QPalette::Active, QPalette::ToolTipText, "tooltip text"},
+            {0x18, QPalette::Active, QPalette::ToolTipBase, "tooltip background"},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << (0x80000000u | r.index) << int(r.group) << int(r.role);
+    }
+    void systemColours()
+    {
+        QFETCH(uint, vbColour);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QCOMPARE(vb::color(vbColour),
+                 QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    }
+
+    void plainColours()
+    {
+        QCOMPARE(vb::color(0x80FF), QColor(255, 128, 0));
+        QCOMPARE(vb::color(0xC0FFFF), QColor(255, 255, 192));
+        QCOMPARE(vb::color(0xFF0000), QColor(0, 0, 255));
+        QCOMPARE(vb::color(0), QColor(0, 0, 0));
+        // The tooltip background is not the plain grey of a button face.
+        QVERIFY(vb::color(0x80000018) != vb::color(0x8000000F));
+    }
+
+    // A button's back colour shows on screen under the style in use, the
+    // system colours as well as plain ones.
+    void buttonBackColoursShow_data()
+    {
+        QTest::addColumn<uint>("vbColour");
+        QTest::newRow("orange") << 0x80FFu;
+        QTest::newRow("pale yellow") << 0xC0FFFFu;
+        QTest::newRow("dark green") << 0x8000u;
+        QTest::newRow("tooltip background") << 0x80000018u;
+    }
+    void buttonBackColoursShow()
+    {
+        QFETCH(uint, vbColour);
+        QWidget window;
+        auto* b = new Button(&window, QStringLiteral("Command1"), QString());
+        b->resize(90, 30);
+        b->setGraphicalBackColor(vbColour);
+        const QImage image = b->grab().toImage();
+        const QColor want = vb::color(vbColour);
+        const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY2(std::abs(centre.red() - want.red()) + std::abs(centre.green() - want.green()) +
+                         std::abs(centre.blue() - want.blue()) < 40,
+                 qPrintable(QStringLiteral("%1 for %2").arg(centre.name(), want.name())));
+    }
+
     // Each row: a sequence of lifecycle steps, then how many loads and whether
     // the state survived.
     void lifecycle_data()

@@ -1,6 +1,7 @@
 #include "exam_road.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
+#include "mockexam/bank_load.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
@@ -296,6 +297,8 @@ private slots:
         QTest::addColumn<QString>("namedFolder");
         QTest::addColumn<QStringList>("stillMade");
         QTest::addColumn<QStringList>("notMade");
+        // Every row: a file stands in the way, and the message says so and
+        // what to do about it.
         QTest::newRow("a file named like a set folder")
             << "第1套" << "c:\\wexam\\15010001\\APPLE" << "c:\\wexam\\15010001\\APPLE"
             << QStringList{"SSSQQQ\\FBNRTY", "QWERTU\\QWBNMW\\QERMMR", "QSKML\\PPPMWQ\\TREEWQ"}
@@ -326,6 +329,9 @@ private slots:
         QCOMPARE(env.messageBox.shown.size(), 1);
         const platform::MessageRequest& m = env.messageBox.shown.first();
         QVERIFY2(m.text.contains(namedFolder + QStringLiteral("（")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("有同名的文件挡住了")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("请把挡住的文件移走或改名。")), qPrintable(m.text));
+        QVERIFY2(!m.text.contains(QStringLiteral("请关闭")), qPrintable(m.text));
         QCOMPARE(m.title, QStringLiteral("Norvane"));
         QCOMPARE(m.buttons, platform::Buttons::Ok);
         QCOMPARE(m.icon, platform::Icon::Warning);
@@ -374,6 +380,8 @@ private slots:
         QCOMPARE(env.messageBox.shown.size(), reported ? 1 : 0);
         if (reported) {
             QVERIFY(env.messages().first().contains(kCandidate + QStringLiteral("（")));
+            QVERIFY(env.messages().first().contains(QStringLiteral("是指向别处的链接")));
+            QVERIFY(env.messages().first().contains(QStringLiteral("请删除这个链接，换成真正的文件夹。")));
             // Nothing was created in the linked folder either.
             QVERIFY(!QFileInfo::exists(local(env, target + QStringLiteral("\\APPLE"))));
         } else {
@@ -383,6 +391,114 @@ private slots:
             QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR")));
             QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QSKML\\PPPMWQ\\TREEWQ")));
         }
+    }
+
+    // A set's folder list names folders relative to the candidate folder;
+    // whatever a listed name says, the reset deletes and creates only
+    // strictly below the candidate folder, and refuses the rest by name.
+    void listedFoldersStayBelowTheCandidateFolder_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<bool>("recreate");
+        QTest::addColumn<QString>("refused");   // the folder named in the trouble, or empty
+        QTest::newRow("plain") << QStringList{"TOP", "TOP\\SUB"} << true << "";
+        QTest::newRow("up to the material beside it") << QStringList{"..\\素材"} << false << "..\\素材";
+        QTest::newRow("up to the candidate folder itself") << QStringList{"..\\15010001"} << false << "..\\15010001";
+        QTest::newRow("a trailing separator") << QStringList{"..\\"} << false << "..\\";
+        QTest::newRow("the folder itself by a dot") << QStringList{"."} << true << ".";
+        QTest::newRow("down and up again, still inside")
+            << QStringList{"TOP\\..\\OTHER", "OTHER\\SUB"} << true << "";
+        QTest::newRow("a child that climbs out")
+            << QStringList{"TOP", "TOP\\..\\..\\素材\\NEW"} << true << "TOP\\..\\..\\素材\\NEW";
+        QTest::newRow("forward slashes climbing out") << QStringList{"../../wexam"} << false << "../../wexam";
+    }
+    void listedFoldersStayBelowTheCandidateFolder()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(bool, recreate);
+        QFETCH(QString, refused);
+        TestEnv env;
+        platform::FileSystem& fs = *env.fileSystem;
+        makeFolder(env, QStringLiteral("c:\\wexam\\素材\\KEEP"));
+        makeFile(env, QStringLiteral("c:\\wexam\\素材\\KEEP\\原件.docx"));
+        makeFolder(env, kCandidate + QStringLiteral("\\作答"));
+        makeFile(env, kCandidate + QStringLiteral("\\作答\\答卷.docx"));
+        QVERIFY(fs.setCurrentDirectory(kCandidate));
+        mockexam::TaskSet set;
+        set.folders.append({recreate, paths});
+
+        const QList<mockexam::FolderTrouble> trouble = mockexam::resetSetFolders(fs, set);
+        QCOMPARE(trouble.size(), refused.isEmpty() ? 0 : 1);
+        if (!refused.isEmpty()) {
+            QCOMPARE(trouble[0].folder, kCandidate + QLatin1Char('\\') + refused);
+            QCOMPARE(trouble[0].fault, platform::Fault::Outside);
+        }
+        QVERIFY(QFileInfo(local(env, QStringLiteral("c:\\wexam\\素材\\KEEP\\原件.docx"))).isFile());
+        QVERIFY(QFileInfo(local(env, kCandidate + QStringLiteral("\\作答\\答卷.docx"))).isFile());
+        QVERIFY(!QFileInfo::exists(local(env, QStringLiteral("c:\\wexam\\素材\\NEW"))));
+        for (const QString& line : fs.log())
+            if (line.startsWith(QStringLiteral("delete ")) || line.startsWith(QStringLiteral("create ")))
+                QVERIFY2(local(env, line.section(QLatin1Char(' '), 1)).startsWith(local(env, kCandidate) + '/'),
+                         qPrintable(line));
+        if (refused.isEmpty())
+            for (const QString& path : paths)
+                QVERIFY2(fs.folderExists(kCandidate + QLatin1Char('\\') + path), qPrintable(path));
+    }
+
+    // The warning gives each folder's cause in words and then what to do,
+    // each piece of advice once.
+    void troubleWords_data()
+    {
+        QTest::addColumn<platform::Fault>("fault");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("advice");
+        using platform::Fault;
+        QTest::newRow("a file in the way") << Fault::InTheWay << "有同名的文件挡住了" << "请把挡住的文件移走或改名。";
+        QTest::newRow("no permission") << Fault::NoPermission << "没有权限，可能为只读"
+                                       << "请在文件夹属性中取消只读，或让当前用户可以写入。";
+        QTest::newRow("disk full") << Fault::DiskFull << "磁盘已满" << "请清理磁盘，腾出空间。";
+        QTest::newRow("a link") << Fault::Link << "是指向别处的链接" << "请删除这个链接，换成真正的文件夹。";
+        QTest::newRow("a name that cannot be read")
+            << Fault::Unreadable << "其中有名称无法读取的文件" << "请在文件管理器中把名称无法读取的文件删除或改名。";
+        QTest::newRow("another disk mounted") << Fault::OtherDevice << "其中挂载着另一个磁盘"
+                                              << "请先卸载挂载在其中的磁盘（U盘、网络共享等）。";
+        QTest::newRow("in use") << Fault::InUse << "正被其他程序使用" << "请关闭正在使用这些文件夹的程序。";
+        QTest::newRow("anything else") << Fault::Other << "系统拒绝了操作" << "请关闭正在使用这些文件夹的程序。";
+    }
+    void troubleWords()
+    {
+        QFETCH(platform::Fault, fault);
+        QFETCH(QString, words);
+        QFETCH(QString, advice);
+        const QString text = mockexam::folderTroubleText(
+            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault},
+             {QStringLiteral("c:\\wexam\\15010001\\B"), QStringLiteral("无法创建"), fault}});
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[1], QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1）").arg(words));
+        QCOMPARE(lines[2], QStringLiteral("c:\\wexam\\15010001\\B（无法创建：%1）").arg(words));
+        QCOMPARE(lines[3], advice);
+        QCOMPARE(lines[4], QStringLiteral("然后退出，重新选择本套试题。"));
+    }
+
+    // Without a home folder there is no place for the candidate folder: the
+    // exam says so once in the run, writes nowhere, and still runs.
+    void withoutAUsableFileSystem()
+    {
+        TestEnv env;
+        platform::FileSystem none = platform::FileSystem::unusable(QStringLiteral("没有设置 HOME"));
+        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, &none});
+        for (const QString& key : {QStringLiteral("第2套"), QStringLiteral("第15套")}) {
+            REQUIRE_SET(key);
+            Form65& exam = openExam(key);
+            QVERIFY(exam.isVisible());
+            QCOMPARE(exam.Text1->text(), setStem(key, 37));
+            click(exam.Command6);
+            settle();
+        }
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY(env.messages()[0].contains(QStringLiteral("没有设置 HOME")));
+        QVERIFY(none.log().isEmpty());
     }
 
     // A key that names no set loads nothing and touches no set folder: the

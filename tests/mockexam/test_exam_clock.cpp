@@ -4,6 +4,7 @@
 #include "shell/notices.h"
 #include "typing/data/typing_texts.h"
 #include "typing/form34_exam_typing.h"
+#include <QPointer>
 #include <QtTest>
 
 using Module1::sheet;
@@ -152,6 +153,39 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form34)), 2);
         QCOMPARE(forms::get<Form34>().Label1->text(), typing::examLines(QStringLiteral("第6套")).at(0));
         QVERIFY(forms::get<Form34>().Label1->text() != typing::examLines(QStringLiteral("第2套")).at(0));
+    }
+
+    // The typing task's time-up box may still be open when the exam's time
+    // runs out behind it: answering the exam's box unloads the typing window
+    // under the open box. The box outlives its window, the program goes on,
+    // and the exam still ends on the mode window.
+    void examEndsUnderTheTypingTasksOpenBox()
+    {
+        TestEnv env;
+        const QString typingTimeUp = QStringLiteral("汉字录入时间已到，不能再继续录入了！");
+        const QString examTimeUp = QStringLiteral("时间已到，考试结束！");
+        Form65& exam = openExam(QStringLiteral("第4套"), true);
+        QTest::mouseClick(exam.Label7, Qt::LeftButton);
+        QPointer<Form34> typingWindow = &forms::get<Form34>();
+        settle();
+        QCOMPARE(QApplication::activeWindow(), typingWindow.data());   // its box comes up over it
+        QStringList loadedAtAnswer;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest& box) {
+            if (box.text == typingTimeUp)
+                env.clock.advance(63 * 60 * 1000 - 693000);   // left open until the exam's end
+            else if (box.text == examTimeUp)
+                loadedAtAnswer << (forms::isLoaded<Form34>() ? QStringLiteral("typing") : QString());
+        };
+        env.clock.advance(693000);
+        QCOMPARE(env.messages(), (QStringList{typingTimeUp, examTimeUp}));
+        QCOMPARE(loadedAtAnswer, QStringList{QStringLiteral("typing")});
+        settle();
+        QVERIFY(typingWindow.isNull());
+        QVERIFY(!forms::isLoaded<Form65>() && !forms::isLoaded<Form76>() && !forms::isLoaded<Form77>());
+        QVERIFY(forms::get<Form21>().isVisible());
+        QCOMPARE(env.clock.activeTimers(), 0);
+        env.clock.advance(3600 * 1000);
+        QCOMPARE(env.messages().size(), 2);
     }
 
     // "退出" half-way stops the clock; the next exam starts at 60 again.

@@ -108,7 +108,7 @@ private slots:
         // The description opens the maker's page.
         QTest::mouseClick(mode.Label2, Qt::LeftButton);
         QCOMPARE(env.shell.calls.size(), 1);
-        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage);
+        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage());
         QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
         QVERIFY(!env.shell.calls[0].hadOwner);
     }
@@ -203,6 +203,39 @@ private slots:
         for (Button* b : {exam.Command17(0), exam.Command17(1), exam.Command18(0), exam.Command19(0),
                           exam.Command20(0), exam.Command15, exam.Command21})
             QCOMPARE(colourOf(b), vb::color(0x8000000F));
+    }
+
+    // What the candidate types into the set chooser's box is the key, as
+    // typed: a prefix of a set key is not completed into one, and names no set.
+    void typedKeyStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("loads");   // the set whose first task shows, or empty
+        QTest::newRow("第2") << "第2" << "";
+        QTest::newRow("第1") << "第1" << "";
+        QTest::newRow("第20") << "第20" << "";
+        QTest::newRow("a whole key") << "第12套" << "第12套";
+    }
+    void typedKeyStaysAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, loads);
+        TestEnv env;
+        forms::get<Form59>().Show();
+        click(forms::get<Form59>().Command4);
+        click(forms::get<Form21>().Command4);
+        Form10& chooser = forms::get<Form10>();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        chooser.Combo1->setFocus();
+        QVERIFY(chooser.Combo1->lineEdit()->hasFocus());   // as the candidate types into it
+        chooser.Combo1->lineEdit()->selectAll();
+        QTest::keyClick(chooser.Combo1->lineEdit(), Qt::Key_Backspace);
+        for (const QChar c : typed)   // key by key, as a keyboard sends them
+            QTest::sendKeyEvent(QTest::Click, chooser.Combo1->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(chooser.Combo1->text(), typed);
+        QCOMPARE(chooser.Combo1->lineEdit()->selectedText(), QString());
+        click(chooser.Command2);
+        QCOMPARE(forms::get<Form65>().Text1->text(), loads.isEmpty() ? QString() : setStem(loads, 37));
     }
 
     void taskAndTypeSwitching_data()

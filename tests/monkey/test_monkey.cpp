@@ -1,6 +1,7 @@
 #include "common/forms/controls.h"
 #include "shell/form59_main_menu.h"
 #include "support/fixture.h"
+#include <QClipboard>
 #include <QDirIterator>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -8,10 +9,13 @@
 #include <QtTest>
 
 // A seeded random walk through the program: again and again it clicks a
-// random visible, enabled control of a visible window, types or right-clicks
-// in a text box (or closes a window, or runs the clock on), with every desktop
-// service faked and the file system under a temporary root. Every window the
-// program can reach takes part without being named here.
+// random visible, enabled control of a visible window, types, pastes or
+// right-clicks in a text box of any kind (or closes a window, or runs the
+// clock on), with every desktop service faked and the file system under a
+// temporary root. Message boxes get a random one of their buttons, and the
+// clock sometimes runs on while one is open, so a window may be unloaded
+// under its own box. Every window the program can reach takes part without
+// being named here.
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +35,24 @@ private slots:
         TestEnv env;
         QRandomGenerator rng(seed);
         int actions = 0;
+        env.messageBox.decide = [&rng](const platform::MessageRequest& box) {
+            const bool first = rng.bounded(2) == 0;
+            switch (box.buttons) {
+            case platform::Buttons::Ok: return platform::Answer::Ok;
+            case platform::Buttons::OkCancel: return first ? platform::Answer::Ok : platform::Answer::Cancel;
+            case platform::Buttons::YesNo: return first ? platform::Answer::Yes : platform::Answer::No;
+            }
+            return platform::Answer::Ok;
+        };
+        int openBoxes = 0;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            // Up to an exam's length: time-ups come behind the open box.
+            if (openBoxes < 2 && rng.bounded(3) != 0) {
+                ++openBoxes;
+                env.clock.advance(rng.bounded(4000) * 1000);
+                --openBoxes;
+            }
+        };
 
         for (int step = 0; step < steps; ++step) {
             QList<Form*> visible;
@@ -48,7 +70,7 @@ private slots:
             if (dice < 3) {
                 form->close();
             } else if (dice < 8) {
-                env.clock.advance(rng.bounded(90000));
+                env.clock.advance(rng.bounded(600000));
             } else {
                 QList<QWidget*> targets;
                 for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -56,7 +78,7 @@ private slots:
                         continue;
                     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
                         qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
-                        qobject_cast<QPlainTextEdit*>(w) ||
+                        qobject_cast<QAbstractScrollArea*>(w) ||
                         (qobject_cast<Label*>(w) && static_cast<Label*>(w)->hasClick()))
                         targets << w;
                 }
@@ -85,6 +107,33 @@ private slots:
     }
 
 private:
+    // Keys, a committed input-method string, Enter, Backspace, or a paste
+    // (now and then a huge one), into any kind of text box.
+    static void type(QWidget* box, QRandomGenerator& rng)
+    {
+        box->setFocus();
+        switch (rng.bounded(5)) {
+        case 0:
+            QTest::keyClicks(box, QStringLiteral("ab 1"));
+            break;
+        case 1: {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("计算机应用基础"));
+            QCoreApplication::sendEvent(box, &commit);
+            break;
+        }
+        case 2:
+            QTest::keyClick(box, rng.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace);
+            break;
+        default: {
+            const QString text = rng.bounded(8) == 0 ? QString(200000, QChar(0x5B57)) : QStringLiteral("网上银行");
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+        }
+    }
+
     static void act(QWidget* w, QRandomGenerator& rng)
     {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -97,23 +146,21 @@ private:
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->count() > 0 && rng.bounded(4) != 0)
                 combo->setCurrentIndex(rng.bounded(combo->count()));
-            else if (combo->isEditable())
+            else if (combo->isEditable() && rng.bounded(2) == 0)
                 combo->setEditText(QStringLiteral("第%1套").arg(rng.bounded(25)));
+            else if (combo->isEditable())
+                type(combo->lineEdit(), rng);
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            if (!line->isReadOnly())
-                line->insert(QStringLiteral("计算机 a"));
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            if (rng.bounded(2) == 0) {
+            type(line, rng);
+        } else if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            if (!qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w))
+                return;
+            if (rng.bounded(3) == 0) {
                 // The right button: a locked box answers with its window's menu.
-                QTest::mousePress(box->viewport(), Qt::RightButton);
-                QTest::mouseRelease(box->viewport(), Qt::RightButton);
+                QTest::mousePress(area->viewport(), Qt::RightButton);
+                QTest::mouseRelease(area->viewport(), Qt::RightButton);
             } else {
-                QTest::keyClicks(box, QStringLiteral("ab"));
-                QTest::keyClick(box, Qt::Key_Return);
-                QInputMethodEvent commit;
-                commit.setCommitString(QStringLiteral("计算机应用基础"));
-                QCoreApplication::sendEvent(box, &commit);
-                QTest::keyClick(box, Qt::Key_Backspace);
+                type(area, rng);
             }
         }
         // A pop-up menu left open would take the next clicks.

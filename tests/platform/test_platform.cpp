@@ -1,11 +1,16 @@
+#include "platform/desktop.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::FileSystem;
+using platform::Fault;
 
 namespace {
 void touchFile(const QString& path)
@@ -14,6 +19,37 @@ void touchFile(const QString& path)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
 }
+QByteArray bytes(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A chain of folders below `top`, made one name at a time so that the whole
+// path may be longer than the system's limit; the deepest one holds a file.
+void makeDeepTree(const QString& top, int depth, const QByteArray& name)
+{
+    int fd = ::open(bytes(top).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    for (int i = 0; i < depth; ++i) {
+        QCOMPARE(::mkdirat(fd, name.constData(), 0755), 0);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        QVERIFY(next >= 0);
+        fd = next;
+    }
+    const int file = ::openat(fd, "deepest.txt", O_WRONLY | O_CREAT, 0644);
+    QVERIFY(file >= 0);
+    ::close(file);
+    ::close(fd);
+}
+
+// Whether a path exists, its links not followed.
+bool present(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(bytes(path).constData(), &st) == 0;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -131,6 +167,193 @@ private slots:
         QVERIFY(!QFileInfo::exists(top));
     }
 
+    // Trees the candidate or another program may leave behind. The walk
+    // deletes them whole without reaching anything outside the tree, or
+    // stops with the cause; what lies outside stays as it was.
+    void hostileTrees_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("names in GBK bytes") << "gbk" << true << Fault::None;
+        QTest::newRow("deeper than the path limit") << "deep" << true << Fault::None;
+        QTest::newRow("read-only hard link to a file outside") << "hardlink" << true << Fault::None;
+        QTest::newRow("read-only folders and files") << "readonly" << true << Fault::None;
+        QTest::newRow("link to a folder outside") << "link" << true << Fault::None;
+        QTest::newRow("folder swapped for a link during the walk") << "swapped" << true << Fault::None;
+        QTest::newRow("another file system mounted inside") << "mount" << false << Fault::OtherDevice;
+        QTest::newRow("the folder itself a mount point") << "mountTop" << false << Fault::OtherDevice;
+    }
+    void hostileTrees()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, deleted);
+        QFETCH(Fault, fault);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        FileSystem fs(dir.path());
+        const QString top = dir.path() + QStringLiteral("/drive_c/wexam/15010001/TOP");
+        QVERIFY(QDir().mkpath(top + QStringLiteral("/A")));
+        touchFile(top + QStringLiteral("/A/note.txt"));
+        const QString precious = outside.path() + QStringLiteral("/precious.txt");
+        touchFile(precious);
+        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/folder")));
+        touchFile(outside.path() + QStringLiteral("/folder/kept.txt"));
+        const QString survivor = outside.path() + QStringLiteral("/folder/kept.txt");
+
+        if (fixture == QLatin1String("gbk")) {
+            // "中文" and "作业.txt" as an archive from a Windows machine leaves them.
+            const QByteArray folder = bytes(top) + "/\xd6\xd0\xce\xc4";
+            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+            const int f = ::open((folder + "/\xd7\xf7\xd2\xb5.txt").constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(f >= 0);
+            ::close(f);
+        } else if (fixture == QLatin1String("deep")) {
+            makeDeepTree(top + QStringLiteral("/A"), 60, QByteArray(100, 'd'));
+        } else if (fixture == QLatin1String("hardlink")) {
+            QVERIFY(QFile::setPermissions(precious, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+            QCOMPARE(::link(bytes(precious).constData(), bytes(top + QStringLiteral("/A/linked.txt")).constData()), 0);
+            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (fixture == QLatin1String("readonly")) {
+            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A/note.txt"), QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (fixture == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A/elsewhere")));
+        } else if (fixture == QLatin1String("swapped")) {
+            fs.setWalkSeams({{}, [&](const QByteArray& relative) {
+                                 if (relative != "A")
+                                     return;
+                                 QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
+                                 QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
+                             }});
+        } else if (fixture == QLatin1String("mount") || fixture == QLatin1String("mountTop")) {
+            const QByteArray mountPoint = fixture == QLatin1String("mount") ? QByteArray("A") : QByteArray();
+            fs.setWalkSeams({[mountPoint](const QByteArray& relative, quint64 device) {
+                                 return relative == mountPoint || relative.startsWith(mountPoint + '/') ? device + 1
+                                                                                                        : device;
+                             },
+                             {}});
+        }
+
+        const bool ok = fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\TOP"), true);
+        QCOMPARE(ok, deleted);
+        QCOMPARE(fs.lastFault(), deleted ? Fault::None : fault);
+        QCOMPARE(present(top), !deleted);
+        if (!deleted) {
+            QVERIFY(fs.lastError().contains(QStringLiteral("c:\\wexam\\15010001\\TOP")));
+            QVERIFY(present(top + QStringLiteral("/A/note.txt")));   // nothing inside the mount was touched
+        }
+        QVERIFY(QFileInfo(precious).isFile());
+        QVERIFY(QFileInfo(survivor).isFile());
+        if (fixture == QLatin1String("hardlink")) {
+            struct stat st {};
+            QCOMPARE(::stat(bytes(precious).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0440));
+        }
+        if (fixture == QLatin1String("swapped"))
+            QVERIFY(QFileInfo(outside.path() + QStringLiteral("/moved/note.txt")).isFile());
+    }
+
+    // Without clearing, a read-only entry anywhere in the tree stops the
+    // deletion with its cause; links and the tree above are left alone.
+    void readOnlyStopsWithoutClearing_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::newRow("a file") << "A/note.txt";
+        QTest::newRow("a folder") << "A";
+        QTest::newRow("the folder itself") << "";
+    }
+    void readOnlyStopsWithoutClearing()
+    {
+        QFETCH(QString, readOnly);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
+        QVERIFY(QDir().mkpath(top + QStringLiteral("/A")));
+        touchFile(top + QStringLiteral("/A/note.txt"));
+        const QString entry = readOnly.isEmpty() ? top : top + QLatin1Char('/') + readOnly;
+        QVERIFY(QFile::setPermissions(entry, QFileInfo(entry).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                                      : QFileDevice::ReadOwner));
+        QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
+        QCOMPARE(fs.lastFault(), Fault::NoPermission);
+        QVERIFY(present(entry));
+    }
+
+    // Where the per-user root lies: never relative to the start folder and
+    // never at the top of the file system.
+    void dataRoot_data()
+    {
+        QTest::addColumn<QString>("xdgDataHome");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("home") << "" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
+        QTest::newRow("absolute XDG_DATA_HOME") << "/data/li" << "/home/li" << "/data/li/Norvane/trainer";
+        QTest::newRow("relative XDG_DATA_HOME is ignored") << "data" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
+        QTest::newRow("XDG_DATA_HOME without a home") << "/data/li" << "" << "/data/li/Norvane/trainer";
+        QTest::newRow("no home") << "" << "" << "";
+        QTest::newRow("relative home") << "" << "li" << "";
+        QTest::newRow("home at the top") << "" << "/" << "";
+        QTest::newRow("relative XDG_DATA_HOME, no home") << "./data" << "" << "";
+        QTest::newRow("XDG_DATA_HOME at the top") << "/" << "" << "";
+    }
+    void dataRoot()
+    {
+        QFETCH(QString, xdgDataHome);
+        QFETCH(QString, home);
+        QFETCH(QString, root);
+        QCOMPARE(platform::dataRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), root);
+    }
+
+    // A folder button opens its folder in the file manager; a folder that is
+    // not there (a fresh installation has none) is named in a message, and
+    // the file manager is not started for nothing.
+    void fileManagerOnMissingFolders_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("made");        // folder (or, with a leading '*', file) made first
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("named");       // the folder the message names, or empty
+        QTest::newRow("there") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套"
+                               << true << "";
+        QTest::newRow("missing") << "explorer /n,C:\\Norvane\\考生文件夹\\模拟考试\\第2套" << "C:\\Norvane" << false
+                                 << "C:\\Norvane\\考生文件夹\\模拟考试\\第2套";
+        QTest::newRow("a file of that name") << "explorer /n,C:\\Tovaren(试用版)\\原始素材" << "*C:\\Tovaren(试用版)\\原始素材"
+                                             << false << "C:\\Tovaren(试用版)\\原始素材";
+        QTest::newRow("leaving the root") << "explorer /n,C:\\..\\..\\etc" << "" << false << "C:\\..\\..\\etc";
+        QTest::newRow("no explorer line") << "notepad C:\\x" << "" << false << "";
+    }
+    void fileManagerOnMissingFolders()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, made);
+        QFETCH(bool, opened);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        platform::FakeMessageBox box;
+        platform::install(platform::Services{&box, nullptr, nullptr, &fs});
+        if (made.startsWith(QLatin1Char('*'))) {
+            QVERIFY(QDir().mkpath(QFileInfo(fs.map(made.mid(1))).path()));
+            touchFile(fs.map(made.mid(1)));
+        } else if (!made.isEmpty()) {
+            QVERIFY(fs.makePath(made));
+        }
+        QList<QStringList> started;
+        platform::DesktopExplorer explorer([&](const QStringList& command) { started << command; });
+        explorer.run(line);
+        platform::install(platform::Services{});
+        QCOMPARE(started.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(started[0], (QStringList{"xdg-open", fs.map(made)}));
+        QCOMPARE(box.shown.size(), named.isEmpty() ? 0 : 1);
+        if (!named.isEmpty()) {
+            QVERIFY2(box.shown[0].text.contains(named), qPrintable(box.shown[0].text));
+            QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
+            QCOMPARE(box.shown[0].buttons, platform::Buttons::Ok);
+        }
+    }
+
     void explorerCommandLines_data()
     {
         QTest::addColumn<QString>("line");
@@ -167,8 +390,11 @@ private slots:
             << "IEXPLORE" << QStringList{"xdg-open"} << QStringList{"xdg-open", "about:blank"};
         QTest::newRow("mail client") << "OUTLOOK" << desktop << QStringList{"xdg-email"};
         QTest::newRow("Notepad") << "notepad" << desktop << QStringList{"gedit"};
-        QTest::newRow("WordPad is a text editor too") << "wordpad" << QStringList{"soffice", "mousepad"}
-                                                     << QStringList{"mousepad"};
+        QTest::newRow("WordPad is the word processor") << "wordpad" << desktop << QStringList{"soffice", "--writer"};
+        QTest::newRow("WordPad without the office suite")
+            << "wordpad" << QStringList{"mousepad"} << QStringList{"mousepad"};
+        QTest::newRow("Notepad beside it stays the text editor")
+            << "NOTEPAD.EXE" << QStringList{"soffice", "mousepad"} << QStringList{"mousepad"};
         QTest::newRow("no office suite") << "WINWORD" << QStringList{"gedit", "xdg-open"} << QStringList{};
         QTest::newRow("no text editor") << "notepad" << QStringList{"soffice"} << QStringList{};
         QTest::newRow("nothing installed") << "EXCEL" << QStringList{} << QStringList{};
@@ -213,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PlatformTest)
+QTEST_MAIN(PlatformTest)
 #include "test_platform.moc"

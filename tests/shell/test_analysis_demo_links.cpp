@@ -1,4 +1,5 @@
 #include "common/content.h"
+#include "common/site.h"
 #include "shell/data/analysis_links.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
@@ -210,12 +211,9 @@ private slots:
             const QUrl url(addresses[i], QUrl::StrictMode);
             QVERIFY2(url.isValid(), qPrintable(addresses[i]));
             QCOMPARE(url.scheme(), QStringLiteral("https"));
-            QCOMPARE(url.host(), QStringLiteral("demo.norvane.cn"));
+            QCOMPARE(url.host(), site::host());
             QCOMPARE(url.path(), paths[i]);
         }
-        for (const char* file : {"shell/access_links.json", "shell/set_links.json", "study/hint_links.json"})
-            QCOMPARE(content::document(QString::fromLatin1(file)).object().value(QStringLiteral("site")).toString(),
-                     QStringLiteral("https://demo.norvane.cn/"));
     }
 
     // Both look-ups of a click, Access first, then the set.

@@ -10,6 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include "common/content.h"
+#include "common/site.h"
+#include "shell/data/analysis_links.h"
+#include "study/data/demo_links.h"
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -42,6 +47,12 @@ Form& shellWindow(const QString& name)
 }
 
 QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+
+// The colour a button shows on screen beside its caption, just inside its edge.
+QColor shownFace(QWidget* b)
+{
+    return b->grab().toImage().pixelColor(4, b->height() / 2);
+}
 
 // What a candidate sees of the main menu: every control's name, caption,
 // place, visibility and colours, and the control holding the focus.
@@ -89,13 +100,14 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu.Command7));
         QVERIFY(!menu.Image1->pixmap().isNull());
 
-        // Only the three graphical buttons show their back colour; "退出" is a
-        // standard button whatever its design colour.
+        // Every button shows its back colour on screen: the three main ones
+        // pale yellow, "退出" orange in the default font.
         for (Button* b : {menu.Command5, menu.Command2, menu.Command4}) {
             QCOMPARE(buttonFace(b), vb::color(0xC0FFFF));
+            QCOMPARE(shownFace(b), vb::color(0xC0FFFF));
             QCOMPARE(b->font().pointSizeF(), 12.0);
         }
-        QCOMPARE(buttonFace(menu.Command7), buttonFace(&menu));
+        QCOMPARE(shownFace(menu.Command7), vb::color(0x80FF));
         QCOMPARE(menu.Command7->font(), QApplication::font(menu.Command7));
         // The link labels: blue and dark blue underlined text on lavender.
         QCOMPARE(menu.Label2->palette().color(QPalette::WindowText), vb::color(0xFF0000));
@@ -301,12 +313,48 @@ private slots:
         QTest::mouseClick(menu.Label2, Qt::LeftButton);
         QTest::mouseClick(menu.Label5, Qt::LeftButton);
         QCOMPARE(env.shell.calls.size(), 2);
-        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage);
+        QCOMPARE(env.shell.calls[0].target, Form59::MakerWebPage());
         QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
         QVERIFY(!env.shell.calls[0].hadOwner);
         QVERIFY(env.shell.calls[1].target.startsWith(QStringLiteral("mailto:")));
         QCOMPARE(env.shell.calls[1].show, platform::Show::Normal);   // never hidden
         QCOMPARE(env.shell.calls[1].owner.data(), static_cast<QWidget*>(&menu));
+    }
+
+    // Every address the program opens lies below the one base address of
+    // the content, on a domain reserved for examples until a real site
+    // exists: the 779 demonstrations, the main menu's page and mail, and the
+    // labels that show them. No link file names a host of its own.
+    void oneSiteForEveryAddress()
+    {
+        TestEnv env;
+        const QUrl base(site::address(), QUrl::StrictMode);
+        QVERIFY(base.isValid());
+        const QString host = base.host();
+        const bool reserved = host == QLatin1String("example.com") || host.endsWith(QLatin1String(".example.com")) ||
+                              host == QLatin1String("example.org") || host.endsWith(QLatin1String(".example.org")) ||
+                              host == QLatin1String("example.net") || host.endsWith(QLatin1String(".example.net")) ||
+                              host.endsWith(QLatin1String(".example"));
+        QVERIFY2(reserved, qPrintable(host));
+
+        QStringList addresses;
+        for (const auto& link : shell::accessDemoLinkTable())
+            addresses << link.address;
+        for (const auto& link : shell::setDemoLinkTable())
+            addresses << link.address;
+        for (const auto& link : study::hintDemoLinkTable())
+            addresses << link.address;
+        QCOMPARE(addresses.size(), 61 + 471 + 247);
+        for (const QString& address : std::as_const(addresses))
+            QVERIFY2(address.startsWith(site::address()), qPrintable(address));
+        for (const char* file : {"shell/access_links.json", "shell/set_links.json", "study/hint_links.json"})
+            QVERIFY(!content::document(QString::fromLatin1(file)).object().contains(QStringLiteral("site")));
+
+        Form59& menu = forms::get<Form59>();
+        QCOMPARE(Form59::MakerWebPage(), site::address());
+        QCOMPARE(Form59::MakerMailLink(), QStringLiteral("mailto:kf@") + host.mid(host.startsWith(QLatin1String("www.")) ? 4 : 0));
+        QCOMPARE(menu.Label2->text(), QStringLiteral("诺万 网址：") + host);
+        QCOMPARE(menu.Label5->text(), QStringLiteral("联系邮箱：") + Form59::MakerMailLink().mid(7));
     }
 
     void notices_data()

@@ -1,4 +1,5 @@
 #include "common/content.h"
+#include "common/site.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/outlines.h"
@@ -186,7 +187,7 @@ private slots:
             const QUrl url(link.address, QUrl::StrictMode);
             QVERIFY2(url.isValid(), qPrintable(link.address));
             QCOMPARE(url.scheme(), QStringLiteral("https"));
-            QCOMPARE(url.host(), QStringLiteral("demo.norvane.cn"));
+            QCOMPARE(url.host(), site::host());
             QCOMPARE(url.path(), QStringLiteral("/exercises/%1/point-%2/exercise-%3/hint-%4")
                                      .arg(QLatin1String(slugs[link.chapter]))
                                      .arg(link.examPoint).arg(link.exercise).arg(link.hint));

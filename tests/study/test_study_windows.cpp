@@ -387,6 +387,20 @@ private slots:
         QVERIFY(forms::get<Form59>().isVisible());
     }
 
+    // The "?" buttons wear the tooltip background, as the hints they open,
+    // on screen and not the grey of a plain button.
+    void hintButtonsWearTheTooltipColour()
+    {
+        TestEnv env;
+        Form7& f7 = openExercises(3, 0);
+        const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
+        QVERIFY(tooltip != QApplication::palette().color(QPalette::Button));
+        for (int k = 0; k < 5; ++k) {
+            Button* b = f7.Command1(k);
+            QCOMPARE(b->grab().toImage().pixelColor(4, b->height() / 2), tooltip);
+        }
+    }
+
     void hintButtonsAndAnswerFolder_data()
     {
         QTest::addColumn<int>("chapter");

@@ -109,6 +109,14 @@ void paste(QWidget* box, const QString& text)
         qobject_cast<QLineEdit*>(box)->paste();
 }
 
+void clear(QWidget* box)
+{
+    if (auto* t = qobject_cast<TypingBox*>(box))
+        t->setText(QString());
+    else
+        qobject_cast<QLineEdit*>(box)->clear();
+}
+
 void deliver(QWidget* box, const QString& route, const QString& text)
 {
     if (route == QLatin1String("keys"))
@@ -825,6 +833,49 @@ private slots:
         QVERIFY(!forms::isLoaded<Form34>());
         QVERIFY(forms::get<Form10>().isVisible());
         QCOMPARE(env.clock.activeTimers(), 0);
+    }
+
+    // Every box of both windows takes twice what its width can show and no
+    // more: a line, even twice over, fits whole; a paste or commit of a few
+    // hundred thousand characters is cut short, so each key after it judges
+    // a line, not a book; a full box takes no more keys, and gives room again
+    // as the candidate deletes.
+    void hugeInputIsCutShort_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("route");
+        for (const char* which : {"task", "standalone"})
+            for (const char* route : {"paste", "commit"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(which, route))) << which << route;
+    }
+    void hugeInputIsCutShort()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, route);
+        TestEnv env;
+        const Window w = open(which);
+        const QStringList lines = textLines(which, QStringLiteral("第1套"));
+        const QString huge = QString(300000, QChar(0x5B57)) + QStringLiteral("end");
+        for (int k = 1; k <= w.lines; ++k) {
+            QWidget* box = w.box(k);
+            const int capacity = typing::boxCapacity(box);
+            const QString line = lines.value(k - 1);
+            deliver(box, route, line + line);
+            QCOMPARE(textOf(box), line + line);
+            clear(box);
+
+            deliver(box, route, huge);
+            const QString kept = textOf(box);
+            QVERIFY2(kept.size() <= capacity, qPrintable(QString::number(kept.size())));
+            QVERIFY(kept.size() >= capacity - 1);
+            QVERIFY(huge.startsWith(kept));
+            typeKeys(box, QStringLiteral("a中"));
+            QCOMPARE(textOf(box), kept);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            typeKeys(box, QStringLiteral("a"));
+            QCOMPARE(textOf(box), kept.chopped(1) + QStringLiteral("a"));
+        }
     }
 
     void taskShownAgainKeepsItsState()

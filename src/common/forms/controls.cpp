@@ -5,8 +5,10 @@
 #include <QPalette>
 #include <QHash>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QTextLayout>
 #include <cmath>
+#include <iterator>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,16 +18,42 @@ namespace vb {
 QColor color(unsigned bbggrr)
 {
     if ((bbggrr & 0xFF000000u) == 0x80000000u) {
-        const QPalette p = QApplication::palette();
-        switch (bbggrr & 0xFFu) {
-        case 0x05: return p.color(QPalette::Base);          // window background
-        case 0x08: return p.color(QPalette::Text);          // window text
-        case 0x0D: return p.color(QPalette::Highlight);
-        case 0x0E: return p.color(QPalette::HighlightedText);
-        case 0x12: return p.color(QPalette::ButtonText);
-        case 0x0F:                                          // button face
-        default: return p.color(QPalette::Button);
-        }
+        // The system colours, by their index, taken from this desktop's
+        // palette: each from the role that paints the same part here.
+        struct System {
+            QPalette::ColorGroup group;
+            QPalette::ColorRole role;
+        };
+        static const System table[] = {
+            {QPalette::Active, QPalette::Button},            // 0x00 scroll bars
+            {QPalette::Active, QPalette::Dark},              // 0x01 desktop
+            {QPalette::Active, QPalette::Highlight},         // 0x02 active title bar
+            {QPalette::Inactive, QPalette::Mid},             // 0x03 inactive title bar
+            {QPalette::Active, QPalette::Window},            // 0x04 menu bar
+            {QPalette::Active, QPalette::Base},              // 0x05 window background
+            {QPalette::Active, QPalette::Shadow},            // 0x06 window frame
+            {QPalette::Active, QPalette::WindowText},        // 0x07 menu text
+            {QPalette::Active, QPalette::Text},              // 0x08 window text
+            {QPalette::Active, QPalette::HighlightedText},   // 0x09 title bar text
+            {QPalette::Active, QPalette::Window},            // 0x0A active border
+            {QPalette::Inactive, QPalette::Window},          // 0x0B inactive border
+            {QPalette::Active, QPalette::Dark},              // 0x0C application workspace
+            {QPalette::Active, QPalette::Highlight},         // 0x0D highlight
+            {QPalette::Active, QPalette::HighlightedText},   // 0x0E highlighted text
+            {QPalette::Active, QPalette::Button},            // 0x0F button face
+            {QPalette::Active, QPalette::Dark},              // 0x10 button shadow
+            {QPalette::Disabled, QPalette::Text},            // 0x11 grey (disabled) text
+            {QPalette::Active, QPalette::ButtonText},        // 0x12 button text
+            {QPalette::Disabled, QPalette::WindowText},      // 0x13 inactive title bar text
+            {QPalette::Active, QPalette::Light},             // 0x14 3D highlight
+            {QPalette::Active, QPalette::Shadow},            // 0x15 3D dark shadow
+            {QPalette::Active, QPalette::Midlight},          // 0x16 3D light
+            {QPalette::Active, QPalette::ToolTipText},       // 0x17 tooltip text
+            {QPalette::Active, QPalette::ToolTipBase},       // 0x18 tooltip background
+        };
+        const unsigned index = bbggrr & 0xFFFFFFu;
+        const System& s = index < std::size(table) ? table[index] : table[0x0F];
+        return QApplication::palette().color(s.group, s.role);
     }
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
@@ -162,6 +190,34 @@ void Button::setGraphicalBackColor(unsigned bbggrr)
     QPalette p = palette();
     p.setColor(QPalette::Button, vb::color(bbggrr));
     setPalette(p);
+    graphical_ = true;
+    update();
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    if (!graphical_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // A raised (or, pressed, sunken) edge around a flat face of the colour,
+    // and the style's own caption and focus frame on it.
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool down = isDown() || isChecked();
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&p, rect(), palette(), down, &face);
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (down)
+        option.rect.translate(1, 1);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &p, this);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent)
@@ -368,6 +424,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
     setObjectName(name);
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is taken as typed: completing "第2" inline into "第2套"
+    // would turn a prefix that names nothing into a key.
+    if (editable)
+        setCompleter(nullptr);
 }
 
 void ComboBox::setText(const QString& text)

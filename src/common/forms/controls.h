@@ -41,12 +41,19 @@ QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y
 QCursor handCursor();
 } // namespace vb
 
-// A command button. Graphical buttons show their back colour.
+// A command button. A button given a back colour shows it flat, as it is,
+// whatever the style: styles that shade their buttons would wash it out.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& name, const QString& caption);
     void setGraphicalBackColor(unsigned bbggrr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool graphical_ = false;
 };
 
 // A label; it raises Click on a left-button click (link labels).

@@ -1,5 +1,6 @@
 #include "shell/data/analysis_links.h"
 #include "common/content.h"
+#include "common/site.h"
 
 namespace shell {
 
@@ -10,14 +11,13 @@ constexpr int kAccessChapter = 6;
 QList<AccessDemoLink> buildAccessTable()
 {
     const QJsonObject root = content::document(QStringLiteral("shell/access_links.json")).object();
-    const QString site = root.value(QStringLiteral("site")).toString();
     QList<AccessDemoLink> table;
     auto add = [&](int examPoint, int exercise, const QJsonArray& links) {
         for (const QJsonValue& v : links) {
             const QJsonObject link = v.toObject();
             table << AccessDemoLink{examPoint, exercise, link.value(QStringLiteral("label")).toInt(),
                                     link.value(QStringLiteral("link")).toInt(),
-                                    site + link.value(QStringLiteral("path")).toString()};
+                                    site::page(link.value(QStringLiteral("path")).toString())};
         }
     };
     for (const QJsonValue& p : root.value(QStringLiteral("examPoints")).toArray()) {
@@ -36,7 +36,6 @@ QList<AccessDemoLink> buildAccessTable()
 QList<SetDemoLink> buildSetTable()
 {
     const QJsonObject root = content::document(QStringLiteral("shell/set_links.json")).object();
-    const QString site = root.value(QStringLiteral("site")).toString();
     QList<SetDemoLink> table;
     for (const QJsonValue& s : root.value(QStringLiteral("sets")).toArray()) {
         const QJsonObject set = s.toObject();
@@ -48,7 +47,7 @@ QList<SetDemoLink> buildSetTable()
                 table << SetDemoLink{key, question.value(QStringLiteral("question")).toInt(),
                                      link.value(QStringLiteral("label")).toInt(),
                                      link.value(QStringLiteral("link")).toInt(),
-                                     site + link.value(QStringLiteral("path")).toString()};
+                                     site::page(link.value(QStringLiteral("path")).toString())};
             }
         }
     }

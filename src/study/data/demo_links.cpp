@@ -1,5 +1,6 @@
 #include "study/data/demo_links.h"
 #include "common/content.h"
+#include "common/site.h"
 
 namespace study {
 
@@ -8,7 +9,6 @@ namespace {
 QList<HintDemoLink> buildTable()
 {
     const QJsonObject root = content::document(QStringLiteral("study/hint_links.json")).object();
-    const QString site = root.value(QStringLiteral("site")).toString();
     QList<HintDemoLink> table;
     for (const QJsonValue& g : root.value(QStringLiteral("groups")).toArray()) {
         const QJsonObject group = g.toObject();
@@ -22,7 +22,7 @@ QList<HintDemoLink> buildTable()
                 link.exercise = exercise.value(QStringLiteral("exercise")).toInt();
                 link.hint = hint.value(QStringLiteral("hint")).toInt();
                 link.number = hint.value(QStringLiteral("link")).toInt();
-                link.address = site + hint.value(QStringLiteral("path")).toString();
+                link.address = site::page(hint.value(QStringLiteral("path")).toString());
                 table << link;
             }
         }
