@@ -12,16 +12,13 @@ namespace mockexam {
 
 namespace {
 
-QString wexamFolder()
-{
-    return QStringLiteral("c:\\wexam");
-}
+} // namespace
 
-// Makes the candidate folder exist and current, by absolute paths. Stops at
-// the first refused step; false then.
-bool setUpCandidateFolder(platform::FileSystem& fs, QList<FolderTrouble>& trouble)
+bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QList<FolderTrouble>& trouble)
 {
-    const QString candidate = candidateFolder();
+    const qsizetype cut = candidate.lastIndexOf(QLatin1Char('\\'));
+    const QString parent = candidate.left(cut);
+    const QString drive = candidate.left(candidate.indexOf(QLatin1Char('\\')) + 1);
     auto chdir = [&](const QString& path) {
         if (fs.setCurrentDirectory(path))
             return true;
@@ -36,11 +33,12 @@ bool setUpCandidateFolder(platform::FileSystem& fs, QList<FolderTrouble>& troubl
     };
     if (fs.folderExists(candidate))
         return chdir(candidate);
-    if (fs.folderExists(wexamFolder()))
-        return chdir(wexamFolder()) && mkdir(candidate) && chdir(candidate);
-    return chdir(QStringLiteral("c:\\")) && mkdir(wexamFolder()) && chdir(wexamFolder()) && mkdir(candidate) &&
-           chdir(candidate);
+    if (fs.folderExists(parent))
+        return chdir(parent) && mkdir(candidate) && chdir(candidate);
+    return chdir(drive) && mkdir(parent) && chdir(parent) && mkdir(candidate) && chdir(candidate);
 }
+
+namespace {
 
 // Whether the candidate folder is a real folder at its own place. A link
 // there (or on the way to it) would carry the reset's deletions into the
@@ -153,11 +151,11 @@ QString folderTroubleText(const QList<FolderTrouble>& troubles)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-bool loadBank(int firstSet, int lastSet)
+bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
 {
     platform::FileSystem& fs = *platform::services().fileSystem;
     QList<FolderTrouble> trouble;
-    const bool candidateReady = fs.usable() && setUpCandidateFolder(fs, trouble);
+    const bool candidateReady = fs.usable() && setUpCandidateFolder(fs, candidateFolder(), trouble);
 
     // The key is read afresh before each comparison; the first equal key wins.
     int chosen = 0;
@@ -172,7 +170,10 @@ bool loadBank(int firstSet, int lastSet)
                 trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
             else if (candidateReady)
                 trouble += resetSetFolders(fs, *set);
-            writeRows(key, Module1::sheet());
+            if (writeRows)
+                writeRows(key);
+            else
+                mockexam::writeRows(key, Module1::sheet());
         }
     }
 

@@ -2,6 +2,7 @@
 #include "platform/services.h"
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace mockexam {
 
@@ -14,8 +15,11 @@ struct TaskSet;
 // one message box naming the folders; the rest of the load goes on, so the
 // exam still opens. Without a usable file system (no home folder) the
 // folders are left out, said once in a run, and the tasks still load.
-// Returns whether the key belonged to this range.
-bool loadBank(int firstSet, int lastSet);
+// The rows come from `writeRows`, given the matched key: the operation exam's
+// own tasks unless a bank window passes the tasks of another bank of the same
+// sets. Returns whether the key belonged to this range.
+using RowWriter = std::function<void(const QString& key)>;
+bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows = {});
 
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {
@@ -23,6 +27,12 @@ struct FolderTrouble {
     QString action;   // "无法删除", "无法创建", ...
     platform::Fault fault = platform::Fault::Other;
 };
+
+// Makes a candidate folder ("c:\wexam\15010001", "c:\exam\1501001") exist
+// and the current directory: entered when it exists; else made inside its
+// parent, which is first made on the drive when missing. Stops at the first
+// refused step, with the trouble noted; false then.
+bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList<FolderTrouble>& trouble);
 
 // Deletes and re-creates the set's starting folders in the candidate folder
 // (which must be the current directory's real folder), and deletes the

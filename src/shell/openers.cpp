@@ -1,6 +1,8 @@
 #include "shell/openers.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
+#include "banks/form74_operation_bank_1_12.h"
+#include "banks/form75_operation_bank_13_20.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -135,6 +137,8 @@ const QList<Entry>& all()
         direct<Form58>(QStringLiteral("notice window (opened by no menu)")),
         bankWindow<Form72>(QStringLiteral("written items 1-35 of the paperless paper, sets 1-12 (--set N), beside the store")),
         bankWindow<Form73>(QStringLiteral("written items 1-35 of the paperless paper, sets 13-20 (--set N), beside the store")),
+        bankWindow<Form74>(QStringLiteral("operation items 37-44 of the paperless paper, sets 1-12 (--set N), beside the store")),
+        bankWindow<Form75>(QStringLiteral("operation items 37-44 of the paperless paper, sets 13-20 (--set N), beside the store")),
         direct<Form32>(QStringLiteral("sample picture: the table of students' marks")),
         direct<Form36>(QStringLiteral("sample picture: the table with title and borders")),
         direct<Form37>(QStringLiteral("sample picture: the flag drawn from shapes")),

@@ -1,0 +1,13 @@
+#include "banks/form75_operation_bank_13_20.h"
+#include "banks/operation_bank_load.h"
+
+Form75::Form75()
+{
+    setWindowTitle(QStringLiteral("Form75"));
+    setClientSizeTwips(4680, 3195);
+}
+
+void Form75::Form_Load()
+{
+    banks::loadOperationBank(13, 20);
+}

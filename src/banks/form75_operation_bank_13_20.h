@@ -1,0 +1,15 @@
+#pragma once
+#include "common/forms/form.h"
+
+// The operation tasks of the paperless paper's sets 13 to 20: a window without
+// controls whose load prepares the candidate folder and, for one of its sets,
+// resets the set's starting folders and writes rows 37 to 44. The paper's
+// start shows it and hides it at once; its hand-in and exit unload it.
+class Form75 : public Form {
+    Q_OBJECT
+public:
+    Form75();
+
+protected:
+    void Form_Load() override;
+};
