@@ -2,12 +2,16 @@
 // show and hide of an empty window of a bank window's size:
 //   - loading one set by showing and hiding Form72 and Form73, as the paper's
 //     start does (the set's file parsed the first time, then cached);
-//   - the strict parse of all twenty written sets from their bytes.
+//   - the strict parse of all twenty written sets from their bytes;
+//   - loading one set through Form74 and Form75, the candidate folder's
+//     set-up and the set's folder reset on the real file system included.
 // Reported as medians over the rounds and as ratios to the empty window.
 //
 //   bench_banks [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
+#include "banks/form74_operation_bank_1_12.h"
+#include "banks/form75_operation_bank_13_20.h"
 #include "common/forms/form.h"
 #include "common/item_bank.h"
 #include "mockexam/form10_set_chooser.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -50,8 +55,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
-    // The written banks touch no file; the services are fakes all the same.
+    // The real file system under a temporary root; the other services are fakes.
     QTemporaryDir root;
+    QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
     platform::FileSystem fileSystem(root.path());
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
@@ -65,7 +71,7 @@ int main(int argc, char** argv)
         files << f.readAll();
     }
 
-    std::vector<double> empty, load, parse;
+    std::vector<double> empty, load, parse, operation;
     for (int r = 0; r < rounds; ++r) {
         empty.push_back(timeMs([] {
             EmptyForm form;
@@ -82,6 +88,14 @@ int main(int argc, char** argv)
         }));
         forms::unload<Form72>();
         forms::unload<Form73>();
+        operation.push_back(timeMs([] {
+            forms::get<Form74>().Show();
+            forms::get<Form74>().Hide();
+            forms::get<Form75>().Show();
+            forms::get<Form75>().Hide();
+        }));
+        forms::unload<Form74>();
+        forms::unload<Form75>();
         parse.push_back(timeMs([&files] {
             for (int n = 0; n < files.size(); ++n)
                 (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
@@ -91,6 +105,8 @@ int main(int argc, char** argv)
     std::printf("empty window show+hide      %8.3f ms\n", base);
     std::printf("one set via Form72/Form73   %8.3f ms  ratio %.2f\n", median(load), median(load) / base);
     std::printf("parse of all twenty sets    %8.3f ms  ratio %.2f\n", median(parse), median(parse) / base);
+    std::printf("one set via Form74/Form75   %8.3f ms  ratio %.2f  (folder reset included)\n", median(operation),
+                median(operation) / base);
     forms::endProgram();
     return 0;
 }

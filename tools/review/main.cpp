@@ -3,6 +3,8 @@
 // open the data files or the program.
 //
 //   review written [N]      items 1-35 of the paperless paper, all sets or set N
+//   review operation [N]    items 37-44 with their model steps
+#include "banks/data/operation_bank.h"
 #include "banks/data/written_bank.h"
 #include <QCoreApplication>
 #include <QTextStream>
@@ -32,6 +34,20 @@ void printWritten(QTextStream& out, int set)
     }
 }
 
+void printOperation(QTextStream& out, int set)
+{
+    const QString key = QStringLiteral("第%1套").arg(set);
+    const bank::ItemSet* s = banks::operationSet(key);
+    out << "=== " << key << (s ? "" : " (not in the bank)") << '\n';
+    if (!s)
+        return;
+    for (const bank::Item& item : s->items) {
+        out << item.stemText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << '\n';
+        out << "  --- steps\n    " << item.explanationText().replace(QStringLiteral("\r\n"), QStringLiteral("\n    "))
+            << "\n\n";
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,12 +57,14 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     const int only = args.value(1).toInt();
-    if (args.value(0) != QLatin1String("written") || args.size() > 2 || (args.size() == 2 && (only < 1 || only > 20))) {
-        err << "usage: review written [1-20]\n";
+    const QString bankName = args.value(0);
+    const bool known = bankName == QLatin1String("written") || bankName == QLatin1String("operation");
+    if (!known || args.size() > 2 || (args.size() == 2 && (only < 1 || only > 20))) {
+        err << "usage: review written|operation [1-20]\n";
         return 2;
     }
     for (int n = 1; n <= 20; ++n)
         if (!only || n == only)
-            printWritten(out, n);
+            bankName == QLatin1String("written") ? printWritten(out, n) : printOperation(out, n);
     return 0;
 }
