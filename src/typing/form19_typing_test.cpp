@@ -61,12 +61,9 @@ Form19::Form19()
     TIMER(Timer1, mockexam::MinuteTick, true);
     TIMER(Timer2, mockexam::SecondTick, true);
 
-    on(Text2, &Form19::Text2_Change);
-    on(Text5, &Form19::Text5_Change);
-    on(Text3, &Form19::Text3_Change);
-    on(Text4, &Form19::Text4_Change);
-    on(Text1, &Form19::Text1_Change);
-    // Text6 has no check: the last line leads nowhere.
+    // The box of the last line has no check: it leads nowhere.
+    for (int k = 1; k < typing::StandaloneLineCount; ++k)
+        connect(lineBox(k), &TypingBox::Change, this, [this, k] { checkLine(k); });
     on(Timer1, &Form19::Timer1_Timer);
     on(Timer2, &Form19::Timer2_Timer);
     on(Command1, &Form19::Command1_Click);

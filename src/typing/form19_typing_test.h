@@ -48,11 +48,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void Text2_Change() { checkLine(1); }
-    void Text5_Change() { checkLine(2); }
-    void Text3_Change() { checkLine(3); }
-    void Text4_Change() { checkLine(4); }
-    void Text1_Change() { checkLine(5); }
+    // The Change of the box of line k.
     void checkLine(int line);
     void Timer1_Timer();
     void Timer2_Timer();

@@ -29,23 +29,23 @@ Form34::Form34()
     // made in order, which makes the tab order Text1 to Text8.
     const QStringList text = typing::examDesignLines();
     const forms::Design line = {.back = ButtonFace, .font = typing::lineFont(12)};
-    const forms::Design box = {.back = White, .fore = Blue, .font = typing::lineFont(12)};
+    const forms::Design input = {.back = White, .fore = Blue, .font = typing::lineFont(12)};
     CONTROL(Label1, Frame8, .like = &line, .caption = text.value(0), .at = {480, 600, 9855, 375});
-    CONTROL(Text1, Frame8, .like = &box, .at = {480, 960, 9855, 375});
+    CONTROL(Text1, Frame8, .like = &input, .at = {480, 960, 9855, 375});
     CONTROL(Label2, Frame8, .like = &line, .caption = text.value(1), .at = {480, 1440, 9855, 375});
-    CONTROL(Text2, Frame8, .like = &box, .at = {480, 1800, 9855, 375});
+    CONTROL(Text2, Frame8, .like = &input, .at = {480, 1800, 9855, 375});
     CONTROL(Label3, Frame8, .like = &line, .caption = text.value(2), .at = {480, 2280, 9855, 375});
-    CONTROL(Text3, Frame8, .like = &box, .at = {480, 2640, 9855, 375});
+    CONTROL(Text3, Frame8, .like = &input, .at = {480, 2640, 9855, 375});
     CONTROL(Label23, Frame8, .like = &line, .caption = text.value(3), .at = {480, 3120, 9855, 375});
-    CONTROL(Text4, Frame8, .like = &box, .at = {480, 3480, 9855, 375});
+    CONTROL(Text4, Frame8, .like = &input, .at = {480, 3480, 9855, 375});
     CONTROL(Label24, Frame8, .like = &line, .caption = text.value(4), .at = {480, 3960, 9855, 375});
-    CONTROL(Text5, Frame8, .like = &box, .at = {480, 4320, 9855, 375});
+    CONTROL(Text5, Frame8, .like = &input, .at = {480, 4320, 9855, 375});
     CONTROL(Label25, Frame8, .like = &line, .caption = text.value(5), .at = {480, 4800, 9855, 375});
-    CONTROL(Text6, Frame8, .like = &box, .at = {480, 5160, 9855, 375});
+    CONTROL(Text6, Frame8, .like = &input, .at = {480, 5160, 9855, 375});
     CONTROL(Label26, Frame8, .like = &line, .caption = text.value(6), .at = {480, 5640, 9855, 375});
-    CONTROL(Text7, Frame8, .like = &box, .at = {480, 6000, 9855, 375});
+    CONTROL(Text7, Frame8, .like = &input, .at = {480, 6000, 9855, 375});
     CONTROL(Label46, Frame8, .like = &line, .caption = text.value(7), .at = {480, 6480, 9855, 375});
-    CONTROL(Text8, Frame8, .like = &box, .at = {480, 6840, 9855, 375});
+    CONTROL(Text8, Frame8, .like = &input, .at = {480, 6840, 9855, 375});
     // A line edit keeps two pixels of its own either side of the text; given
     // back, its text starts where the other boxes' does and a full line fits
     // as it does there.
@@ -65,14 +65,10 @@ Form34::Form34()
     TIMER(Timer1, mockexam::MinuteTick, true);
     TIMER(Timer2, mockexam::SecondTick, true);
 
-    on(Text1, &Form34::Text1_Change);
-    on(Text2, &Form34::Text2_Change);
-    on(Text3, &Form34::Text3_Change);
-    on(Text4, &Form34::Text4_Change);
-    on(Text5, &Form34::Text5_Change);
-    on(Text6, &Form34::Text6_Change);
-    on(Text7, &Form34::Text7_Change);
-    // Text8 has no check: the last line leads nowhere.
+    // Every box checks its line but Text8: the last line leads nowhere.
+    for (int k = 1; k <= 6; ++k)
+        connect(static_cast<TypingBox*>(box(k)), &TypingBox::Change, this, [this, k] { checkLine(k); });
+    connect(Text7, &QLineEdit::textChanged, this, [this] { checkLine(7); });
     on(Timer1, &Form34::Timer1_Timer);
     on(Timer2, &Form34::Timer2_Timer);
 }

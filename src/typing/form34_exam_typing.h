@@ -53,13 +53,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void Text1_Change() { checkLine(1); }
-    void Text2_Change() { checkLine(2); }
-    void Text3_Change() { checkLine(3); }
-    void Text4_Change() { checkLine(4); }
-    void Text5_Change() { checkLine(5); }
-    void Text6_Change() { checkLine(6); }
-    void Text7_Change() { checkLine(7); }
+    // The Change of box k.
     void checkLine(int k);
     void Timer1_Timer();
     void Timer2_Timer();
