@@ -1,6 +1,7 @@
 #include "mockexam/form65_exam.h"
 #include "common/forms/declare.h"
 #include "typing/form34_exam_typing.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/exam_constants.h"
@@ -323,15 +324,8 @@ void Form65::Command3_Click()
 
 void Form65::openSetFolder(const QString& folderName)
 {
-    for (int i = 1; i <= 20; ++i) {
-        const QString key = QStringLiteral("第%1套").arg(i);
-        if (shell::selectedSetKey() != key)
-            continue;
-        const QString root = i == 1 ? mockexam::setOneFolder() : mockexam::productFolder();
-        platform::services().explorer->run(
-            QStringLiteral("explorer /n,%1\\%2\\模拟考试\\%3").arg(root, folderName, key));
-        return;
-    }
+    if (const int n = sets::number(shell::selectedSetKey()))
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
 }
 
 void Form65::Command5_Click()

@@ -1,5 +1,6 @@
 #include "shell/form9_analysis.h"
 #include "common/forms/declare.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/set_key.h"
@@ -49,14 +50,8 @@ void Form9::showLinks(int n)
 
 void Form9::Command1_Click()
 {
-    const QString key = shell::selectedSetKey();
-    for (int i = 1; i <= 20; ++i) {
-        if (key != QStringLiteral("第%1套").arg(i))
-            continue;
-        const QString root = i == 1 ? QStringLiteral("C:\\Tovaren(试用版)") : QStringLiteral("C:\\Norvane");
-        platform::services().explorer->run(QStringLiteral("explorer /n,%1\\答案\\模拟考试\\%2").arg(root, key));
-        return;
-    }
+    if (const int n = sets::number(shell::selectedSetKey()))
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")));
 }
 
 void Form9::Command2_Click()

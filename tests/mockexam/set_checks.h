@@ -1,4 +1,5 @@
 #pragma once
+#include "common/set_keys.h"
 #include "mockexam/data/task_bank.h"
 #include <QList>
 #include <QRegularExpression>
@@ -30,11 +31,6 @@ inline const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
 inline const QRegularExpression kAccessHeadingWide(QStringLiteral("^（(\\d+)）【操作步骤】$"));
 // A continuation paragraph of numbered steps stands behind four blanks.
 inline const QString kStepIndent = QStringLiteral("    ");
-
-inline QString keyOf(int set)
-{
-    return QStringLiteral("第%1套").arg(set);
-}
 
 inline QStringList linesOf(const QString& text)
 {

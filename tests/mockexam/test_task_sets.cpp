@@ -141,7 +141,7 @@ void TestTaskSets::layoutOfEverySet_data()
         {{5, 3, 2, 3, 2, 5, 1, 1}, noAccessClosing},
     };
     for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(qPrintable(keyOf(i + 1))) << i + 1 << rows[i].links << rows[i].closing;
+        QTest::newRow(qPrintable(sets::key(i + 1))) << i + 1 << rows[i].links << rows[i].closing;
 }
 
 void TestTaskSets::layoutOfEverySet()
@@ -151,7 +151,7 @@ void TestTaskSets::layoutOfEverySet()
     QFETCH(QStringList, closingIndents);
     QVERIFY2(QFile::exists(resourceOf(set)), "every set is compiled in");
 
-    const QString key = keyOf(set);
+    const QString key = sets::key(set);
     const TaskSet* loaded = findSet(key);
     QVERIFY(loaded);
     QCOMPARE(loaded->key, key);
@@ -241,25 +241,25 @@ void TestTaskSets::noSetRepeatsAnother_data()
 {
     QTest::addColumn<int>("set");
     for (int n = 1; n <= kSets; ++n)
-        QTest::newRow(qPrintable(keyOf(n))) << n;
+        QTest::newRow(qPrintable(sets::key(n))) << n;
 }
 
 void TestTaskSets::noSetRepeatsAnother()
 {
     QFETCH(int, set);
-    const TaskSet* mine = findSet(keyOf(set));
+    const TaskSet* mine = findSet(sets::key(set));
     QVERIFY(mine);
     for (int other = 1; other <= kSets; ++other) {
         if (other == set)
             continue;
         for (const Task& t : mine->tasks) {
-            const Task* o = findTask(keyOf(other), t.row);
+            const Task* o = findTask(sets::key(other), t.row);
             QVERIFY(o);
-            QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(keyOf(other))));
+            QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(sets::key(other))));
             const QStringList theirs = requirementLines(o->stem);
             for (const QString& line : requirementLines(t.stem))
                 QVERIFY2(!theirs.contains(line),
-                         qPrintable(QStringLiteral("row %1, %2: %3").arg(t.row).arg(keyOf(other)).arg(line)));
+                         qPrintable(QStringLiteral("row %1, %2: %3").arg(t.row).arg(sets::key(other)).arg(line)));
         }
     }
 }
@@ -270,7 +270,7 @@ void TestTaskSets::stemValuesInSteps_data()
 {
     QTest::addColumn<QString>("key");
     for (int n = 1; n <= kSets; ++n)
-        QTest::newRow(qPrintable(keyOf(n))) << keyOf(n);
+        QTest::newRow(qPrintable(sets::key(n))) << sets::key(n);
 }
 
 void TestTaskSets::stemValuesInSteps()
@@ -430,7 +430,7 @@ void TestTaskSets::rowShapes_data()
     for (int s = 0; s < sets.size(); ++s) {
         for (int i = 0; i < 8; ++i) {
             const Shape& sh = sets[s][i];
-            const QString key = keyOf(s + 1);
+            const QString key = sets::key(s + 1);
             QTest::addRow("%s row %d", qPrintable(key), 37 + i)
                 << key << 37 + i << sh.requirements << sh.otherLines << sh.closing << sh.stepLines << sh.stepNumbers
                 << sh.indented;
@@ -651,7 +651,7 @@ void TestTaskSets::writeRowsFillsSixteenCells_data()
 {
     QTest::addColumn<QString>("key");
     for (int s = 1; s <= 5; ++s)
-        QTest::newRow(qPrintable(keyOf(s))) << keyOf(s);
+        QTest::newRow(qPrintable(sets::key(s))) << sets::key(s);
 }
 
 void TestTaskSets::writeRowsFillsSixteenCells()
