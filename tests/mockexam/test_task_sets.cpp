@@ -2,11 +2,13 @@
 // kinds, link counts, stored text layout, first stem lines, requirement and
 // step numbering, the closing line, Access headings, that no set repeats
 // another and that the steps carry what a stem asks for, as the chapter
-// exercises' hints carry what their requirements ask for), then what sets 1
-// to 5 hold task by task, and how a set is written into the store.
+// exercises' hints carry what their requirements ask for, the folders each set
+// resets against the one table of set_folders.h), then what sets 1 to 5 hold
+// task by task, and how a set is written into the store.
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
+#include "set_folders.h"
 #include "study/data/exercise_bank.h"
 
 #include <QFile>
@@ -40,18 +42,6 @@ const QRegularExpression& requirementPattern()
 {
     static const QRegularExpression re(QStringLiteral("^[ \u3000]*（(\\d+)）"));
     return re;
-}
-
-// Folder lists flattened for comparison: re-created paths as written, only
-// deleted folders with a leading "-".
-QStringList flatFolders(const TaskSet& set)
-{
-    QStringList out;
-    for (const FolderEntry& e : set.folders) {
-        for (const QString& p : e.paths)
-            out << (e.recreate ? p : QStringLiteral("-") + p);
-    }
-    return out;
 }
 
 QString folderFault(const TaskSet& set)
@@ -366,27 +356,8 @@ void TestTaskSets::folderLists_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("folders");
-
-    QTest::newRow("第1套") << QStringLiteral("第1套")
-                          << QStringList{"SSSQQQ", "SSSQQQ\\FBNRTY", "QWERTU", "QWERTU\\QWBNMW",
-                                         "QWERTU\\QWBNMW\\QERMMR", "APPLE", "APPLE\\PFDK", "DFGUPR",
-                                         "DFGUPR\\TWVGU", "DFGUPR\\TWVGU\\ALEM", "TWEQP", "TWEQP\\QZASG",
-                                         "TWEQP\\QZASG\\WKQA", "QSKML", "QSKML\\PPPMWQ", "QSKML\\PPPMWQ\\TREEWQ"};
-    QTest::newRow("第2套") << QStringLiteral("第2套")
-                          << QStringList{"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS",
-                                         "PVAS\\FHDW", "DFRTHG", "DFRTHG\\VMQC", "NWQMWN", "ZSAP", "ZSAP\\TREEWQ",
-                                         "QWERTU", "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"};
-    QTest::newRow("第3套") << QStringLiteral("第3套")
-                          << QStringList{"SSSQQQ", "NWQMWN", "NWQMWN\\QWEGGH", "ASERTU", "ASERTU\\KBMQ", "HYKWQ",
-                                         "HYKWQ\\RVBGH", "HYKWQ\\RVBGH\\QOOPL"};
-    QTest::newRow("第4套") << QStringLiteral("第4套")
-                          << QStringList{"HNWQMW", "HNWQMW\\GHHHT", "ASERTU", "ASERTU\\SDHK", "ASERTU\\SDHK\\EGGHT",
-                                         "CRQP", "CRQP\\LNMW", "BNKMW", "BNKMW\\MWSA", "BNKMW\\MWSA\\YBEW"};
-    QTest::newRow("第5套") << QStringLiteral("第5套")
-                          << QStringList{"GHRTYU", "GHRTYU\\BNHJQ", "GHRTYU\\BNHJQ\\DFRTHG", "PPPMWQ",
-                                         "PPPMWQ\\QTGHR", "QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ", "EWQPV",
-                                         "EWQPV\\YMKU", "SLQPW", "SLQPW\\BGWTU", "WSPVK", "WSPVK\\FRPWC",
-                                         "WSPVK\\FRPWC\\TRUQW"};
+    for (int n = 1; n <= kSets; ++n)
+        QTest::newRow(qPrintable(sets::key(n))) << sets::key(n) << expectedFolders(n);
 }
 
 void TestTaskSets::folderLists()
