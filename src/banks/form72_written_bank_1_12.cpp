@@ -3,8 +3,7 @@
 
 Form72::Form72()
 {
-    setWindowTitle(QStringLiteral("Form72"));
-    setClientSizeTwips(4680, 3195);
+    design({.caption = "Form72", .width = 4680, .height = 3195});
 }
 
 void Form72::Form_Load()

@@ -3,8 +3,7 @@
 
 Form73::Form73()
 {
-    setWindowTitle(QStringLiteral("Form73"));
-    setClientSizeTwips(4680, 3195);
+    design({.caption = "Form73", .width = 4680, .height = 3195});
 }
 
 void Form73::Form_Load()

@@ -1,5 +1,6 @@
 #include "banks/written_bank_load.h"
 #include "banks/data/written_bank.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "shell/set_key.h"
 
@@ -7,14 +8,11 @@ namespace banks {
 
 void loadWrittenBank(int firstSet, int lastSet)
 {
-    for (int n = firstSet; n <= lastSet; ++n) {
-        const QString key = QStringLiteral("第%1套").arg(n);
-        if (shell::selectedSetKey() != key)
-            continue;
-        if (const bank::ItemSet* set = writtenSet(key))
-            bank::write(*set, Module1::sheet());
+    const int n = sets::number(shell::selectedSetKey());
+    if (n < firstSet || n > lastSet)
         return;
-    }
+    if (const bank::ItemSet* set = writtenSet(sets::key(n)))
+        bank::write(*set, Module1::sheet());
 }
 
 } // namespace banks

@@ -59,7 +59,6 @@ void ManualClock::advance(qint64 ms)
                 next = it;
         if (next == timers_.end())
             break;
-        const TimerId id = next->first;
         now_ = next->second.due;
         next->second.due += next->second.interval;
         // Copy: the tick may stop or restart its own timer.

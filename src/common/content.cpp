@@ -2,19 +2,34 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonParseError>
+#include <QSet>
 #include <QtGlobal>
 
 namespace content {
 
 namespace {
-QByteArray readResource(const QString& relativePath)
+QSet<QString>& readSoFar()
+{
+    static QSet<QString> files;
+    return files;
+}
+} // namespace
+
+QByteArray bytes(const QString& relativePath)
 {
     QFile f(QStringLiteral(":/content/") + relativePath);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("content file missing: content/%s", qPrintable(relativePath));
+    readSoFar().insert(relativePath);
     return f.readAll();
 }
-} // namespace
+
+QStringList filesRead()
+{
+    QStringList out(readSoFar().cbegin(), readSoFar().cend());
+    out.sort();
+    return out;
+}
 
 const QJsonDocument& document(const QString& relativePath)
 {
@@ -23,7 +38,7 @@ const QJsonDocument& document(const QString& relativePath)
     if (it != cache.end())
         return *it;
     QJsonParseError error{};
-    QJsonDocument doc = QJsonDocument::fromJson(readResource(relativePath), &error);
+    QJsonDocument doc = QJsonDocument::fromJson(bytes(relativePath), &error);
     if (error.error != QJsonParseError::NoError)
         qFatal("content file content/%s is not valid JSON at offset %d: %s", qPrintable(relativePath),
                error.offset, qPrintable(error.errorString()));

@@ -1,7 +1,7 @@
 #include "common/item_bank.h"
+#include "common/content.h"
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -284,10 +284,7 @@ const BankFile& file(const QString& relativePath)
     if (auto it = cache.constFind(relativePath); it != cache.constEnd())
         return **it;
     const QString name = QStringLiteral("content/") + relativePath;
-    QFile f(QStringLiteral(":/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("content file missing: %s", qPrintable(name));
-    auto parsed = parse(f.readAll(), name);
+    auto parsed = parse(content::bytes(relativePath), name);
     if (auto* message = std::get_if<QString>(&parsed))
         qFatal("%s", qPrintable(*message));
     auto stored = std::make_shared<BankFile>(std::get<BankFile>(std::move(parsed)));

@@ -1,4 +1,5 @@
 #include "mockexam/bank_load.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/exam_constants.h"
@@ -157,14 +158,11 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     QList<FolderTrouble> trouble;
     const bool candidateReady = fs.usable() && setUpCandidateFolder(fs, candidateFolder(), trouble);
 
-    // The key is read afresh before each comparison; the first equal key wins.
-    int chosen = 0;
-    for (int i = firstSet; i <= lastSet && !chosen; ++i)
-        if (shell::selectedSetKey() == QStringLiteral("第%1套").arg(i))
-            chosen = i;
+    const int n = sets::number(shell::selectedSetKey());
+    const int chosen = n >= firstSet && n <= lastSet ? n : 0;
 
     if (chosen) {
-        const QString key = QStringLiteral("第%1套").arg(chosen);
+        const QString key = sets::key(chosen);
         if (const TaskSet* set = findSet(key)) {
             if (candidateReady && !candidateFolderIsItself(fs))
                 trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
@@ -180,7 +178,7 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     // Reported by the window that holds the set; a failed set-up for a key
     // that no window holds is reported by the last window only, so the same
     // trouble never comes up twice.
-    const bool reports = chosen || (lastSet == 20 && !setKeys().contains(shell::selectedSetKey()));
+    const bool reports = chosen || (lastSet == sets::kCount && n == 0);
     if (!fs.usable() && reports && fs.takeUnusableNotice()) {
         platform::services().messageBox->show(
             {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),

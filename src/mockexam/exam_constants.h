@@ -16,11 +16,6 @@ constexpr int SecondTick = 1000;
 // made the current directory before every exam.
 inline QString candidateFolder() { return QStringLiteral("c:\\wexam\\15010001"); }
 
-// Root of the sets' folders of candidate work, source material and answers;
-// set 1 keeps its folders under its own root.
-inline QString productFolder() { return QStringLiteral("C:\\Norvane"); }
-inline QString setOneFolder() { return QStringLiteral("C:\\Tovaren(试用版)"); }
-
 // The title of the program's own notices (time up, folder trouble).
 inline QString programTitle() { return QStringLiteral("Norvane"); }
 

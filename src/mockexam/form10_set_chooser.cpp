@@ -1,4 +1,5 @@
 #include "mockexam/form10_set_chooser.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form21_exam_mode.h"
@@ -10,6 +11,10 @@
 using Module1::sheet;
 
 namespace {
+
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kBlue = 0xFF0000;
+constexpr unsigned kWhite = 0xFFFFFF;
 
 void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int bottom)
 {
@@ -23,70 +28,38 @@ void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int
 
 Form10::Form10()
 {
-    setWindowTitle(QStringLiteral("《计算机应用基础》"));
-    setClientSizeTwips(10200, 6600);
-    setTitleBoxes(true, false);
-    setFixedBorder(true);
+    design({.caption = "《计算机应用基础》", .width = 10200, .height = 6600, .boxes = TitleBoxes::Minimize,
+            .fixed = true});
 
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("《计算机基础》考试方式与试卷结构"));
-    vb::place(Label1, 1440, 120, 6855, 375);
-    vb::setForeColor(Label1, 0x0000FF);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 18, true));
-
+    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = kRed,
+            .font = vb::font("宋体", 18, true));
     // Replaced by the description at load.
-    Label2 = new Label(this, QStringLiteral("Label2"), QStringLiteral("Label2"));
-    vb::place(Label2, 120, 600, 9855, 3975);
-    vb::setForeColor(Label2, 0xFF0000);
-    vb::setBackColor(Label2, 0xFFFFFF);
-    Label2->setBorder(true);
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = kWhite, .fore = kBlue,
+            .font = vb::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true);
 
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QString());
-    vb::place(Frame2, 1800, 4680, 7335, 1695);
-
-    Frame1 = new Frame(Frame2, QStringLiteral("Frame1"), QStringLiteral("考试类型"));
-    vb::place(Frame1, 120, 240, 3135, 1335);
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("无纸化考试"));
-    vb::place(Label5, 120, 480, 2895, 375);
-    Label6 = new Label(Frame1, QStringLiteral("Label6"), QStringLiteral("上机操作"));
-    vb::place(Label6, 120, 720, 2895, 255);
-    for (Label* l : {Label5, Label6}) {
-        // Centred across, written from the top: the two lines overlap a little.
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        vb::setBackColor(l, 0xFFFFFF);
-    }
+    CONTROL(Frame2, this, .at = {1800, 4680, 7335, 1695});
+    CONTROL(Frame1, Frame2, .caption = "考试类型", .at = {120, 240, 3135, 1335});
+    // Centred across, written from the top: the two lines overlap a little.
+    CONTROL(Label5, Frame1, .caption = "无纸化考试", .at = {120, 480, 2895, 375}, .back = kWhite,
+            .align = Qt::AlignHCenter | Qt::AlignTop);
+    CONTROL(Label6, Frame1, .caption = "上机操作", .at = {120, 720, 2895, 255}, .back = kWhite,
+            .align = Qt::AlignHCenter | Qt::AlignTop);
     rectangle(Frame1, 5, 120, 480, 3000, 960);
-
-    Frame3 = new Frame(Frame2, QStringLiteral("Frame3"), QStringLiteral("模拟题套数"));
-    vb::place(Frame3, 3480, 240, 1695, 1335);
-    Combo1 = new ComboBox(Frame3, QStringLiteral("Combo1"));
-    vb::place(Combo1, 120, 480, 1335, 315);
+    CONTROL(Frame3, Frame2, .caption = "模拟题套数", .at = {3480, 240, 1695, 1335});
+    CONTROL(Combo1, Frame3, .at = {120, 480, 1335, 315});
     // A drop-down box takes the height its font needs, as at design.
     Combo1->resize(Combo1->width(), std::max(Combo1->height(), Combo1->sizeHint().height()));
+    CONTROL(Command2, Frame2, .caption = "确定", .at = {5760, 720, 975, 375}, .font = vb::font("宋体", 9));
 
-    Command2 = new Button(Frame2, QStringLiteral("Command2"), QStringLiteral("确定"));
-    vb::place(Command2, 5760, 720, 975, 375);
-    Command2->setFont(vb::font(QStringLiteral("宋体"), 9));
-
-    Label3 = new Label(this, QStringLiteral("Label3"), QStringLiteral("模拟"));
-    vb::place(Label3, 600, 5040, 975, 495);
-    Label4 = new Label(this, QStringLiteral("Label4"), QStringLiteral("考试"));
-    vb::place(Label4, 600, 5640, 975, 615);
-    for (Label* l : {Label3, Label4}) {
-        vb::setForeColor(l, 0x0000FF);
-        l->setFont(vb::font(QStringLiteral("黑体"), 21.75));
-    }
+    const QFont big = vb::font("黑体", 21.75);
+    CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = kRed, .font = big);
+    CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = kRed, .font = big);
     rectangle(this, 1, 480, 4920, 1680, 6240);
+    CONTROL(Command1, this, .caption = "返回", .at = {9360, 6000, 615, 375}, .back = 0x8080FF,
+            .font = vb::font("宋体", 9));
 
-    Command1 = new Button(this, QStringLiteral("Command1"), QStringLiteral("返回"));
-    vb::place(Command1, 9360, 6000, 615, 375);
-    Command1->setGraphicalBackColor(0x8080FF);
-    Command1->setFont(vb::font(QStringLiteral("宋体"), 9));
-
-    connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
+    on(Command1, &Form10::Command1_Click);
+    on(Command2, &Form10::Command2_Click);
 }
 
 void Form10::Form_Load()

@@ -1,4 +1,5 @@
 #include "mockexam/form21_exam_mode.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "platform/services.h"
@@ -10,63 +11,29 @@ const QString Form21::ExamDescription =
 
 Form21::Form21()
 {
-    setWindowTitle(QStringLiteral("模拟考试"));
-    setClientSizeTwips(7245, 5595);
-    setTitleBoxes(true, false);
-    setFixedBorder(true);
+    design({.caption = "模拟考试", .width = 7245, .height = 5595, .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    Frame3 = new Frame(this, QStringLiteral("Frame3"), QString());
-    vb::place(Frame3, 720, 120, 5535, 4215);
-
-    Frame2 = new Frame(Frame3, QStringLiteral("Frame2"), QStringLiteral("考试类型"));
-    vb::place(Frame2, 360, 240, 4815, 1695);
-    Frame2->setFont(vb::font(QStringLiteral("华文中宋"), 14.25));
-    auto* paperless = new OptionButton(Frame2, arrayName(QStringLiteral("Option1"), 1), QStringLiteral("无纸化考试"));
-    vb::place(paperless, 600, 720, 3015, 255);
-    paperless->setFont(vb::font(QStringLiteral("华文中宋"), 12));
-    Option1.add(1, paperless);
-
-    Frame1 = new Frame(Frame3, QStringLiteral("Frame1"), QStringLiteral("练习模式"));
-    vb::place(Frame1, 360, 2040, 4815, 975);
-    Frame1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-    auto* training = new OptionButton(Frame1, arrayName(QStringLiteral("Option2"), 0), QStringLiteral("训练模式"));
-    vb::place(training, 600, 480, 1335, 375);
-    auto* exam = new OptionButton(Frame1, arrayName(QStringLiteral("Option2"), 1), QStringLiteral("考试模式"));
-    vb::place(exam, 2400, 480, 1695, 375);
-    for (OptionButton* o : {training, exam}) {
-        o->setFont(vb::font(QStringLiteral("华文中宋"), 12));
-        connect(o, &OptionButton::Click, this, &Form21::Option2_Click);
-    }
-    Option2.add(0, training);
-    Option2.add(1, exam);
-
+    const QFont option = vb::font("华文中宋", 12);
+    CONTROL(Frame3, this, .at = {720, 120, 5535, 4215});
+    CONTROL(Frame2, Frame3, .caption = "考试类型", .at = {360, 240, 4815, 1695}, .font = vb::font("华文中宋", 14.25));
+    CONTROL_AT(Option1, 1, Frame2, .caption = "无纸化考试", .at = {600, 720, 3015, 255}, .font = option);
+    CONTROL(Frame1, Frame3, .caption = "练习模式", .at = {360, 2040, 4815, 975}, .font = vb::font("宋体", 14.25));
+    CONTROL_AT(Option2, 0, Frame1, .caption = "训练模式", .at = {600, 480, 1335, 375}, .font = option);
+    CONTROL_AT(Option2, 1, Frame1, .caption = "考试模式", .at = {2400, 480, 1695, 375}, .font = option);
     // Replaced by the mode description at load.
-    Label2 = new Label(Frame3, QStringLiteral("Label2"), QStringLiteral("Label2"));
-    vb::place(Label2, 360, 3360, 4815, 615);
-    Label2->setBorder(true);
-    vb::setBackColor(Label2, 0x80FFFF);
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setClickable(true);
+    CONTROL(Label2, Frame3, .caption = "Label2", .at = {360, 3360, 4815, 615}, .back = 0x80FFFF,
+            .font = vb::font("宋体", 10.5), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true,
+            .link = true, .cursor = Qt::PointingHandCursor);
+    CONTROL(Command4, this, .caption = "进入模拟考试系统", .at = {2400, 4560, 2175, 375}, .back = 0xC0FFFF,
+            .font = option);
+    CONTROL(Command1, this, .caption = "返回", .at = {6360, 5040, 615, 375});
+    CONTROL(Label3, this, .caption = "软件环境：Windows 7 操作系统 + MS Office 2010办公软件",
+            .at = {1080, 5160, 4935, 255}, .fore = 0xC00000);
 
-    Command4 = new Button(this, QStringLiteral("Command4"), QStringLiteral("进入模拟考试系统"));
-    vb::place(Command4, 2400, 4560, 2175, 375);
-    Command4->setGraphicalBackColor(0xC0FFFF);
-    Command4->setFont(vb::font(QStringLiteral("华文中宋"), 12));
-
-    Command1 = new Button(this, QStringLiteral("Command1"), QStringLiteral("返回"));
-    vb::place(Command1, 6360, 5040, 615, 375);
-
-    Label3 = new Label(this, QStringLiteral("Label3"),
-                       QStringLiteral("软件环境：Windows 7 操作系统 + MS Office 2010办公软件"));
-    vb::place(Label3, 1080, 5160, 4935, 255);
-    vb::setForeColor(Label3, 0xC00000);
-
-    connect(Command4, &QPushButton::clicked, this, &Form21::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form21::Command1_Click);
-    connect(Label2, &Label::Click, this, &Form21::Label2_Click);
+    on(Option2, &Form21::Option2_Click);
+    on(Command4, &Form21::Command4_Click);
+    on(Command1, &Form21::Command1_Click);
+    on(Label2, &Form21::Label2_Click);
 }
 
 void Form21::Form_Load()

@@ -1,5 +1,7 @@
 #include "mockexam/form65_exam.h"
+#include "common/forms/declare.h"
 #include "typing/form34_exam_typing.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/exam_constants.h"
@@ -11,293 +13,177 @@
 #include "shell/form9_analysis.h"
 #include "shell/notices.h"
 #include "shell/set_key.h"
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 
 using Module1::sheet;
+using mockexam::TaskType;
 
 namespace {
 
-constexpr unsigned kPanelGrey = 0xE0E0E0;
-constexpr unsigned kHeaderOrange = 0x80C0FF;
-constexpr unsigned kDarkBlue = 0x800000;
+constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kOrange = 0x80C0FF;
+constexpr int kTasks = 8;
 
-// Header order within every panel: the seven task types, then typing.
-enum Type { Os, Word, Excel, PowerPoint, Access, Internet, Outlook, Typing };
+// The eight tasks in order: the store row, the type, and what the
+// open-application button offers with it and starts (nothing for the
+// Windows task).
+struct TaskEntry {
+    int row;
+    TaskType type;
+    QString application;
+    QString program;
+};
 
-// The mark of the panel's own type: a cyan double chevron pointing right.
-QPixmap chevron()
+const std::array<TaskEntry, kTasks>& tasks()
 {
-    QPixmap p(23, 18);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 200, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (int x : {3, 12}) {
-        QPainterPath path;
-        path.moveTo(x, 3);
-        path.lineTo(x + 7, 9);
-        path.lineTo(x, 15);
-        g.drawPath(path);
-    }
-    return p;
-}
-
-// The mark of every other header: a small blue ring.
-QPixmap ring()
-{
-    QPixmap p(15, 15);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0, 0, 255), 2));
-    g.drawEllipse(QRectF(2, 2, 11, 11));
-    return p;
-}
-
-Label* panelLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width)
-{
-    auto* l = new Label(parent, name, caption);
-    vb::place(l, left, top, width, 255);
-    vb::setForeColor(l, kDarkBlue);
-    return l;
-}
-
-// Application table: the caption of the open-application button and the
-// program it starts, compared in this order.
-const QList<QPair<QString, QString>>& applications()
-{
-    static const QList<QPair<QString, QString>> table = {
-        {QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
-        {QStringLiteral("打开[Excel]应用程序"), QStringLiteral("EXCEL")},
-        {QStringLiteral("打开[PowerPoint]应用程序"), QStringLiteral("POWERPNT")},
-        {QStringLiteral("打开[Access]应用程序"), QStringLiteral("MSACCESS")},
-        {QStringLiteral("打开[Ie]应用程序"), QStringLiteral("iexplore")},
-        {QStringLiteral("打开[Outlook]应用程序"), QStringLiteral("OUTLOOK")},
-    };
+    static const std::array<TaskEntry, kTasks> table = {{
+        {37, TaskType::Os, {}, {}},
+        {38, TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
+        {39, TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
+        {40, TaskType::Excel, QStringLiteral("打开[Excel]应用程序"), QStringLiteral("EXCEL")},
+        {41, TaskType::PowerPoint, QStringLiteral("打开[PowerPoint]应用程序"), QStringLiteral("POWERPNT")},
+        {42, TaskType::Access, QStringLiteral("打开[Access]应用程序"), QStringLiteral("MSACCESS")},
+        {43, TaskType::Internet, QStringLiteral("打开[Ie]应用程序"), QStringLiteral("iexplore")},
+        {44, TaskType::Outlook, QStringLiteral("打开[Outlook]应用程序"), QStringLiteral("OUTLOOK")},
+    }};
     return table;
+}
+
+const TaskEntry& task(int n)
+{
+    return tasks().at(n - 1);
 }
 
 } // namespace
 
 Form65::Form65()
 {
-    setWindowTitle(QStringLiteral("电大课程(操作类)无纸化考试  科目：计算机应用基础"));
-    setClientSizeTwips(10110, 6165);
-    setTitleBoxes(true, false);
-    setFixedBorder(true);
+    design({.caption = "电大课程(操作类)无纸化考试  科目：计算机应用基础", .width = 10110, .height = 6165,
+            .boxes = TitleBoxes::Minimize, .fixed = true});
 
     // --- Task text -------------------------------------------------------
-    Frame8 = new Frame(this, QStringLiteral("Frame8"), QString());
-    vb::place(Frame8, -720, 0, 8175, 5175);
-    vb::setBackColor(Frame8, 0xFFFFFF);
-    Text1 = new TextBox(Frame8, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 720, 0, 7455, 5175);
-    Text1->setLocked(true);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 12));
-
+    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = kWhite);
+    CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = vb::font("宋体", 12), .locked = true);
     // Lies below Frame8's visible height, so its buttons are never seen.
-    Frame10 = new Frame(Frame8, QStringLiteral("Frame10"), QStringLiteral("Frame1"));
-    vb::place(Frame10, 120, 8520, 10935, 855);
-    vb::setBackColor(Frame10, 0xFFFFFF);
+    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = kWhite);
     Frame10->setFlat(true);
-    const QStringList navigation = {QStringLiteral("最前一题"), QStringLiteral("上一题"), QStringLiteral("下一题"),
-                                    QStringLiteral("最后一题")};
-    for (int k = 0; k < 4; ++k) {
-        auto* b = new Button(Frame10, arrayName(QStringLiteral("Command1"), k), navigation.at(k));
-        vb::place(b, 120 + 1320 * k, 240, 1215, 375);
-        Command1.add(k, b);
-    }
-    Command2 = new Button(Frame10, QStringLiteral("Command2"), QStringLiteral("试题评析"));
-    vb::place(Command2, 5400, 240, 1215, 375);
+    CONTROL_AT(Command1, 0, Frame10, .caption = "最前一题", .at = {120, 240, 1215, 375});
+    CONTROL_AT(Command1, 1, Frame10, .caption = "上一题", .at = {1440, 240, 1215, 375});
+    CONTROL_AT(Command1, 2, Frame10, .caption = "下一题", .at = {2760, 240, 1215, 375});
+    CONTROL_AT(Command1, 3, Frame10, .caption = "最后一题", .at = {4080, 240, 1215, 375});
+    CONTROL(Command2, Frame10, .caption = "试题评析", .at = {5400, 240, 1215, 375});
 
-    // --- Type panels -------------------------------------------------------
-    Frame5 = buildPanel(0, QStringLiteral("Frame5"), Os, {0, 1200, 1680, 2160, 2640, 3120, 3600, 4080});
-    Frame7 = buildPanel(1, QStringLiteral("Frame7"), Word, {0, 480, 2160, 2640, 3120, 3600, 4080, 4560});
-    Frame16 = buildPanel(2, QStringLiteral("Frame16"), Excel, {0, 480, 960, 2160, 2640, 3120, 3600, 4080});
-    Frame17 = buildPanel(3, QStringLiteral("Frame17"), PowerPoint, {0, 480, 960, 1440, 2760, 3240, 3720, 4200});
-    Frame18 = buildPanel(4, QStringLiteral("Frame18"), Internet, {0, 480, 960, 1440, 1920, 2400, 3720, 4200});
-    Frame19 = buildPanel(5, QStringLiteral("Frame19"), Outlook, {0, 480, 960, 1440, 1920, 2400, 2880, 4200});
-    Frame20 = buildPanel(6, QStringLiteral("Frame20"), Access, {0, 480, 960, 1440, 1920, 3240, 3720, 4200});
+    // --- Type panels: header tops in type order ------------------------------
+    Frame5 = declarePanel(0, QStringLiteral("Frame5"), TaskType::Os, {0, 1200, 1680, 2160, 2640, 3120, 3600, 4080});
+    Frame7 = declarePanel(1, QStringLiteral("Frame7"), TaskType::Word, {0, 480, 2160, 2640, 3120, 3600, 4080, 4560});
+    Frame16 = declarePanel(2, QStringLiteral("Frame16"), TaskType::Excel, {0, 480, 960, 2160, 2640, 3120, 3600, 4080});
+    Frame17 =
+        declarePanel(3, QStringLiteral("Frame17"), TaskType::PowerPoint, {0, 480, 960, 1440, 2760, 3240, 3720, 4200});
+    Frame18 =
+        declarePanel(4, QStringLiteral("Frame18"), TaskType::Internet, {0, 480, 960, 1440, 1920, 2400, 3720, 4200});
+    Frame19 =
+        declarePanel(5, QStringLiteral("Frame19"), TaskType::Outlook, {0, 480, 960, 1440, 1920, 2400, 2880, 4200});
+    Frame20 = declarePanel(6, QStringLiteral("Frame20"), TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 4200});
 
-    // The typing labels, single controls, one per panel.
-    Label5 = Frame6(7)->findChild<Label*>(QStringLiteral("Label5"));
-    Label6 = Frame6(8)->findChild<Label*>(QStringLiteral("Label6"));
-    Label7 = Frame6(9)->findChild<Label*>(QStringLiteral("Label7"));
-    Label8 = Frame6(10)->findChild<Label*>(QStringLiteral("Label8"));
-    Label9 = Frame6(11)->findChild<Label*>(QStringLiteral("Label9"));
-    Label10 = Frame6(12)->findChild<Label*>(QStringLiteral("Label10"));
-    Label14 = Frame6(13)->findChild<Label*>(QStringLiteral("Label14"));
-
-    // Task buttons: coloured buttons with no caption, the number to their left.
-    auto taskButton = [this](QWidget* panel, const QString& name, int left, int top, int width,
-                             const QString& numberName, const QString& number, int numberLeft, Label** numberLabel) {
-        auto* b = new Button(panel, name, QString());
-        vb::place(b, left, top, width, 255);
-        b->setGraphicalBackColor(mockexam::UnansweredQuestionColor);
-        auto* l = panelLabel(panel, numberName, number, numberLeft, top, left - numberLeft);
-        l->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-        *numberLabel = l;
-        return b;
-    };
-    Command16.add(0, taskButton(Frame5, arrayName(QStringLiteral("Command16"), 0), 600, 840, 1575,
-                                QStringLiteral("Label31"), QStringLiteral("1"), 360, &Label31));
-    Command17.add(0, taskButton(Frame7, arrayName(QStringLiteral("Command17"), 0), 720, 1320, 1575,
-                                QStringLiteral("Label42"), QStringLiteral("2"), 480, &Label42));
-    Command17.add(1, taskButton(Frame7, arrayName(QStringLiteral("Command17"), 1), 720, 1800, 1575,
-                                QStringLiteral("Label49"), QStringLiteral("3"), 480, &Label49));
-    Command18.add(0, taskButton(Frame16, arrayName(QStringLiteral("Command18"), 0), 720, 1800, 1575,
-                                QStringLiteral("Label43"), QStringLiteral("4"), 480, &Label43));
-    Command19.add(0, taskButton(Frame17, arrayName(QStringLiteral("Command19"), 0), 720, 2280, 1575,
-                                QStringLiteral("Label45"), QStringLiteral("5"), 480, &Label45));
-    Command15 = taskButton(Frame20, QStringLiteral("Command15"), 600, 2760, 1695, QStringLiteral("Label18"),
-                           QStringLiteral("6"), 360, &Label18);
-    Command20.add(0, taskButton(Frame18, arrayName(QStringLiteral("Command20"), 0), 720, 3240, 1695,
-                                QStringLiteral("Label61"), QStringLiteral("7"), 480, &Label61));
-    Command21 = taskButton(Frame19, QStringLiteral("Command21"), 720, 3720, 1695, QStringLiteral("Label63"),
-                           QStringLiteral("8"), 480, &Label63);
+    // Task buttons under their type's header, the number to their left.
+    const forms::Design* button = &TaskPanel::taskButton();
+    const forms::Design* number = &TaskPanel::taskNumber();
+    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {600, 840, 1575, 255});
+    CONTROL(Label31, Frame5, .like = number, .caption = "1", .at = {360, 840, 240, 255});
+    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 1575, 255});
+    CONTROL(Label42, Frame7, .like = number, .caption = "2", .at = {480, 1320, 240, 255});
+    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 1575, 255});
+    CONTROL(Label49, Frame7, .like = number, .caption = "3", .at = {480, 1800, 240, 255});
+    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 1575, 255});
+    CONTROL(Label43, Frame16, .like = number, .caption = "4", .at = {480, 1800, 240, 255});
+    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 1575, 255});
+    CONTROL(Label45, Frame17, .like = number, .caption = "5", .at = {480, 2280, 240, 255});
+    CONTROL(Command15, Frame20, .like = button, .at = {600, 2760, 1695, 255});
+    CONTROL(Label18, Frame20, .like = number, .caption = "6", .at = {360, 2760, 240, 255});
+    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 1695, 255});
+    CONTROL(Label61, Frame18, .like = number, .caption = "7", .at = {480, 3240, 240, 255});
+    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 1695, 255});
+    CONTROL(Label63, Frame19, .like = number, .caption = "8", .at = {480, 3720, 240, 255});
 
     // --- Bottom bar --------------------------------------------------------
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QString());
-    vb::place(Frame2, 0, 5160, 10095, 975);
-    auto barButton = [this](const QString& name, const QString& caption, int left, int width, unsigned colour) {
-        auto* b = new Button(Frame2, name, caption);
-        vb::place(b, left, 240, width, 495);
-        if (colour)
-            b->setGraphicalBackColor(colour);
-        return b;
-    };
-    Command3 = barButton(QStringLiteral("Command3"), QStringLiteral("Command3"), 120, 2295, 0x80C0FF);
-    Command3->setVisible(false);
-    Command5 = barButton(QStringLiteral("Command5"), QStringLiteral("考生文件夹"), 2520, 1455, 0x80C0FF);
-    Command7 = barButton(QStringLiteral("Command7"), QStringLiteral("原始素材"), 4080, 1455, 0x80C0FF);
-    Command4 = barButton(QStringLiteral("Command4"), QStringLiteral("操作步骤"), 5640, 1215, 0xC0E0FF);
-
-    Frame1 = new Frame(Frame2, QStringLiteral("Frame1"), QString());
-    vb::place(Frame1, 7080, 240, 2055, 495);
-    vb::setBackColor(Frame1, 0xFFFFFF);
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("剩余时间："));
-    vb::place(Label2, 120, 120, 975, 255);
-    vb::setBackColor(Label2, 0xFFFFFF);
-    Label13 = new Label(Frame1, QStringLiteral("Label13"), QStringLiteral("60"));
-    vb::place(Label13, 1080, 120, 255, 255);
-    vb::setBackColor(Label13, 0x8000000F);
-    Label11 = new Label(Frame1, QStringLiteral("Label11"), QStringLiteral(":"));
-    vb::place(Label11, 1320, 120, 255, 255);
-    Label11->setAlignment(Qt::AlignCenter);
-    Label4 = new Label(Frame1, QStringLiteral("Label4"), QStringLiteral("60"));
-    vb::place(Label4, 1560, 120, 375, 255);
-    for (Label* l : {Label2, Label13, Label11, Label4})
-        vb::setForeColor(l, kRed);
-    for (Label* l : {Label13, Label11, Label4})
-        l->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-
-    Command6 = barButton(QStringLiteral("Command6"), QStringLiteral("退出"), 9240, 735, 0);
-
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), mockexam::MinuteTick, true);
-    Timer2 = new Timer(this, QStringLiteral("Timer2"), mockexam::SecondTick, true);
+    CONTROL(Frame2, this, .at = {0, 5160, 10095, 975});
+    CONTROL(Command3, Frame2, .caption = "Command3", .at = {120, 240, 2295, 495}, .back = kOrange, .hidden = true);
+    CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = kOrange);
+    CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = kOrange);
+    CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
+    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = kWhite);
+    const forms::Design clock = {.fore = kRed, .font = vb::font("宋体", 10.5)};
+    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = kWhite, .fore = kRed);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = 0x8000000F);
+    CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
+    CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
+    CONTROL(Command6, Frame2, .caption = "退出", .at = {9240, 240, 735, 495});
+    TIMER(Timer1, mockexam::MinuteTick, true);
+    TIMER(Timer2, mockexam::SecondTick, true);
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
 
     // Where controls overlap, the one listed first in the design lies
     // uppermost: the task text, then the panels from Frame5 down to Frame7.
-    for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame16),
-                       static_cast<QWidget*>(Frame17), static_cast<QWidget*>(Frame20), static_cast<QWidget*>(Frame18),
-                       static_cast<QWidget*>(Frame19), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Frame8)})
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Frame7, Frame16, Frame17, Frame20, Frame18, Frame19,
+                                                      Frame5, Frame8})
         w->raise();
 
-    connect(Command16(0), &QPushButton::clicked, this, [this] { Command16_Click(0); });
-    for (int k : {0, 1})
-        connect(Command17(k), &QPushButton::clicked, this, [this, k] { Command17_Click(k); });
-    connect(Command18(0), &QPushButton::clicked, this, [this] { Command18_Click(0); });
-    connect(Command19(0), &QPushButton::clicked, this, [this] { Command19_Click(0); });
-    connect(Command20(0), &QPushButton::clicked, this, [this] { Command20_Click(0); });
-    connect(Command15, &QPushButton::clicked, this, &Form65::Command15_Click);
-    connect(Command21, &QPushButton::clicked, this, &Form65::Command21_Click);
-    for (int i = 0; i <= 6; ++i) {
-        connect(Label21(i), &Label::Click, this, [this, i] { Label21_Click(i); });
-        connect(Label20(i), &Label::Click, this, [this, i] { Label20_Click(i); });
-        connect(Label19(i), &Label::Click, this, [this, i] { Label19_Click(i); });
-        connect(Label17(i), &Label::Click, this, [this, i] { Label17_Click(i); });
-        connect(Label3(i), &Label::Click, this, [this, i] { Label3_Click(i); });
-        connect(Label15(i), &Label::Click, this, [this, i] { Label15_Click(i); });
-        connect(Label12(i), &Label::Click, this, [this, i] { Label12_Click(i); });
-    }
-    for (Label* l : {Label5, Label6, Label7, Label8, Label9, Label10, Label14})
-        connect(l, &Label::Click, this, &Form65::TypingLabel_Click);
-    connect(Command6, &QPushButton::clicked, this, &Form65::Command6_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form65::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form65::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form65::Command7_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form65::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form65::Command4_Click);
-    connect(Timer1, &Timer::Tick, this, &Form65::Timer1_Timer);
-    connect(Timer2, &Timer::Tick, this, &Form65::Timer2_Timer);
+    for (int n = 1; n <= kTasks; ++n)
+        connect(taskButton(n), &QAbstractButton::clicked, this, [this, n] { Task_Click(n); });
+    for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        connect(p, &TaskPanel::HeaderClick, this, &Form65::Header_Click);
+    on(Command6, &Form65::Command6_Click);
+    on(Command3, &Form65::Command3_Click);
+    on(Command5, &Form65::Command5_Click);
+    on(Command7, &Form65::Command7_Click);
+    on(Command2, &Form65::Command2_Click);
+    on(Command4, &Form65::Command4_Click);
+    on(Timer1, &Form65::Timer1_Timer);
+    on(Timer2, &Form65::Timer2_Timer);
 }
 
-Frame* Form65::buildPanel(int index, const QString& name, int ownType, const QList<int>& headerTops)
+// A panel named for element `index` of the header arrays; its typing header
+// is an element of Frame6 from 7 on, its caption a control of its own.
+TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
+                                const std::array<int, mockexam::kTaskTypes>& tops)
 {
-    struct HeaderKind {
+    struct Names {
         ControlArray<Frame>* frames;
-        const char* frameName;
+        const char* frame;
         ControlArray<Label>* labels;
-        const char* labelName;
-        QString caption;
+        const char* label;
     };
-    const HeaderKind kinds[] = {
-        {&Frame15, "Frame15", &Label21, "Label21", QStringLiteral("操作系统应用(共1题)")},
-        {&Frame14, "Frame14", &Label20, "Label20", QStringLiteral("文字处理(共2题)")},
-        {&Frame13, "Frame13", &Label19, "Label19", QStringLiteral("电子表格(共1题)")},
-        {&Frame12, "Frame12", &Label17, "Label17", QStringLiteral("演示文稿(共1题)")},
-        {&Frame9, "Frame9", &Label3, "Label3", QStringLiteral("数据库(共1题)")},
-        {&Frame11, "Frame11", &Label15, "Label15", QStringLiteral("Internet应用(共1题)")},
-        {&Frame6, "Frame6", &Label12, "Label12", QStringLiteral("Outlook(共1题)")},
+    const Names byType[] = {
+        {&Frame15, "Frame15", &Label21, "Label21"}, {&Frame14, "Frame14", &Label20, "Label20"},
+        {&Frame13, "Frame13", &Label19, "Label19"}, {&Frame12, "Frame12", &Label17, "Label17"},
+        {&Frame9, "Frame9", &Label3, "Label3"},     {&Frame11, "Frame11", &Label15, "Label15"},
+        {&Frame6, "Frame6", &Label12, "Label12"},
     };
-    // The typing header of each panel: its element of Frame6 and its label.
-    static const int typingIndex[] = {7, 13, 12, 11, 9, 8, 10};
-    static const char* typingLabel[] = {"Label5", "Label14", "Label10", "Label9", "Label7", "Label6", "Label8"};
-    // Drawn once per window; the 56 header pictures share them.
-    if (ownMark_.isNull()) {
-        ownMark_ = chevron();
-        otherMark_ = ring();
+    static const int typingElement[] = {7, 13, 12, 11, 9, 8, 10};
+    static const char* const typingName[] = {"Label5", "Label14", "Label10", "Label9", "Label7", "Label6", "Label8"};
+    Label* Form65::*const typingMember[] = {&Form65::Label5, &Form65::Label14, &Form65::Label10, &Form65::Label9,
+                                            &Form65::Label7, &Form65::Label6,  &Form65::Label8};
+
+    std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
+    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+        const QString frame = QString::fromLatin1(byType[t].frame);
+        names[t] = {arrayName(frame, index), arrayName(QStringLiteral("Image") + frame, index),
+                    arrayName(QString::fromLatin1(byType[t].label), index)};
     }
+    const int typing = int(TaskType::Typing);
+    names[typing] = {arrayName(QStringLiteral("Frame6"), typingElement[index]),
+                     arrayName(QStringLiteral("ImageFrame6"), typingElement[index]),
+                     QString::fromLatin1(typingName[index])};
 
-    auto* panel = new Frame(this, name, QString());
-    vb::place(panel, 7440, 0, 2655, 5175);
-    vb::setBackColor(panel, kPanelGrey);
-
-    QList<QWidget*> headers;
-    for (int type = Os; type <= Typing; ++type) {
-        const bool typing = type == Typing;
-        const int element = typing ? typingIndex[index] : index;
-        const QString frameName = QString::fromLatin1(typing ? "Frame6" : kinds[type].frameName);
-        auto* header = new Frame(panel, arrayName(frameName, element), QString());
-        vb::place(header, 0, headerTops.at(type), 2655, 615);
-        vb::setBackColor(header, kHeaderOrange);
-        (typing ? Frame6 : *kinds[type].frames).add(element, header);
-
-        auto* mark = new Picture(header, arrayName(QStringLiteral("Image") + frameName, element));
-        const QPixmap& pixmap = type == ownType ? ownMark_ : otherMark_;
-        mark->setPixmap(pixmap);
-        vb::place(mark, 240, 240, pixmap.width() * twips::kPerPixel, pixmap.height() * twips::kPerPixel);
-
-        Label* caption = typing
-                             ? panelLabel(header, QString::fromLatin1(typingLabel[index]), QStringLiteral("汉字录入"),
-                                          600, 240, 1935)
-                             : panelLabel(header, arrayName(QString::fromLatin1(kinds[type].labelName), index),
-                                          kinds[type].caption, 600, 240, 1935);
-        caption->setClickable(true);
-        caption->setCursor(Qt::PointingHandCursor);
-        if (!typing)
-            kinds[type].labels->add(index, caption);
-        headers << header;
+    auto* panel = new TaskPanel(this, name, own, tops, names);
+    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+        byType[t].frames->add(index, panel->header(TaskType(t)));
+        byType[t].labels->add(index, panel->caption(TaskType(t)));
     }
-    // Headers overlap a little; the upper one lies on top.
-    for (auto it = headers.rbegin(); it != headers.rend(); ++it)
-        (*it)->raise();
+    Frame6.add(typingElement[index], panel->header(TaskType::Typing));
+    this->*typingMember[index] = panel->caption(TaskType::Typing);
     return panel;
 }
 
@@ -309,10 +195,19 @@ void Form65::Form_Load()
 
 // --- Task and type choice ----------------------------------------------------
 
-void Form65::showPanel(Frame* panel)
+TaskPanel* Form65::panel(TaskType type) const
 {
-    for (Frame* f : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
-        f->setVisible(f == panel);
+    for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        if (p->own() == type)
+            return p;
+    return nullptr;
+}
+
+Button* Form65::taskButton(int n) const
+{
+    Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
+                               Command19(0), Command15,    Command20(0), Command21};
+    return buttons[n - 1];
 }
 
 void Form65::hideAnalysisWindow()
@@ -322,144 +217,46 @@ void Form65::hideAnalysisWindow()
     forms::get<Form9>().Hide();
 }
 
-void Form65::showApplicationButton(const QString& caption)
+// Task n on view: its type's panel alone, its button marked among those of its
+// type, its text, and the button that opens its application.
+void Form65::showTask(int n)
 {
-    Command3->setVisible(true);
-    Command3->setText(caption);
+    const TaskEntry& t = task(n);
+    sheet().currentQuestion = t.row;
+    for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        p->setVisible(p->own() == t.type);
+    for (int other = 1; other <= kTasks; ++other)
+        if (task(other).type == t.type)
+            taskButton(other)->setGraphicalBackColor(other == n ? mockexam::CurrentQuestionColor
+                                                                : mockexam::UnansweredQuestionColor);
+    Text1->setText(sheet().QuestionStem()[t.row].text());
+    Command3->setVisible(!t.application.isEmpty());
+    if (!t.application.isEmpty())
+        Command3->setText(t.application);
 }
 
-void Form65::Command16_Click(int)
+void Form65::Task_Click(int n)
 {
-    sheet().currentQuestion = 37;
-    showPanel(Frame5);
-    Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[37].text());
-    Command3->setVisible(false);
+    // Every task button but the first takes the previous task's steps off the screen.
+    if (n != 1)
+        hideAnalysisWindow();
+    showTask(n);
 }
 
-void Form65::Command17_Click(int index)
+void Form65::Header_Click(TaskType type)
 {
-    hideAnalysisWindow();
-    Command17(0)->setGraphicalBackColor(mockexam::UnansweredQuestionColor);
-    Command17(1)->setGraphicalBackColor(mockexam::UnansweredQuestionColor);
-    const int row = index == 0 ? 38 : 39;
-    sheet().currentQuestion = row;
-    Text1->setText(sheet().QuestionStem()[row].text());
-    Command17(index)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    showApplicationButton(QStringLiteral("打开[Word]应用程序"));
-}
-
-void Form65::Command18_Click(int)
-{
-    hideAnalysisWindow();
-    sheet().currentQuestion = 40;
-    Text1->setText(sheet().QuestionStem()[40].text());
-    showApplicationButton(QStringLiteral("打开[Excel]应用程序"));
-}
-
-void Form65::Command19_Click(int)
-{
-    hideAnalysisWindow();
-    sheet().currentQuestion = 41;
-    Text1->setText(sheet().QuestionStem()[41].text());
-    showApplicationButton(QStringLiteral("打开[PowerPoint]应用程序"));
-}
-
-void Form65::Command15_Click()
-{
-    hideAnalysisWindow();
-    sheet().currentQuestion = 42;
-    Text1->setText(sheet().QuestionStem()[42].text());
-    showApplicationButton(QStringLiteral("打开[Access]应用程序"));
-}
-
-void Form65::Command20_Click(int)
-{
-    hideAnalysisWindow();
-    sheet().currentQuestion = 43;
-    Text1->setText(sheet().QuestionStem()[43].text());
-    Command20(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    showApplicationButton(QStringLiteral("打开[Ie]应用程序"));
-}
-
-void Form65::Command21_Click()
-{
-    hideAnalysisWindow();
-    sheet().currentQuestion = 44;
-    Text1->setText(sheet().QuestionStem()[44].text());
-    showApplicationButton(QStringLiteral("打开[Outlook]应用程序"));
-}
-
-// A header does the same in every panel: it brings its type's panel up on
-// the type's first task. The analysis window is left alone.
-
-void Form65::Label21_Click(int)
-{
-    sheet().currentQuestion = 37;
-    showPanel(Frame5);
-    Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[37].text());
-    Command3->setVisible(false);
-}
-
-void Form65::Label20_Click(int)
-{
-    sheet().currentQuestion = 38;
-    showPanel(Frame7);
-    Command17(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Command17(1)->setGraphicalBackColor(mockexam::UnansweredQuestionColor);
-    Text1->setText(sheet().QuestionStem()[38].text());
-    showApplicationButton(QStringLiteral("打开[Word]应用程序"));
-}
-
-void Form65::Label19_Click(int)
-{
-    sheet().currentQuestion = 40;
-    showPanel(Frame16);
-    Command18(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[40].text());
-    showApplicationButton(QStringLiteral("打开[Excel]应用程序"));
-}
-
-void Form65::Label17_Click(int)
-{
-    sheet().currentQuestion = 41;
-    showPanel(Frame17);
-    Command19(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[41].text());
-    showApplicationButton(QStringLiteral("打开[PowerPoint]应用程序"));
-}
-
-void Form65::Label3_Click(int)
-{
-    sheet().currentQuestion = 42;
-    showPanel(Frame20);
-    Command15->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[42].text());
-    showApplicationButton(QStringLiteral("打开[Access]应用程序"));
-}
-
-void Form65::Label15_Click(int)
-{
-    sheet().currentQuestion = 43;
-    showPanel(Frame18);
-    Command20(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[43].text());
-    showApplicationButton(QStringLiteral("打开[Ie]应用程序"));
-}
-
-void Form65::Label12_Click(int)
-{
-    sheet().currentQuestion = 44;
-    showPanel(Frame19);
-    Command21->setGraphicalBackColor(mockexam::CurrentQuestionColor);
-    Text1->setText(sheet().QuestionStem()[44].text());
-    showApplicationButton(QStringLiteral("打开[Outlook]应用程序"));
-}
-
-void Form65::TypingLabel_Click()
-{
-    forms::get<Form34>().Show();
+    if (type == TaskType::Typing) {
+        forms::get<Form34>().Show();
+        return;
+    }
+    // A header does the same in every panel: it brings its type's panel up on
+    // the type's first task. The analysis window is left alone.
+    for (int n = 1; n <= kTasks; ++n) {
+        if (task(n).type == type) {
+            showTask(n);
+            return;
+        }
+    }
 }
 
 // --- End of the exam -----------------------------------------------------------
@@ -517,9 +314,9 @@ void Form65::Timer2_Timer()
 void Form65::Command3_Click()
 {
     const QString caption = Command3->text();
-    for (const auto& [appCaption, program] : applications()) {
-        if (caption == appCaption) {
-            platform::services().shell->open(program, platform::Show::Maximized, nullptr);
+    for (const TaskEntry& t : tasks()) {
+        if (!t.application.isEmpty() && caption == t.application) {
+            platform::services().shell->open(t.program, platform::Show::Maximized, nullptr);
             return;
         }
     }
@@ -527,15 +324,8 @@ void Form65::Command3_Click()
 
 void Form65::openSetFolder(const QString& folderName)
 {
-    for (int i = 1; i <= 20; ++i) {
-        const QString key = QStringLiteral("第%1套").arg(i);
-        if (shell::selectedSetKey() != key)
-            continue;
-        const QString root = i == 1 ? mockexam::setOneFolder() : mockexam::productFolder();
-        platform::services().explorer->run(
-            QStringLiteral("explorer /n,%1\\%2\\模拟考试\\%3").arg(root, folderName, key));
-        return;
-    }
+    if (const int n = sets::number(shell::selectedSetKey()))
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
 }
 
 void Form65::Command5_Click()

@@ -2,7 +2,7 @@
 #include "common/countdown.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include <QPixmap>
+#include "mockexam/task_panel.h"
 
 // "电大课程(操作类)无纸化考试  科目：计算机应用基础": the operation exam. One task
 // of the chosen set at a time (rows 37 to 44 of the store) in a read-only
@@ -22,13 +22,13 @@ public:
     Button* Command2;                // 试题评析
 
     // Type panels, one per task type; Frame5 lies uppermost at the start.
-    Frame* Frame5;    // operating system
-    Frame* Frame7;    // Word
-    Frame* Frame16;   // Excel
-    Frame* Frame17;   // PowerPoint
-    Frame* Frame18;   // Internet
-    Frame* Frame19;   // Outlook
-    Frame* Frame20;   // Access
+    TaskPanel* Frame5;    // operating system
+    TaskPanel* Frame7;    // Word
+    TaskPanel* Frame16;   // Excel
+    TaskPanel* Frame17;   // PowerPoint
+    TaskPanel* Frame18;   // Internet
+    TaskPanel* Frame19;   // Outlook
+    TaskPanel* Frame20;   // Access
 
     // Type headers, one element per panel (indexes 0 to 6); the typing
     // headers are Frame6(7) to Frame6(13).
@@ -55,7 +55,7 @@ public:
 
     // Bottom bar.
     Frame* Frame2;
-    Button* Command3;   // open the application (OpenApplicationCaption)
+    Button* Command3;   // open the application of the task on view
     Button* Command5;   // 考生文件夹
     Button* Command7;   // 原始素材
     Button* Command4;   // 操作步骤
@@ -76,27 +76,18 @@ protected:
     void onCloseBox() override;
 
 private:
-    Frame* buildPanel(int index, const QString& name, int ownType, const QList<int>& headerTops);
-    void showPanel(Frame* panel);
+    TaskPanel* declarePanel(int index, const QString& name, mockexam::TaskType own,
+                            const std::array<int, mockexam::kTaskTypes>& tops);
+    TaskPanel* panel(mockexam::TaskType type) const;
+    Button* taskButton(int task) const;
+    void showTask(int task);
     void hideAnalysisWindow();
-    void showApplicationButton(const QString& caption);
     void unloadExam();
 
-    void Command16_Click(int index);
-    void Command17_Click(int index);
-    void Command18_Click(int index);
-    void Command19_Click(int index);
-    void Command20_Click(int index);
-    void Command15_Click();
-    void Command21_Click();
-    void Label21_Click(int index);
-    void Label20_Click(int index);
-    void Label19_Click(int index);
-    void Label17_Click(int index);
-    void Label3_Click(int index);
-    void Label15_Click(int index);
-    void Label12_Click(int index);
-    void TypingLabel_Click();
+    // The event procedures of every task button (task 1..8) and of every
+    // header of every panel.
+    void Task_Click(int task);
+    void Header_Click(mockexam::TaskType type);
     void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -108,7 +99,6 @@ private:
     void Command4_Click();
     void openSetFolder(const QString& folderName);
 
-    QPixmap ownMark_, otherMark_;
     // Sixty minutes, the last-five-minutes notice at four left.
     Countdown clock_{60, 4};
 };

@@ -3,8 +3,7 @@
 
 Form76::Form76()
 {
-    setWindowTitle(QStringLiteral("Form76"));
-    setClientSizeTwips(1500, 600);
+    design({.caption = "Form76", .width = 1500, .height = 600});
 }
 
 void Form76::Form_Load()

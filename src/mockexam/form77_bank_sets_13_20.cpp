@@ -3,8 +3,7 @@
 
 Form77::Form77()
 {
-    setWindowTitle(QStringLiteral("Form77"));
-    setClientSizeTwips(1500, 600);
+    design({.caption = "Form77", .width = 1500, .height = 600});
 }
 
 void Form77::Form_Load()

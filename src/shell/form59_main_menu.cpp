@@ -1,8 +1,9 @@
 #include "shell/form59_main_menu.h"
+#include "common/forms/declare.h"
 #include "common/site.h"
+#include "mockexam/form21_exam_mode.h"
 #include "platform/services.h"
 #include "shell/form70_syllabus.h"
-#include "mockexam/form21_exam_mode.h"
 #include "study/form2_chapter_study.h"
 
 QString Form59::MakerWebPage()
@@ -15,32 +16,24 @@ QString Form59::MakerMailLink()
     return QStringLiteral("mailto:") + site::mailAddress();
 }
 
+namespace {
+constexpr unsigned kLightYellow = 0xC0FFFF;
+constexpr unsigned kLinkBack = 0xFFC0C0;
+} // namespace
+
 Form59::Form59()
 {
-    setWindowTitle(QStringLiteral("Norvane考试题库全真练习软件_全面练习版"));
-    setClientSizeTwips(7365, 7185);
-    setTitleBoxes(true, false);
-    setFixedBorder(true);
-    setBackColor(0xFBF1E4);   // the pale blue of the picture's edge
+    // The pale blue of the picture's edge.
+    design({.caption = "Norvane考试题库全真练习软件_全面练习版", .width = 7365, .height = 7185, .back = 0xFBF1E4,
+            .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    Image1 = new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/menu_picture.jpg"));
-    vb::place(Image1, 120, 0, 7230, 7230);
-
-    auto mainButton = [this](const QString& name, const QString& caption, int left) {
-        auto* b = new Button(this, name, caption);
-        vb::place(b, left, 6000, 1400, 495);
-        b->setGraphicalBackColor(0xC0FFFF);
-        b->setFont(vb::font(QStringLiteral("华文中宋"), 12));
-        return b;
-    };
-    Command5 = mainButton(QStringLiteral("Command5"), QStringLiteral("考试大纲"), 1200);
-    Command2 = mainButton(QStringLiteral("Command2"), QStringLiteral("考点练习"), 2760);
-    Command4 = mainButton(QStringLiteral("Command4"), QStringLiteral("模拟考试"), 4320);
-
+    CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.jpg");
+    const QFont big = vb::font("华文中宋", 12);
+    CONTROL(Command5, this, .caption = "考试大纲", .at = {1200, 6000, 1400, 495}, .back = kLightYellow, .font = big);
+    CONTROL(Command2, this, .caption = "考点练习", .at = {2760, 6000, 1400, 495}, .back = kLightYellow, .font = big);
+    CONTROL(Command4, this, .caption = "模拟考试", .at = {4320, 6000, 1400, 495}, .back = kLightYellow, .font = big);
     // "退出" in its orange, in the default font.
-    Command7 = new Button(this, QStringLiteral("Command7"), QStringLiteral("退出"));
-    vb::place(Command7, 6360, 6720, 615, 375);
-    Command7->setGraphicalBackColor(0x80FF);
+    CONTROL(Command7, this, .caption = "退出", .at = {6360, 6720, 615, 375}, .back = 0x80FF);
 
     // A rectangle framing the three main buttons, and a rule along the top.
     vb::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
@@ -49,25 +42,18 @@ Form59::Form59()
     vb::line(this, QStringLiteral("Line5"), 5880, 5760, 5880, 6720);
     vb::line(this, QStringLiteral("Line1"), 0, 0, 7920, 0);
 
-    auto linkLabel = [this](const QString& name, const QString& caption, unsigned fore, int left, int width) {
-        auto* l = new Label(this, name, caption);
-        vb::place(l, left, 6840, width, 255);
-        vb::setBackColor(l, 0xFFC0C0);
-        vb::setForeColor(l, fore);
-        l->setFont(vb::font(QStringLiteral("宋体"), 9, false, true));
-        l->setCursor(vb::handCursor());
-        l->setClickable(true);
-        return l;
-    };
-    Label2 = linkLabel(QStringLiteral("Label2"), QStringLiteral("诺万 网址：") + site::host(), 0xFF0000, 840, 2535);
-    Label5 = linkLabel(QStringLiteral("Label5"), QStringLiteral("联系邮箱：") + site::mailAddress(), 0xC00000, 3480, 2415);
+    const QFont link = vb::font("宋体", 9, false, true);
+    CONTROL(Label2, this, .caption = QStringLiteral("诺万 网址：") + site::host(), .at = {840, 6840, 2535, 255},
+            .back = kLinkBack, .fore = 0xFF0000, .font = link, .link = true, .cursor = vb::handCursor());
+    CONTROL(Label5, this, .caption = QStringLiteral("联系邮箱：") + site::mailAddress(), .at = {3480, 6840, 2415, 255},
+            .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = vb::handCursor());
 
-    connect(Command2, &QPushButton::clicked, this, &Form59::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form59::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form59::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form59::Command7_Click);
-    connect(Label2, &Label::Click, this, &Form59::Label2_Click);
-    connect(Label5, &Label::Click, this, &Form59::Label5_Click);
+    on(Command2, &Form59::Command2_Click);
+    on(Command4, &Form59::Command4_Click);
+    on(Command5, &Form59::Command5_Click);
+    on(Command7, &Form59::Command7_Click);
+    on(Label2, &Form59::Label2_Click);
+    on(Label5, &Form59::Label5_Click);
 
     // "退出" holds the focus when the menu opens.
     setTabOrder(Command7, Command2);

@@ -1,13 +1,11 @@
 #include "shell/form70_syllabus.h"
+#include "common/forms/declare.h"
 #include "shell/data/syllabus.h"
 
 Form70::Form70()
 {
-    setWindowTitle(QStringLiteral("《计算机应用基础》考试大纲"));
-    setClientSizeTwips(10515, 8835);
-    Text1 = new TextBox(this, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 0, 0, 10455, 8775);
-    Text1->setLocked(true);
+    design({.caption = "《计算机应用基础》考试大纲", .width = 10515, .height = 8835});
+    CONTROL(Text1, this, .caption = "Text1", .at = {0, 0, 10455, 8775}, .locked = true);
 }
 
 void Form70::Form_Load()

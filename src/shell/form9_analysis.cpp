@@ -1,4 +1,6 @@
 #include "shell/form9_analysis.h"
+#include "common/forms/declare.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/set_key.h"
@@ -6,52 +8,29 @@
 
 Form9::Form9()
 {
-    setWindowTitle(QStringLiteral("操作步骤"));
-    setClientSizeTwips(6525, 3405);
-    setBackColor(0x80C0FF);
-    setTitleBoxes(false, false);
-    setFixedBorder(true);
+    design({.caption = "操作步骤", .width = 6525, .height = 3405, .back = 0x80C0FF, .boxes = TitleBoxes::None,
+            .fixed = true});
 
-    Text1 = new TextBox(this, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 120, 120, 6255, 2775);
-    Text1->setLocked(true);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-
-    Label1 = new Label(this, QStringLiteral("Label1"), QStringLiteral("操作演示"));
-    vb::place(Label1, 120, 3000, 1335, 375);
-    vb::setForeColor(Label1, 0xFFFFFF);
-    vb::setBackColor(Label1, 0xFF0000);
-    Label1->setBorder(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 12));
-
-    const QCursor handCursor = vb::handCursor();
-    for (int i = 1; i <= 6; ++i) {
-        auto* l = new Label(this, arrayName(QStringLiteral("Label3"), i), QString::number(i));
-        vb::place(l, 1560 + 480 * (i - 1), 3000, 375, 255);
-        vb::setForeColor(l, 0xC00000);
-        vb::setBackColor(l, 0xFFFF);
-        l->setFont(vb::font(QStringLiteral("微软雅黑"), 9, false, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setCursor(handCursor);
-        l->setClickable(true);
-        l->setVisible(false);
-        connect(l, &Label::Click, this, [this, i] { Label3_Click(i); });
-        Label3.add(i, l);
-    }
-
-    Command1 = new Button(this, QStringLiteral("Command1"), QStringLiteral("查看答案"));
-    vb::place(Command1, 4560, 3000, 975, 375);
-    Command1->setGraphicalBackColor(0xC0E0FF);
-    Command2 = new Button(this, QStringLiteral("Command2"), QStringLiteral("关闭"));
-    vb::place(Command2, 5640, 3000, 735, 375);
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 6255, 2775}, .font = vb::font("宋体", 14.25),
+            .locked = true);
+    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = 0xFF0000, .fore = 0xFFFFFF,
+            .font = vb::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
+    const QCursor hand = vb::handCursor();
+    const QFont link = vb::font("微软雅黑", 9, false, true);
+    for (int i = 1; i <= 6; ++i)
+        CONTROL_AT(Label3, i, this, .caption = QString::number(i), .at = {1560 + 480 * (i - 1), 3000, 375, 255},
+                   .back = 0xFFFF, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
+                   .link = true, .cursor = hand);
+    CONTROL(Command1, this, .caption = "查看答案", .at = {4560, 3000, 975, 375}, .back = 0xC0E0FF);
+    CONTROL(Command2, this, .caption = "关闭", .at = {5640, 3000, 735, 375});
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
     Text1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form9::Command2_Click);
+    on(Label3, &Form9::Label3_Click);
+    on(Command1, &Form9::Command1_Click);
+    on(Command2, &Form9::Command2_Click);
 }
 
 void Form9::Form_Load()
@@ -71,14 +50,8 @@ void Form9::showLinks(int n)
 
 void Form9::Command1_Click()
 {
-    const QString key = shell::selectedSetKey();
-    for (int i = 1; i <= 20; ++i) {
-        if (key != QStringLiteral("第%1套").arg(i))
-            continue;
-        const QString root = i == 1 ? QStringLiteral("C:\\Tovaren(试用版)") : QStringLiteral("C:\\Norvane");
-        platform::services().explorer->run(QStringLiteral("explorer /n,%1\\答案\\模拟考试\\%2").arg(root, key));
-        return;
-    }
+    if (const int n = sets::number(shell::selectedSetKey()))
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")));
 }
 
 void Form9::Command2_Click()

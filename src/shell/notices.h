@@ -1,24 +1,13 @@
 #pragma once
 #include "common/forms/controls.h"
+#include "common/forms/declare.h"
 #include "common/forms/form.h"
 
 // A small window with one fixed line and a button that closes it.
 class NoticeForm : public Form {
     Q_OBJECT
 public:
-    struct Design {
-        QString caption;
-        int width, height;                 // client area, twips
-        unsigned backColor;                // 0 for the default
-        bool fixedBorder;
-        QString label;
-        int labelLeft, labelTop, labelWidth, labelHeight;
-        double labelPoints;                // 0 for the default font
-        QString button;
-        int buttonLeft, buttonTop, buttonWidth, buttonHeight;
-        double buttonPoints;
-    };
-    explicit NoticeForm(const Design& design);
+    NoticeForm(const Design& window, const forms::Design& label, const forms::Design& button);
 
     Label* Label1;
     Button* Command1;

@@ -1,4 +1,5 @@
 #include "shell/openers.h"
+#include "common/set_keys.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
@@ -49,7 +50,7 @@ Entry direct(const QString& about)
 void chooseSet(int n)
 {
     Form10& chooser = forms::get<Form10>();
-    const QString key = setKey(n);
+    const QString key = sets::key(n);
     const int row = chooser.Combo1->findText(key);
     if (row >= 0)
         chooser.Combo1->setCurrentIndex(row);
@@ -74,11 +75,6 @@ Entry bankWindow(const QString& about)
 }
 
 } // namespace
-
-QString setKey(int n)
-{
-    return QStringLiteral("第%1套").arg(n);
-}
 
 Form65& openExam(const QString& key, bool examMode)
 {
@@ -125,11 +121,11 @@ const QList<Entry>& all()
              forms::get<Form21>().Command4->click();
          }},
         {QStringLiteral("Form65"), QStringLiteral("operation exam of --set N in --mode training|exam"),
-         [](const Args& a) { openExam(setKey(a.set), a.examMode); }},
+         [](const Args& a) { openExam(sets::key(a.set), a.examMode); }},
         {QStringLiteral("Form9"), QStringLiteral("model steps of the exam's first task of --set N, from 操作步骤"),
-         [](const Args& a) { openExam(setKey(a.set), a.examMode).Command4->click(); }},
+         [](const Args& a) { openExam(sets::key(a.set), a.examMode).Command4->click(); }},
         {QStringLiteral("Form34"), QStringLiteral("typing task of --set N, from the exam window's 汉字录入"),
-         [](const Args& a) { emit openExam(setKey(a.set), a.examMode).Label5->Click(); }},
+         [](const Args& a) { emit openExam(sets::key(a.set), a.examMode).Label5->Click(); }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         direct<Form17>(QStringLiteral("last-five-minutes notice of the exam clock")),
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),

@@ -39,7 +39,4 @@ struct Entry {
 const QList<Entry>& all();
 const Entry* find(const QString& name);
 
-// "第N套".
-QString setKey(int n);
-
 } // namespace openers

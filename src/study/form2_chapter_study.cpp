@@ -1,4 +1,5 @@
 #include "study/form2_chapter_study.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/form59_main_menu.h"
@@ -6,70 +7,41 @@
 #include "study/form7_exercises.h"
 
 namespace {
-Frame* captionedFrame(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* f = new Frame(parent, name, caption);
-    if (!caption.isEmpty()) {
-        f->setFont(vb::font(QStringLiteral("宋体"), 12));
-        vb::setForeColor(f, 0xC00000);
-    }
-    return f;
-}
+constexpr unsigned kDarkBlue = 0xC00000;
 } // namespace
 
 Form2::Form2()
 {
-    setWindowTitle(QStringLiteral("学习科目"));
-    setClientSizeTwips(10905, 5805);
-    setTitleBoxes(false, false);
-    setFixedBorder(true);
+    design({.caption = "学习科目", .width = 10905, .height = 5805, .boxes = TitleBoxes::None, .fixed = true});
 
-    Frame2 = captionedFrame(this, QStringLiteral("Frame2"), QStringLiteral("选择学习章节"));
-    vb::place(Frame2, 120, 120, 5535, 5175);
-    Frame3 = captionedFrame(Frame2, QStringLiteral("Frame3"), QString());
-    vb::place(Frame3, 120, 240, 2295, 4695);
+    const QFont heading = vb::font("宋体", 12);
+    CONTROL(Frame2, this, .caption = "选择学习章节", .at = {120, 120, 5535, 5175}, .fore = kDarkBlue, .font = heading);
+    CONTROL(Frame3, Frame2, .at = {120, 240, 2295, 4695});
     const int tops[] = {360, 960, 1560, 2160, 2760, 3360};
-    for (int k = 2; k <= 7; ++k) {
-        auto* o = new OptionButton(Frame3, arrayName(QStringLiteral("Optton"), k), study::chapterCaption(k));
-        vb::place(o, 120, tops[k - 2], 2055, 495);
-        o->setFont(vb::font(QStringLiteral("宋体"), 9, true));
-        vb::setForeColor(o, 0x000000);
-        connect(o, &OptionButton::Click, this, &Form2::Optton_Click);
-        Optton.add(k, o);
-    }
-    Frame5 = captionedFrame(Frame2, QStringLiteral("Frame5"), QString());
-    vb::place(Frame5, 2520, 240, 2895, 4695);
-    List1 = new ListBox(Frame5, QStringLiteral("List1"));
-    vb::place(List1, 120, 240, 2655, 4200);
+    for (int k = 2; k <= 7; ++k)
+        CONTROL_AT(Optton, k, Frame3, .caption = study::chapterCaption(k), .at = {120, tops[k - 2], 2055, 495},
+                   .fore = 0x000000, .font = vb::font("宋体", 9, true));
+    CONTROL(Frame5, Frame2, .at = {2520, 240, 2895, 4695});
     // The list has no font of its own: the system's 宋体 9 pt, in which the
     // longest exam point fits the list's width.
-    List1->setFont(vb::font(QStringLiteral("宋体"), 9));
-    vb::setForeColor(List1, 0x000000);
-    connect(List1, &ListBox::Click, this, &Form2::List1_Click);
+    CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = 0x000000, .font = vb::font("宋体", 9));
 
-    Frame1 = captionedFrame(this, QStringLiteral("Frame1"), QStringLiteral("考点概述"));
-    vb::place(Frame1, 5760, 120, 5055, 4335);
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"), QString());
-    vb::place(Text1, 120, 360, 4815, 3855);
+    CONTROL(Frame1, this, .caption = "考点概述", .at = {5760, 120, 5055, 4335}, .fore = kDarkBlue, .font = heading);
+    CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = 0x000000, .font = vb::font("宋体", 14.25));
     // Six outlines are longer than the box; a scroll bar shows only for them,
     // so no outline is cut off without a sign that more follows.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-    vb::setForeColor(Text1, 0x000000);
 
-    Frame4 = captionedFrame(this, QStringLiteral("Frame4"), QString());
-    vb::place(Frame4, 5760, 4440, 5055, 855);
-    Command1 = new Button(Frame4, QStringLiteral("Command1"), QStringLiteral("本章节同步习题训练"));
-    vb::place(Command1, 720, 240, 3255, 495);
-    Command1->setFont(vb::font(QStringLiteral("宋体"), 15, true));
+    CONTROL(Frame4, this, .at = {5760, 4440, 5055, 855});
+    CONTROL(Command1, Frame4, .caption = "本章节同步习题训练", .at = {720, 240, 3255, 495},
+            .font = vb::font("宋体", 15, true));
+    CONTROL(Command3, this, .caption = "返回", .at = {10080, 5400, 615, 375}, .back = 0x8080FF,
+            .font = vb::font("宋体", 12));
 
-    Command3 = new Button(this, QStringLiteral("Command3"), QStringLiteral("返回"));
-    vb::place(Command3, 10080, 5400, 615, 375);
-    Command3->setGraphicalBackColor(0x8080FF);
-    Command3->setFont(vb::font(QStringLiteral("宋体"), 12));
-
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    on(Optton, &Form2::Optton_Click);
+    on(List1, &Form2::List1_Click);
+    on(Command1, &Form2::Command1_Click);
+    on(Command3, &Form2::Command3_Click);
     setTabOrder(Command3, Optton(2));
     Command3->setFocus();
 }

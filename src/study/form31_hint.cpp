@@ -1,4 +1,5 @@
 #include "study/form31_hint.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "study/data/exercise_tools.h"
@@ -7,24 +8,12 @@
 
 Form31::Form31()
 {
-    setWindowTitle(QStringLiteral("操作步骤"));
-    setClientSizeTwips(5760, 3345);
-    setBackColor(0xC0E0FF);
-    setTitleBoxes(false, false);
+    design({.caption = "操作步骤", .width = 5760, .height = 3345, .back = 0xC0E0FF, .boxes = TitleBoxes::None});
 
-    Text1 = new TextBox(this, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 120, 120, 5535, 2655);
-    Text1->setLocked(true);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 12));
-
-    Command3 = new Button(this, QStringLiteral("Command3"), QStringLiteral("操作演示"));
-    vb::place(Command3, 1080, 2880, 1455, 375);
-    Command3->setGraphicalBackColor(0xFFFF);
-    Command1 = new Button(this, QStringLiteral("Command1"), QStringLiteral("查看答案文件"));
-    vb::place(Command1, 3000, 2880, 1455, 375);
-    Command1->setGraphicalBackColor(0xFFFF);
-    Command2 = new Button(this, QStringLiteral("Command2"), QStringLiteral("关闭"));
-    vb::place(Command2, 4800, 2880, 735, 375);
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 5535, 2655}, .font = vb::font("宋体", 12), .locked = true);
+    CONTROL(Command3, this, .caption = "操作演示", .at = {1080, 2880, 1455, 375}, .back = 0xFFFF);
+    CONTROL(Command1, this, .caption = "查看答案文件", .at = {3000, 2880, 1455, 375}, .back = 0xFFFF);
+    CONTROL(Command2, this, .caption = "关闭", .at = {4800, 2880, 735, 375});
 
     createPopMenu(QStringLiteral("内容不可改动"));
     guardRightClick(Text1);
@@ -32,9 +21,9 @@ Form31::Form31()
     setTabOrder(Command2, Command1);
     setTabOrder(Command1, Command3);
 
-    connect(Command1, &QPushButton::clicked, this, &Form31::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form31::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form31::Command3_Click);
+    on(Command1, &Form31::Command1_Click);
+    on(Command2, &Form31::Command2_Click);
+    on(Command3, &Form31::Command3_Click);
 }
 
 void Form31::Command1_Click()

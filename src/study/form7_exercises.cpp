@@ -1,4 +1,5 @@
 #include "study/form7_exercises.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shell/form9_analysis.h"
@@ -13,28 +14,8 @@ using Module1::sheet;
 
 namespace {
 constexpr unsigned kOrange = 0x80C0FF;
-
-Label* exerciseLabel(QWidget* parent, const QString& name, int top, int height)
-{
-    auto* l = new Label(parent, name, name);
-    vb::place(l, 120, top, 8535, height);
-    vb::setBackColor(l, 0xFFFFFF);
-    vb::setForeColor(l, 0x000000);
-    l->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-Button* bottomButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                     bool colour = true)
-{
-    auto* b = new Button(parent, name, caption);
-    vb::place(b, left, top, width, 375);
-    if (colour)
-        b->setGraphicalBackColor(kOrange);
-    return b;
-}
+// The system colour of tooltips, behind the "?" hint buttons.
+constexpr unsigned kTooltipBack = 0x80000018;
 
 void say(const QString& text)
 {
@@ -44,86 +25,57 @@ void say(const QString& text)
 
 Form7::Form7()
 {
-    setWindowTitle(QStringLiteral("操作题"));
-    setClientSizeTwips(10125, 7425);
-    setTitleBoxes(false, false);
-    setFixedBorder(true);
+    design({.caption = "操作题", .width = 10125, .height = 7425, .boxes = TitleBoxes::None, .fixed = true});
 
-    Frame4 = new Frame(this, QStringLiteral("Frame4"), QString());
-    vb::place(Frame4, 120, 0, 9855, 1455);
-    Label4 = new Label(Frame4, QStringLiteral("Label4"), QStringLiteral("Label4"));
-    vb::place(Label4, 360, 480, 3135, 615);
-    Label5 = new Label(Frame4, QStringLiteral("Label5"), QStringLiteral("Label5"));
-    vb::place(Label5, 5760, 480, 3495, 615);
-    for (Label* l : {Label4, Label5}) {
-        l->setFont(vb::font(QStringLiteral("宋体"), 15));
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-    }
+    // Header.
+    const forms::Design heading = {.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
+    CONTROL(Frame4, this, .at = {120, 0, 9855, 1455});
+    CONTROL(Label4, Frame4, .like = &heading, .caption = "Label4", .at = {360, 480, 3135, 615});
+    CONTROL(Label5, Frame4, .like = &heading, .caption = "Label5", .at = {5760, 480, 3495, 615});
     vb::line(Frame4, QStringLiteral("Line1"), 4080, 720, 5160, 720);
 
-    Frame3 = new Frame(this, QStringLiteral("Frame3"), QString());
-    vb::place(Frame3, 120, 1560, 9855, 5055);
-    Label1 = new Label(Frame3, QStringLiteral("Label1"),
-                       QStringLiteral("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击："));
-    vb::place(Label1, 120, 240, 9495, 375);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 12));
-    Label1->setBorder(true);
-    Frame2 = new Frame(Frame3, QStringLiteral("Frame2"), QString());
-    vb::place(Frame2, 120, 600, 615, 3735);
-    for (int k = 0; k < 5; ++k) {
-        auto* b = new Button(Frame2, arrayName(QStringLiteral("Command1"), k), QStringLiteral("?"));
-        vb::place(b, 120, 720 + 600 * k, 375, 375);
-        b->setGraphicalBackColor(0x80000018);
-        connect(b, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
-        Command1.add(k, b);
-    }
-    Frame6 = new Frame(Frame3, QStringLiteral("Frame6"), QString());
-    vb::place(Frame6, 840, 600, 8775, 4335);
-    Label6 = exerciseLabel(Frame6, QStringLiteral("Label6"), 240, 375);
-    Label7 = exerciseLabel(Frame6, QStringLiteral("Label7"), 720, 495);
-    Label8 = exerciseLabel(Frame6, QStringLiteral("Label8"), 1320, 495);
-    Label9 = exerciseLabel(Frame6, QStringLiteral("Label9"), 1920, 495);
-    Label10 = exerciseLabel(Frame6, QStringLiteral("Label10"), 2520, 495);
-    Label11 = exerciseLabel(Frame6, QStringLiteral("Label11"), 3120, 495);
-    Label12 = exerciseLabel(Frame6, QStringLiteral("Label12"), 3720, 375);
+    // Label panel.
+    CONTROL(Frame3, this, .at = {120, 1560, 9855, 5055});
+    CONTROL(Label1, Frame3, .caption = "  请按下列要求做题,如果需要提示，请将鼠标移到？处单击：",
+            .at = {120, 240, 9495, 375}, .font = vb::font("宋体", 12), .border = true);
+    CONTROL(Frame2, Frame3, .at = {120, 600, 615, 3735});
+    for (int k = 0; k < 5; ++k)
+        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = kTooltipBack);
+    CONTROL(Frame6, Frame3, .at = {840, 600, 8775, 4335});
+    const forms::Design line = {.back = 0xFFFFFF, .fore = 0x000000, .font = vb::font("宋体", 10.5),
+                                .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+    CONTROL(Label6, Frame6, .like = &line, .caption = "Label6", .at = {120, 240, 8535, 375});
+    CONTROL(Label7, Frame6, .like = &line, .caption = "Label7", .at = {120, 720, 8535, 495});
+    CONTROL(Label8, Frame6, .like = &line, .caption = "Label8", .at = {120, 1320, 8535, 495});
+    CONTROL(Label9, Frame6, .like = &line, .caption = "Label9", .at = {120, 1920, 8535, 495});
+    CONTROL(Label10, Frame6, .like = &line, .caption = "Label10", .at = {120, 2520, 8535, 495});
+    CONTROL(Label11, Frame6, .like = &line, .caption = "Label11", .at = {120, 3120, 8535, 495});
+    CONTROL(Label12, Frame6, .like = &line, .caption = "Label12", .at = {120, 3720, 8535, 375});
 
-    Command7 = bottomButton(this, QStringLiteral("Command7"), QStringLiteral("Command3"), 120, 6840, 2415);
-    Command10 = bottomButton(this, QStringLiteral("Command10"), QStringLiteral("考生文件夹"), 2640, 6840, 1215);
-    Command12 = bottomButton(this, QStringLiteral("Command12"), QStringLiteral("原始素材"), 3960, 6840, 1215);
-    Command10->setVisible(false);
-    Command12->setVisible(false);
-    Frame1 = new Frame(this, QStringLiteral("Frame1"), QString());
-    vb::place(Frame1, 5280, 6600, 1335, 735);
-    Frame1->setVisible(false);
-    Command3 = bottomButton(Frame1, QStringLiteral("Command3"), QStringLiteral("样张"), 240, 240, 855, false);
-    Frame5 = new Frame(this, QStringLiteral("Frame5"), QString());
-    vb::place(Frame5, 6720, 6600, 2415, 735);
-    Frame5->setVisible(false);
-    cmd.add(0, bottomButton(Frame5, arrayName(QStringLiteral("cmd"), 0), QStringLiteral("上一题"), 240, 240, 855, false));
-    cmd.add(1, bottomButton(Frame5, arrayName(QStringLiteral("cmd"), 1), QStringLiteral("下一题"), 1320, 240, 855, false));
-    Command8 = bottomButton(this, QStringLiteral("Command8"), QStringLiteral("返回"), 9240, 6840, 735, false);
+    // Bottom row.
+    CONTROL(Command7, this, .caption = "Command3", .at = {120, 6840, 2415, 375}, .back = kOrange);
+    CONTROL(Command10, this, .caption = "考生文件夹", .at = {2640, 6840, 1215, 375}, .back = kOrange, .hidden = true);
+    CONTROL(Command12, this, .caption = "原始素材", .at = {3960, 6840, 1215, 375}, .back = kOrange, .hidden = true);
+    CONTROL(Frame1, this, .at = {5280, 6600, 1335, 735}, .hidden = true);
+    CONTROL(Command3, Frame1, .caption = "样张", .at = {240, 240, 855, 375});
+    CONTROL(Frame5, this, .at = {6720, 6600, 2415, 735}, .hidden = true);
+    CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {240, 240, 855, 375});
+    CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1320, 240, 855, 375});
+    CONTROL(Command8, this, .caption = "返回", .at = {9240, 6840, 735, 375});
 
-    Frame7 = new Frame(this, QStringLiteral("Frame7"), QString());
-    vb::place(Frame7, 120, 1440, 9855, 5895);
+    // Access text panel, in front of the label panel and the bottom row.
+    CONTROL(Frame7, this, .at = {120, 1440, 9855, 5895});
     Frame7->setAutoFillBackground(true);
-    Text1 = new TextBox(Frame7, QStringLiteral("Text1"), QStringLiteral("Text1\r\n"));
-    vb::place(Text1, 120, 240, 9615, 4455);
-    Text1->setLocked(true);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 12));
-    Command2 = bottomButton(Frame7, QStringLiteral("Command2"), QStringLiteral("Command3"), 120, 5160, 2415);
-    Command9 = bottomButton(Frame7, QStringLiteral("Command9"), QStringLiteral("考生文件夹"), 2640, 5160, 1215);
-    Command11 = bottomButton(Frame7, QStringLiteral("Command11"), QStringLiteral("原始素材"), 3960, 5160, 1215);
-    Command9->setVisible(false);
-    Command11->setVisible(false);
-    Command5 = bottomButton(Frame7, QStringLiteral("Command5"), QStringLiteral("试题分析"), 5280, 5160, 1095);
-    Frame8 = new Frame(Frame7, QStringLiteral("Frame8"), QString());
-    vb::place(Frame8, 6480, 4920, 2415, 735);
-    Frame8->setVisible(false);
-    Command6.add(0, bottomButton(Frame8, arrayName(QStringLiteral("Command6"), 0), QStringLiteral("上一题"), 240, 240, 855, false));
-    Command6.add(1, bottomButton(Frame8, arrayName(QStringLiteral("Command6"), 1), QStringLiteral("下一题"), 1320, 240, 855, false));
-    Command4 = bottomButton(Frame7, QStringLiteral("Command4"), QStringLiteral("返回"), 9000, 5160, 735, false);
-    // The Access text panel lies in front of the label panel and the bottom row.
+    CONTROL(Text1, Frame7, .caption = "Text1\r\n", .at = {120, 240, 9615, 4455}, .font = vb::font("宋体", 12),
+            .locked = true);
+    CONTROL(Command2, Frame7, .caption = "Command3", .at = {120, 5160, 2415, 375}, .back = kOrange);
+    CONTROL(Command9, Frame7, .caption = "考生文件夹", .at = {2640, 5160, 1215, 375}, .back = kOrange, .hidden = true);
+    CONTROL(Command11, Frame7, .caption = "原始素材", .at = {3960, 5160, 1215, 375}, .back = kOrange, .hidden = true);
+    CONTROL(Command5, Frame7, .caption = "试题分析", .at = {5280, 5160, 1095, 375}, .back = kOrange);
+    CONTROL(Frame8, Frame7, .at = {6480, 4920, 2415, 735}, .hidden = true);
+    CONTROL_AT(Command6, 0, Frame8, .caption = "上一题", .at = {240, 240, 855, 375});
+    CONTROL_AT(Command6, 1, Frame8, .caption = "下一题", .at = {1320, 240, 855, 375});
+    CONTROL(Command4, Frame7, .caption = "返回", .at = {9000, 5160, 735, 375});
     Frame7->raise();
 
     // Keyboard order of the design: "返回" first, then the hint buttons from
@@ -140,21 +92,19 @@ Form7::Form7()
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
 
-    for (int i = 0; i < 2; ++i) {
-        connect(cmd(i), &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-        connect(Command6(i), &QPushButton::clicked, this, [this, i] { Command6_Click(i); });
-    }
-    connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form7::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form7::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form7::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &Form7::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &Form7::Command8_Click);
-    using study::FolderKind;
-    connect(Command9, &QPushButton::clicked, this, [this] { openFolder(FolderKind::CandidateWork); });
-    connect(Command10, &QPushButton::clicked, this, [this] { openFolder(FolderKind::CandidateWork); });
-    connect(Command11, &QPushButton::clicked, this, [this] { openFolder(FolderKind::SourceMaterial); });
-    connect(Command12, &QPushButton::clicked, this, [this] { openFolder(FolderKind::SourceMaterial); });
+    on(Command1, &Form7::Command1_Click);
+    on(cmd, &Form7::cmd_Click);
+    on(Command6, &Form7::Command6_Click);
+    on(Command2, &Form7::Command2_Click);
+    on(Command3, &Form7::Command3_Click);
+    on(Command4, &Form7::Command4_Click);
+    on(Command5, &Form7::Command5_Click);
+    on(Command7, &Form7::Command7_Click);
+    on(Command8, &Form7::Command8_Click);
+    on(Command9, &Form7::Command9_Click);
+    on(Command10, &Form7::Command10_Click);
+    on(Command11, &Form7::Command11_Click);
+    on(Command12, &Form7::Command12_Click);
 }
 
 void Form7::setFolderButtons(bool visible)
@@ -314,6 +264,12 @@ void Form7::Command8_Click()
     Unload();
     forms::get<Form2>().Show();
 }
+
+// The folder buttons of both panels: candidate work and source material.
+void Form7::Command9_Click() { openFolder(study::FolderKind::CandidateWork); }
+void Form7::Command10_Click() { openFolder(study::FolderKind::CandidateWork); }
+void Form7::Command11_Click() { openFolder(study::FolderKind::SourceMaterial); }
+void Form7::Command12_Click() { openFolder(study::FolderKind::SourceMaterial); }
 
 void Form7::openFolder(study::FolderKind kind)
 {

@@ -73,5 +73,9 @@ private:
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
     void openFolder(study::FolderKind kind);
 };

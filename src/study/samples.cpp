@@ -1,15 +1,13 @@
 #include "study/samples.h"
+#include "common/forms/declare.h"
 
 SampleForm::SampleForm(const QString& picture, int pictureWidth, int pictureHeight, int clientWidth,
                        int clientHeight, int imageWidth, int imageHeight)
 {
-    setWindowTitle(QStringLiteral("样张"));
-    setClientSizeTwips(clientWidth, clientHeight);
-    Image1 = new Picture(this, QStringLiteral("Image1"), picture);
+    design({.caption = "样张", .width = clientWidth, .height = clientHeight});
     // Pictures show at their own size unless the control stretches them.
-    if (imageWidth > 0)
-        vb::place(Image1, 0, 0, imageWidth, imageHeight);
-    else
+    CONTROL(Image1, this, .at = {0, 0, imageWidth, imageHeight}, .picture = picture);
+    if (imageWidth <= 0)
         Image1->setGeometry(0, 0, pictureWidth, pictureHeight);
 }
 

@@ -17,12 +17,12 @@ public:
 
     Label* Label5;          // white panel behind the lines and boxes
     // The reference lines 1 to 6, top to bottom.
-    Label* Label6;
-    Label* Label7;
-    Label* Label8;
-    Label* Label9;
-    Label* Label10;
-    Label* Label11;
+    TypingLabel* Label6;
+    TypingLabel* Label7;
+    TypingLabel* Label8;
+    TypingLabel* Label9;
+    TypingLabel* Label10;
+    TypingLabel* Label11;
     // The input boxes; their names do not follow the screen: line 1 is typed
     // into Text2, then Text5, Text3, Text4, Text1 and Text6.
     TypingBox* Text1;
@@ -31,10 +31,10 @@ public:
     TypingBox* Text4;
     TypingBox* Text5;
     TypingBox* Text6;
-    Label* Label1;          // "打字剩余时间："
-    Label* Label2;          // minutes
-    Label* Label3;          // "："
-    Label* Label4;          // seconds
+    TypingLabel* Label1;    // "打字剩余时间："
+    TypingLabel* Label2;    // minutes
+    TypingLabel* Label3;    // "："
+    TypingLabel* Label4;    // seconds
     TypingLabel* Label12;     // instructions
     Button* Command1;       // 退出
     Timer* Timer1;          // minute timer
@@ -48,11 +48,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void Text2_Change() { checkLine(1); }
-    void Text5_Change() { checkLine(2); }
-    void Text3_Change() { checkLine(3); }
-    void Text4_Change() { checkLine(4); }
-    void Text1_Change() { checkLine(5); }
+    // The Change of the box of line k.
     void checkLine(int line);
     void Timer1_Timer();
     void Timer2_Timer();

@@ -1,4 +1,5 @@
 #include "typing/form34_exam_typing.h"
+#include "common/forms/declare.h"
 #include "mockexam/exam_constants.h"
 #include "platform/services.h"
 #include <QPointer>
@@ -16,105 +17,60 @@ constexpr unsigned Blue = 0xFF0000;
 
 Form34::Form34()
 {
-    setWindowTitle(QStringLiteral("计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer"));
-    setClientSizeTwips(11145, 8715);
+    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer", .width = 11145,
+            .height = 8715});
 
-    Frame8 = new Frame(this, QStringLiteral("Frame8"), QString());
-    vb::place(Frame8, 0, 0, 11175, 8775);
-    vb::setBackColor(Frame8, White);
-
-    // Created first so that it lies beneath the lines and boxes.
-    Label64 = new Label(Frame8, QStringLiteral("Label64"), QString());
-    vb::place(Label64, 360, 360, 10095, 7095);
-    Label64->setBorder(true);
-    vb::setBackColor(Label64, ButtonFace);
+    CONTROL(Frame8, this, .at = {0, 0, 11175, 8775}, .back = White);
+    // Made first so that it lies beneath the lines and boxes.
+    CONTROL(Label64, Frame8, .at = {360, 360, 10095, 7095}, .back = ButtonFace, .border = true);
 
     // Each box has the left edge, width and face of the line above it, so that
     // the typed characters stand under the characters they copy. The boxes are
-    // created in order, which makes the tab order Text1 to Text8.
-    static const char* const lineNames[] = {"Label1", "Label2", "Label3", "Label23",
-                                            "Label24", "Label25", "Label26", "Label46"};
-    const QStringList design = typing::examDesignLines();
-    for (int k = 1; k <= typing::ExamLineCount; ++k) {
-        auto* line = new TypingLabel(Frame8, QString::fromLatin1(lineNames[k - 1]), design.value(k - 1));
-        vb::place(line, 480, 600 + 840 * (k - 1), 9855, 375);
-        line->setFont(typing::lineFont(12));
-        vb::setBackColor(line, ButtonFace);
-        lineLabels_ << line;
+    // made in order, which makes the tab order Text1 to Text8.
+    const QStringList text = typing::examDesignLines();
+    const forms::Design line = {.back = ButtonFace, .font = typing::lineFont(12)};
+    const forms::Design input = {.back = White, .fore = Blue, .font = typing::lineFont(12)};
+    CONTROL(Label1, Frame8, .like = &line, .caption = text.value(0), .at = {480, 600, 9855, 375});
+    CONTROL(Text1, Frame8, .like = &input, .at = {480, 960, 9855, 375});
+    CONTROL(Label2, Frame8, .like = &line, .caption = text.value(1), .at = {480, 1440, 9855, 375});
+    CONTROL(Text2, Frame8, .like = &input, .at = {480, 1800, 9855, 375});
+    CONTROL(Label3, Frame8, .like = &line, .caption = text.value(2), .at = {480, 2280, 9855, 375});
+    CONTROL(Text3, Frame8, .like = &input, .at = {480, 2640, 9855, 375});
+    CONTROL(Label23, Frame8, .like = &line, .caption = text.value(3), .at = {480, 3120, 9855, 375});
+    CONTROL(Text4, Frame8, .like = &input, .at = {480, 3480, 9855, 375});
+    CONTROL(Label24, Frame8, .like = &line, .caption = text.value(4), .at = {480, 3960, 9855, 375});
+    CONTROL(Text5, Frame8, .like = &input, .at = {480, 4320, 9855, 375});
+    CONTROL(Label25, Frame8, .like = &line, .caption = text.value(5), .at = {480, 4800, 9855, 375});
+    CONTROL(Text6, Frame8, .like = &input, .at = {480, 5160, 9855, 375});
+    CONTROL(Label26, Frame8, .like = &line, .caption = text.value(6), .at = {480, 5640, 9855, 375});
+    CONTROL(Text7, Frame8, .like = &input, .at = {480, 6000, 9855, 375});
+    CONTROL(Label46, Frame8, .like = &line, .caption = text.value(7), .at = {480, 6480, 9855, 375});
+    CONTROL(Text8, Frame8, .like = &input, .at = {480, 6840, 9855, 375});
+    // A line edit keeps two pixels of its own either side of the text; given
+    // back, its text starts where the other boxes' does and a full line fits
+    // as it does there.
+    for (TypingLine* single : {Text7, Text8})
+        single->setTextMargins(-2, 0, -2, 0);
+    lineLabels_ = {Label1, Label2, Label3, Label23, Label24, Label25, Label26, Label46};
+    boxes_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 
-        const QString boxName = QStringLiteral("Text%1").arg(k);
-        QWidget* box = nullptr;
-        if (k <= 6) {
-            box = new TypingBox(Frame8, boxName);
-        } else {
-            // A line edit keeps two pixels of its own either side of the
-            // text; given back, its text starts where the other boxes' does
-            // and a full line fits as it does there.
-            auto* single = new TypingLine(Frame8, boxName);
-            single->setTextMargins(-2, 0, -2, 0);
-            box = single;
-        }
-        vb::place(box, 480, 960 + 840 * (k - 1), 9855, 375);
-        box->setFont(typing::lineFont(12));
-        vb::setBackColor(box, White);
-        vb::setForeColor(box, Blue);
-        boxes_ << box;
-    }
-    Label1 = lineLabels_[0];
-    Label2 = lineLabels_[1];
-    Label3 = lineLabels_[2];
-    Label23 = lineLabels_[3];
-    Label24 = lineLabels_[4];
-    Label25 = lineLabels_[5];
-    Label26 = lineLabels_[6];
-    Label46 = lineLabels_[7];
-    Text1 = static_cast<TypingBox*>(boxes_[0]);
-    Text2 = static_cast<TypingBox*>(boxes_[1]);
-    Text3 = static_cast<TypingBox*>(boxes_[2]);
-    Text4 = static_cast<TypingBox*>(boxes_[3]);
-    Text5 = static_cast<TypingBox*>(boxes_[4]);
-    Text6 = static_cast<TypingBox*>(boxes_[5]);
-    Text7 = static_cast<TypingLine*>(boxes_[6]);
-    Text8 = static_cast<TypingLine*>(boxes_[7]);
+    CONTROL(Label65, Frame8, .caption = typing::instructions(), .at = {360, 7560, 7335, 615}, .back = Yellow,
+            .fore = Red, .wrap = true);
+    CONTROL(Frame1, Frame8, .at = {7920, 7560, 2055, 495}, .back = White);
+    const forms::Design clock = {.fore = Red, .font = typing::lineFont(10.5)};
+    CONTROL(Label5, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = White, .fore = Red);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "10", .at = {1080, 120, 255, 255});
+    CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
+    CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
+    TIMER(Timer1, mockexam::MinuteTick, true);
+    TIMER(Timer2, mockexam::SecondTick, true);
 
-    Label65 = new TypingLabel(Frame8, QStringLiteral("Label65"), typing::instructions());
-    vb::place(Label65, 360, 7560, 7335, 615);
-    Label65->setWordWrap(true);
-    vb::setForeColor(Label65, Red);
-    vb::setBackColor(Label65, Yellow);
-
-    Frame1 = new Frame(Frame8, QStringLiteral("Frame1"), QString());
-    vb::place(Frame1, 7920, 7560, 2055, 495);
-    vb::setBackColor(Frame1, White);
-    Label5 = new TypingLabel(Frame1, QStringLiteral("Label5"), QStringLiteral("剩余时间："));
-    vb::place(Label5, 120, 120, 975, 255);
-    vb::setForeColor(Label5, Red);
-    vb::setBackColor(Label5, White);
-    Label13 = new TypingLabel(Frame1, QStringLiteral("Label13"), QStringLiteral("10"));
-    vb::place(Label13, 1080, 120, 255, 255);
-    Label11 = new TypingLabel(Frame1, QStringLiteral("Label11"), QStringLiteral(":"));
-    vb::place(Label11, 1320, 120, 255, 255);
-    Label11->setAlignment(Qt::AlignCenter);
-    Label4 = new TypingLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("60"));
-    vb::place(Label4, 1560, 120, 375, 255);
-    for (Label* l : {Label13, Label11, Label4}) {
-        l->setFont(typing::lineFont(10.5));
-        vb::setForeColor(l, Red);
-    }
-
-    Timer1 = new Timer(this, QStringLiteral("Timer1"), mockexam::MinuteTick, true);
-    Timer2 = new Timer(this, QStringLiteral("Timer2"), mockexam::SecondTick, true);
-
-    connect(Text1, &TypingBox::Change, this, &Form34::Text1_Change);
-    connect(Text2, &TypingBox::Change, this, &Form34::Text2_Change);
-    connect(Text3, &TypingBox::Change, this, &Form34::Text3_Change);
-    connect(Text4, &TypingBox::Change, this, &Form34::Text4_Change);
-    connect(Text5, &TypingBox::Change, this, &Form34::Text5_Change);
-    connect(Text6, &TypingBox::Change, this, &Form34::Text6_Change);
-    connect(Text7, &QLineEdit::textChanged, this, &Form34::Text7_Change);
-    // Text8 has no check: the last line leads nowhere.
-    connect(Timer1, &Timer::Tick, this, &Form34::Timer1_Timer);
-    connect(Timer2, &Timer::Tick, this, &Form34::Timer2_Timer);
+    // Every box checks its line but Text8: the last line leads nowhere.
+    for (int k = 1; k <= 6; ++k)
+        connect(static_cast<TypingBox*>(box(k)), &TypingBox::Change, this, [this, k] { checkLine(k); });
+    connect(Text7, &QLineEdit::textChanged, this, [this] { checkLine(7); });
+    on(Timer1, &Form34::Timer1_Timer);
+    on(Timer2, &Form34::Timer2_Timer);
 }
 
 void Form34::Form_Load()

@@ -17,14 +17,14 @@ public:
     Frame* Frame8;          // white ground of the whole window
     Label* Label64;         // panel behind the lines and boxes
     // The reference lines 1 to 8, top to bottom.
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    Label* Label23;
-    Label* Label24;
-    Label* Label25;
-    Label* Label26;
-    Label* Label46;
+    TypingLabel* Label1;
+    TypingLabel* Label2;
+    TypingLabel* Label3;
+    TypingLabel* Label23;
+    TypingLabel* Label24;
+    TypingLabel* Label25;
+    TypingLabel* Label26;
+    TypingLabel* Label46;
     // The input boxes 1 to 8, each under its line; 7 and 8 take a single line.
     TypingBox* Text1;
     TypingBox* Text2;
@@ -36,10 +36,10 @@ public:
     TypingLine* Text8;
     TypingLabel* Label65;     // instructions
     Frame* Frame1;          // the clock
-    Label* Label5;          // "剩余时间："
-    Label* Label13;         // minutes
-    Label* Label11;         // ":"
-    Label* Label4;          // seconds
+    TypingLabel* Label5;    // "剩余时间："
+    TypingLabel* Label13;   // minutes
+    TypingLabel* Label11;   // ":"
+    TypingLabel* Label4;    // seconds
     Timer* Timer1;          // minute timer
     Timer* Timer2;          // second timer
 
@@ -53,13 +53,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void Text1_Change() { checkLine(1); }
-    void Text2_Change() { checkLine(2); }
-    void Text3_Change() { checkLine(3); }
-    void Text4_Change() { checkLine(4); }
-    void Text5_Change() { checkLine(5); }
-    void Text6_Change() { checkLine(6); }
-    void Text7_Change() { checkLine(7); }
+    // The Change of box k.
     void checkLine(int k);
     void Timer1_Timer();
     void Timer2_Timer();

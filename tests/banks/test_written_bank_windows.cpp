@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "banks/data/written_bank.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
@@ -132,7 +133,7 @@ private slots:
     void cellsOutsideTheLayoutKeepWhatTheyHeld()
     {
         for (int n : {1, 13}) {
-            const QString key = QStringLiteral("第%1套").arg(n);
+            const QString key = sets::key(n);
             TestEnv env;
             fillWithSentinels();
             setKey(key);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/set_keys.h"
 #include "mockexam/data/task_bank.h"
 #include <QList>
 #include <QRegularExpression>
@@ -6,11 +7,11 @@
 #include <QStringList>
 #include <QTest>
 
-// How the tests of the mock sets' operation tasks read a set: its key, the
-// lines of a stem or of the steps, the first stem line that the sets share,
-// the layout of the stem lines, the folders a set resets, the faults of a
-// stored text or of the model steps, and the values a stem asks the steps to
-// carry.
+// How the tests of the mock sets' operation tasks read a set: the lines of a
+// stem or of the steps, the first stem line that the sets share, the layout
+// of the stem lines, the faults of a stored text or of the model steps, and
+// the values a stem asks the steps to carry. The folders a set resets are in
+// set_folders.h.
 
 // Lines of a stem or of the model steps are joined by CR LF.
 inline const QString kBreak = QStringLiteral("\r\n");
@@ -30,11 +31,6 @@ inline const QRegularExpression kAccessStep(QStringLiteral("^步骤(\\d+)："));
 inline const QRegularExpression kAccessHeadingWide(QStringLiteral("^（(\\d+)）【操作步骤】$"));
 // A continuation paragraph of numbered steps stands behind four blanks.
 inline const QString kStepIndent = QStringLiteral("    ");
-
-inline QString keyOf(int set)
-{
-    return QStringLiteral("第%1套").arg(set);
-}
 
 inline QStringList linesOf(const QString& text)
 {
@@ -80,17 +76,6 @@ inline QString stemLayout(const QStringList& lines, QChar other)
             out += other;
     }
     return out;
-}
-
-// The folders a set resets: "-NAME" for a folder that is only deleted, a
-// re-created tree as its paths joined by blanks, entries joined by " | ".
-inline QString folderList(const mockexam::TaskSet& set)
-{
-    QStringList entries;
-    for (const mockexam::FolderEntry& e : set.folders)
-        entries << (e.recreate ? e.paths.join(QLatin1Char(' '))
-                               : QStringLiteral("-") + e.paths.join(QLatin1Char(' ')));
-    return entries.join(QStringLiteral(" | "));
 }
 
 // The numbers k of the lines that the pattern's first capture finds, in order.

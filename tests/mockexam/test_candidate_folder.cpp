@@ -1,4 +1,5 @@
 #include "exam_road.h"
+#include "set_folders.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/bank_load.h"
@@ -101,42 +102,24 @@ private slots:
         QVERIFY(env.messages().isEmpty());
     }
 
-    // Entries of a set in reset order: a path is a re-created folder (parent
-    // before child), "-NAME" a folder that is only deleted.
+    // A set's folders in reset order, as its file gives them (set_folders.h;
+    // the file's list is checked against the one table in test_task_sets).
     void resetBySet_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("prepared");   // the set's folders exist, with the candidate's work in them
-        const QStringList set1 = {"SSSQQQ", "SSSQQQ\\FBNRTY", "QWERTU", "QWERTU\\QWBNMW", "QWERTU\\QWBNMW\\QERMMR",
-                                  "APPLE", "APPLE\\PFDK", "DFGUPR", "DFGUPR\\TWVGU", "DFGUPR\\TWVGU\\ALEM", "TWEQP",
-                                  "TWEQP\\QZASG", "TWEQP\\QZASG\\WKQA", "QSKML", "QSKML\\PPPMWQ",
-                                  "QSKML\\PPPMWQ\\TREEWQ"};
-        const QStringList set2 = {"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS", "PVAS\\FHDW",
-                                  "DFRTHG", "DFRTHG\\VMQC", "NWQMWN", "ZSAP", "ZSAP\\TREEWQ", "QWERTU",
-                                  "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"};
-        const QStringList set3 = {"SSSQQQ", "NWQMWN", "NWQMWN\\QWEGGH", "ASERTU", "ASERTU\\KBMQ", "HYKWQ",
-                                  "HYKWQ\\RVBGH", "HYKWQ\\RVBGH\\QOOPL"};
-        const QStringList set4 = {"HNWQMW", "HNWQMW\\GHHHT", "ASERTU", "ASERTU\\SDHK", "ASERTU\\SDHK\\EGGHT", "CRQP",
-                                  "CRQP\\LNMW", "BNKMW", "BNKMW\\MWSA", "BNKMW\\MWSA\\YBEW"};
-        const QStringList set5 = {"GHRTYU", "GHRTYU\\BNHJQ", "GHRTYU\\BNHJQ\\DFRTHG", "PPPMWQ", "PPPMWQ\\QTGHR",
-                                  "QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ", "EWQPV", "EWQPV\\YMKU",
-                                  "SLQPW", "SLQPW\\BGWTU", "WSPVK", "WSPVK\\FRPWC", "WSPVK\\FRPWC\\TRUQW"};
-        QTest::newRow("set 1 again") << "第1套" << set1 << true;
-        QTest::newRow("set 2 again") << "第2套" << set2 << true;
-        QTest::newRow("set 3 again") << "第3套" << set3 << true;
-        QTest::newRow("set 4 again") << "第4套" << set4 << true;
-        QTest::newRow("set 5 again") << "第5套" << set5 << true;
-        QTest::newRow("set 1 first time") << "第1套" << set1 << false;
-        QTest::newRow("set 2 first time") << "第2套" << set2 << false;
+        for (int n = 1; n <= 5; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("set %1 again").arg(n))) << sets::key(n) << true;
+        for (int n = 1; n <= 2; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("set %1 first time").arg(n))) << sets::key(n) << false;
     }
     void resetBySet()
     {
         QFETCH(QString, key);
-        QFETCH(QStringList, entries);
         QFETCH(bool, prepared);
         TestEnv env;
         REQUIRE_SET(key);
+        const QStringList entries = flatFolders(*mockexam::findSet(key));
         const QString base = kCandidate + QLatin1Char('\\');
         // Another set's folder, a file of the candidate's own and a folder
         // beside the candidate folder: none of them is the set's.

@@ -2,11 +2,13 @@
 // kinds, link counts, stored text layout, first stem lines, requirement and
 // step numbering, the closing line, Access headings, that no set repeats
 // another and that the steps carry what a stem asks for, as the chapter
-// exercises' hints carry what their requirements ask for), then what sets 1
-// to 5 hold task by task, and how a set is written into the store.
+// exercises' hints carry what their requirements ask for, the folders each set
+// resets against the one table of set_folders.h), then what sets 1 to 5 hold
+// task by task, and how a set is written into the store.
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
+#include "set_folders.h"
 #include "study/data/exercise_bank.h"
 
 #include <QFile>
@@ -40,18 +42,6 @@ const QRegularExpression& requirementPattern()
 {
     static const QRegularExpression re(QStringLiteral("^[ \u3000]*（(\\d+)）"));
     return re;
-}
-
-// Folder lists flattened for comparison: re-created paths as written, only
-// deleted folders with a leading "-".
-QStringList flatFolders(const TaskSet& set)
-{
-    QStringList out;
-    for (const FolderEntry& e : set.folders) {
-        for (const QString& p : e.paths)
-            out << (e.recreate ? p : QStringLiteral("-") + p);
-    }
-    return out;
 }
 
 QString folderFault(const TaskSet& set)
@@ -141,7 +131,7 @@ void TestTaskSets::layoutOfEverySet_data()
         {{5, 3, 2, 3, 2, 5, 1, 1}, noAccessClosing},
     };
     for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(qPrintable(keyOf(i + 1))) << i + 1 << rows[i].links << rows[i].closing;
+        QTest::newRow(qPrintable(sets::key(i + 1))) << i + 1 << rows[i].links << rows[i].closing;
 }
 
 void TestTaskSets::layoutOfEverySet()
@@ -151,7 +141,7 @@ void TestTaskSets::layoutOfEverySet()
     QFETCH(QStringList, closingIndents);
     QVERIFY2(QFile::exists(resourceOf(set)), "every set is compiled in");
 
-    const QString key = keyOf(set);
+    const QString key = sets::key(set);
     const TaskSet* loaded = findSet(key);
     QVERIFY(loaded);
     QCOMPARE(loaded->key, key);
@@ -241,25 +231,25 @@ void TestTaskSets::noSetRepeatsAnother_data()
 {
     QTest::addColumn<int>("set");
     for (int n = 1; n <= kSets; ++n)
-        QTest::newRow(qPrintable(keyOf(n))) << n;
+        QTest::newRow(qPrintable(sets::key(n))) << n;
 }
 
 void TestTaskSets::noSetRepeatsAnother()
 {
     QFETCH(int, set);
-    const TaskSet* mine = findSet(keyOf(set));
+    const TaskSet* mine = findSet(sets::key(set));
     QVERIFY(mine);
     for (int other = 1; other <= kSets; ++other) {
         if (other == set)
             continue;
         for (const Task& t : mine->tasks) {
-            const Task* o = findTask(keyOf(other), t.row);
+            const Task* o = findTask(sets::key(other), t.row);
             QVERIFY(o);
-            QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(keyOf(other))));
+            QVERIFY2(t.stem != o->stem, qPrintable(QStringLiteral("row %1 equals %2").arg(t.row).arg(sets::key(other))));
             const QStringList theirs = requirementLines(o->stem);
             for (const QString& line : requirementLines(t.stem))
                 QVERIFY2(!theirs.contains(line),
-                         qPrintable(QStringLiteral("row %1, %2: %3").arg(t.row).arg(keyOf(other)).arg(line)));
+                         qPrintable(QStringLiteral("row %1, %2: %3").arg(t.row).arg(sets::key(other)).arg(line)));
         }
     }
 }
@@ -270,7 +260,7 @@ void TestTaskSets::stemValuesInSteps_data()
 {
     QTest::addColumn<QString>("key");
     for (int n = 1; n <= kSets; ++n)
-        QTest::newRow(qPrintable(keyOf(n))) << keyOf(n);
+        QTest::newRow(qPrintable(sets::key(n))) << sets::key(n);
 }
 
 void TestTaskSets::stemValuesInSteps()
@@ -366,27 +356,8 @@ void TestTaskSets::folderLists_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("folders");
-
-    QTest::newRow("第1套") << QStringLiteral("第1套")
-                          << QStringList{"SSSQQQ", "SSSQQQ\\FBNRTY", "QWERTU", "QWERTU\\QWBNMW",
-                                         "QWERTU\\QWBNMW\\QERMMR", "APPLE", "APPLE\\PFDK", "DFGUPR",
-                                         "DFGUPR\\TWVGU", "DFGUPR\\TWVGU\\ALEM", "TWEQP", "TWEQP\\QZASG",
-                                         "TWEQP\\QZASG\\WKQA", "QSKML", "QSKML\\PPPMWQ", "QSKML\\PPPMWQ\\TREEWQ"};
-    QTest::newRow("第2套") << QStringLiteral("第2套")
-                          << QStringList{"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS",
-                                         "PVAS\\FHDW", "DFRTHG", "DFRTHG\\VMQC", "NWQMWN", "ZSAP", "ZSAP\\TREEWQ",
-                                         "QWERTU", "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"};
-    QTest::newRow("第3套") << QStringLiteral("第3套")
-                          << QStringList{"SSSQQQ", "NWQMWN", "NWQMWN\\QWEGGH", "ASERTU", "ASERTU\\KBMQ", "HYKWQ",
-                                         "HYKWQ\\RVBGH", "HYKWQ\\RVBGH\\QOOPL"};
-    QTest::newRow("第4套") << QStringLiteral("第4套")
-                          << QStringList{"HNWQMW", "HNWQMW\\GHHHT", "ASERTU", "ASERTU\\SDHK", "ASERTU\\SDHK\\EGGHT",
-                                         "CRQP", "CRQP\\LNMW", "BNKMW", "BNKMW\\MWSA", "BNKMW\\MWSA\\YBEW"};
-    QTest::newRow("第5套") << QStringLiteral("第5套")
-                          << QStringList{"GHRTYU", "GHRTYU\\BNHJQ", "GHRTYU\\BNHJQ\\DFRTHG", "PPPMWQ",
-                                         "PPPMWQ\\QTGHR", "QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ", "EWQPV",
-                                         "EWQPV\\YMKU", "SLQPW", "SLQPW\\BGWTU", "WSPVK", "WSPVK\\FRPWC",
-                                         "WSPVK\\FRPWC\\TRUQW"};
+    for (int n = 1; n <= kSets; ++n)
+        QTest::newRow(qPrintable(sets::key(n))) << sets::key(n) << expectedFolders(n);
 }
 
 void TestTaskSets::folderLists()
@@ -430,7 +401,7 @@ void TestTaskSets::rowShapes_data()
     for (int s = 0; s < sets.size(); ++s) {
         for (int i = 0; i < 8; ++i) {
             const Shape& sh = sets[s][i];
-            const QString key = keyOf(s + 1);
+            const QString key = sets::key(s + 1);
             QTest::addRow("%s row %d", qPrintable(key), 37 + i)
                 << key << 37 + i << sh.requirements << sh.otherLines << sh.closing << sh.stepLines << sh.stepNumbers
                 << sh.indented;
@@ -651,7 +622,7 @@ void TestTaskSets::writeRowsFillsSixteenCells_data()
 {
     QTest::addColumn<QString>("key");
     for (int s = 1; s <= 5; ++s)
-        QTest::newRow(qPrintable(keyOf(s))) << keyOf(s);
+        QTest::newRow(qPrintable(sets::key(s))) << sets::key(s);
 }
 
 void TestTaskSets::writeRowsFillsSixteenCells()

@@ -1,8 +1,8 @@
-// Mock sets 13 to 20: the folders each set resets, the counts of every task
-// (demonstration links, stem line layout, paragraphs and numbered steps or
-// Access headings), the values the sets are known by, and that exported files
-// land in the candidate folder. What every set shares is checked once for all
-// sets in test_task_sets.cpp.
+// Mock sets 13 to 20: the counts of every task (demonstration links, stem
+// line layout, paragraphs and numbered steps or Access headings), the values
+// the sets are known by, and that exported files land in the candidate
+// folder. What every set shares, the folder lists among it, is checked once
+// for all sets in test_task_sets.cpp.
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
 #include <QtTest>
@@ -23,42 +23,6 @@ QString lay(const char* head, int loose = 0, const char* tail = "")
 class TaskSets13To20Test : public QObject {
     Q_OBJECT
 private slots:
-    void folders_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("13") << "第13套"
-            << "SFTNGH | GHSTRE GHSTRE\\RCLA GHSTRE\\JUWP | QVPA QVPA\\BMZP"
-               " | WGHST WGHST\\FSAQ WGHST\\FSAQ\\XSGF WGHST\\FSAQ\\YYMA";
-        QTest::newRow("14") << "第14套"
-            << "-SLMTUQ | GHSTRE GHSTRE\\RCLA GHSTRE\\RCLA\\KOOP | QVPA QVPA\\BMZP"
-               " | WGHST WGHST\\FSAQ WGHST\\FSAQ\\XSGF WGHST\\FSAQ\\YYMA";
-        QTest::newRow("15") << "第15套"
-            << "REAMK | KLTY KLTY\\AGML KLTY\\QDF | ZETU | WKLM WKLM\\VMBN WKLM\\SADT | WHBQ WHBQ\\HKL";
-        QTest::newRow("16") << "第16套"
-            << "SFTNGH SFTNGH\\TTTVVV | QWERTU QWERTU\\QWBNMW QWERTU\\QWBNMW\\JKLM"
-               " | ZOOP ZOOP\\KMMP ZOOP\\PPQ | QASU QASU\\VMBN QASU\\VMBN\\JPPQ | HQQR HQQR\\XZA";
-        QTest::newRow("17") << "第17套"
-            << "-TUMA | WQPP WQPP\\GRTE WQPP\\QMCH | ZOOP ZOOP\\KMMP"
-               " | BQAS BQAS\\VMBN BQAS\\VMBN\\JPPQ | EUPA EUPA\\XSFT";
-        QTest::newRow("18") << "第18套"
-            << "SFTN | VBRP VBRP\\GRTE | ERAQ ERAQ\\KMMP | SERTU SERTU\\FOSA SERTU\\FOSA\\TWQZ";
-        QTest::newRow("19") << "第19套"
-            << "WQMW WQMW\\REEP WQMW\\FFVQ | SRTU SRTU\\HTFS | ERAQ ERAQ\\KMMP ERAQ\\XSDF"
-               " | SERTU SERTU\\FOSA SERTU\\FOSA\\TWQZ";
-        QTest::newRow("20") << "第20套"
-            << "WQMW WQMW\\REEP WQMW\\REEP\\ARSF | SRTU SRTU\\HTFS | WERTU WERTU\\KMMP WERTU\\XSDF"
-               " | FTNGH FTNGH\\VTUS";
-    }
-    void folders()
-    {
-        QFETCH(QString, key);
-        QFETCH(QString, expected);
-        const TaskSet* set = findSet(key);
-        QVERIFY(set);
-        QCOMPARE(folderList(*set), expected);
-    }
-
     void tasks_data()
     {
         QTest::addColumn<QString>("key");

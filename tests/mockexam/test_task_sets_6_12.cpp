@@ -1,7 +1,8 @@
-// Mock sets 6 to 12: the folders each set resets, the counts of each task
-// (links, stem line layout, paragraphs and numbered steps or Access headings)
-// and the values a stem asks for, which the model steps must carry too. What
-// every set shares is checked once for all sets in test_task_sets.cpp.
+// Mock sets 6 to 12: that the file task names the folders each set resets,
+// the counts of each task (links, stem line layout, paragraphs and numbered
+// steps or Access headings) and the values a stem asks for, which the model
+// steps must carry too. What every set shares, the folder lists among it, is
+// checked once for all sets in test_task_sets.cpp.
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
 #include <QtTest>
@@ -11,39 +12,20 @@ using namespace mockexam;
 class TaskSets6To12Test : public QObject {
     Q_OBJECT
 private slots:
-    void folders_data()
+    // The file-management task works on exactly the folders the set resets
+    // (compared with the one table in test_task_sets.cpp): every folder name
+    // of the list appears in its stem.
+    void folderNamesInStem_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("6") << "第6套"
-            << "-HNMTEW | LSRTU LSRTU\\JGTEW | BTGKSP BTGKSP\\VGHSA BTGKSP\\VGHSA\\MWLQ | VKMQR"
-               " | SQMWSG SQMWSG\\AMGHU SQMWSG\\AMGHU\\RTUMG";
-        QTest::newRow("7") << "第7套"
-            << "SSSQQQ | HNMTEW HNMTEW\\RTYUP HNMTEW\\RTYUP\\KOOP | MKEEP"
-               " | BXLMQ BXLMQ\\NASDQ BXLMQ\\NASDQ\\UTSEL | SDGKL SDGKL\\WINBJ";
-        QTest::newRow("8") << "第8套"
-            << "VCSFKP VCSFKP\\WBJ | FBREQ | TEWP TEWP\\BRVX | PSMR PSMR\\NASD | MING MING\\RQHKL";
-        QTest::newRow("9") << "第9套"
-            << "GWKLM | NMTEW NMTEW\\KMWR | LMPN | WKPQ WKPQ\\JEAM | SQAK SQAK\\RQHKL";
-        QTest::newRow("10") << "第10套"
-            << "-REAMK | KLTY KLTY\\AGML | ZETU | WKLM WKLM\\VMBN | WHBQ WHBQ\\HKL";
-        QTest::newRow("11") << "第11套"
-            << "-CFBN | GVGV | HOOP HOOP\\TOOL HOOP\\TOOL\\RUPQ | WQPC WQPC\\ARWP WQPC\\ARWP\\TREW"
-               " | BEEP BEEP\\VQUP BEEP\\VQUP\\PQMA";
-        QTest::newRow("12") << "第12套"
-            << "SFTNGH | MOOP MOOP\\RCLA MOOP\\RCLA\\MDOC | BHHQ BHHQ\\VCCP | AZZU"
-               " | BNNQ BNNQ\\TEVP BNNQ\\VQUP BNNQ\\VQUP\\PQMA";
+        for (int n = 6; n <= 12; ++n)
+            QTest::newRow(qPrintable(sets::key(n))) << sets::key(n);
     }
-    void folders()
+    void folderNamesInStem()
     {
         QFETCH(QString, key);
-        QFETCH(QString, expected);
         const TaskSet* set = findSet(key);
         QVERIFY(set);
-        QCOMPARE(folderList(*set), expected);
-
-        // The file-management task works on exactly these folders: every
-        // folder name of the list appears in its stem.
         const Task* windows = findTask(key, 37);
         QVERIFY(windows);
         for (const FolderEntry& e : set->folders)

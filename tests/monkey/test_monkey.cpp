@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "common/forms/controls.h"
 #include "shell/form59_main_menu.h"
 #include "support/fixture.h"
@@ -147,7 +148,7 @@ private:
             if (combo->count() > 0 && rng.bounded(4) != 0)
                 combo->setCurrentIndex(rng.bounded(combo->count()));
             else if (combo->isEditable() && rng.bounded(2) == 0)
-                combo->setEditText(QStringLiteral("第%1套").arg(rng.bounded(25)));
+                combo->setEditText(sets::key(rng.bounded(25)));
             else if (combo->isEditable())
                 type(combo->lineEdit(), rng);
         } else if (auto* line = qobject_cast<QLineEdit*>(w)) {

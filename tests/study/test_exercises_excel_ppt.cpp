@@ -1,8 +1,9 @@
 // The operation exercises of the Excel and PowerPoint chapters, read straight
-// from their content files: every exam point with its exercises, the shape of
-// every exercise (intro, numbered requirement lines, hints per requirement and
-// their line counts, closing line), the two exercises fixed word for word, and
-// the rules the hint window and the demonstration look-up rely on.
+// from their content files: the shape of every exercise (intro, numbered
+// requirement lines, hints per requirement and their line counts, closing
+// line), the two exercises fixed word for word, and the folders and values the
+// texts name. What every chapter file keeps to is linted in
+// test_chapter_files.cpp.
 #include "common/content.h"
 
 #include <QJsonArray>
@@ -89,54 +90,15 @@ void addFileRows()
 class TestExercisesExcelPpt : public QObject {
     Q_OBJECT
 private slots:
-    void chapters_data();
-    void chapters();
     void exerciseShape_data();
     void exerciseShape();
     void givenInFull_data();
     void givenInFull();
-    void hintsUniqueWithinExamPoint_data() { addFileRows(); }
-    void hintsUniqueWithinExamPoint();
-    void requirementLinesNotRepeated_data() { addFileRows(); }
-    void requirementLinesNotRepeated();
-    void noTextBeginsOrEndsWithLineBreak_data() { addFileRows(); }
-    void noTextBeginsOrEndsWithLineBreak();
     void targetAndMaterialFolders_data() { addFileRows(); }
     void targetAndMaterialFolders();
     void workbookPasswords();
     void chartFollowsInsertedRow();
 };
-
-void TestExercisesExcelPpt::chapters_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QList<int>>("exercisesPerRow");
-    QTest::addRow("Excel") << kExcel << 4 << QStringLiteral("Excel报表软件") << QList<int>{1, 4, 1, 2, 2, 2, 1, 1};
-    QTest::addRow("PowerPoint") << kPowerPoint << 5 << QStringLiteral("PowerPoint 2010演示文档的制作")
-                                << QList<int>{1, 5, 3, 1, 1, 1};
-}
-
-void TestExercisesExcelPpt::chapters()
-{
-    QFETCH(QString, path);
-    QFETCH(int, chapter);
-    QFETCH(QString, title);
-    QFETCH(QList<int>, exercisesPerRow);
-    const QJsonObject file = chapterFile(path);
-    QCOMPARE(file[QStringLiteral("chapter")].toInt(), chapter);
-    QCOMPARE(file[QStringLiteral("title")].toString(), title);
-    const QJsonArray points = examPoints(path);
-    QCOMPARE(points.size(), exercisesPerRow.size());
-    for (int row = 0; row < points.size(); ++row) {
-        QCOMPARE(points.at(row)[QStringLiteral("row")].toInt(-1), row);
-        const QJsonArray items = points.at(row)[QStringLiteral("exercises")].toArray();
-        QVERIFY2(items.size() == exercisesPerRow.at(row), qPrintable(QStringLiteral("row %1").arg(row)));
-        for (int i = 0; i < items.size(); ++i)
-            QCOMPARE(items.at(i)[QStringLiteral("exercise")].toInt(-1), i + 1);
-    }
-}
 
 void TestExercisesExcelPpt::exerciseShape_data()
 {
@@ -298,60 +260,6 @@ void TestExercisesExcelPpt::givenInFull()
         stored << content::text(hint);
     QCOMPARE(stored, hints);
     QCOMPARE(item[QStringLiteral("closing")].toString(), QString());
-}
-
-// Demonstration links are found by the exact hint text within an exam point.
-void TestExercisesExcelPpt::hintsUniqueWithinExamPoint()
-{
-    QFETCH(QString, path);
-    for (const QJsonValue& point : examPoints(path)) {
-        QSet<QString> seen;
-        for (const QJsonValue& item : point[QStringLiteral("exercises")].toArray()) {
-            for (const QJsonValue& hint : item[QStringLiteral("hints")].toArray()) {
-                const QString text = content::text(hint);
-                if (text.isEmpty())
-                    continue;
-                QVERIFY2(!seen.contains(text), qPrintable(QStringLiteral("row %1: %2")
-                                                              .arg(point[QStringLiteral("row")].toInt())
-                                                              .arg(text)));
-                seen.insert(text);
-            }
-        }
-    }
-}
-
-void TestExercisesExcelPpt::requirementLinesNotRepeated()
-{
-    QFETCH(QString, path);
-    QSet<QString> seen;
-    for (const auto& [row, item] : allExercises(path)) {
-        for (const QString& line : content::strings(item[QStringLiteral("requirements")])) {
-            if (line.isEmpty())
-                continue;
-            QVERIFY2(!seen.contains(line), qPrintable(line));
-            seen.insert(line);
-        }
-    }
-}
-
-void TestExercisesExcelPpt::noTextBeginsOrEndsWithLineBreak()
-{
-    QFETCH(QString, path);
-    int checked = 0;
-    for (const auto& [row, item] : allExercises(path)) {
-        for (const auto& [label, text] : displayedTexts(item)) {
-            const QString where = QStringLiteral("row %1 ex %2 %3")
-                                      .arg(row)
-                                      .arg(item[QStringLiteral("exercise")].toInt())
-                                      .arg(label);
-            QVERIFY2(!text.startsWith(kBreak) && !text.endsWith(kBreak), qPrintable(where));
-            // Line breaks only ever come from joining the stored lines.
-            for (const QString& line : text.split(kBreak))
-                QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), qPrintable(where));
-            ++checked;
-        }
-    }
-    QVERIFY(checked > 0);
 }
 
 // Target folders on drive D are always MERVO; PowerPoint material lies under the

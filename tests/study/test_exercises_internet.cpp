@@ -1,5 +1,6 @@
 // The operation exercises of the Internet chapter, read straight from their
-// content file: exam points and exercise counts, the shape of every exercise
+// content file (what every chapter file keeps to is linted in
+// test_chapter_files.cpp): the shape of every exercise
 // (intro, requirement lines numbered "（1）".., one hint per requirement with
 // its line count, empty closing line), the texts fixed word for word, and the
 // folders and addresses the texts name.
@@ -67,7 +68,6 @@ QList<QPair<QString, QString>> allTexts()
 class TestExercisesInternet : public QObject {
     Q_OBJECT
 private slots:
-    void chapter();
     void exerciseShape_data();
     void exerciseShape();
     void basicsExerciseWordForWord();
@@ -75,23 +75,6 @@ private slots:
     void personalPageExercises();
     void foldersAndAddresses();
 };
-
-void TestExercisesInternet::chapter()
-{
-    const QJsonObject file = content::document(kFile).object();
-    QCOMPARE(file[QStringLiteral("chapter")].toInt(), 7);
-    QCOMPARE(file[QStringLiteral("title")].toString(), QStringLiteral("互联网应用基础"));
-    const QList<int> exercisesPerRow{1, 1, 2, 2, 2, 2};
-    const QJsonArray points = examPoints();
-    QCOMPARE(points.size(), exercisesPerRow.size());
-    for (int row = 0; row < points.size(); ++row) {
-        QCOMPARE(points.at(row)[QStringLiteral("row")].toInt(-1), row);
-        const QJsonArray items = points.at(row)[QStringLiteral("exercises")].toArray();
-        QCOMPARE(items.size(), exercisesPerRow.at(row));
-        for (int i = 0; i < items.size(); ++i)
-            QCOMPARE(items.at(i)[QStringLiteral("exercise")].toInt(-1), i + 1);
-    }
-}
 
 void TestExercisesInternet::exerciseShape_data()
 {
@@ -178,19 +161,7 @@ void TestExercisesInternet::accessExerciseRepeatsItsPhoneHint()
     QVERIFY(hint(item, 2).contains(QStringLiteral("手机")));
     QVERIFY(hint(item, 1).contains(QStringLiteral("控制面板")));
     QVERIFY(hint(item, 1) != hint(item, 2));
-    // No other exercise repeats a hint.
-    for (const QJsonValue& point : examPoints())
-        for (const QJsonValue& v : point[QStringLiteral("exercises")].toArray()) {
-            const QJsonObject other = v.toObject();
-            if (point[QStringLiteral("row")].toInt() == 1)
-                continue;
-            QStringList seen;
-            for (int k = 1; k <= 5; ++k)
-                if (!hint(other, k).isEmpty()) {
-                    QVERIFY(!seen.contains(hint(other, k)));
-                    seen << hint(other, k);
-                }
-        }
+    // No other hint repeats within its exam point (test_chapter_files.cpp).
 }
 
 void TestExercisesInternet::personalPageExercises()

@@ -119,52 +119,11 @@ void verifyShape(Shape shape, int k, const QStringList& lines, const QString& wh
 class TestExercisesWindowsWord : public QObject {
     Q_OBJECT
 private slots:
-    void contentFiles_data();
-    void contentFiles();
     void exercises_data();
     void exercises();
     void givenInFull_data();
     void givenInFull();
-    void hintsDifferWithinExamPoint_data();
-    void hintsDifferWithinExamPoint();
 };
-
-void TestExercisesWindowsWord::contentFiles_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("Windows 7") << QStringLiteral("study/windows7.json") << 2 << QStringLiteral("Windows 7操作系统");
-    QTest::newRow("Word") << QStringLiteral("study/word.json") << 3 << QStringLiteral("Word文字处理");
-}
-
-// The file holds exactly the chapter's exam points and exercises, each with
-// five requirement and five hint entries, so the load leaves nothing unread.
-void TestExercisesWindowsWord::contentFiles()
-{
-    QFETCH(QString, file);
-    QFETCH(int, chapter);
-    QFETCH(QString, title);
-    const QJsonObject root = content::document(file).object();
-    QCOMPARE(root.value(QStringLiteral("chapter")).toInt(), chapter);
-    QCOMPARE(root.value(QStringLiteral("title")).toString(), title);
-    const QJsonArray points = root.value(QStringLiteral("examPoints")).toArray();
-    QCOMPARE(points.size(), 5);
-    for (int r = 0; r < points.size(); ++r) {
-        const QJsonObject point = points.at(r).toObject();
-        QCOMPARE(point.value(QStringLiteral("row")).toInt(-1), r);
-        const QJsonArray exercises = point.value(QStringLiteral("exercises")).toArray();
-        QCOMPARE(exercises.size(), study::findExamPoint(chapter, r)->exercises);
-        for (int i = 0; i < exercises.size(); ++i) {
-            const QJsonObject e = exercises.at(i).toObject();
-            QCOMPARE(e.value(QStringLiteral("exercise")).toInt(), i + 1);
-            QCOMPARE(e.value(QStringLiteral("requirements")).toArray().size(), 5);
-            QCOMPARE(e.value(QStringLiteral("hints")).toArray().size(), 5);
-            QVERIFY(e.value(QStringLiteral("intro")).isString());
-            QVERIFY(e.value(QStringLiteral("closing")).isString());
-        }
-    }
-}
 
 void TestExercisesWindowsWord::exercises_data()
 {
@@ -438,37 +397,6 @@ void TestExercisesWindowsWord::givenInFull()
     QCOMPARE(actual.size(), cells.size());
     for (int c = 0; c < cells.size(); ++c)
         QCOMPARE(actual.at(c), cells.at(c));
-}
-
-void TestExercisesWindowsWord::hintsDifferWithinExamPoint_data()
-{
-    QTest::addColumn<int>("chapter");
-    QTest::addColumn<int>("row");
-    for (int chapter : {2, 3})
-        for (int row = 0; row < 5; ++row)
-            QTest::addRow("chapter %d row %d", chapter, row) << chapter << row;
-}
-
-// The demonstration of a hint is found by its text among the hints of the exam
-// point, so no two hints of one exam point may read alike.
-void TestExercisesWindowsWord::hintsDifferWithinExamPoint()
-{
-    QFETCH(int, chapter);
-    QFETCH(int, row);
-    const Loaded l = load(chapter, row);
-    QSet<QString> seen;
-    int filled = 0;
-    for (int i = 1; i <= l.store->questionCount.number(); ++i) {
-        for (int k = 1; k <= 5; ++k) {
-            const QString hint = l.hint(i, k);
-            if (hint.isEmpty())
-                continue;
-            ++filled;
-            QVERIFY2(!seen.contains(hint), qPrintable(QStringLiteral("exercise %1 hint %2").arg(i).arg(k)));
-            seen.insert(hint);
-        }
-    }
-    QVERIFY(filled > 0);
 }
 
 QTEST_GUILESS_MAIN(TestExercisesWindowsWord)

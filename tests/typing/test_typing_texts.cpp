@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "typing/data/typing_texts.h"
 #include <QSet>
 #include <QTest>
@@ -5,11 +6,6 @@
 using namespace typing;
 
 namespace {
-
-QString keyOf(int number)
-{
-    return QStringLiteral("第%1套").arg(number);
-}
 
 // Characters of a text, counting a surrogate pair once.
 int characterCount(const QString& text)
@@ -66,7 +62,7 @@ void TypingTextsTest::examTexts_data()
     QTest::addColumn<int>("lastLineBytes");
     const int last[20] = {46, 48, 36, 36, 42, 46, 40, 44, 34, 54, 40, 32, 42, 32, 38, 48, 62, 16, 34, 80};
     for (int n = 1; n <= 20; ++n)
-        QTest::addRow("%s", qPrintable(keyOf(n))) << n << (n == 11 ? 81 : 82) << last[n - 1];
+        QTest::addRow("%s", qPrintable(sets::key(n))) << n << (n == 11 ? 81 : 82) << last[n - 1];
 }
 
 void TypingTextsTest::examTexts()
@@ -77,7 +73,7 @@ void TypingTextsTest::examTexts()
 
     QCOMPARE(typing::examTexts().size(), 20);
     const TypingText& text = typing::examTexts().at(number - 1);
-    QCOMPARE(text.key, keyOf(number));
+    QCOMPARE(text.key, sets::key(number));
     QVERIFY(!text.topic.isEmpty());
     QCOMPARE(examLines(text.key), text.lines);
 
@@ -129,7 +125,7 @@ void TypingTextsTest::standaloneTexts_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("columns");
     for (int n = 1; n <= 40; ++n)
-        QTest::addRow("%s", qPrintable(keyOf(n))) << n << (n <= 11 ? 58 : 56);
+        QTest::addRow("%s", qPrintable(sets::key(n))) << n << (n <= 11 ? 58 : 56);
 }
 
 void TypingTextsTest::standaloneTexts()
@@ -139,7 +135,7 @@ void TypingTextsTest::standaloneTexts()
 
     QCOMPARE(typing::standaloneTexts().size(), 40);
     const TypingText& text = typing::standaloneTexts().at(number - 1);
-    QCOMPARE(text.key, keyOf(number));
+    QCOMPARE(text.key, sets::key(number));
     QVERIFY(!text.topic.isEmpty());
     QCOMPARE(standaloneLines(text.key), text.lines);
 

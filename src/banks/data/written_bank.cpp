@@ -1,19 +1,18 @@
 #include "banks/data/written_bank.h"
+#include "common/set_keys.h"
 #include <QFile>
 
 namespace banks {
 
 const bank::ItemSet* writtenSet(const QString& key)
 {
-    for (int n = 1; n <= 20; ++n) {
-        if (key != QStringLiteral("第%1套").arg(n))
-            continue;
-        const QString path = QStringLiteral("banks/written/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
-        if (!QFile::exists(QStringLiteral(":/content/") + path))
-            return nullptr;
-        return bank::file(path).find(key);
-    }
-    return nullptr;
+    const int n = sets::number(key);
+    if (n == 0)
+        return nullptr;
+    const QString path = QStringLiteral("banks/written/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
+    if (!QFile::exists(QStringLiteral(":/content/") + path))
+        return nullptr;
+    return bank::file(path).find(key);
 }
 
 } // namespace banks

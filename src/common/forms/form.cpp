@@ -98,6 +98,17 @@ void Form::Unload()
     scheduleLastWindowCheck();
 }
 
+void Form::design(const Design& d)
+{
+    setWindowTitle(d.caption);
+    setClientSizeTwips(d.width, d.height);
+    if (d.back)
+        setBackColor(*d.back);
+    if (d.boxes != TitleBoxes::System)
+        setTitleBoxes(d.boxes == TitleBoxes::Minimize, false);
+    setFixedBorder(d.fixed);
+}
+
 void Form::setClientSizeTwips(int width, int height)
 {
     resize(twips::px(width), twips::px(height));

@@ -1,10 +1,13 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <typeindex>
 
 class QMenu;
 class QAction;
+template <class T>
+class ControlArray;
 
 // The window runtime every window of the program is built on.
 //
@@ -35,6 +38,20 @@ public:
 
     bool isUnloading() const { return unloading_; }
 
+    // Which boxes the title bar shows besides the close box: the system's
+    // choice, the minimize box, or none.
+    enum class TitleBoxes { System, Minimize, None };
+    // What the design gives the window itself.
+    struct Design {
+        QString caption;
+        int width = 0;                   // client area, twips
+        int height = 0;
+        std::optional<unsigned> back;
+        TitleBoxes boxes = TitleBoxes::System;
+        bool fixed = false;              // a fixed single border: no resizing
+    };
+    void design(const Design& design);
+
 protected:
     friend struct FormAccess;
     // Runs once, when the window is created.
@@ -51,6 +68,16 @@ protected:
     void createPopMenu(const QString& itemCaption);
     // Right mouse button on box: no edit menu, the window's popmenu instead.
     void guardRightClick(QWidget* box);
+
+    // Connects the control's own event to an event procedure of the window
+    // (common/forms/declare.h); for a control array, every element's event,
+    // passing its index.
+    template <class Control, class Window>
+    void on(Control* control, void (Window::*procedure)());
+    template <class Control, class Window>
+    void on(const ControlArray<Control>& array, void (Window::*procedure)(int));
+    template <class Control, class Window>
+    void on(const ControlArray<Control>& array, void (Window::*procedure)());
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "mockexam/data/task_bank.h"
 #include "common/content.h"
+#include "common/set_keys.h"
 #include <QFile>
 #include <QHash>
 #include <memory>
@@ -8,10 +9,7 @@ namespace mockexam {
 
 QStringList setKeys()
 {
-    QStringList keys;
-    for (int i = 1; i <= 20; ++i)
-        keys << QStringLiteral("第%1套").arg(i);
-    return keys;
+    return sets::keys();
 }
 
 namespace {
@@ -50,14 +48,13 @@ std::unique_ptr<TaskSet> parseSet(const QString& file)
 const TaskSet* findSet(const QString& key)
 {
     static QHash<QString, std::shared_ptr<TaskSet>> cache;
-    const QStringList keys = setKeys();
-    const int index = keys.indexOf(key);   // exact comparison
-    if (index < 0)
+    const int n = sets::number(key);   // exact comparison
+    if (n == 0)
         return nullptr;
     auto it = cache.find(key);
     if (it != cache.end())
         return it->get();
-    const QString file = QStringLiteral("mockexam/set%1.json").arg(index + 1, 2, 10, QLatin1Char('0'));
+    const QString file = QStringLiteral("mockexam/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
     if (!QFile::exists(QStringLiteral(":/content/") + file))
         return nullptr;
     std::shared_ptr<TaskSet> set = parseSet(file);

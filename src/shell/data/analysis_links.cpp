@@ -1,4 +1,5 @@
 #include "shell/data/analysis_links.h"
+#include "common/set_keys.h"
 #include "common/content.h"
 #include "common/site.h"
 
@@ -70,12 +71,7 @@ const QList<SetDemoLink>& setDemoLinkTable()
 
 const QStringList& demoSetKeys()
 {
-    static const QStringList keys = [] {
-        QStringList out;
-        for (int i = 1; i <= 22; ++i)
-            out << QStringLiteral("第%1套").arg(i);
-        return out;
-    }();
+    static const QStringList keys = sets::keys(22);
     return keys;
 }
 

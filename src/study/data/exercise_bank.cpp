@@ -145,20 +145,6 @@ QList<ExamPoint> buildTable()
     return table;
 }
 
-// The compiled-in exercise file of a chapter's label exam points.
-QString chapterFile(int chapter)
-{
-    switch (chapter) {
-    case 2: return QStringLiteral("study/windows7.json");
-    case 3: return QStringLiteral("study/word.json");
-    case 4: return QStringLiteral("study/excel.json");
-    case 5: return QStringLiteral("study/powerpoint.json");
-    case 6: return QStringLiteral("study/access.json");
-    case 7: return QStringLiteral("study/internet.json");
-    default: return QString();
-    }
-}
-
 // The exercises of one exam point as the content holds them; empty when the
 // chapter's file is not compiled in or lacks the exam point.
 QJsonArray exercisesOf(int chapter, int row)
@@ -208,6 +194,19 @@ void writeLabelRow(int i, const QJsonObject& exercise, Module1::Store& store)
 }
 
 } // namespace
+
+QString chapterFile(int chapter)
+{
+    switch (chapter) {
+    case 2: return QStringLiteral("study/windows7.json");
+    case 3: return QStringLiteral("study/word.json");
+    case 4: return QStringLiteral("study/excel.json");
+    case 5: return QStringLiteral("study/powerpoint.json");
+    case 6: return QStringLiteral("study/access.json");
+    case 7: return QStringLiteral("study/internet.json");
+    default: return QString();
+    }
+}
 
 const QList<ExamPoint>& examPointTable()
 {

@@ -60,6 +60,10 @@ const QList<ExamPoint>& examPointTable();
 // The exam point that chapter and row select, or nullptr.
 const ExamPoint* findExamPoint(int chapter, int row);
 
+// The compiled-in exercise file of a chapter (relative to content/); empty
+// for a chapter without one.
+QString chapterFile(int chapter);
+
 // The load's display decisions for any selection, also one that matches no
 // exam point (then no folder buttons, panel hidden, no navigation, and the
 // Word, Excel and PowerPoint chapters still caption Command7 by chapter alone).

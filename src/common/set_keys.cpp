@@ -1,0 +1,33 @@
+#include "common/set_keys.h"
+
+namespace sets {
+
+QString key(int n)
+{
+    return QStringLiteral("第%1套").arg(n);
+}
+
+QStringList keys(int count)
+{
+    QStringList out;
+    for (int n = 1; n <= count; ++n)
+        out << key(n);
+    return out;
+}
+
+int number(const QString& k, int count)
+{
+    return int(keys(count).indexOf(k)) + 1;
+}
+
+QString folderRoot(int n)
+{
+    return n == 1 ? QStringLiteral("C:\\Tovaren(试用版)") : QStringLiteral("C:\\Norvane");
+}
+
+QString folder(int n, const QString& kind)
+{
+    return QStringLiteral("%1\\%2\\模拟考试\\%3").arg(folderRoot(n), kind, key(n));
+}
+
+} // namespace sets

@@ -1,0 +1,103 @@
+#include "mockexam/task_panel.h"
+#include "mockexam/exam_constants.h"
+#include <QPainter>
+#include <QPainterPath>
+
+using mockexam::TaskType;
+
+namespace {
+
+constexpr unsigned kPanelGrey = 0xE0E0E0;
+constexpr unsigned kHeaderOrange = 0x80C0FF;
+constexpr unsigned kDarkBlue = 0x800000;
+
+// The mark of the panel's own type: a cyan double chevron pointing right.
+QPixmap chevron()
+{
+    QPixmap p(23, 18);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0, 200, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int x : {3, 12}) {
+        QPainterPath path;
+        path.moveTo(x, 3);
+        path.lineTo(x + 7, 9);
+        path.lineTo(x, 15);
+        g.drawPath(path);
+    }
+    return p;
+}
+
+// The mark of every other header: a small blue ring.
+QPixmap ring()
+{
+    QPixmap p(15, 15);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0, 0, 255), 2));
+    g.drawEllipse(QRectF(2, 2, 11, 11));
+    return p;
+}
+
+} // namespace
+
+QString TaskPanel::headerCaption(TaskType type)
+{
+    switch (type) {
+    case TaskType::Os: return QStringLiteral("操作系统应用(共1题)");
+    case TaskType::Word: return QStringLiteral("文字处理(共2题)");
+    case TaskType::Excel: return QStringLiteral("电子表格(共1题)");
+    case TaskType::PowerPoint: return QStringLiteral("演示文稿(共1题)");
+    case TaskType::Access: return QStringLiteral("数据库(共1题)");
+    case TaskType::Internet: return QStringLiteral("Internet应用(共1题)");
+    case TaskType::Outlook: return QStringLiteral("Outlook(共1题)");
+    case TaskType::Typing: break;
+    }
+    return QStringLiteral("汉字录入");
+}
+
+const forms::Design& TaskPanel::taskButton()
+{
+    static const forms::Design design = {.back = mockexam::UnansweredQuestionColor};
+    return design;
+}
+
+const forms::Design& TaskPanel::taskNumber()
+{
+    static const forms::Design design = {.fore = kDarkBlue, .font = vb::font("宋体", 10.5)};
+    return design;
+}
+
+TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
+                     const std::array<int, mockexam::kTaskTypes>& tops,
+                     const std::array<HeaderNames, mockexam::kTaskTypes>& names)
+    : Frame(parent, name, QString()), own_(own)
+{
+    // Drawn once; the headers of every panel share them.
+    static const QPixmap ownMark = chevron();
+    static const QPixmap otherMark = ring();
+
+    vb::place(this, 7440, 0, 2655, 5175);
+    vb::setBackColor(this, kPanelGrey);
+    const forms::Design caption = {.at = {600, 240, 1935, 255}, .fore = kDarkBlue, .link = true,
+                                   .cursor = Qt::PointingHandCursor};
+    for (int t = 0; t < mockexam::kTaskTypes; ++t) {
+        const auto type = TaskType(t);
+        const HeaderNames& n = names[t];
+        auto* header = forms::make<Frame>(this, n.frame, {.at = {0, tops[t], 2655, 615}, .back = kHeaderOrange});
+        const QPixmap& pixmap = type == own ? ownMark : otherMark;
+        auto* mark = forms::make<Picture>(header, n.mark,
+                                          {.at = {240, 240, pixmap.width() * twips::kPerPixel,
+                                                  pixmap.height() * twips::kPerPixel}});
+        mark->setPixmap(pixmap);
+        Label* label = forms::make<Label>(header, n.caption, {.like = &caption, .caption = headerCaption(type)});
+        connect(label, &Label::Click, this, [this, type] { emit HeaderClick(type); });
+        headers_[t] = header;
+        captions_[t] = label;
+    }
+    // Headers overlap a little; the upper one lies on top.
+    for (auto it = headers_.rbegin(); it != headers_.rend(); ++it)
+        (*it)->raise();
+}
