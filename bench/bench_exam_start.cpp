@@ -11,85 +11,34 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
+#include "paint_timing.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// Notes the first paint of the watched window.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(10110, 6165); }
-};
-
-void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using bench::median;
+using bench::settle;
 
 double emptyWindowMs()
 {
-    QElapsedTimer t;
-    t.start();
-    auto* form = new EmptyForm();
-    FirstPaint watcher;
-    form->installEventFilter(&watcher);
-    form->Show();
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    form->removeEventFilter(&watcher);
-    delete form;
-    settle();
-    return ms;
+    return bench::emptyWindowMs(10110, 6165);
 }
 
 // Form10 is on screen with the key in its box; returns with Form10 shown again.
 double examStartMs()
 {
     Form10& chooser = forms::get<Form10>();
-    FirstPaint watcher;
-    QElapsedTimer t;
-    t.start();
-    chooser.Command2->click();
-    Form65& exam = forms::get<Form65>();
-    exam.installEventFilter(&watcher);
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    exam.removeEventFilter(&watcher);
-    exam.Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
+    const double ms = bench::msUntilPainted([&chooser] { chooser.Command2->click(); },
+                                            [] { return &forms::get<Form65>(); });
+    forms::get<Form65>().Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
     settle();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -113,6 +113,10 @@ Form60::Form60()
     vb::place(Command5, 5640, 1920, 735, 375);
     Command5->setFont(vb::font(QStringLiteral("宋体"), 9));
 
+    // The navigation frame reaches a pixel into the review box; the box's
+    // border stays whole.
+    Text2->raise();
+
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text2);
 

@@ -1,0 +1,71 @@
+#pragma once
+// What the window benchmarks share: waiting for a window's first paint, the
+// empty window of a given size that a measured window is set against, and
+// medians.
+#include "common/forms/form.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// Notes the first paint of the watched window.
+class FirstPaint : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Milliseconds from start() until the window that window() names, once
+// start() has run, is painted.
+inline double msUntilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
+{
+    FirstPaint watcher;
+    QElapsedTimer t;
+    t.start();
+    start();
+    QWidget* w = window();
+    w->installEventFilter(&watcher);
+    while (!watcher.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    w->removeEventFilter(&watcher);
+    return ms;
+}
+
+// Showing an empty window of the given client size, in twips, until painted.
+inline double emptyWindowMs(int widthTwips, int heightTwips)
+{
+    Form* form = nullptr;
+    const double ms = msUntilPainted(
+        [&] {
+            form = new Form();
+            form->setClientSizeTwips(widthTwips, heightTwips);
+            form->Show();
+        },
+        [&] { return form; });
+    delete form;
+    settle();
+    return ms;
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace bench
