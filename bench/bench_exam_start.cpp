@@ -11,12 +11,8 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
-#include "paint_timing.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
+#include "bench_support.h"
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -51,13 +47,9 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
 
-    QTemporaryDir root;
-    QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
-    platform::FileSystem fileSystem(root.path());
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    bench::FakeDesktop desktop;
+    const platform::FileSystem& fileSystem = desktop.fileSystem;
+    const platform::FakeMessageBox& messageBox = desktop.messageBox;
 
     // The road up to the set chooser, training mode.
     forms::get<Form21>().Show();
@@ -85,6 +77,5 @@ int main(int argc, char** argv)
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, ratio %.2f\n",
                 rounds, e, x, x / e);
     forms::resetForTests();
-    platform::install(platform::Services{});
     return 0;
 }

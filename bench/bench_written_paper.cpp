@@ -10,9 +10,7 @@
 //   bench_written_paper [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "common/forms/controls.h"
 #include "common/store.h"
-#include "paint_timing.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
+#include "bench_support.h"
 #include "written/data/written_paper.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
@@ -20,7 +18,6 @@
 #include "written/form60_written_results.h"
 #include "written/paper.h"
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -76,12 +73,8 @@ int main(int argc, char** argv)
     vb::installFontFallbacks();
     const int rounds = argc > 1 ? std::max(written::kSets, std::atoi(argv[1])) : 30;
 
-    QTemporaryDir root;
-    platform::FileSystem fileSystem(root.path());
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    bench::FakeDesktop desktop;
+    const platform::FakeMessageBox& messageBox = desktop.messageBox;
 
     std::vector<double> emptyOpen, firstOpen, open, emptySheet, handIn;
     for (int r = 0; r < rounds; ++r) {
@@ -109,6 +102,5 @@ int main(int argc, char** argv)
     std::printf("empty window of the sheet's size        %8.2f ms\n", s);
     std::printf("hand-in to the sheet painted            %8.2f ms  ratio %.2f\n", median(handIn), median(handIn) / s);
     forms::resetForTests();
-    platform::install(platform::Services{});
     return 0;
 }

@@ -86,23 +86,20 @@ void Form11::cmd_Click(int index)
     Label3->clear();
     clearOptions(Optbutton);
 
-    Cell& current = sheet().currentQuestion;
+    int q = 0;
     if (index == 0) {
-        current = current.number() - 1;
-        if (current.number() < 1) {
-            current = 1;
-            written::prompt(QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
-        }
+        q = written::stepBack(QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
     } else {
-        current = current.number() + 1;
-        if (current.number() == written::kFirstFillIn) {
-            written::enterFillIn(written::kFirstFillIn);
+        q = sheet().currentQuestion.number() + 1;
+        sheet().currentQuestion = q;
+        if (q == written::kFirstFillIn) {
+            written::enterFillIn(q);
             Hide();
             return;
         }
     }
-    showItem(current.number());
-    if (current.number() < written::kFirstFillIn)
+    showItem(q);
+    if (q < written::kFirstFillIn)
         restoreChoice();
 }
 

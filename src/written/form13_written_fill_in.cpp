@@ -55,10 +55,7 @@ void Form13::Form_Load()
 
 void Form13::captureAnswer(int q)
 {
-    const QString answer = judge::trimSpaces(Text1->text());
-    sheet().OptionE()[q] = answer;
-    // An answer erased before leaving takes its tile back to untouched.
-    written::recordTile(q, judge::fillIn(sheet().AnswerKey()[q].text(), answer));
+    written::keepAnswer(q, Text1->text());
 }
 
 void Form13::cmd_Click(int index)

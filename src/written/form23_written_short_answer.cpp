@@ -37,10 +37,7 @@ void Form23::Form_Load()
 
 void Form23::captureAnswer(int q)
 {
-    const QString answer = judge::trimSpaces(Text1->text());
-    sheet().OptionE()[q] = answer;
-    // An answer erased before leaving takes its tile back to untouched.
-    written::recordTile(q, judge::shortAnswer(answer));
+    written::keepAnswer(q, Text1->text());
 }
 
 void Form23::cmd_Click(int index)
@@ -55,18 +52,17 @@ void Form23::cmd_Click(int index)
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->clear();
 
-    int next = index == 0 ? q - 1 : q + 1;
-    sheet().currentQuestion = next;
-    if (index == 0 && next == written::kFirstShort - 1) {
-        written::enterFillIn(next);
-        Hide();
-        return;
-    }
-    const int last = sheet().questionCount.number();
-    if (index == 1 && next > last) {
-        next = last;
+    int next = 0;
+    if (index == 0) {
+        next = q - 1;
         sheet().currentQuestion = next;
-        written::prompt(QStringLiteral("已是最后一题！"));
+        if (next == written::kFirstShort - 1) {
+            written::enterFillIn(next);
+            Hide();
+            return;
+        }
+    } else {
+        next = written::stepOnWithin(QStringLiteral("已是最后一题！"));
     }
     Label5->setText(sheet().QuestionStem()[next].text());
     Text1->setText(sheet().OptionE()[next].text());

@@ -179,21 +179,9 @@ void Form60::Label10_Click(int index)
 
 void Form60::cmd_Click(int index)
 {
-    Cell& current = sheet().currentQuestion;
-    if (index == 0) {
-        current = current.number() - 1;
-        if (current.number() < 1) {
-            current = 1;
-            written::prompt(QStringLiteral("请单击“下一题”按钮。"));
-        }
-    } else {
-        current = current.number() + 1;
-        if (current.number() > sheet().questionCount.number()) {
-            current = sheet().questionCount.number();
-            written::prompt(QStringLiteral("试题完毕！"));
-        }
-    }
-    const QString text = written::reviewText(sheet(), current.number(), ReviewRoute::Step);
+    const int item = index == 0 ? written::stepBack(QStringLiteral("请单击“下一题”按钮。"))
+                                : written::stepOnWithin(QStringLiteral("试题完毕！"));
+    const QString text = written::reviewText(sheet(), item, ReviewRoute::Step);
     if (!text.isEmpty())
         Text2->setText(text);
 }

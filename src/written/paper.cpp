@@ -57,6 +57,37 @@ void recordTile(int item, judge::Verdict verdict)
     forms::get<Form60>().setTileColor(item, tileColor(verdict));
 }
 
+void keepAnswer(int item, const QString& typed)
+{
+    const QString answer = judge::trimSpaces(typed);
+    sheet().OptionE()[item] = answer;
+    // An answer erased before leaving takes its tile back to untouched.
+    recordTile(item, item < kFirstShort ? judge::fillIn(sheet().AnswerKey()[item].text(), answer)
+                                        : judge::shortAnswer(answer));
+}
+
+int stepBack(const QString& message)
+{
+    Cell& current = sheet().currentQuestion;
+    current = current.number() - 1;
+    if (current.number() < 1) {
+        current = 1;
+        prompt(message);
+    }
+    return current.number();
+}
+
+int stepOnWithin(const QString& message)
+{
+    Cell& current = sheet().currentQuestion;
+    current = current.number() + 1;
+    if (current.number() > sheet().questionCount.number()) {
+        current = sheet().questionCount.number();
+        prompt(message);
+    }
+    return current.number();
+}
+
 void enterSingleChoice(int item, bool freshLook)
 {
     sheet().currentQuestion = item;

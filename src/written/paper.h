@@ -27,6 +27,18 @@ bool examMode();
 // creates the sheet, hidden.
 void recordTile(int item, judge::Verdict verdict);
 
+// Keeps the typed answer of a fill-in or short-answer item in OptionE,
+// trimmed of ordinary blanks, and records it on the item's tile: right or
+// wrong for a fill-in, attempted for a short answer, untouched when empty.
+void keepAnswer(int item, const QString& typed);
+
+// "上一题" at the lower end of the paper: CurrentQuestion one back, and
+// below item 1 back to item 1 after the message. Returns the item.
+int stepBack(const QString& message);
+// "下一题" at the upper end: CurrentQuestion one on, and past QuestionCount
+// back to it after the message. Returns the item.
+int stepOnWithin(const QString& message);
+
 // Entries into the section windows, each showing its window on the item;
 // CurrentQuestion becomes item. freshLook (the section button "单选题") sets
 // the stem's font and empties the verdict line first.

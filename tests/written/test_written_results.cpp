@@ -7,10 +7,10 @@ using Module1::sheet;
 using written::Mode;
 
 namespace {
-const unsigned kRed = written::RightAnswerColor;
-const unsigned kYellow = written::WrongAnswerColor;
-const unsigned kBlue = written::AttemptedColor;
-const unsigned kGrey = written::UntouchedTileColor;
+using road::kBlue;
+using road::kGrey;
+using road::kRed;
+using road::kYellow;
 
 const QString CRLF = QStringLiteral("\r\n");
 

@@ -12,10 +12,10 @@ using written::Mode;
 Q_DECLARE_METATYPE(written::Mode)
 
 namespace {
-const unsigned kRed = written::RightAnswerColor;
-const unsigned kYellow = written::WrongAnswerColor;
-const unsigned kBlue = written::AttemptedColor;
-const unsigned kGrey = written::UntouchedTileColor;
+using road::kBlue;
+using road::kGrey;
+using road::kRed;
+using road::kYellow;
 
 const QString kRedo = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
 } // namespace

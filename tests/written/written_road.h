@@ -13,6 +13,11 @@
 // candidate walks it: through the buttons on screen.
 namespace road {
 
+const unsigned kRed = written::RightAnswerColor;
+const unsigned kYellow = written::WrongAnswerColor;
+const unsigned kBlue = written::AttemptedColor;
+const unsigned kGrey = written::UntouchedTileColor;
+
 inline Form11& open(written::Mode mode, int set = 1)
 {
     return written::openPaper(written::setKey(set), mode);

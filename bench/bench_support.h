@@ -1,15 +1,36 @@
 #pragma once
-// What the window benchmarks share: waiting for a window's first paint, the
-// empty window of a given size that a measured window is set against, and
-// medians.
+// What the window benchmarks share: the desktop services faked, waiting for
+// a window's first paint, the empty window of a given size that a measured
+// window is set against, and medians.
 #include "common/forms/form.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace bench {
+
+// Message boxes, shell and explorer faked, the file system real under a
+// temporary root with drive C; installed while it lives.
+struct FakeDesktop {
+    QTemporaryDir root;
+    platform::FileSystem fileSystem{root.path()};
+    platform::FakeMessageBox messageBox;
+    platform::FakeShell shell;
+    platform::FakeExplorer explorer;
+
+    FakeDesktop()
+    {
+        QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
+        platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    }
+    ~FakeDesktop() { platform::install(platform::Services{}); }
+};
 
 // Notes the first paint of the watched window.
 class FirstPaint : public QObject {
