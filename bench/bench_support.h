@@ -51,7 +51,7 @@ inline void settle()
 }
 
 // Milliseconds from start() until the window that window() names, once
-// start() has run, is painted.
+// start() has run, is painted; what the paint left pending is done after.
 inline double msUntilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
 {
     FirstPaint watcher;
@@ -64,6 +64,7 @@ inline double msUntilPainted(const std::function<void()>& start, const std::func
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = t.nsecsElapsed() / 1e6;
     w->removeEventFilter(&watcher);
+    settle();
     return ms;
 }
 

@@ -28,10 +28,8 @@ using bench::settle;
 
 double openingMs(int set)
 {
-    const double ms = bench::msUntilPainted(
-        [set] { written::openPaper(written::setKey(set), written::Mode::Exam); }, [] { return &forms::get<Form11>(); });
-    settle();
-    return ms;
+    return bench::msUntilPainted([set] { written::openPaper(written::setKey(set), written::Mode::Exam); },
+                                 [] { return &forms::get<Form11>(); });
 }
 
 // An open paper answered as a candidate would: every single choice, the
@@ -58,10 +56,7 @@ void answerThePaper()
 
 double handInMs()
 {
-    const double ms = bench::msUntilPainted([] { forms::get<Form23>().Command1->click(); },
-                                            [] { return &forms::get<Form60>(); });
-    settle();
-    return ms;
+    return bench::msUntilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
 }
 
 } // namespace
@@ -71,7 +66,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(written::kSets, std::atoi(argv[1])) : 30;
+    const int rounds = argc > 1 ? std::max(2 * written::kSets, std::atoi(argv[1])) : 30;
 
     bench::FakeDesktop desktop;
     const platform::FakeMessageBox& messageBox = desktop.messageBox;
