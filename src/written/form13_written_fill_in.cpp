@@ -30,7 +30,10 @@ Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption)
     Text2->setFont(vb::font(QStringLiteral("宋体"), 14.25));
 
     Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("填写答案："));
-    vb::place(Label5, 120, 3840, 1335, 375);
+    // Five full-width characters at this size take 95 px; a little wider than
+    // drawn at design, so that the colon is not clipped. The answer box still
+    // starts clear of it.
+    vb::place(Label5, 120, 3840, 1455, 375);
     vb::setForeColor(Label5, 0xFF0000);
     Label5->setFont(vb::font(QStringLiteral("宋体"), 14.25, true));
 
