@@ -9,6 +9,7 @@
 //
 //   bench_written_paper [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "common/forms/controls.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "bench_support.h"
 #include "written/data/written_paper.h"
@@ -28,7 +29,7 @@ using bench::settle;
 
 double openingMs(int set)
 {
-    return bench::msUntilPainted([set] { written::openPaper(written::setKey(set), written::Mode::Exam); },
+    return bench::msUntilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
                                  [] { return &forms::get<Form11>(); });
 }
 

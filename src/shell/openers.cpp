@@ -130,7 +130,7 @@ const QList<Entry>& all()
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {
-             written::openPaper(setKey(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
+             written::openPaper(sets::key(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
          }},
         direct<Form17>(QStringLiteral("last-five-minutes notice of the exam clock")),
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),

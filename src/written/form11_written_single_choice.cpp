@@ -1,4 +1,6 @@
 #include "written/form11_written_single_choice.h"
+#include "common/forms/declare.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "shell/form9_analysis.h"
 #include "shell/set_key.h"
@@ -17,25 +19,18 @@ QString letter(int index)
 }
 } // namespace
 
-Form11::Form11() : WrittenSectionWindow(Section::SingleChoice, QStringLiteral("试题评析"))
+Form11::Form11() : WrittenSectionWindow(Section::SingleChoice, QStringLiteral("试题评析"), 10380, 5595)
 {
-    setClientSizeTwips(10380, 5595);
-    setFixedBorder(true);
-
-    Frame1 = itemFrame(120, 120, 7935, 4455);
-    Text1 = new TextBox(Frame1, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 120, 240, 7695, 1695);
-    Text1->setLocked(true);
-    const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
-    for (int k = 0; k < 4; ++k) {
-        auto* o = new OptionButton(Frame1, arrayName(QStringLiteral("Optbutton"), k), QString::fromUtf8(captions[k]));
-        vb::place(o, 120, 2040 + 600 * k, 7695, 495);
-        connect(o, &OptionButton::Click, this, &Form11::Optbutton_Click);
-        Optbutton.add(k, o);
-    }
+    CONTROL(Frame1, this, .at = {120, 120, 7935, 4455});
+    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7695, 1695}, .locked = true);
+    CONTROL_AT(Optbutton, 0, Frame1, .caption = "第一个答案", .at = {120, 2040, 7695, 495});
+    CONTROL_AT(Optbutton, 1, Frame1, .caption = "第二个答案", .at = {120, 2640, 7695, 495});
+    CONTROL_AT(Optbutton, 2, Frame1, .caption = "第三个答案", .at = {120, 3240, 7695, 495});
+    CONTROL_AT(Optbutton, 3, Frame1, .caption = "第四个答案", .at = {120, 3840, 7695, 495});
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
+    on(Optbutton, &Form11::Optbutton_Click);
 }
 
 void Form11::Form_Load()
@@ -43,7 +38,7 @@ void Form11::Form_Load()
     Command1->setVisible(false);
     // The key is read afresh for every set it is compared with.
     for (int n = 1; n <= written::kSets; ++n) {
-        if (shell::selectedSetKey() != written::setKey(n))
+        if (shell::selectedSetKey() != sets::key(n))
             continue;
         if (const bank::ItemSet* set = written::paperSet(n)) {
             bank::write(*set, sheet());

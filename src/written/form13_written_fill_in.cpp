@@ -1,4 +1,5 @@
 #include "written/form13_written_fill_in.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "shell/form9_analysis.h"
 #include "written/data/written_paper.h"
@@ -11,37 +12,19 @@ const QString Form13::RetryCaption = QStringLiteral("重新填写");
 const QString Form13::AnalysisCaption = QStringLiteral("查看分析");
 const QString Form13::AnswerCaption = QStringLiteral("查看答案");
 
-Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption)
+Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption, 10395, 5610)
 {
-    setClientSizeTwips(10395, 5610);
-    setFixedBorder(true);
-
-    Frame1 = itemFrame(0, 120, 8055, 4455);
-    Label4 = new Label(Frame1, QStringLiteral("Label4"),
-                       QStringLiteral("  请仔细阅读填空题题目，然后将答案写在下边的填写答案处："));
-    vb::place(Label4, 120, 240, 7815, 375);
-    vb::setBackColor(Label4, 0xE0E0E0);
-    Label4->setFont(vb::font(QStringLiteral("宋体"), 12));
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    Text2 = new TextBox(Frame1, QStringLiteral("Text2"), QStringLiteral("Text2"));
-    vb::place(Text2, 120, 720, 7815, 2895);
-    Text2->setLocked(true);
-    Text2->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("填写答案："));
+    const QFont text = vb::font("宋体", 14.25);
+    CONTROL(Frame1, this, .at = {0, 120, 8055, 4455});
+    CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：", .at = {120, 240, 7815, 375},
+            .back = 0xE0E0E0, .font = vb::font("宋体", 12), .align = Qt::AlignLeft | Qt::AlignVCenter);
+    CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 720, 7815, 2895}, .font = text, .locked = true);
     // Five full-width characters at this size take 95 px; a little wider than
     // drawn at design, so that the colon is not clipped. The answer box still
     // starts clear of it.
-    vb::place(Label5, 120, 3840, 1455, 375);
-    vb::setForeColor(Label5, 0xFF0000);
-    Label5->setFont(vb::font(QStringLiteral("宋体"), 14.25, true));
-
-    Text1 = new LineBox(Frame1, QStringLiteral("Text1"), QString());
-    vb::place(Text1, 1680, 3720, 6255, 585);
-    vb::setBackColor(Text1, 0x80C0FF);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-
+    CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3840, 1455, 375}, .fore = 0xFF0000,
+            .font = vb::font("宋体", 14.25, true));
+    CONTROL(Text1, Frame1, .at = {1680, 3720, 6255, 585}, .back = 0x80C0FF, .font = text);
     // Two lines of verdict: the tries' messages are long.
     vb::place(Label3, 240, 4800, 3735, 615);
     Label3->setWordWrap(true);

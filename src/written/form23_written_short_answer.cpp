@@ -1,4 +1,5 @@
 #include "written/form23_written_short_answer.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "shell/form9_analysis.h"
 #include "written/data/written_paper.h"
@@ -6,26 +7,16 @@
 
 using Module1::sheet;
 
-Form23::Form23() : WrittenSectionWindow(Section::ShortAnswer, QStringLiteral("参考答案"))
+Form23::Form23() : WrittenSectionWindow(Section::ShortAnswer, QStringLiteral("参考答案"), 10440, 5640)
 {
-    setClientSizeTwips(10440, 5640);
-    setFixedBorder(true);
-
-    Frame1 = itemFrame(120, 120, 7935, 4455);
-    Label1 = new Label(Frame1, QStringLiteral("Label1"), QStringLiteral("  请在下面文本框中回答简答题："));
-    vb::place(Label1, 120, 240, 7695, 375);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 12));
-
-    Label5 = new Label(Frame1, QStringLiteral("Label5"), QStringLiteral("提示:请单击“下一题”按钮开始做第一套题"));
-    vb::place(Label5, 120, 720, 7695, 615);
-    vb::setBackColor(Label5, 0x80000005);
-    vb::setForeColor(Label5, 0x80000008);
-    Label5->setFont(vb::font(QStringLiteral("宋体"), 15, true));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Text1 = new LineBox(Frame1, QStringLiteral("Text1"), QString());
-    vb::place(Text1, 120, 1320, 7695, 3015);
+    CONTROL(Frame1, this, .at = {120, 120, 7935, 4455});
+    CONTROL(Label1, Frame1, .caption = "  请在下面文本框中回答简答题：", .at = {120, 240, 7695, 375},
+            .font = vb::font("宋体", 12));
+    // The system's window colours.
+    CONTROL(Label5, Frame1, .caption = "提示:请单击“下一题”按钮开始做第一套题", .at = {120, 720, 7695, 615},
+            .back = 0x80000005, .fore = 0x80000008, .font = vb::font("宋体", 15, true),
+            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
+    CONTROL(Text1, Frame1, .at = {120, 1320, 7695, 3015});
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -1,4 +1,5 @@
 #include "written/section_window.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
@@ -10,69 +11,38 @@ constexpr unsigned kOwnSection = 0xFFFF;
 constexpr unsigned kAction = 0x80FF;
 } // namespace
 
-WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCaption)
+WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCaption, int width, int height)
 {
-    setWindowTitle(QStringLiteral("计算机应用基础笔试模拟考试（课程代码：00018）"));
-    setTitleBoxes(true, false);
+    design({.caption = "计算机应用基础笔试模拟考试（课程代码：00018）", .width = width, .height = height,
+            .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QStringLiteral("试题类型"));
-    vb::place(Frame2, 8160, 120, 2055, 4455);
-    const struct {
-        Button** button;
-        const char* name;
-        const char* caption;
-        Section section;
-        void (WrittenSectionWindow::*click)();
-    } sections[] = {
-        {&Command2, "Command2", "单选题", Section::SingleChoice, &WrittenSectionWindow::Command2_Click},
-        {&Command3, "Command3", "填空题", Section::FillIn, &WrittenSectionWindow::Command3_Click},
-        {&Command4, "Command4", "简答题", Section::ShortAnswer, &WrittenSectionWindow::Command4_Click},
-    };
-    int top = 360;
-    for (const auto& s : sections) {
-        auto* b = new Button(Frame2, QString::fromLatin1(s.name), QString::fromUtf8(s.caption));
-        vb::place(b, 240, top, 1575, 495);
-        b->setFont(vb::font(QStringLiteral("黑体"), 12));
-        if (s.section == own)
-            b->setGraphicalBackColor(kOwnSection);
-        else
-            connect(b, &QPushButton::clicked, this, s.click);
-        *s.button = b;
-        top += 600;
-    }
+    // The button of the window's own section is yellow and does nothing.
+    const auto sectionBack = [own](Section s) { return s == own ? std::optional<unsigned>(kOwnSection) : std::nullopt; };
+    const QFont section = vb::font("黑体", 12);
+    CONTROL(Frame2, this, .caption = "试题类型", .at = {8160, 120, 2055, 4455});
+    CONTROL(Command2, Frame2, .caption = "单选题", .at = {240, 360, 1575, 495}, .back = sectionBack(Section::SingleChoice),
+            .font = section);
+    CONTROL(Command3, Frame2, .caption = "填空题", .at = {240, 960, 1575, 495}, .back = sectionBack(Section::FillIn),
+            .font = section);
+    CONTROL(Command4, Frame2, .caption = "简答题", .at = {240, 1560, 1575, 495}, .back = sectionBack(Section::ShortAnswer),
+            .font = section);
+    CONTROL(Frame3, this, .at = {5640, 4680, 2415, 735});
+    CONTROL_AT(cmd, 0, Frame3, .caption = "上一题", .at = {240, 240, 855, 375});
+    CONTROL_AT(cmd, 1, Frame3, .caption = "下一题", .at = {1320, 240, 855, 375});
+    CONTROL(Command1, this, .caption = actionCaption, .at = {4200, 4920, 1215, 375}, .back = kAction,
+            .font = vb::font("黑体", 10.5, true));
+    CONTROL(Label3, this, .at = {240, 4920, 3735, 375}, .fore = 0xFF, .font = vb::font("宋体", 12));
+    CONTROL(Command5, this, .caption = "返回", .at = {9000, 4920, 735, 375});
 
-    Frame3 = new Frame(this, QStringLiteral("Frame3"), QString());
-    vb::place(Frame3, 5640, 4680, 2415, 735);
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new Button(Frame3, arrayName(QStringLiteral("cmd"), i),
-                             i == 0 ? QStringLiteral("上一题") : QStringLiteral("下一题"));
-        vb::place(b, 240 + 1080 * i, 240, 855, 375);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-        cmd.add(i, b);
-    }
-
-    Command1 = new Button(this, QStringLiteral("Command1"), actionCaption);
-    vb::place(Command1, 4200, 4920, 1215, 375);
-    Command1->setGraphicalBackColor(kAction);
-    Command1->setFont(vb::font(QStringLiteral("黑体"), 10.5, true));
-
-    Label3 = new Label(this, QStringLiteral("Label3"), QString());
-    vb::place(Label3, 240, 4920, 3735, 375);
-    vb::setForeColor(Label3, 0xFF);
-    Label3->setFont(vb::font(QStringLiteral("宋体"), 12));
-
-    Command5 = new Button(this, QStringLiteral("Command5"), QStringLiteral("返回"));
-    vb::place(Command5, 9000, 4920, 735, 375);
-
-    connect(Command1, &QPushButton::clicked, this, &WrittenSectionWindow::Command1_Click);
-    connect(Command5, &QPushButton::clicked, this, &WrittenSectionWindow::Command5_Click);
-}
-
-Frame* WrittenSectionWindow::itemFrame(int left, int top, int width, int height)
-{
-    auto* frame = new Frame(this, QStringLiteral("Frame1"), QString());
-    vb::place(frame, left, top, width, height);
-    return frame;
+    if (own != Section::SingleChoice)
+        on(Command2, &WrittenSectionWindow::Command2_Click);
+    if (own != Section::FillIn)
+        on(Command3, &WrittenSectionWindow::Command3_Click);
+    if (own != Section::ShortAnswer)
+        on(Command4, &WrittenSectionWindow::Command4_Click);
+    on(cmd, &WrittenSectionWindow::cmd_Click);
+    on(Command1, &WrittenSectionWindow::Command1_Click);
+    on(Command5, &WrittenSectionWindow::Command5_Click);
 }
 
 void WrittenSectionWindow::captureInExamMode()

@@ -26,10 +26,9 @@ public:
     static const QString HandInCaption;   // "交卷"
 
 protected:
-    WrittenSectionWindow(Section own, const QString& actionCaption);
-
-    // The frame holding the item: its place differs a little between the windows.
-    Frame* itemFrame(int left, int top, int width, int height);
+    // The window's own section, its action button's first caption and its
+    // client area in twips.
+    WrittenSectionWindow(Section own, const QString& actionCaption, int width, int height);
 
     virtual void cmd_Click(int index) = 0;
     // Command1 with any caption but "交卷".

@@ -1,5 +1,6 @@
 #include "../mockexam/exam_road.h"
 #include "study/data/exercise_bank.h"
+#include "common/set_keys.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
@@ -316,7 +317,7 @@ private slots:
         TestEnv env;
         QStringList cut;
         for (int set = 1; set <= 6; ++set) {
-            Form11& single = written::openPaper(QStringLiteral("第%1套").arg(set), written::Mode::Exam);
+            Form11& single = written::openPaper(sets::key(set), written::Mode::Exam);
             click(single.Command4);
             Form23& brief = forms::get<Form23>();
             for (int item = 50; item <= 55; ++item) {

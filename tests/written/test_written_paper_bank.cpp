@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "support/fixture.h"
@@ -83,14 +84,14 @@ private slots:
     {
         QTest::addColumn<int>("set");
         for (int n = 1; n <= written::kSets; ++n)
-            QTest::newRow(qPrintable(written::setKey(n))) << n;
+            QTest::newRow(qPrintable(sets::key(n))) << n;
     }
     void setsLoadByTheirKeys()
     {
         QFETCH(int, set);
         TestEnv env;
         fillWithSentinels();
-        loadWith(written::setKey(set));
+        loadWith(sets::key(set));
         const QList<QPair<int, int>> cells = writtenCells();
         QCOMPARE(cells.size(), 295);
         using Module1::Column;
@@ -154,11 +155,11 @@ private slots:
             return cells;
         };
         fillWithSentinels();
-        loadWith(written::setKey(2));
+        loadWith(sets::key(2));
         const QStringList alone = snapshot();
         fillWithSentinels();
-        loadWith(written::setKey(1));
-        loadWith(written::setKey(2));
+        loadWith(sets::key(1));
+        loadWith(sets::key(2));
         QCOMPARE(snapshot(), alone);
         QCOMPARE(sheet().OptionE()[3].text(), QStringLiteral("s5/3"));
     }
@@ -169,7 +170,7 @@ private slots:
     {
         QTest::addColumn<int>("set");
         for (int n = 1; n <= written::kSets; ++n)
-            QTest::newRow(qPrintable(written::setKey(n))) << n;
+            QTest::newRow(qPrintable(sets::key(n))) << n;
     }
     void contentFollowsThePaper()
     {

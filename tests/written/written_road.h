@@ -1,4 +1,5 @@
 #pragma once
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "support/fixture.h"
 #include "written/data/written_paper.h"
@@ -20,7 +21,7 @@ const unsigned kGrey = written::UntouchedTileColor;
 
 inline Form11& open(written::Mode mode, int set = 1)
 {
-    return written::openPaper(written::setKey(set), mode);
+    return written::openPaper(sets::key(set), mode);
 }
 
 // "上一题" (0) or "下一题" (1) of the section window on screen.

@@ -1,4 +1,5 @@
 #include "written/data/written_paper.h"
+#include "common/set_keys.h"
 
 namespace written {
 
@@ -8,16 +9,11 @@ const QString kAnswerHeading = QStringLiteral("正确答案：");
 const QString kAnalysisHeading = QStringLiteral("试题分析：");
 } // namespace
 
-QString setKey(int n)
-{
-    return QStringLiteral("第%1套").arg(n);
-}
-
 const bank::ItemSet* paperSet(int n)
 {
     if (n < 1 || n > kSets)
         return nullptr;
-    return bank::file(QStringLiteral("written/set%1.json").arg(n)).find(setKey(n));
+    return bank::file(QStringLiteral("written/set%1.json").arg(n)).find(sets::key(n));
 }
 
 unsigned tileColor(judge::Verdict verdict)

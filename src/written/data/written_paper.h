@@ -27,9 +27,6 @@ constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 constexpr judge::Section SingleChoiceSection{1, kFirstFillIn - 1, 1};
 constexpr judge::Section FillInSection{kFirstFillIn, kFirstShort - 1, 2};
 
-// "第N套".
-QString setKey(int n);
-
 // Set n (1..6) of the written paper as compiled in, or nullptr when the file
 // holds no set of that key.
 const bank::ItemSet* paperSet(int n);
