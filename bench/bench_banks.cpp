@@ -15,13 +15,10 @@
 #include "common/forms/form.h"
 #include "common/item_bank.h"
 #include "mockexam/form10_set_chooser.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
+#include "bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -29,16 +26,12 @@
 
 namespace {
 
+using bench::median;
+
 class EmptyForm : public Form {
 public:
     EmptyForm() { setClientSizeTwips(4680, 3195); }
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double timeMs(const std::function<void()>& work)
 {
@@ -56,13 +49,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
     // The real file system under a temporary root; the other services are fakes.
-    QTemporaryDir root;
-    QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
-    platform::FileSystem fileSystem(root.path());
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    bench::FakeDesktop desktop;
 
     QList<QByteArray> files;
     for (int n = 1; n <= 20; ++n) {

@@ -11,85 +11,30 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
+#include "bench_support.h"
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// Notes the first paint of the watched window.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(10110, 6165); }
-};
-
-void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using bench::median;
+using bench::settle;
 
 double emptyWindowMs()
 {
-    QElapsedTimer t;
-    t.start();
-    auto* form = new EmptyForm();
-    FirstPaint watcher;
-    form->installEventFilter(&watcher);
-    form->Show();
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    form->removeEventFilter(&watcher);
-    delete form;
-    settle();
-    return ms;
+    return bench::emptyWindowMs(10110, 6165);
 }
 
 // Form10 is on screen with the key in its box; returns with Form10 shown again.
 double examStartMs()
 {
     Form10& chooser = forms::get<Form10>();
-    FirstPaint watcher;
-    QElapsedTimer t;
-    t.start();
-    chooser.Command2->click();
-    Form65& exam = forms::get<Form65>();
-    exam.installEventFilter(&watcher);
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    exam.removeEventFilter(&watcher);
-    exam.Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
+    const double ms = bench::msUntilPainted([&chooser] { chooser.Command2->click(); },
+                                            [] { return &forms::get<Form65>(); });
+    forms::get<Form65>().Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
     settle();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -102,13 +47,9 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
 
-    QTemporaryDir root;
-    QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
-    platform::FileSystem fileSystem(root.path());
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    bench::FakeDesktop desktop;
+    const platform::FileSystem& fileSystem = desktop.fileSystem;
+    const platform::FakeMessageBox& messageBox = desktop.messageBox;
 
     // The road up to the set chooser, training mode.
     forms::get<Form21>().Show();
@@ -136,6 +77,5 @@ int main(int argc, char** argv)
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, ratio %.2f\n",
                 rounds, e, x, x / e);
     forms::resetForTests();
-    platform::install(platform::Services{});
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "study/samples.h"
 #include "typing/form19_typing_test.h"
 #include "typing/form34_exam_typing.h"
+#include "written/paper.h"
 #include <QPoint>
 
 namespace openers {
@@ -127,6 +128,10 @@ const QList<Entry>& all()
         {QStringLiteral("Form34"), QStringLiteral("typing task of --set N, from the exam window's 汉字录入"),
          [](const Args& a) { emit openExam(sets::key(a.set), a.examMode).Label5->Click(); }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
+        {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
+         [](const Args& a) {
+             written::openPaper(sets::key(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
+         }},
         direct<Form17>(QStringLiteral("last-five-minutes notice of the exam clock")),
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),
         direct<Form30>(QStringLiteral("notice window (opened by no menu)")),

@@ -226,6 +226,42 @@ private slots:
         QCOMPARE(p.checkClicks, 2);
     }
 
+    // Code can leave an exclusive group with no option selected, and neither
+    // the clearing nor a later selection of the same option goes unnoticed.
+    void codeClearsAnOptionGroupWithoutClick()
+    {
+        TestEnv env;
+        Probe& p = forms::get<Probe>();
+        ControlArray<OptionButton> group;
+        group.add(0, p.Option);
+        group.add(1, p.Other);
+        p.Option->setValue(true);
+        QCOMPARE(p.optionClicks, 1);
+        p.Option->setValue(false);   // the selected one of its group
+        QVERIFY(!p.Option->value());
+        QVERIFY(!p.Other->value());
+        QCOMPARE(p.optionClicks, 1);
+        QVERIFY(p.Option->autoExclusive());
+        p.Option->setValue(true);    // selected again from code: a click
+        QCOMPARE(p.optionClicks, 2);
+        clearOptions(group);
+        QVERIFY(!p.Option->value() && !p.Other->value());
+        QCOMPARE(p.optionClicks, 2);
+        p.Other->setValue(true);     // the group is still exclusive
+        p.Option->setValue(true);
+        QVERIFY(!p.Other->value());
+    }
+
+    void backColourReadsBack()
+    {
+        TestEnv env;
+        Probe& p = forms::get<Probe>();
+        for (unsigned c : {0xFFu, 0xFFFFu, 0xFF8080u, 0xE0E0E0u, 0x123456u}) {
+            vb::setBackColor(p.Text1, c);
+            QCOMPARE(vb::backColor(p.Text1), c);
+        }
+    }
+
     void timersFollowTheClockAndStopOnUnload()
     {
         TestEnv env;

@@ -1,5 +1,6 @@
 #include "../mockexam/exam_road.h"
 #include "study/data/exercise_bank.h"
+#include "common/set_keys.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
@@ -8,6 +9,11 @@
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
+#include "written/form11_written_single_choice.h"
+#include "written/form13_written_fill_in.h"
+#include "written/form23_written_short_answer.h"
+#include "written/form60_written_results.h"
+#include "written/paper.h"
 #include "support/fixture.h"
 #include "support/study_road.h"
 #include <QScrollBar>
@@ -300,6 +306,45 @@ private slots:
         Form7& access = openExercises(6, 1);
         click(access.Command5);
         cut << cutOffLabels(&forms::get<Form9>(), QStringLiteral("analysis window"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The written paper: every short-answer question of the six sets in its
+    // label, every verdict of the choice and fill-in windows, and the result
+    // sheet with its scores.
+    void writtenPaperShowsWholeTexts()
+    {
+        TestEnv env;
+        QStringList cut;
+        for (int set = 1; set <= 6; ++set) {
+            Form11& single = written::openPaper(sets::key(set), written::Mode::Exam);
+            click(single.Command4);
+            Form23& brief = forms::get<Form23>();
+            for (int item = 50; item <= 55; ++item) {
+                cut << cutOffLabels(&brief, QStringLiteral("set %1 item %2").arg(set).arg(item));
+                click(brief.cmd(1));
+            }
+        }
+        click(forms::get<Form23>().Command2);   // 单选题: item 1
+        Form11& single = forms::get<Form11>();
+        for (int k : {0, 3}) {   // wrong, then right
+            click(single.Optbutton(k));
+            cut << cutOffLabels(&single, QStringLiteral("single choice"));
+        }
+        click(single.Command3);
+        Form13& fill = forms::get<Form13>();
+        for (int i = 0; i < 3; ++i) {
+            fill.Text1->setText(QStringLiteral("x"));
+            click(fill.Command1);   // 评判试题
+            cut << cutOffLabels(&fill, QStringLiteral("fill-in"));
+            if (i < 2)
+                click(fill.Command1);   // 重新填写
+        }
+        click(fill.Command4);
+        for (int item = 1; item <= 49; ++item)   // the widest scores
+            forms::get<Form60>().setTileColor(item, 0xFF);
+        click(forms::get<Form23>().Command1);   // 交卷
+        cut << cutOffLabels(&forms::get<Form60>(), QStringLiteral("result sheet"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };

@@ -152,6 +152,12 @@ void setForeColor(QWidget* w, unsigned bbggrr)
     w->setPalette(p);
 }
 
+unsigned backColor(const QWidget* w)
+{
+    const QColor c = w->palette().color(QPalette::Window);
+    return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
+}
+
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
 {
     auto* l = new QFrame(parent);
@@ -367,9 +373,24 @@ bool OptionButton::hitButton(const QPoint& pos) const
 void OptionButton::setValue(bool on)
 {
     const bool changed = isChecked() != on;
-    setChecked(on);
-    if (on && changed)
+    if (!on) {
+        // An exclusive group refuses to clear its selected button; outside
+        // the group for a moment, it can be cleared.
+        const bool exclusive = autoExclusive();
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(exclusive);
+        return;
+    }
+    setChecked(true);
+    if (changed)
         emit Click();
+}
+
+void clearOptions(const ControlArray<OptionButton>& group)
+{
+    for (const auto& [index, option] : group.items())
+        option->setValue(false);
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent)

@@ -1,0 +1,93 @@
+#pragma once
+// What the window benchmarks share: the desktop services faked, waiting for
+// a window's first paint, the empty window of a given size that a measured
+// window is set against, and medians.
+#include "common/forms/form.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+// Message boxes, shell and explorer faked, the file system real under a
+// temporary root with drive C; installed while it lives.
+struct FakeDesktop {
+    QTemporaryDir root;
+    platform::FileSystem fileSystem{root.path()};
+    platform::FakeMessageBox messageBox;
+    platform::FakeShell shell;
+    platform::FakeExplorer explorer;
+
+    FakeDesktop()
+    {
+        QDir().mkpath(root.path() + QStringLiteral("/drive_c"));
+        platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    }
+    ~FakeDesktop() { platform::install(platform::Services{}); }
+};
+
+// Notes the first paint of the watched window.
+class FirstPaint : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Milliseconds from start() until the window that window() names, once
+// start() has run, is painted; what the paint left pending is done after.
+inline double msUntilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
+{
+    FirstPaint watcher;
+    QElapsedTimer t;
+    t.start();
+    start();
+    QWidget* w = window();
+    w->installEventFilter(&watcher);
+    while (!watcher.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    w->removeEventFilter(&watcher);
+    settle();
+    return ms;
+}
+
+// Showing an empty window of the given client size, in twips, until painted.
+inline double emptyWindowMs(int widthTwips, int heightTwips)
+{
+    Form* form = nullptr;
+    const double ms = msUntilPainted(
+        [&] {
+            form = new Form();
+            form->setClientSizeTwips(widthTwips, heightTwips);
+            form->Show();
+        },
+        [&] { return form; });
+    delete form;
+    settle();
+    return ms;
+}
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace bench
