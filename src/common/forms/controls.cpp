@@ -15,6 +15,11 @@
 
 namespace vb {
 
+namespace {
+// Where setBackColor keeps the colour as it was given.
+constexpr const char* kBackColorProperty = "vbBackColor";
+} // namespace
+
 QColor color(unsigned bbggrr)
 {
     if ((bbggrr & 0xFF000000u) == 0x80000000u) {
@@ -135,6 +140,7 @@ void place(QWidget* w, int left, int top, int width, int height)
 
 void setBackColor(QWidget* w, unsigned bbggrr)
 {
+    w->setProperty(kBackColorProperty, bbggrr);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color(bbggrr));
     p.setColor(QPalette::Base, color(bbggrr));
@@ -150,6 +156,15 @@ void setForeColor(QWidget* w, unsigned bbggrr)
     p.setColor(QPalette::Text, color(bbggrr));
     p.setColor(QPalette::ButtonText, color(bbggrr));
     w->setPalette(p);
+}
+
+unsigned backColor(const QWidget* w)
+{
+    const QVariant given = w->property(kBackColorProperty);
+    if (given.isValid())
+        return given.toUInt();
+    const QColor c = w->palette().color(QPalette::Window);
+    return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
 }
 
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
@@ -367,9 +382,24 @@ bool OptionButton::hitButton(const QPoint& pos) const
 void OptionButton::setValue(bool on)
 {
     const bool changed = isChecked() != on;
-    setChecked(on);
-    if (on && changed)
+    if (!on) {
+        // An exclusive group refuses to clear its selected button; outside
+        // the group for a moment, it can be cleared.
+        const bool exclusive = autoExclusive();
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(exclusive);
+        return;
+    }
+    setChecked(true);
+    if (changed)
         emit Click();
+}
+
+void clearOptions(const ControlArray<OptionButton>& group)
+{
+    for (const auto& [index, option] : group.items())
+        option->setValue(false);
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption) : QCheckBox(caption, parent)
@@ -428,6 +458,14 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
     // would turn a prefix that names nothing into a key.
     if (editable)
         setCompleter(nullptr);
+    // Only a choice in the list is a click. Left to itself, the box would
+    // also take Enter in its edit field, or leaving the field, as choosing
+    // the entry whose text was typed.
+    if (QLineEdit* edit = lineEdit()) {
+        disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    }
+    connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
 
 void ComboBox::setText(const QString& text)
