@@ -1,4 +1,5 @@
 #include "unittest/form4_unit_test.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "shell/form59_main_menu.h"
 #include "unittest/data/unit_bank.h"
@@ -17,61 +18,35 @@ constexpr judge::Section kUnit{1, unittest::kQuestions, 1};
 
 Form4::Form4()
 {
-    setWindowTitle(QStringLiteral("单元测验"));
-    setClientSizeTwips(10200, 6480);
-    setTitleBoxes(true, false);
-    setFixedBorder(true);
+    design({.caption = "单元测验", .width = 10200, .height = 6480, .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    Frame1 = new Frame(this, QStringLiteral("Frame1"), QString());
-    vb::place(Frame1, 120, 0, 9960, 855);
-    Label2 = new Label(Frame1, QStringLiteral("Label2"), QStringLiteral("请选择测验单元："));
-    vb::place(Label2, 240, 300, 2775, 375);
-    Label2->setFont(vb::font(QStringLiteral("宋体"), 15, true));
-    Combo1 = new ComboBox(Frame1, QStringLiteral("Combo1"));
-    vb::place(Combo1, 3120, 270, 4575, 375);
-    Combo1->setFont(vb::font(QStringLiteral("宋体"), 12));
+    const QFont song12 = vb::font("宋体", 12);
+    CONTROL(Frame1, this, .at = {120, 0, 9960, 855});
+    CONTROL(Label2, Frame1, .caption = "请选择测验单元：", .at = {240, 300, 2775, 375}, .font = vb::font("宋体", 15, true));
+    CONTROL(Combo1, Frame1, .at = {3120, 270, 4575, 375}, .font = song12);
     // A drop-down box takes the height its font needs.
     Combo1->resize(Combo1->width(), std::max(Combo1->height(), Combo1->sizeHint().height()));
 
-    Frame2 = new Frame(this, QStringLiteral("Frame2"), QString());
-    vb::place(Frame2, 120, 900, 9960, 4335);
-    Text1 = new TextBox(Frame2, QStringLiteral("Text1"), QStringLiteral("Text1"));
-    vb::place(Text1, 120, 240, 9720, 2295);
-    Text1->setLocked(true);
-    const QString captions[] = {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"), QStringLiteral("第三个答案"),
-                                QStringLiteral("第四个答案")};
-    for (int i = 0; i < 4; ++i) {
-        auto* o = new OptionButton(Frame2, arrayName(QStringLiteral("Optbutton"), i), captions[i]);
-        vb::place(o, 240, 2640 + i * 420, 9600, 375);
-        o->setFont(vb::font(QStringLiteral("宋体"), 12));
-        connect(o, &OptionButton::Click, this, [this, i] { Optbutton_Click(i); });
-        Optbutton.add(i, o);
-    }
+    CONTROL(Frame2, this, .at = {120, 900, 9960, 4335});
+    CONTROL(Text1, Frame2, .caption = "Text1", .at = {120, 240, 9720, 2295}, .locked = true);
+    const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
+    for (int i = 0; i < 4; ++i)
+        CONTROL_AT(Optbutton, i, Frame2, .caption = captions[i], .at = {240, 2640 + i * 420, 9600, 375}, .font = song12);
 
-    Frame4 = new Frame(this, QStringLiteral("Frame4"), QString());
-    vb::place(Frame4, 120, 5280, 3615, 1095);
-    const QString moves[] = {QStringLiteral("上一题"), QStringLiteral("下一题")};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new Button(Frame4, arrayName(QStringLiteral("cmd"), i), moves[i]);
-        vb::place(b, 240 + i * 1680, 360, 1455, 495);
-        b->setFont(vb::font(QStringLiteral("宋体"), 12));
-        connect(b, &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
-        cmd.add(i, b);
-    }
-
-    Command1 = new Button(this, QStringLiteral("Command1"), QStringLiteral("评析本单元"));
-    vb::place(Command1, 6120, 5640, 1935, 495);
-    Command1->setFont(vb::font(QStringLiteral("黑体"), 12));
-    Command2 = new Button(this, QStringLiteral("Command2"), QStringLiteral("返回"));
-    vb::place(Command2, 8280, 5640, 1335, 495);
-    Command2->setFont(vb::font(QStringLiteral("宋体"), 12));
+    CONTROL(Frame4, this, .at = {120, 5280, 3615, 1095});
+    CONTROL_AT(cmd, 0, Frame4, .caption = "上一题", .at = {240, 360, 1455, 495}, .font = song12);
+    CONTROL_AT(cmd, 1, Frame4, .caption = "下一题", .at = {1920, 360, 1455, 495}, .font = song12);
+    CONTROL(Command1, this, .caption = "评析本单元", .at = {6120, 5640, 1935, 495}, .font = vb::font("黑体", 12));
+    CONTROL(Command2, this, .caption = "返回", .at = {8280, 5640, 1335, 495}, .font = song12);
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
 
-    connect(Combo1, &ComboBox::Click, this, &Form4::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    on(Combo1, &Form4::Combo1_Click);
+    on(Optbutton, &Form4::Optbutton_Click);
+    on(cmd, &Form4::cmd_Click);
+    on(Command1, &Form4::Command1_Click);
+    on(Command2, &Form4::Command2_Click);
 }
 
 void Form4::Form_Load()
