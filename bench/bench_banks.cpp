@@ -17,6 +17,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "paint_timing.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,11 +35,7 @@ public:
     EmptyForm() { setClientSizeTwips(4680, 3195); }
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 double timeMs(const std::function<void()>& work)
 {

@@ -13,6 +13,7 @@
 #include "mockexam/form65_exam.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "paint_timing.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,50 +24,12 @@
 
 namespace {
 
-// Notes the first paint of the watched window.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::FirstPaint;
+using bench::median;
+using bench::settle;
+using bench::waitForPaint;
 
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(10110, 6165); }
-};
-
-void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-double emptyWindowMs()
-{
-    QElapsedTimer t;
-    t.start();
-    auto* form = new EmptyForm();
-    FirstPaint watcher;
-    form->installEventFilter(&watcher);
-    form->Show();
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    form->removeEventFilter(&watcher);
-    delete form;
-    settle();
-    return ms;
-}
+double emptyWindowMs() { return bench::emptyWindowMs(10110, 6165); }
 
 // Form10 is on screen with the key in its box; returns with Form10 shown again.
 double examStartMs()
@@ -84,12 +47,6 @@ double examStartMs()
     exam.Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
     settle();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
 #include "unittest/form4_unit_test.h"
+#include "paint_timing.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -22,50 +23,12 @@
 
 namespace {
 
-// Notes the first paint of the watched window after it is armed.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::FirstPaint;
+using bench::median;
+using bench::settle;
+using bench::waitForPaint;
 
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(10200, 6480); }
-};
-
-void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-double emptyWindowMs()
-{
-    QElapsedTimer t;
-    t.start();
-    auto* form = new EmptyForm();
-    FirstPaint watcher;
-    form->installEventFilter(&watcher);
-    form->Show();
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    form->removeEventFilter(&watcher);
-    delete form;
-    settle();
-    return ms;
-}
+double emptyWindowMs() { return bench::emptyWindowMs(10200, 6480); }
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -83,12 +46,6 @@ double chooseMs(Form4& test, int row)
     questionBox->removeEventFilter(&watcher);
     settle();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

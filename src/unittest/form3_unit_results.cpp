@@ -3,7 +3,7 @@
 #include "common/store.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form4_unit_test.h"
-#include "unittest/unit_prompt.h"
+#include "unittest/unit_navigation.h"
 
 using Module1::sheet;
 
@@ -115,20 +115,8 @@ void Form3::Label3_Click(int k)
 void Form3::cmd_Click(int index)
 {
     auto& s = sheet();
-    int n = s.currentQuestion.number();
-    if (index == 0) {
-        n -= 1;
-        if (n < 1) {
-            n = 1;
-            unittest::prompt(QStringLiteral("请单击“下一题”按钮。"));
-        }
-    } else {
-        n += 1;
-        if (n > s.questionCount.number()) {
-            n = s.questionCount.number();
-            unittest::prompt(QStringLiteral("本单元测验试题完毕！"));
-        }
-    }
+    const int n = unittest::step(s.currentQuestion.number(), index, s.questionCount.number(),
+                                 QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("本单元测验试题完毕！"));
     s.currentQuestion = n;
     Text2->setText(UnitReviewText(n));
 }

@@ -4,7 +4,7 @@
 #include "shell/form59_main_menu.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
-#include "unittest/unit_prompt.h"
+#include "unittest/unit_navigation.h"
 
 using Module1::sheet;
 
@@ -149,22 +149,10 @@ void Form4::Optbutton_Click(int)
 
 void Form4::cmd_Click(int index)
 {
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14));
     clearOptions(Optbutton);
-    const int count = sheet().questionCount.number();
-    if (index == 0) {
-        UnitTestQuestion -= 1;
-        if (UnitTestQuestion < 1) {
-            UnitTestQuestion = 1;
-            unittest::prompt(QStringLiteral("如果想重做试题，请单击“下一题”按钮。"));
-        }
-    } else {
-        UnitTestQuestion += 1;
-        if (UnitTestQuestion > count) {
-            UnitTestQuestion = count;
-            unittest::prompt(QStringLiteral("本单元测验完毕！"));
-        }
-    }
+    UnitTestQuestion = unittest::step(UnitTestQuestion, index, sheet().questionCount.number(),
+                                      QStringLiteral("如果想重做试题，请单击“下一题”按钮。"),
+                                      QStringLiteral("本单元测验完毕！"));
     const int n = UnitTestQuestion;
     showQuestion(n);
     const QString stored = sheet().OptionE()[n].text();
