@@ -44,6 +44,12 @@ public:
     }
 };
 
+inline void waitForPaint(FirstPaint& watcher)
+{
+    while (!watcher.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 inline void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

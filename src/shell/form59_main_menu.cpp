@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "shell/form70_syllabus.h"
 #include "study/form2_chapter_study.h"
+#include "unittest/form3_unit_results.h"
+#include "unittest/form4_unit_test.h"
 
 QString Form59::MakerWebPage()
 {
@@ -79,6 +81,16 @@ void Form59::Command4_Click()
 void Form59::Command5_Click()
 {
     forms::get<Form70>().Show();
+}
+
+void Form59::OpenUnitTest()
+{
+    forms::get<Form4>().Show();
+    Form3& grid = forms::get<Form3>();
+    grid.Show();
+    grid.Hide();
+    Hide();
+    Unload();
 }
 
 void Form59::Command7_Click()

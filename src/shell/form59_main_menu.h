@@ -16,6 +16,10 @@ public:
     Label* Label2;      // the maker's web page
     Label* Label5;      // the contact mail link
 
+    // Opens the unit test: its window, with the result grid loaded hidden
+    // behind it. No control of the menu calls it.
+    void OpenUnitTest();
+
     // The maker's web page and contact mail link, both at the program's site.
     static QString MakerWebPage();
     static QString MakerMailLink();

@@ -18,6 +18,7 @@
 #include "study/samples.h"
 #include "typing/form19_typing_test.h"
 #include "typing/form34_exam_typing.h"
+#include "unittest/form4_unit_test.h"
 #include "written/paper.h"
 #include <QPoint>
 
@@ -101,6 +102,19 @@ Form7& openExercises(int chapter, int row)
     return forms::get<Form7>();
 }
 
+Form4& openUnitTest(int unit)
+{
+    mainMenu().OpenUnitTest();
+    Form4& test = forms::get<Form4>();
+    if (unit > 1) {
+        // As the drop-down list does when an entry is clicked.
+        const int row = unit - 1;
+        test.Combo1->setCurrentIndex(row);
+        emit test.Combo1->activated(row);
+    }
+    return test;
+}
+
 const QList<Entry>& all()
 {
     static const QList<Entry> entries = {
@@ -127,6 +141,8 @@ const QList<Entry>& all()
          [](const Args& a) { openExam(sets::key(a.set), a.examMode).Command4->click(); }},
         {QStringLiteral("Form34"), QStringLiteral("typing task of --set N, from the exam window's 汉字录入"),
          [](const Args& a) { emit openExam(sets::key(a.set), a.examMode).Label5->Click(); }},
+        {QStringLiteral("Form4"), QStringLiteral("unit test, from the main menu's opener; --unit U chosen from its list"),
+         [](const Args& a) { openUnitTest(a.unit); }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {

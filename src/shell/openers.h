@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class Form4;
 class Form7;
 class Form65;
 
@@ -20,6 +21,10 @@ Form65& openExam(const QString& key, bool examMode = false);
 // The main menu's "考点练习", a chapter and an exam point chosen on the chapter
 // study window, "本章节同步习题训练".
 Form7& openExercises(int chapter, int row);
+
+// The main menu's opener of the unit test (no control of this edition calls
+// it); a unit other than the first (1..7) is then chosen from the unit list.
+Form4& openUnitTest(int unit = 1);
 
 struct Args {
     int set = 1;          // --set N: 第N套

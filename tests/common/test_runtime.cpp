@@ -1,6 +1,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "support/fixture.h"
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
@@ -252,14 +253,50 @@ private slots:
         QVERIFY(!p.Other->value());
     }
 
+    // A back colour reads back as it was set, a system colour as itself.
     void backColourReadsBack()
     {
         TestEnv env;
         Probe& p = forms::get<Probe>();
-        for (unsigned c : {0xFFu, 0xFFFFu, 0xFF8080u, 0xE0E0E0u, 0x123456u}) {
+        for (unsigned c : {0xFFu, 0xFFFFu, 0xFF8080u, 0xE0E0E0u, 0x123456u, 0x8000000Fu}) {
             vb::setBackColor(p.Text1, c);
             QCOMPARE(vb::backColor(p.Text1), c);
         }
+        QCOMPARE(p.Text1->palette().color(QPalette::Window), vb::color(0x8000000F));
+    }
+
+    // Only a choice in the drop-down list is a click; text set from code or
+    // typed chooses nothing, not even when it is an entry's text.
+    void comboClickComesFromTheListOnly()
+    {
+        TestEnv env;
+        Probe& p = forms::get<Probe>();
+        p.Show();
+        auto* combo = new ComboBox(&p, QStringLiteral("Combo1"));
+        combo->addItems({QStringLiteral("第1套"), QStringLiteral("第2套")});
+        int clicks = 0;
+        connect(combo, &ComboBox::Click, combo, [&] { ++clicks; });
+        combo->show();
+        combo->lineEdit()->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Abc"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        combo->setText(QStringLiteral("第2套"));   // an entry's text, not the current entry
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        p.Text1->setFocus();                       // leaving the field
+        settle();
+        QCOMPARE(clicks, 0);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->text(), QStringLiteral("第2套"));
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+        QCOMPARE(clicks, 1);
+        QCOMPARE(combo->text(), QStringLiteral("第2套"));
+        QTest::keyClick(combo, Qt::Key_Up);   // the arrow keys choose too
+        QCOMPARE(clicks, 2);
+        QCOMPARE(combo->text(), QStringLiteral("第1套"));
     }
 
     void timersFollowTheClockAndStopOnUnload()

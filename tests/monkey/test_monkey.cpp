@@ -1,6 +1,7 @@
 #include "common/set_keys.h"
 #include "common/forms/controls.h"
 #include "shell/form59_main_menu.h"
+#include "unittest/form4_unit_test.h"
 #include "support/fixture.h"
 #include <QClipboard>
 #include <QDirIterator>
@@ -24,15 +25,18 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
-        QTest::newRow("seed 1") << 1u << 3000;
-        QTest::newRow("seed 20261212") << 20261212u << 3000;
-        QTest::newRow("seed 7") << 7u << 3000;
+        QTest::addColumn<bool>("unitTest");   // starts in the unit test, which no control opens
+        QTest::newRow("seed 1") << 1u << 3000 << false;
+        QTest::newRow("seed 20261212") << 20261212u << 3000 << false;
+        QTest::newRow("seed 7") << 7u << 3000 << false;
+        QTest::newRow("unit test, seed 29") << 29u << 3000 << true;
     }
 
     void randomClicks()
     {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
+        QFETCH(bool, unitTest);
         TestEnv env;
         QRandomGenerator rng(seed);
         int actions = 0;
@@ -56,6 +60,10 @@ private slots:
         };
 
         for (int step = 0; step < steps; ++step) {
+            // The unit test's "返回" leads to the main menu, and no control
+            // leads back: it is opened again as often as it is left.
+            if (unitTest && !forms::isLoaded<Form4>())
+                forms::get<Form59>().OpenUnitTest();
             QList<Form*> visible;
             for (Form* f : forms::loaded())
                 if (f->isVisible())
@@ -145,8 +153,12 @@ private:
             if (list->count() > 0)
                 list->setListIndex(rng.bounded(list->count()));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->count() > 0 && rng.bounded(4) != 0)
-                combo->setCurrentIndex(rng.bounded(combo->count()));
+            if (combo->count() > 0 && rng.bounded(4) != 0) {
+                // Chosen from the list, as the drop-down does it.
+                const int row = rng.bounded(combo->count());
+                combo->setCurrentIndex(row);
+                emit combo->activated(row);
+            }
             else if (combo->isEditable() && rng.bounded(2) == 0)
                 combo->setEditText(sets::key(rng.bounded(25)));
             else if (combo->isEditable())

@@ -15,6 +15,11 @@
 
 namespace vb {
 
+namespace {
+// Where setBackColor keeps the colour as it was given.
+constexpr const char* kBackColorProperty = "vbBackColor";
+} // namespace
+
 QColor color(unsigned bbggrr)
 {
     if ((bbggrr & 0xFF000000u) == 0x80000000u) {
@@ -135,6 +140,7 @@ void place(QWidget* w, int left, int top, int width, int height)
 
 void setBackColor(QWidget* w, unsigned bbggrr)
 {
+    w->setProperty(kBackColorProperty, bbggrr);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color(bbggrr));
     p.setColor(QPalette::Base, color(bbggrr));
@@ -154,6 +160,9 @@ void setForeColor(QWidget* w, unsigned bbggrr)
 
 unsigned backColor(const QWidget* w)
 {
+    const QVariant given = w->property(kBackColorProperty);
+    if (given.isValid())
+        return given.toUInt();
     const QColor c = w->palette().color(QPalette::Window);
     return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
 }
@@ -449,6 +458,14 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, bool editable) : QCombo
     // would turn a prefix that names nothing into a key.
     if (editable)
         setCompleter(nullptr);
+    // Only a choice in the list is a click. Left to itself, the box would
+    // also take Enter in its edit field, or leaving the field, as choosing
+    // the entry whose text was typed.
+    if (QLineEdit* edit = lineEdit()) {
+        disconnect(edit, &QLineEdit::returnPressed, this, nullptr);
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+    }
+    connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
 
 void ComboBox::setText(const QString& text)

@@ -36,7 +36,8 @@ void place(QWidget* w, int left, int top, int width, int height);
 void setBackColor(QWidget* w, unsigned bbggrr);
 void setForeColor(QWidget* w, unsigned bbggrr);
 // The back colour set with setBackColor, as &HBBGGRR (colours whose state is
-// their record, such as result tiles, are read back this way).
+// their record, such as result tiles, are read back this way). A system
+// colour reads back as itself (&H8000000F), not as what it paints here.
 unsigned backColor(const QWidget* w);
 // A line of the design: a one-pixel rule from (x1, y1) to (x2, y2), in twips.
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
@@ -153,13 +154,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A drop-down combo box, editable unless set otherwise.
+// A drop-down combo box, editable unless set otherwise. Click comes when the
+// user chooses an entry of the list (from the drop-down, or with the arrow
+// keys); setting the text from code or typing it raises nothing, whatever
+// the text, and typed text stays as typed.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     ComboBox(QWidget* parent, const QString& name, bool editable = true);
     QString text() const { return currentText(); }
     void setText(const QString& text);
+signals:
+    void Click();
 };
 
 // A frame: a container with an optional caption.
