@@ -1,4 +1,5 @@
 #include "banks/data/written_bank.h"
+#include "common/item_bank.h"
 #include "common/store.h"
 #include "unittest/data/unit_bank.h"
 #include <QRegularExpression>
@@ -323,6 +324,38 @@ private slots:
         mine.sort();
         others.sort();
         QCOMPARE(mine, others);
+    }
+
+    // Access rows 1-5 and 7-27 are exercises of the Access chapter: the same
+    // question, options and explanation under the unit's own number and
+    // prefix rule, and the same key.
+    void rowsSharedWithTheAccessChapter()
+    {
+        struct Shared {
+            int row, point, item;
+        };
+        static const Shared shared[] = {
+            {1, 0, 7},   {2, 0, 9},   {3, 0, 15},  {4, 0, 18},  {5, 0, 25},  {7, 2, 1},   {8, 1, 3},
+            {9, 1, 6},   {10, 1, 9},  {11, 1, 11}, {12, 1, 14}, {13, 3, 2},  {14, 3, 3},  {15, 3, 4},
+            {16, 3, 6},  {17, 3, 7},  {18, 4, 2},  {19, 4, 7},  {20, 4, 8},  {21, 4, 10}, {22, 4, 14},
+            {23, 5, 2},  {24, 5, 7},  {25, 6, 1},  {26, 6, 2},  {27, 6, 3}};
+        const bank::BankFile& chapter = bank::file(QStringLiteral("exercises/single2_ch6.json"));
+        for (const auto& [no, point, item] : shared) {
+            const bank::ItemSet* set = chapter.find(QStringLiteral("6,%1").arg(point));
+            QVERIFY(set);
+            const bank::Item* theirs = set->item(item);
+            QVERIFY(theirs);
+            const bank::Item& ours = row(6, no);
+            const QString where = QStringLiteral("Access row %1 and exam point %2 item %3").arg(no).arg(point).arg(item);
+            QVERIFY2(comparable(ours.stemText()) == comparable(theirs->stemText()), qPrintable(where + ": stem"));
+            QVERIFY2(comparable(ours.explanationText()) == comparable(theirs->explanationText()),
+                     qPrintable(where + ": explanation"));
+            for (int i = 0; i < 4; ++i)
+                QVERIFY2(comparable(ours.options.value(i)) == comparable(theirs->options.value(i)),
+                         qPrintable(where + ": option " + QChar(u'A' + i)));
+            QVERIFY2(ours.key == theirs->key, qPrintable(where + ": key"));
+        }
+        QCOMPARE(row(6, 11).stem.first().left(3), QStringLiteral("11."));
     }
 
     // The loader compares the whole text: a name with a blank added or
