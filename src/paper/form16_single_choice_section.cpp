@@ -1,4 +1,5 @@
 #include "paper/form16_single_choice_section.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 
 using Module1::sheet;
@@ -17,17 +18,14 @@ Form16::Form16() : SectionWindow(kLayout)
     Label66 = addStem(QStringLiteral("Label66"), 120, 240, 10815, 3855);
     Line1 = addRule(QStringLiteral("Line1"), 4200);
 
+    const QFont font = vb::font(QStringLiteral("宋体"), 12);
     for (int i = 0; i < 4; ++i) {
         const int top = 4440 + 840 * i;
         addIndicator(Frame6, i + 1, 360, 240, top + 120);
-        auto* option = new OptionButton(Frame6, arrayName(QStringLiteral("Option1"), i), QString());
-        vb::place(option, 600, top, 10095, 615);
-        vb::setBackColor(option, 0x80000005);
-        vb::setForeColor(option, 0x80000008);
-        option->setFont(vb::font(QStringLiteral("宋体"), 12));
-        Option1.add(i, option);
-        connect(option, &OptionButton::Click, this, [this, i] { Option1_Click(i); });
+        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10095, 615}, .back = 0x80000005, .fore = 0x80000008,
+                   .font = font);
     }
+    on(Option1, &Form16::Option1_Click);
 }
 
 void Form16::ShowSingleChoiceQuestion(int q)

@@ -1,4 +1,5 @@
 #include "paper/form35_multiple_choice_section.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 
 using Module1::sheet;
@@ -27,16 +28,14 @@ Form35::Form35() : SectionWindow(kLayout)
     Label75 = addStem(QStringLiteral("Label75"), 120, 120, 10695, 3975);
     Line2 = addRule(QStringLiteral("Line2"), 4320);
 
+    const QFont font = vb::font(QStringLiteral("宋体"), 12);
     for (int i = 0; i < 5; ++i) {
         const int top = 4440 + 600 * i;
         addIndicator(Frame6, i + 1, 240, 120, top + 120);
-        auto* box = new CheckBox(Frame6, arrayName(QStringLiteral("Check1"), i), QStringLiteral("Check1"));
-        vb::place(box, 600, top, i == 0 ? 10335 : 10455, 495);
-        vb::setBackColor(box, 0x8000000E);
-        box->setFont(vb::font(QStringLiteral("宋体"), 12));
-        Check1.add(i, box);
-        connect(box, &CheckBox::Click, this, [this, i] { Check1_Click(i); });
+        CONTROL_AT(Check1, i, Frame6, .caption = "Check1", .at = {600, top, i == 0 ? 10335 : 10455, 495},
+                   .back = 0x8000000E, .font = font);
     }
+    on(Check1, &Form35::Check1_Click);
 }
 
 bool Form35::isCombination(const QString& letters)

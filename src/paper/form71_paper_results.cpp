@@ -1,10 +1,10 @@
 #include "paper/form71_paper_results.h"
+#include "common/forms/declare.h"
 #include "paper/paper_frame.h"
 
 Form71::Form71()
 {
-    setWindowTitle(QStringLiteral("无纸化考试模考结果"));
-    setClientSizeTwips(8985, 6960);
+    design({.caption = "无纸化考试模考结果", .width = 8985, .height = 6960});
 
     const struct {
         Frame** frame;
@@ -24,18 +24,15 @@ Form71::Form71()
         {&Frame8, "Frame8", "操作题（共8道题，每道小题5分，共40分）", 120, 3360, 6495, 735, 37, 44},
     };
     for (const auto& s : sections) {
-        auto* frame = new Frame(this, QString::fromLatin1(s.name), QString::fromUtf8(s.caption));
-        vb::place(frame, s.left, s.top, s.width, s.height);
-        *s.frame = frame;
+        Frame* frame = *s.frame = forms::make<Frame>(
+            this, QString::fromLatin1(s.name), {.caption = QString::fromUtf8(s.caption), .at = {s.left, s.top, s.width, s.height}});
         // One row from the left at a pitch of 360; the single-choice frame
         // takes seventeen and puts the last three in a second row.
         for (int q = s.first; q <= s.last; ++q) {
             const int k = q - s.first;
-            auto* tile = new Label(frame, arrayName(QStringLiteral("Label10"), q), QString::number(q));
-            vb::place(tile, 240 + 360 * (k % 17), 360 + 360 * (k / 17), 255, 255);
-            tile->setAlignment(Qt::AlignCenter);
-            vb::setBackColor(tile, paper::UntouchedTileColor);
-            Label10.add(q, tile);
+            CONTROL_AT(Label10, q, frame, .caption = QString::number(q),
+                       .at = {240 + 360 * (k % 17), 360 + 360 * (k / 17), 255, 255}, .back = paper::UntouchedTileColor,
+                       .align = Qt::AlignCenter);
         }
     }
 }

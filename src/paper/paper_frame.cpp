@@ -1,4 +1,5 @@
 #include "paper/paper_frame.h"
+#include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/bank_load.h"
 #include "mockexam/form21_exam_mode.h"
@@ -56,31 +57,12 @@ const char* const kNumberLabels[20] = {"Label34", "Label35", "Label36", "Label11
                                        "Label15", "Label16", "Label17", "Label19", "Label20", "Label21", "Label22",
                                        "Label27", "Label32", "Label37", "Label38", "Label39", "Label40"};
 
-Label* plainLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                  int height, unsigned back, unsigned fore)
+// A frame of the paper without caption: plain, with no border or a single line.
+Frame* plainFrame(QWidget* parent, const QString& name, const forms::Design& design, Frame::Border border)
 {
-    auto* l = new Label(parent, name, caption);
-    vb::place(l, left, top, width, height);
-    vb::setBackColor(l, back);
-    vb::setForeColor(l, fore);
-    return l;
-}
-
-Frame* plainFrame(QWidget* parent, const QString& name, int left, int top, int width, int height, unsigned back,
-                  Frame::Border border)
-{
-    auto* f = new Frame(parent, name, QString());
-    vb::place(f, left, top, width, height);
-    vb::setBackColor(f, back);
+    Frame* f = forms::make<Frame>(parent, name, design);
     f->setBorder(border);
     return f;
-}
-
-Picture* picture(QWidget* parent, const QString& name, const char* file, int left, int top, int width, int height)
-{
-    auto* p = new Picture(parent, name, asset(file));
-    vb::place(p, left, top, width, height);
-    return p;
 }
 
 } // namespace
@@ -92,66 +74,43 @@ QString windowCaption()
 
 void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QString& handInName)
 {
-    bar = plainFrame(window, frameName, 0, 0, 14775, 1335, kBarBack, Frame::Border::None);
-    // The caption labels under the pictures: white on the bar, unless red.
-    auto caption = [this](const QString& name, const QString& text, int left, int width, unsigned fore = kWhite) {
-        return plainLabel(bar, name, text, left, 1080, width, 255, kBarBack, fore);
-    };
-    Image1 = picture(bar, QStringLiteral("Image1"), "paper_number.png", 360, 120, 825, 810);
-    Label1 = caption(QStringLiteral("Label1"), QStringLiteral("第"), 360, 255);
-    Label2 = caption(QStringLiteral("Label2"), QStringLiteral("Label2"), 600, 255, kRed);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label3 = caption(QStringLiteral("Label3"), QStringLiteral("题"), 960, 255);
-    Image2 = picture(bar, QStringLiteral("Image2"), "paper_total.png", 1800, 120, 810, 795);
-    Label23 = caption(QStringLiteral("Label23"), QStringLiteral("共"), 1800, 255);
-    Label24 = caption(QStringLiteral("Label24"), QStringLiteral("44"), 2040, 255, kRed);
-    Label24->setAlignment(Qt::AlignCenter);
-    Label25 = caption(QStringLiteral("Label25"), QStringLiteral("题"), 2400, 255);
+    bar = plainFrame(window, frameName, {.at = {0, 0, 14775, 1335}, .back = kBarBack}, Frame::Border::None);
+    // The caption labels under the pictures: white on the bar, the numbers red.
+    static const forms::Design caption{.at = {0, 1080, 255, 255}, .back = kBarBack, .fore = kWhite};
+    static const forms::Design number{.like = &caption, .fore = kRed, .align = Qt::AlignCenter};
+    CONTROL(Image1, bar, .at = {360, 120, 825, 810}, .picture = asset("paper_number.png"));
+    CONTROL(Label1, bar, .like = &caption, .caption = "第", .at = {360, 1080, 255, 255});
+    CONTROL(Label2, bar, .like = &number, .caption = "Label2", .at = {600, 1080, 255, 255});
+    CONTROL(Label3, bar, .like = &caption, .caption = "题", .at = {960, 1080, 255, 255});
+    CONTROL(Image2, bar, .at = {1800, 120, 810, 795}, .picture = asset("paper_total.png"));
+    CONTROL(Label23, bar, .like = &caption, .caption = "共", .at = {1800, 1080, 255, 255});
+    CONTROL(Label24, bar, .like = &number, .caption = "44", .at = {2040, 1080, 255, 255});
+    CONTROL(Label25, bar, .like = &caption, .caption = "题", .at = {2400, 1080, 255, 255});
 
-    const struct {
-        const char* file;
-        int left;
-        int width;
-        int height;
-        const char* caption;
-        int captionLeft;
-        int captionWidth;
-    } navigation[4] = {
-        {"paper_first.png", 4080, 645, 645, "最前一题", 4080, 855},
-        {"paper_previous.png", 5640, 660, 630, "上一题", 5760, 615},
-        {"paper_next.png", 7440, 660, 630, "下一题", 7560, 615},
-        {"paper_last.png", 9360, 660, 630, "最后一题", 9360, 855},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const auto& n = navigation[i];
-        Image3.add(i, picture(bar, arrayName(QStringLiteral("Image3"), i), n.file, n.left, 240, n.width, n.height));
-        Label77.add(i, caption(arrayName(QStringLiteral("Label77"), i), QString::fromUtf8(n.caption), n.captionLeft,
-                               n.captionWidth));
-    }
-    Image4 = picture(bar, QStringLiteral("Image4"), "paper_mark.png", 11520, 120, 825, 810);
-    Label78 = caption(QStringLiteral("Label78"), QStringLiteral("待查"), 11760, 495);
-    Image5 = picture(bar, QStringLiteral("Image5"), "paper_hand_in.png", 13320, 120, 825, 825);
-    handIn = caption(handInName, QStringLiteral("交卷"), 13560, 495);
-    for (QWidget* w : {static_cast<QWidget*>(Image3(0)), static_cast<QWidget*>(Image3(1)),
-                       static_cast<QWidget*>(Image3(2)), static_cast<QWidget*>(Image3(3)),
-                       static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image5)})
-        w->setCursor(Qt::PointingHandCursor);
+    const QCursor hand(Qt::PointingHandCursor);
+    CONTROL_AT(Image3, 0, bar, .at = {4080, 240, 645, 645}, .cursor = hand, .picture = asset("paper_first.png"));
+    CONTROL_AT(Image3, 1, bar, .at = {5640, 240, 660, 630}, .cursor = hand, .picture = asset("paper_previous.png"));
+    CONTROL_AT(Image3, 2, bar, .at = {7440, 240, 660, 630}, .cursor = hand, .picture = asset("paper_next.png"));
+    CONTROL_AT(Image3, 3, bar, .at = {9360, 240, 660, 630}, .cursor = hand, .picture = asset("paper_last.png"));
+    CONTROL_AT(Label77, 0, bar, .like = &caption, .caption = "最前一题", .at = {4080, 1080, 855, 255});
+    CONTROL_AT(Label77, 1, bar, .like = &caption, .caption = "上一题", .at = {5760, 1080, 615, 255});
+    CONTROL_AT(Label77, 2, bar, .like = &caption, .caption = "下一题", .at = {7560, 1080, 615, 255});
+    CONTROL_AT(Label77, 3, bar, .like = &caption, .caption = "最后一题", .at = {9360, 1080, 855, 255});
+    CONTROL(Image4, bar, .at = {11520, 120, 825, 810}, .cursor = hand, .picture = asset("paper_mark.png"));
+    CONTROL(Label78, bar, .like = &caption, .caption = "待查", .at = {11760, 1080, 495, 255});
+    CONTROL(Image5, bar, .at = {13320, 120, 825, 825}, .cursor = hand, .picture = asset("paper_hand_in.png"));
+    handIn = forms::make<Label>(bar, handInName, {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
 }
 
 void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLeft, int top)
 {
     // The circle first: the badge lies in front of it.
-    auto* circle = new Shape(panel, arrayName(QStringLiteral("Shape1"), i));
-    vb::place(circle, shapeLeft, top, 375, 255);
+    Shape* circle = CONTROL_AT(Shape1, i, panel, .at = {shapeLeft, top, 375, 255});
     circle->setBorderColor(0x80000008);
     circle->setFillStyle(Shape::FillStyle::Transparent);
     circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
-    Shape1.add(i, circle);
-    auto* badge = plainLabel(panel, arrayName(QStringLiteral("Label67"), i), QString(QChar(u'A' + i - 1)), badgeLeft,
-                             top, 135, 255, kWhite, 0x0);
-    badge->setFont(vb::font(QStringLiteral("宋体"), 12));
-    badge->setAlignment(Qt::AlignCenter);
-    Label67.add(i, badge);
+    CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
+               .back = kWhite, .fore = 0x0, .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
 }
 
 void Indicators::setIndicator(int i, bool chosen)
@@ -189,42 +148,35 @@ int SectionLayout::numberWidth(int k) const
 
 SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
 {
-    setWindowTitle(windowCaption());
+    design({.caption = windowCaption(), .width = layout.width, .height = layout.height, .back = kWindowBack});
     setWindowIcon(QIcon(asset("paper_icon.png")));
-    setClientSizeTwips(layout.width, layout.height);
-    setBackColor(kWindowBack);
-    setTitleBoxes(true, true);
 
     buildTopBar(this, QStringLiteral("Frame2"), QStringLiteral("Label26"));
     Frame2 = bar;
     Label26 = handIn;
 
-    Frame6 = plainFrame(this, QStringLiteral("Frame6"), 0, 1320, 11055, 7935, layout.panelBack, Frame::Border::Single);
-
-    Frame1 = plainFrame(this, QStringLiteral("Frame1"), 0, 9240, 11055, 855, kBarBack, Frame::Border::None);
-    Label4 = plainLabel(Frame1, QStringLiteral("Label4"), QString(), 2520, 240, 5055, 375, kBarBack, kRed);
-    Label4->setFont(vb::font(QStringLiteral("宋体"), 15.75));
-    Command8 = new Button(Frame1, QStringLiteral("Command8"), QStringLiteral("试题评析"));
-    vb::place(Command8, 8760, 240, 1215, 375);
-    Command8->setGraphicalBackColor(0xC0E0FF);
+    Frame6 = plainFrame(this, QStringLiteral("Frame6"), {.at = {0, 1320, 11055, 7935}, .back = layout.panelBack},
+                        Frame::Border::Single);
+    Frame1 = plainFrame(this, QStringLiteral("Frame1"), {.at = {0, 9240, 11055, 855}, .back = kBarBack},
+                        Frame::Border::None);
+    CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = kRed,
+            .font = vb::font(QStringLiteral("宋体"), 15.75));
+    CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = 0xC0E0FF);
 
     // The answer card comes before the section rows: they lie in front of it,
     // so that only the band between the own row and the next shows it.
-    Frame5 = plainFrame(this, QStringLiteral("Frame5"), 11040, layout.cardTop, 3495, 3615, kWhite, Frame::Border::None);
-    Picture1 = new Picture(Frame5, QStringLiteral("Picture1"));
-    vb::setBackColor(Picture1, kWhite);
-    Picture2 = new Picture(Picture1, QStringLiteral("Picture2"));
-    vb::place(Picture2, 0, 0, kContentWidth, kContentHeight);
-    vb::setBackColor(Picture2, kWhite);
+    Frame5 = plainFrame(this, QStringLiteral("Frame5"), {.at = {11040, layout.cardTop, 3495, 3615}, .back = kWhite},
+                        Frame::Border::None);
+    CONTROL(Picture1, Frame5, .back = kWhite);
+    CONTROL(Picture2, Picture1, .at = {0, 0, kContentWidth, kContentHeight}, .back = kWhite);
+    const QFont numberFont = vb::font(QStringLiteral("宋体"), 10.5);
     for (int k = 0; k < layout.questions; ++k) {
         const int top = 360 + 360 * k;
-        auto* number = plainLabel(Picture2, QString::fromLatin1(kNumberLabels[k]), QString::number(layout.firstQuestion + k),
-                                  layout.numberLeft(k), top, layout.numberWidth(k), 255, kHighlightedText, kNavy);
-        number->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-        auto* button = new Button(Picture2, arrayName(QStringLiteral("Command9"), k), QString());
-        vb::place(button, 720, top, 2175, 255);
-        button->setGraphicalBackColor(UnansweredQuestionColor);
-        Command9.add(k, button);
+        forms::make<Label>(Picture2, QString::fromLatin1(kNumberLabels[k]),
+                           {.caption = QString::number(layout.firstQuestion + k),
+                            .at = {layout.numberLeft(k), top, layout.numberWidth(k), 255},
+                            .back = kHighlightedText, .fore = kNavy, .font = numberFont});
+        CONTROL_AT(Command9, k, Picture2, .at = {720, top, 2175, 255}, .back = UnansweredQuestionColor);
     }
 
     Label** named[11] = {&Label33, &Label18, &Label31, &Label42, &Label30, &Label41,
@@ -232,56 +184,45 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
     for (int r = 0; r < 11; ++r) {
         const Row& row = kRows[r];
         const int top = r <= layout.ownRow ? 1320 + 480 * r : 4680 + 480 * (r - 1);
-        Frame* frame = plainFrame(this, QString::fromLatin1(row.frame), 11040, top, 3735, 615, kWindowBack,
+        Frame* frame = plainFrame(this, QString::fromLatin1(row.frame), {.at = {11040, top, 3735, 615}, .back = kWindowBack},
                                   Frame::Border::Single);
         if (r == layout.ownRow)
-            Image6 = picture(frame, QStringLiteral("Image6"), "paper_current_section.png", layout.currentIconLeft, 240,
-                             345, 270);
+            CONTROL(Image6, frame, .at = {layout.currentIconLeft, 240, 345, 270},
+                    .picture = asset("paper_current_section.png"));
         else
-            picture(frame, QString::fromLatin1(row.icon), "paper_section.png", 240, 240, 225, 225);
-        Label* label = plainLabel(frame, QString::fromLatin1(row.label), QString::fromUtf8(row.caption), 600, 240, 3015,
-                                  255, kWindowBack, kNavy);
+            forms::make<Picture>(frame, QString::fromLatin1(row.icon),
+                                 {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
         rows_[size_t(r)] = frame;
-        labels_[size_t(r)] = label;
-        *named[r] = label;
+        labels_[size_t(r)] = *named[r] = forms::make<Label>(
+            frame, QString::fromLatin1(row.label),
+            {.caption = QString::fromUtf8(row.caption), .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
     }
 
-    VScroll1 = new ScrollBar(this, QStringLiteral("VScroll1"));
-    vb::place(VScroll1, 14520, layout.scrollTop, kScrollWidth, kScrollHeight);
+    CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
 
-    Frame4 = plainFrame(this, QStringLiteral("Frame4"), 11040, 9600, 3735, 495, kWhite, Frame::Border::None);
-    auto swatch = [this](const char* name, int left, unsigned color) {
-        return plainLabel(Frame4, QString::fromLatin1(name), QString(), left, 120, 255, 255, color, 0x80000012);
-    };
-    auto legend = [this](const char* name, const char* caption, int left) {
-        return plainLabel(Frame4, QString::fromLatin1(name), QString::fromUtf8(caption), left, 120, 495, 255,
-                          kHighlightedText, kNavy);
-    };
-    Label5 = swatch("Label5", 240, CurrentQuestionColor);
-    Label6 = legend("Label6", "当前", 600);
-    Label6->setAlignment(Qt::AlignCenter);
-    Label7 = swatch("Label7", 1080, UnansweredQuestionColor);
-    Label8 = legend("Label8", "未做", 1440);
-    Label9 = swatch("Label9", 1920, AnsweredQuestionColor);
-    Label10 = legend("Label10", "已做", 2280);
-    Label79 = swatch("Label79", 2760, MarkedQuestionColor);
-    Label80 = legend("Label80", "待查", 3120);
+    Frame4 = plainFrame(this, QStringLiteral("Frame4"), {.at = {11040, 9600, 3735, 495}, .back = kWhite},
+                        Frame::Border::None);
+    static const forms::Design legend{.back = kHighlightedText, .fore = kNavy};
+    CONTROL(Label5, Frame4, .at = {240, 120, 255, 255}, .back = CurrentQuestionColor);
+    CONTROL(Label6, Frame4, .like = &legend, .caption = "当前", .at = {600, 120, 495, 255}, .align = Qt::AlignCenter);
+    CONTROL(Label7, Frame4, .at = {1080, 120, 255, 255}, .back = UnansweredQuestionColor);
+    CONTROL(Label8, Frame4, .like = &legend, .caption = "未做", .at = {1440, 120, 495, 255});
+    CONTROL(Label9, Frame4, .at = {1920, 120, 255, 255}, .back = AnsweredQuestionColor);
+    CONTROL(Label10, Frame4, .like = &legend, .caption = "已做", .at = {2280, 120, 495, 255});
+    CONTROL(Label79, Frame4, .at = {2760, 120, 255, 255}, .back = MarkedQuestionColor);
+    CONTROL(Label80, Frame4, .like = &legend, .caption = "待查", .at = {3120, 120, 495, 255});
 
-    for (const auto& [k, button] : Command9.items()) {
-        const int index = k;
-        connect(button, &QPushButton::clicked, this, [this, index] { Command9_Click(index); });
-    }
-    connect(Command8, &QPushButton::clicked, this, &SectionWindow::Command8_Click);
-    connect(VScroll1, &ScrollBar::Change, this, &SectionWindow::VScroll1_Change);
+    on(Command9, &SectionWindow::Command9_Click);
+    on(Command8, &SectionWindow::Command8_Click);
+    on(VScroll1, &SectionWindow::VScroll1_Change);
 }
 
 Label* SectionWindow::addStem(const QString& name, int left, int top, int width, int height)
 {
-    auto* stem = plainLabel(Frame6, name, QString(), left, top, width, height, layout_.panelBack, 0x80000012);
-    stem->setFont(vb::font(QStringLiteral("宋体"), 12));
-    stem->setWordWrap(true);
-    stem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return stem;
+    return forms::make<Label>(Frame6, name,
+                              {.at = {left, top, width, height}, .back = layout_.panelBack,
+                               .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop,
+                               .wrap = true});
 }
 
 Line* SectionWindow::addRule(const QString& name, int y)
