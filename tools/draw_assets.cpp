@@ -1,5 +1,5 @@
-// Draws the pictures of the main menu, the hand cursor of the link labels and the sample pictures
-// ("样张") of the Word exercises.
+// Draws the pictures of the main menu, the hand cursor of the link labels, the sample pictures
+// ("样张") of the Word exercises and the small pictures of the paperless paper's section windows.
 // Run once (QT_QPA_PLATFORM=offscreen ./draw_assets <assets dir>); the PNGs are committed.
 #include <QApplication>
 #include <QFontMetricsF>
@@ -582,6 +582,168 @@ QImage samplePage()
     return img;
 }
 
+// The paperless paper's pictures: plain shapes on a transparent ground, at
+// the pixel size of their picture controls.
+QImage canvas(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+const QColor kInk(0x1f, 0x3a, 0x6e);
+const QColor kPaper(0xff, 0xff, 0xff);
+const QColor kGold(0xf2, 0xb1, 0x34);
+
+// A round button with a triangle (or two) pointing left or right, and a bar
+// at the end for the first and the last question.
+QImage navigation(int w, int h, bool forward, bool toEnd)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double d = std::min(w, h) - 4;
+    const QRectF disc((w - d) / 2, (h - d) / 2, d, d);
+    QRadialGradient shade(disc.center() - QPointF(d / 5, d / 5), d * 0.75);
+    shade.setColorAt(0, QColor(0x6f, 0xb4, 0xf0));
+    shade.setColorAt(1, QColor(0x1d, 0x5f, 0xb0));
+    p.setPen(QPen(kPaper, 2));
+    p.setBrush(shade);
+    p.drawEllipse(disc);
+    const QPointF c = disc.center();
+    const double s = d * 0.22;
+    const double dir = forward ? 1 : -1;
+    QPolygonF tri;
+    tri << QPointF(c.x() + dir * s, c.y()) << QPointF(c.x() - dir * s * 0.8, c.y() - s)
+        << QPointF(c.x() - dir * s * 0.8, c.y() + s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    if (toEnd) {
+        p.drawPolygon(tri.translated(-dir * s * 0.45, 0));
+        p.drawRect(QRectF(c.x() + dir * s * 0.75 - (forward ? 0 : s * 0.32), c.y() - s, s * 0.32, 2 * s));
+    } else {
+        p.drawPolygon(tri);
+    }
+    return img;
+}
+
+// A sheet with ruled lines; with a number badge for the question on screen,
+// stacked three deep for the paper's total.
+QImage sheet(int w, int h, bool stack)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF page(w * 0.22, h * 0.1, w * 0.56, h * 0.78);
+    if (stack) {
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(0xe8, 0xee, 0xf8));
+        p.drawRect(page.translated(6, 6));
+        p.drawRect(page.translated(3, 3));
+    }
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(page);
+    p.setPen(QPen(QColor(0x8a, 0x9c, 0xb8), 1.5));
+    for (int i = 0; i < 5; ++i) {
+        const double y = page.top() + 8 + i * (page.height() - 14) / 5;
+        p.drawLine(QPointF(page.left() + 5, y), QPointF(page.right() - (i == 4 ? 12 : 5), y));
+    }
+    if (!stack) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGold);
+        p.drawEllipse(QPointF(page.right(), page.bottom()), 8, 8);
+    }
+    return img;
+}
+
+// A flag on a pole: the question is marked for checking.
+QImage markFlag(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(w * 0.3, h * 0.12), QPointF(w * 0.3, h * 0.9));
+    QPainterPath flag;
+    flag.moveTo(w * 0.32, h * 0.14);
+    flag.cubicTo(w * 0.5, h * 0.05, w * 0.6, h * 0.3, w * 0.78, h * 0.2);
+    flag.lineTo(w * 0.78, h * 0.52);
+    flag.cubicTo(w * 0.6, h * 0.62, w * 0.5, h * 0.37, w * 0.32, h * 0.46);
+    flag.closeSubpath();
+    p.setPen(QPen(QColor(0xc0, 0x60, 0x10), 1));
+    p.setBrush(QColor(0xff, 0xa0, 0x40));
+    p.drawPath(flag);
+    return img;
+}
+
+// A sheet going into a tray: the paper is handed in.
+QImage handIn(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF page(w * 0.3, h * 0.08, w * 0.4, h * 0.5);
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(page);
+    p.setPen(QPen(QColor(0x8a, 0x9c, 0xb8), 1.5));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(page.left() + 4, page.top() + 7 + i * 6), QPointF(page.right() - 4, page.top() + 7 + i * 6));
+    p.setPen(QPen(QColor(0x20, 0x90, 0x40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double x = w / 2.0;
+    p.drawLine(QPointF(x, page.bottom() - 8), QPointF(x, h * 0.78));
+    p.drawLine(QPointF(x - 5, h * 0.7), QPointF(x, h * 0.78));
+    p.drawLine(QPointF(x + 5, h * 0.7), QPointF(x, h * 0.78));
+    QPainterPath tray;
+    tray.moveTo(w * 0.12, h * 0.68);
+    tray.lineTo(w * 0.2, h * 0.92);
+    tray.lineTo(w * 0.8, h * 0.92);
+    tray.lineTo(w * 0.88, h * 0.68);
+    p.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tray);
+    return img;
+}
+
+// The small square before a section's name, and the arrow that points at
+// the window's own section.
+QImage sectionIcon(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(0x9c, 0xc4, 0xf0));
+    p.drawRoundedRect(QRectF(2.5, 2.5, w - 5, h - 5), 2, 2);
+    return img;
+}
+
+QImage currentSection(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF arrow;
+    arrow << QPointF(1, h * 0.3) << QPointF(w * 0.55, h * 0.3) << QPointF(w * 0.55, 1) << QPointF(w - 1, h / 2.0)
+          << QPointF(w * 0.55, h - 1) << QPointF(w * 0.55, h * 0.7) << QPointF(1, h * 0.7);
+    p.setPen(QPen(QColor(0xa0, 0x40, 0x00), 1));
+    p.setBrush(kGold);
+    p.drawPolygon(arrow);
+    return img;
+}
+
+QImage paperWindowIcon()
+{
+    QImage img = sheet(32, 32, false);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x90, 0x40), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(9, 17), QPointF(14, 23));
+    p.drawLine(QPointF(14, 23), QPointF(25, 9));
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -597,5 +759,24 @@ int main(int argc, char** argv)
     ok = sampleMarks().save(dir + QStringLiteral("/sample_marks.png")) && ok;
     ok = sampleTable().save(dir + QStringLiteral("/sample_table.png")) && ok;
     ok = samplePage().save(dir + QStringLiteral("/sample_page.png")) && ok;
+    // The paper's section windows, at their controls' sizes in pixels.
+    const struct {
+        const char* file;
+        QImage image;
+    } paper[] = {
+        {"paper_first.png", navigation(43, 43, false, true)},
+        {"paper_previous.png", navigation(44, 42, false, false)},
+        {"paper_next.png", navigation(44, 42, true, false)},
+        {"paper_last.png", navigation(44, 42, true, true)},
+        {"paper_number.png", sheet(55, 54, false)},
+        {"paper_total.png", sheet(54, 53, true)},
+        {"paper_mark.png", markFlag(55, 54)},
+        {"paper_hand_in.png", handIn(55, 55)},
+        {"paper_section.png", sectionIcon(15, 15)},
+        {"paper_current_section.png", currentSection(23, 18)},
+        {"paper_icon.png", paperWindowIcon()},
+    };
+    for (const auto& picture : paper)
+        ok = picture.image.save(dir + QStringLiteral("/") + QString::fromLatin1(picture.file)) && ok;
     return ok ? 0 : 1;
 }

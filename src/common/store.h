@@ -1,5 +1,6 @@
 #pragma once
 #include "common/cell.h"
+#include "common/judge.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -50,6 +51,9 @@ struct Store {
     Cell singleChoiceScore;
     Cell multipleChoiceScore;
     int16_t clozeScore = 0;
+    // The paperless paper's verdicts, one per question, from which its
+    // section scores are derived.
+    judge::Scorecard paperVerdicts;
 
     SheetColumn& column(Column c) { return columns[static_cast<int>(c)]; }
     SheetColumn& QuestionStem() { return column(Column::QuestionStem); }

@@ -7,6 +7,8 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form35_multiple_choice_section.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form9_analysis.h"
@@ -92,6 +94,26 @@ Form65& openExam(const QString& key, bool examMode)
     return forms::get<Form65>();
 }
 
+Form16& openPaper(int n, bool examMode)
+{
+    openMode(examMode);
+    forms::get<Form21>().Command4->click();   // 进入模拟考试系统
+    chooseSet(n);
+    forms::get<Form72>().Show();
+    forms::get<Form72>().Hide();
+    forms::get<Form73>().Show();
+    forms::get<Form73>().Hide();
+    forms::get<Form74>().Show();
+    forms::get<Form74>().Hide();
+    forms::get<Form75>().Show();
+    forms::get<Form75>().Hide();
+    Form16& paper = forms::get<Form16>();
+    paper.ShowSingleChoiceQuestion(1);
+    paper.Show();
+    forms::get<Form10>().Hide();
+    return paper;
+}
+
 Form7& openExercises(int chapter, int row)
 {
     mainMenu().Command2->click();   // 考点练习
@@ -143,6 +165,16 @@ const QList<Entry>& all()
          [](const Args& a) { emit openExam(sets::key(a.set), a.examMode).Label5->Click(); }},
         {QStringLiteral("Form4"), QStringLiteral("unit test, from the main menu's opener; --unit U chosen from its list"),
          [](const Args& a) { openUnitTest(a.unit); }},
+        {QStringLiteral("Form16"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 1"),
+         [](const Args& a) { openPaper(a.set, a.examMode); }},
+        {QStringLiteral("Form35"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 21"),
+         [](const Args& a) {
+             Form16& single = openPaper(a.set, a.examMode);
+             Form35& multiple = forms::get<Form35>();
+             multiple.ShowMultipleChoiceQuestion(21);
+             multiple.Show();
+             single.Hide();
+         }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {

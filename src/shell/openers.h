@@ -5,6 +5,7 @@
 
 class Form4;
 class Form7;
+class Form16;
 class Form65;
 
 // The roads by which windows are reached, each as the window that opens it
@@ -17,6 +18,12 @@ namespace openers {
 // "进入模拟考试系统", the set picked in the set chooser (typed when it is not
 // one of the listed keys), "确定".
 Form65& openExam(const QString& key, bool examMode = false);
+
+// The paperless paper of set n: the mode chosen on the mode window, its
+// "进入模拟考试系统", the set picked in the set chooser; then the paper's
+// start: the four bank windows shown and hidden, question 1 brought up on
+// the single-choice section, that window shown and the set chooser hidden.
+Form16& openPaper(int n, bool examMode);
 
 // The main menu's "考点练习", a chapter and an exam point chosen on the chapter
 // study window, "本章节同步习题训练".

@@ -1,6 +1,7 @@
 #include "typing/form19_typing_test.h"
 #include "common/forms/declare.h"
 #include "mockexam/exam_constants.h"
+#include "paper/form16_single_choice_section.h"
 #include "platform/services.h"
 #include <QPointer>
 
@@ -92,8 +93,8 @@ void Form19::Timer1_Timer()
     if (self) {
         Hide();
         Unload();
+        forms::get<Form16>().Show();
     }
-    // The paper's single-choice window (Form16) is shown here once it is part of the program.
 }
 
 void Form19::Timer2_Timer()
@@ -104,7 +105,7 @@ void Form19::Timer2_Timer()
 
 void Form19::Command1_Click()
 {
-    // The paper's single-choice window (Form16) is shown here once it is part of the program.
+    forms::get<Form16>().Show();
     Hide();
     Unload();
 }

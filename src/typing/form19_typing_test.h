@@ -9,7 +9,8 @@
 // Six reference lines of one of forty texts, chosen by the set key, each with
 // an input box beneath it, and a nine-minute clock. A box that holds exactly
 // its line sends the focus to the box of the next line. Leaving, by "退出" or
-// at the end of the time, closes the window. Nothing is scored.
+// at the end of the time, closes the window and shows the paper's single-choice
+// section (Form16). Nothing is scored.
 class Form19 : public Form {
     Q_OBJECT
 public:

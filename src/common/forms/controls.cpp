@@ -205,6 +205,8 @@ void Button::setGraphicalBackColor(unsigned bbggrr)
     QPalette p = palette();
     p.setColor(QPalette::Button, vb::color(bbggrr));
     setPalette(p);
+    // Read back by vb::backColor, as a card button's state is its colour.
+    setProperty("vbBackColor", bbggrr);
     graphical_ = true;
     update();
 }
@@ -396,6 +398,12 @@ void OptionButton::setValue(bool on)
         emit Click();
 }
 
+void OptionButton::select()
+{
+    setChecked(true);
+    emit Click();
+}
+
 void clearOptions(const ControlArray<OptionButton>& group)
 {
     for (const auto& [index, option] : group.items())
@@ -481,6 +489,26 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGr
     setObjectName(name);
 }
 
+void Frame::setBorder(Border border)
+{
+    border_ = border;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    if (border_ == Border::Style) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // The background is filled by the palette (setBackColor); only the line.
+    if (border_ == Border::Single) {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource) : QLabel(parent)
 {
     setObjectName(name);
@@ -492,6 +520,109 @@ void Picture::setResource(const QString& resource)
 {
     setPixmap(QPixmap(resource));
     setScaledContents(true);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    // Disabled while the button was down: the release is no click either.
+    if (isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+Shape::Shape(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setFillStyle(FillStyle style)
+{
+    fillStyle_ = style;
+    update();
+}
+
+void Shape::setFillColor(unsigned bbggrr)
+{
+    fillColor_ = bbggrr;
+    update();
+}
+
+void Shape::setBorderColor(unsigned bbggrr)
+{
+    borderColor_ = bbggrr;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int d = std::min(width(), height()) - 1;
+    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    p.setPen(QPen(vb::color(borderColor_), 1));
+    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(vb::color(fillColor_)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+Line::Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2)
+    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    place();
+}
+
+void Line::setBorderColor(unsigned bbggrr)
+{
+    color_ = bbggrr;
+    update();
+}
+
+void Line::setBorderWidth(int pixels)
+{
+    width_ = std::max(1, pixels);
+    place();
+    update();
+}
+
+void Line::place()
+{
+    // The widget is the line's bounding box, widened by the line's width so
+    // that a thick line is drawn centred on its path.
+    const int half = width_ / 2;
+    const QPoint a(twips::px(x1_), twips::px(y1_));
+    const QPoint b(twips::px(x2_), twips::px(y2_));
+    const QRect box = QRect(a, b).normalized().adjusted(-half, -half, width_ - half, width_ - half);
+    setGeometry(box);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPoint origin = geometry().topLeft();
+    const QPoint a = QPoint(twips::px(x1_), twips::px(y1_)) - origin;
+    const QPoint b = QPoint(twips::px(x2_), twips::px(y2_)) - origin;
+    const int half = width_ / 2;
+    if (a.y() == b.y()) {
+        p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), a.y() - half), QSize(std::abs(b.x() - a.x()) + 1, width_)),
+                   vb::color(color_));
+    } else if (a.x() == b.x()) {
+        p.fillRect(QRect(QPoint(a.x() - half, std::min(a.y(), b.y())), QSize(width_, std::abs(b.y() - a.y()) + 1)),
+                   vb::color(color_));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(vb::color(color_), width_, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+    }
+}
+
+ScrollBar::ScrollBar(QWidget* parent, const QString& name) : QScrollBar(Qt::Vertical, parent)
+{
+    setObjectName(name);
+    // The value follows a dragged thumb only when it is let go.
+    setTracking(false);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::Change);
 }
 
 Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <map>
 
 // Twips: 1440 to an inch, 15 to a pixel at 96 dots per inch.
@@ -116,6 +117,10 @@ public:
     // from code raises nothing and works on the selected button of a group
     // too, so that code can leave a whole group empty.
     void setValue(bool on);
+    // Selects it exactly as the candidate's click would: Click comes also
+    // when it was selected already, so a stored answer put back on screen is
+    // judged again whatever the option showed before.
+    void select();
 signals:
     void Click();
 
@@ -131,8 +136,12 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption);
     bool value() const { return isChecked(); }
-    // A change from code raises Click, as a user's click would.
+    // A change from code raises Click, as a user's click would; a write that
+    // leaves the value as it was raises nothing.
     void setValue(bool on);
+    // Sets the value without raising Click: for putting back a stored answer
+    // whose boxes must not be judged one by one on the way.
+    void setValueQuietly(bool on) { setChecked(on); }
 signals:
     void Click();
 };
@@ -173,14 +182,91 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     Frame(QWidget* parent, const QString& name, const QString& caption);
+    // A frame without caption drawn plainly: no border, or a single line
+    // around it, instead of the style's group box.
+    enum class Border { Style, None, Single };
+    void setBorder(Border border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Border border_ = Border::Style;
 };
 
-// A picture control.
+// A picture control. It raises Click on a left-button click; a disabled
+// picture ignores clicks.
 class Picture : public QLabel {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, const QString& resource = QString());
     void setResource(const QString& resource);
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A shape control: the largest circle its rectangle holds, centred, outlined
+// in its border colour and, with a solid fill, filled with its fill colour.
+// It takes no clicks; what lies under it gets them.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class FillStyle { Solid = 0, Transparent = 1 };
+    Shape(QWidget* parent, const QString& name);
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle style);
+    unsigned fillColor() const { return fillColor_; }
+    void setFillColor(unsigned bbggrr);
+    unsigned borderColor() const { return borderColor_; }
+    void setBorderColor(unsigned bbggrr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    unsigned fillColor_ = 0x0;
+    unsigned borderColor_ = 0x80000008;
+};
+
+// A line control: a straight line from (x1, y1) to (x2, y2), in twips within
+// its container, of a colour and a width in pixels. It takes no clicks.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
+    unsigned borderColor() const { return color_; }
+    void setBorderColor(unsigned bbggrr);
+    int borderWidth() const { return width_; }
+    void setBorderWidth(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    int x1_, y1_, x2_, y2_;
+    unsigned color_ = 0x80000008;
+    int width_ = 1;
+};
+
+// A vertical scroll bar. Change comes whenever its value changes: by an
+// arrow (SmallChange), by a click in the track (LargeChange), from code, or
+// when a dragged thumb is released. While the thumb is being dragged the
+// value stays as it was and nothing is raised.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBar(QWidget* parent, const QString& name);
+    int largeChange() const { return pageStep(); }
+    void setLargeChange(int step) { setPageStep(step); }
+    int smallChange() const { return singleStep(); }
+    void setSmallChange(int step) { setSingleStep(step); }
+signals:
+    void Change();
 };
 
 // A timer control: ticks every Interval milliseconds while Enabled, driven

@@ -15,6 +15,7 @@ struct Registry {
     QHash<std::type_index, QPointer<Form>> instances;
     QList<QPointer<Form>> order;
     QHash<std::type_index, int> loads;
+    QStringList lifeLog;
     std::function<void()> quitHandler;
     bool checkQueued = false;
     bool ending = false;
@@ -81,6 +82,7 @@ void Form::Unload()
         return;
     unloading_ = true;
     Registry& r = registry();
+    r.lifeLog << QStringLiteral("unload ") + objectName();
     for (auto it = r.instances.begin(); it != r.instances.end(); ++it) {
         if (it.value() == this) {
             r.instances.erase(it);
@@ -208,6 +210,7 @@ Form* create(std::type_index type, const std::function<Form*()>& make)
     r.instances.insert(type, f);
     r.order << f;
     r.loads[type] += 1;
+    r.lifeLog << QStringLiteral("load ") + f->objectName();
     FormAccess::load(f);
     return f;
 }
@@ -271,11 +274,14 @@ void resetForTests()
     r.instances.clear();
     r.order.clear();
     r.loads.clear();
+    r.lifeLog.clear();
     r.checkQueued = false;
     r.quitWhenNoneVisible = false;
     r.quitHandler = nullptr;
 }
 
 int loadCount(std::type_index type) { return registry().loads.value(type); }
+
+QStringList lifeLog() { return registry().lifeLog; }
 
 } // namespace forms

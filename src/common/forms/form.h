@@ -135,4 +135,9 @@ void resetForTests();
 // Counts of Form_Load runs per window class, for tests of the lifecycle.
 int loadCount(std::type_index type);
 
+// Every load and unload since the start (or the last reset), in order, as
+// "load Form16" and "unload Form16": for tests of the order in which windows
+// come and go. A load is noted when it starts, before its Form_Load.
+QStringList lifeLog();
+
 } // namespace forms

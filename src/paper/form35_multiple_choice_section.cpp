@@ -1,0 +1,130 @@
+#include "paper/form35_multiple_choice_section.h"
+#include "common/forms/declare.h"
+#include "common/store.h"
+
+using Module1::sheet;
+
+namespace {
+
+const paper::SectionLayout kLayout{14895, 10155, 1, 2400, 2400, 21, 10, 0x8000000E, 120};
+
+enum class Verdict { Right, Incomplete, Wrong };
+
+// Every chosen letter in the key, yet not the key: incomplete.
+Verdict verdictOf(const QString& chosen, const QString& key)
+{
+    if (chosen == key)
+        return Verdict::Right;
+    for (const QChar c : chosen)
+        if (!key.contains(c))
+            return Verdict::Wrong;
+    return Verdict::Incomplete;
+}
+
+} // namespace
+
+Form35::Form35() : SectionWindow(kLayout)
+{
+    Label75 = addStem(QStringLiteral("Label75"), 120, 120, 10695, 3975);
+    Line2 = addRule(QStringLiteral("Line2"), 4320);
+
+    const QFont font = vb::font(QStringLiteral("宋体"), 12);
+    for (int i = 0; i < 5; ++i) {
+        const int top = 4440 + 600 * i;
+        addIndicator(Frame6, i + 1, 240, 120, top + 120);
+        CONTROL_AT(Check1, i, Frame6, .caption = "Check1", .at = {600, top, i == 0 ? 10335 : 10455, 495},
+                   .back = 0x8000000E, .font = font);
+    }
+    on(Check1, &Form35::Check1_Click);
+}
+
+bool Form35::isCombination(const QString& letters)
+{
+    if (letters.isEmpty() || letters.size() > 5)
+        return false;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (letters[i] < u'A' || letters[i] > u'E')
+            return false;
+        if (i > 0 && letters[i] <= letters[i - 1])
+            return false;
+    }
+    return true;
+}
+
+void Form35::ShowMultipleChoiceQuestion(int q)
+{
+    Module1::Store& s = sheet();
+    Label4->setText(QString());
+    Command8->setVisible(false);
+    paper::hideAnalysis();
+    repaintCard();
+    s.currentQuestion = q;
+    if (Button* button = cardButton(q))
+        button->setGraphicalBackColor(paper::CurrentQuestionColor);
+    Label75->setText(s.QuestionStem()[q].text());
+    Check1(0)->setText(s.OptionA()[q].text());
+    Check1(1)->setText(s.OptionB()[q].text());
+    Check1(2)->setText(s.OptionC()[q].text());
+    Check1(3)->setText(s.OptionD()[q].text());
+    Check1(4)->setText(s.OptionE()[q].text());
+    Label2->setText(QString::number(q));
+    restoreCombination(paper::storedLetters(q));
+}
+
+void Form35::restoreCombination(const QString& stored)
+{
+    if (!isCombination(stored)) {
+        setIndicatorsNeutral();
+        for (const auto& [i, box] : Check1.items())
+            box->setValueQuietly(false);
+        return;
+    }
+    for (const auto& [i, box] : Check1.items())
+        box->setValueQuietly(stored.contains(QChar(u'A' + i)));
+    Check1_Click(0);
+}
+
+void Form35::Check1_Click(int)
+{
+    // The question judged is the one in hand, read once; with none of this
+    // window's questions on screen nothing is judged.
+    const int q = questionInHand();
+    if (!q)
+        return;
+    Module1::Store& s = sheet();
+    Label4->setText(QString());
+    QString chosen;
+    for (const auto& [i, box] : Check1.items())
+        if (box->value())
+            chosen += QChar(u'A' + i);
+    const bool answeredBefore = !s.chosenLetters[size_t(q)].isEmpty();
+    s.chosenLetters[size_t(q)] = chosen;
+    if (!chosen.isEmpty()) {
+        const Verdict verdict = verdictOf(chosen, s.AnswerKey()[q].text());
+        paper::writeTile(q, verdict == Verdict::Right ? paper::RightAnswerColor : paper::WrongAnswerColor);
+        paper::recordVerdict(q, verdict == Verdict::Right ? judge::Verdict::Right : judge::Verdict::Wrong);
+        if (paper::trainingMode()) {
+            switch (verdict) {
+            case Verdict::Right:
+                Label4->setText(QStringLiteral("恭喜您，选择正确"));
+                Command8->setVisible(true);
+                break;
+            case Verdict::Incomplete:
+                Label4->setText(QStringLiteral("您的选择不全，请继续选择！"));
+                break;
+            case Verdict::Wrong:
+                Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
+                break;
+            }
+        }
+    } else {
+        // A withdrawn answer counts for nothing and its tile shows it as
+        // never answered, not with the verdict on the boxes that were cleared.
+        paper::recordVerdict(q, judge::Verdict::Blank);
+        if (answeredBefore)
+            paper::writeTile(q, paper::UntouchedTileColor);
+    }
+    for (int i = 1; i <= 5; ++i)
+        setIndicator(i, chosen.contains(QChar(u'A' + i - 1)));
+    cardButton(q)->setText(chosen);
+}

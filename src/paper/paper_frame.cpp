@@ -1,0 +1,364 @@
+#include "paper/paper_frame.h"
+#include "common/forms/declare.h"
+#include "common/store.h"
+#include "mockexam/bank_load.h"
+#include "mockexam/form21_exam_mode.h"
+#include "paper/form71_paper_results.h"
+#include "platform/services.h"
+#include "shell/form9_analysis.h"
+#include <QIcon>
+
+using Module1::sheet;
+
+namespace paper {
+
+namespace {
+
+constexpr unsigned kBarBack = 0xFF8080;
+constexpr unsigned kWindowBack = 0xFFC0C0;
+constexpr unsigned kNavy = 0x800000;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kRed = 0xFF;
+constexpr unsigned kHighlightedText = 0x8000000E;
+constexpr int kScrollWidth = 255;
+constexpr int kScrollHeight = 2805;
+constexpr int kContentWidth = 11955;
+constexpr int kContentHeight = 66575;
+
+QString asset(const char* file)
+{
+    return QStringLiteral(":/assets/") + QString::fromLatin1(file);
+}
+
+struct Row {
+    const char* frame;
+    const char* label;
+    const char* caption;
+    const char* icon;
+};
+
+// The paper's sections, top to bottom, as every section list shows them.
+const Row kRows[11] = {
+    {"Frame3", "Label33", "单项选择题(共20题)", "Image14"},
+    {"Frame8", "Label18", "多项选择题(共10题)", "Image14"},
+    {"Frame16", "Label31", "完形填空题(共5题)", "Image15"},
+    {"Frame17", "Label42", "中文录入题(共1题)", "Image16"},
+    {"Frame15", "Label30", "操作系统应用(共1题)", "Image13"},
+    {"Frame14", "Label41", "文字处理(共2题)", "Image12"},
+    {"Frame13", "Label52", "电子表格(共1题)", "Image11"},
+    {"Frame12", "Label44", "演示文稿(共1题)", "Image10"},
+    {"Frame9", "Label28", "数据库(共1题)", "Image7"},
+    {"Frame11", "Label60", "Internet应用(共1题)", "Image9"},
+    {"Frame10", "Label62", "Outlook(共1题)", "Image8"},
+};
+
+// The number labels of the card rows, first row first.
+const char* const kNumberLabels[20] = {"Label34", "Label35", "Label36", "Label11", "Label12", "Label13", "Label14",
+                                       "Label15", "Label16", "Label17", "Label19", "Label20", "Label21", "Label22",
+                                       "Label27", "Label32", "Label37", "Label38", "Label39", "Label40"};
+
+// A frame of the paper without caption: plain, with no border or a single line.
+Frame* plainFrame(QWidget* parent, const QString& name, const forms::Design& design, Frame::Border border)
+{
+    Frame* f = forms::make<Frame>(parent, name, design);
+    f->setBorder(border);
+    return f;
+}
+
+} // namespace
+
+QString windowCaption()
+{
+    return QStringLiteral("计算机应用基础无纸化考试系统");
+}
+
+void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QString& handInName)
+{
+    bar = plainFrame(window, frameName, {.at = {0, 0, 14775, 1335}, .back = kBarBack}, Frame::Border::None);
+    // The caption labels under the pictures: white on the bar, the numbers red.
+    static const forms::Design caption{.at = {0, 1080, 255, 255}, .back = kBarBack, .fore = kWhite};
+    static const forms::Design number{.like = &caption, .fore = kRed, .align = Qt::AlignCenter};
+    CONTROL(Image1, bar, .at = {360, 120, 825, 810}, .picture = asset("paper_number.png"));
+    CONTROL(Label1, bar, .like = &caption, .caption = "第", .at = {360, 1080, 255, 255});
+    CONTROL(Label2, bar, .like = &number, .caption = "Label2", .at = {600, 1080, 255, 255});
+    CONTROL(Label3, bar, .like = &caption, .caption = "题", .at = {960, 1080, 255, 255});
+    CONTROL(Image2, bar, .at = {1800, 120, 810, 795}, .picture = asset("paper_total.png"));
+    CONTROL(Label23, bar, .like = &caption, .caption = "共", .at = {1800, 1080, 255, 255});
+    CONTROL(Label24, bar, .like = &number, .caption = "44", .at = {2040, 1080, 255, 255});
+    CONTROL(Label25, bar, .like = &caption, .caption = "题", .at = {2400, 1080, 255, 255});
+
+    const QCursor hand(Qt::PointingHandCursor);
+    CONTROL_AT(Image3, 0, bar, .at = {4080, 240, 645, 645}, .cursor = hand, .picture = asset("paper_first.png"));
+    CONTROL_AT(Image3, 1, bar, .at = {5640, 240, 660, 630}, .cursor = hand, .picture = asset("paper_previous.png"));
+    CONTROL_AT(Image3, 2, bar, .at = {7440, 240, 660, 630}, .cursor = hand, .picture = asset("paper_next.png"));
+    CONTROL_AT(Image3, 3, bar, .at = {9360, 240, 660, 630}, .cursor = hand, .picture = asset("paper_last.png"));
+    CONTROL_AT(Label77, 0, bar, .like = &caption, .caption = "最前一题", .at = {4080, 1080, 855, 255});
+    CONTROL_AT(Label77, 1, bar, .like = &caption, .caption = "上一题", .at = {5760, 1080, 615, 255});
+    CONTROL_AT(Label77, 2, bar, .like = &caption, .caption = "下一题", .at = {7560, 1080, 615, 255});
+    CONTROL_AT(Label77, 3, bar, .like = &caption, .caption = "最后一题", .at = {9360, 1080, 855, 255});
+    CONTROL(Image4, bar, .at = {11520, 120, 825, 810}, .cursor = hand, .picture = asset("paper_mark.png"));
+    CONTROL(Label78, bar, .like = &caption, .caption = "待查", .at = {11760, 1080, 495, 255});
+    CONTROL(Image5, bar, .at = {13320, 120, 825, 825}, .cursor = hand, .picture = asset("paper_hand_in.png"));
+    handIn = forms::make<Label>(bar, handInName, {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
+}
+
+void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLeft, int top)
+{
+    // The circle first: the badge lies in front of it.
+    Shape* circle = CONTROL_AT(Shape1, i, panel, .at = {shapeLeft, top, 375, 255});
+    circle->setBorderColor(0x80000008);
+    circle->setFillStyle(Shape::FillStyle::Transparent);
+    circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
+    CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
+               .back = kWhite, .fore = 0x0, .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
+}
+
+void Indicators::setIndicator(int i, bool chosen)
+{
+    Shape* circle = Shape1(i);
+    Label* badge = Label67(i);
+    if (!circle || !badge)
+        return;
+    circle->setFillStyle(chosen ? Shape::FillStyle::Solid : Shape::FillStyle::Transparent);
+    circle->setFillColor(chosen ? ChosenOptionColor : kWhite);
+    vb::setBackColor(badge, chosen ? ChosenOptionColor : kWhite);
+    vb::setForeColor(badge, chosen ? kWhite : 0x80000012);
+}
+
+void Indicators::setIndicatorsNeutral()
+{
+    for (const auto& [i, circle] : Shape1.items())
+        setIndicator(i, false);
+}
+
+bool Indicators::indicatorChosen(int i) const
+{
+    return Shape1(i) && Shape1(i)->fillStyle() == Shape::FillStyle::Solid;
+}
+
+int SectionLayout::numberLeft(int k) const
+{
+    return firstQuestion + k <= 9 ? 480 : 360;
+}
+
+int SectionLayout::numberWidth(int k) const
+{
+    return firstQuestion + k == 1 ? 135 : 255;
+}
+
+SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
+{
+    design({.caption = windowCaption(), .width = layout.width, .height = layout.height, .back = kWindowBack});
+    setWindowIcon(QIcon(asset("paper_icon.png")));
+
+    buildTopBar(this, QStringLiteral("Frame2"), QStringLiteral("Label26"));
+    Frame2 = bar;
+    Label26 = handIn;
+
+    Frame6 = plainFrame(this, QStringLiteral("Frame6"), {.at = {0, 1320, 11055, 7935}, .back = layout.panelBack},
+                        Frame::Border::Single);
+    Frame1 = plainFrame(this, QStringLiteral("Frame1"), {.at = {0, 9240, 11055, 855}, .back = kBarBack},
+                        Frame::Border::None);
+    CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = kRed,
+            .font = vb::font(QStringLiteral("宋体"), 15.75));
+    CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = 0xC0E0FF);
+
+    // The answer card comes before the section rows: they lie in front of it,
+    // so that only the band between the own row and the next shows it.
+    Frame5 = plainFrame(this, QStringLiteral("Frame5"), {.at = {11040, layout.cardTop, 3495, 3615}, .back = kWhite},
+                        Frame::Border::None);
+    CONTROL(Picture1, Frame5, .back = kWhite);
+    CONTROL(Picture2, Picture1, .at = {0, 0, kContentWidth, kContentHeight}, .back = kWhite);
+    const QFont numberFont = vb::font(QStringLiteral("宋体"), 10.5);
+    for (int k = 0; k < layout.questions; ++k) {
+        const int top = 360 + 360 * k;
+        forms::make<Label>(Picture2, QString::fromLatin1(kNumberLabels[k]),
+                           {.caption = QString::number(layout.firstQuestion + k),
+                            .at = {layout.numberLeft(k), top, layout.numberWidth(k), 255},
+                            .back = kHighlightedText, .fore = kNavy, .font = numberFont});
+        CONTROL_AT(Command9, k, Picture2, .at = {720, top, 2175, 255}, .back = UnansweredQuestionColor);
+    }
+
+    Label** named[11] = {&Label33, &Label18, &Label31, &Label42, &Label30, &Label41,
+                         &Label52, &Label44, &Label28, &Label60, &Label62};
+    for (int r = 0; r < 11; ++r) {
+        const Row& row = kRows[r];
+        const int top = r <= layout.ownRow ? 1320 + 480 * r : 4680 + 480 * (r - 1);
+        Frame* frame = plainFrame(this, QString::fromLatin1(row.frame), {.at = {11040, top, 3735, 615}, .back = kWindowBack},
+                                  Frame::Border::Single);
+        if (r == layout.ownRow)
+            CONTROL(Image6, frame, .at = {layout.currentIconLeft, 240, 345, 270},
+                    .picture = asset("paper_current_section.png"));
+        else
+            forms::make<Picture>(frame, QString::fromLatin1(row.icon),
+                                 {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
+        rows_[size_t(r)] = frame;
+        labels_[size_t(r)] = *named[r] = forms::make<Label>(
+            frame, QString::fromLatin1(row.label),
+            {.caption = QString::fromUtf8(row.caption), .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
+    }
+
+    CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
+
+    Frame4 = plainFrame(this, QStringLiteral("Frame4"), {.at = {11040, 9600, 3735, 495}, .back = kWhite},
+                        Frame::Border::None);
+    static const forms::Design legend{.back = kHighlightedText, .fore = kNavy};
+    CONTROL(Label5, Frame4, .at = {240, 120, 255, 255}, .back = CurrentQuestionColor);
+    CONTROL(Label6, Frame4, .like = &legend, .caption = "当前", .at = {600, 120, 495, 255}, .align = Qt::AlignCenter);
+    CONTROL(Label7, Frame4, .at = {1080, 120, 255, 255}, .back = UnansweredQuestionColor);
+    CONTROL(Label8, Frame4, .like = &legend, .caption = "未做", .at = {1440, 120, 495, 255});
+    CONTROL(Label9, Frame4, .at = {1920, 120, 255, 255}, .back = AnsweredQuestionColor);
+    CONTROL(Label10, Frame4, .like = &legend, .caption = "已做", .at = {2280, 120, 495, 255});
+    CONTROL(Label79, Frame4, .at = {2760, 120, 255, 255}, .back = MarkedQuestionColor);
+    CONTROL(Label80, Frame4, .like = &legend, .caption = "待查", .at = {3120, 120, 495, 255});
+
+    on(Command9, &SectionWindow::Command9_Click);
+    on(Command8, &SectionWindow::Command8_Click);
+    on(VScroll1, &SectionWindow::VScroll1_Change);
+}
+
+Label* SectionWindow::addStem(const QString& name, int left, int top, int width, int height)
+{
+    return forms::make<Label>(Frame6, name,
+                              {.at = {left, top, width, height}, .back = layout_.panelBack,
+                               .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop,
+                               .wrap = true});
+}
+
+Line* SectionWindow::addRule(const QString& name, int y)
+{
+    auto* rule = new Line(Frame6, name, 0, y, 11160, y);
+    rule->setBorderColor(0x808000);
+    rule->setBorderWidth(4);
+    return rule;
+}
+
+void SectionWindow::Command9_Click(int index)
+{
+    showQuestion(layout_.firstQuestion + index);
+}
+
+void SectionWindow::Command8_Click()
+{
+    const int q = questionInHand();
+    showAnalysis(q ? q : sheet().currentQuestion.number());
+}
+
+void SectionWindow::Form_Load()
+{
+    // The viewport takes the window's inner area less the scroll bar; the
+    // card frame clips it to the band the rows leave free.
+    const int viewWidth = layout_.width - kScrollWidth;
+    const int viewHeight = layout_.height - kScrollHeight;
+    vb::place(Picture1, 0, 0, viewWidth, viewHeight);
+    vb::place(Picture2, 0, 0, kContentWidth, kContentHeight);
+    VScroll1->move(twips::px(viewWidth), VScroll1->y());
+    VScroll1->raise();
+    VScroll1->setLargeChange(500);
+    VScroll1->setSmallChange(200);
+    VScroll1->setRange(0, 32767);
+    VScroll1->setVisible(viewHeight < kContentHeight);
+    Command8->setVisible(false);
+    enterCandidateFolder(mockexam::candidateFolder());
+    Command9(0)->setGraphicalBackColor(CurrentQuestionColor);
+}
+
+void SectionWindow::VScroll1_Change()
+{
+    Picture2->move(0, -twips::px(VScroll1->value()));
+}
+
+bool SectionWindow::ownQuestion(int q) const
+{
+    return q >= layout_.firstQuestion && q < layout_.firstQuestion + layout_.questions;
+}
+
+Button* SectionWindow::cardButton(int q) const
+{
+    return ownQuestion(q) ? Command9(q - layout_.firstQuestion) : nullptr;
+}
+
+int SectionWindow::shownQuestion() const
+{
+    bool ok = false;
+    const int q = Label2->text().toInt(&ok);
+    return ok && ownQuestion(q) ? q : 0;
+}
+
+int SectionWindow::questionInHand() const
+{
+    const int current = sheet().currentQuestion.number();
+    return ownQuestion(current) ? current : shownQuestion();
+}
+
+void SectionWindow::repaintCard()
+{
+    for (const auto& [k, button] : Command9.items())
+        button->setGraphicalBackColor(button->text().isEmpty() ? UnansweredQuestionColor : AnsweredQuestionColor);
+}
+
+void SectionWindow::resetCard()
+{
+    for (const auto& [k, button] : Command9.items())
+        button->setGraphicalBackColor(k == 0 ? CurrentQuestionColor : UnansweredQuestionColor);
+}
+
+QString storedLetters(int q)
+{
+    return q >= 0 && q < Module1::kRows ? sheet().chosenLetters[size_t(q)] : QString();
+}
+
+bool trainingMode()
+{
+    return forms::get<Form21>().Option2(0)->value();
+}
+
+void writeTile(int q, unsigned color)
+{
+    if (q < 1 || q > 44)
+        return;
+    const bool created = !forms::isLoaded<Form71>();
+    vb::setBackColor(forms::get<Form71>().Label10(q), color);
+    if (created)
+        sheet().currentQuestion = q;
+}
+
+void recordVerdict(int q, judge::Verdict verdict)
+{
+    Module1::Store& s = sheet();
+    s.paperVerdicts.record(q, verdict);
+    if (q >= SingleChoiceSection.first && q <= SingleChoiceSection.last)
+        s.singleChoiceScore = s.paperVerdicts.score(SingleChoiceSection);
+    else if (q >= MultipleChoiceSection.first && q <= MultipleChoiceSection.last)
+        s.multipleChoiceScore = s.paperVerdicts.score(MultipleChoiceSection);
+    else if (q >= ClozeSection.first && q <= ClozeSection.last)
+        s.clozeScore = static_cast<int16_t>(s.paperVerdicts.score(ClozeSection));
+}
+
+void hideAnalysis()
+{
+    forms::get<Form9>().Hide();
+}
+
+void showAnalysis(int q)
+{
+    Module1::Store& s = sheet();
+    Form9& analysis = forms::get<Form9>();
+    analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + QStringLiteral("\r\n试题分析：") +
+                            s.AnalysisText()[q].text());
+    analysis.Show();
+}
+
+void enterCandidateFolder(const QString& folder)
+{
+    platform::FileSystem& fs = *platform::services().fileSystem;
+    // Without a usable file system the bank load has said so once already.
+    if (!fs.usable())
+        return;
+    QList<mockexam::FolderTrouble> trouble;
+    if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
+        platform::services().messageBox->show({mockexam::folderTroubleText(trouble), mockexam::programTitle(),
+                                               platform::Buttons::Ok, platform::Icon::Warning});
+}
+
+} // namespace paper

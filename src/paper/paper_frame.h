@@ -1,0 +1,188 @@
+#pragma once
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "common/judge.h"
+#include "mockexam/exam_constants.h"
+#include <QList>
+#include <array>
+
+// The frame that every section window of the paperless paper carries: the
+// top bar with the question number, the navigation, mark and hand-in
+// pictures; the feedback strip; the list of the paper's eleven sections with
+// the answer card of the window's own section under its row; the colour
+// legend; and the badge-and-circle indicators beside the options.
+namespace paper {
+
+using mockexam::CurrentQuestionColor;
+using mockexam::UnansweredQuestionColor;
+constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
+constexpr unsigned MarkedQuestionColor = 0x80C0FF;
+constexpr unsigned RightAnswerColor = 0xFF;
+constexpr unsigned WrongAnswerColor = 0xFFFF;
+constexpr unsigned AttemptedColor = 0xFF8080;
+constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+constexpr unsigned ChosenOptionColor = 0xFF0000;
+
+// The paper's scored sections: points per right question.
+constexpr judge::Section SingleChoiceSection{1, 20, 1};
+constexpr judge::Section MultipleChoiceSection{21, 30, 2};
+constexpr judge::Section ClozeSection{31, 35, 2};
+
+QString windowCaption();
+
+// The top bar: "第" number "题", "共" "44" "题", the four navigation pictures
+// with their captions, the mark and the hand-in picture. Only the pictures
+// take clicks. The hand-in label is Label26 in the choice and cloze windows,
+// Label46 in the operation window, as is the bar's frame (Frame2, Frame1).
+struct TopBar {
+    Frame* bar = nullptr;
+    Picture* Image1 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label2 = nullptr;            // the number of the question on screen
+    Label* Label3 = nullptr;
+    Picture* Image2 = nullptr;
+    Label* Label23 = nullptr;
+    Label* Label24 = nullptr;           // "44"
+    Label* Label25 = nullptr;
+    ControlArray<Picture> Image3;       // 最前一题, 上一题, 下一题, 最后一题
+    ControlArray<Label> Label77;
+    Picture* Image4 = nullptr;          // 待查
+    Label* Label78 = nullptr;
+    Picture* Image5 = nullptr;          // hand-in
+    Label* handIn = nullptr;            // HandInCaption
+
+    void buildTopBar(QWidget* window, const QString& frameName, const QString& handInName);
+};
+
+// The indicator beside option i: a letter badge over a circle, neutral or
+// chosen (the chosen option's badge and circle filled in ChosenOptionColor).
+struct Indicators {
+    ControlArray<Label> Label67;
+    ControlArray<Shape> Shape1;
+
+    void addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLeft, int top);
+    void setIndicator(int i, bool chosen);
+    void setIndicatorsNeutral();
+    bool indicatorChosen(int i) const;
+};
+
+// What tells one section window from another.
+struct SectionLayout {
+    int width;                 // inner area, twips
+    int height;
+    int ownRow;                // row of the window's own section in the list
+    int cardTop;               // the card frame, under the own row
+    int scrollTop;             // the card's scroll bar, at design
+    int firstQuestion;         // the question of the card's first button
+    int questions;             // buttons on the card
+    unsigned panelBack;        // the question panel's background
+    int currentIconLeft;       // the own row's current-section picture
+    int numberLeft(int k) const;
+    int numberWidth(int k) const;
+};
+
+// A section window of the paper with a question panel and an answer card:
+// the single-choice, multiple-choice and cloze windows.
+class SectionWindow : public Form, public TopBar, public Indicators {
+    Q_OBJECT
+public:
+    explicit SectionWindow(const SectionLayout& layout);
+
+    Frame* Frame2;             // the top bar
+    Label* Label26;            // the hand-in label, HandInCaption
+    Frame* Frame6;             // question panel
+    Frame* Frame1;             // feedback strip
+    Label* Label4;             // verdict
+    Button* Command8;          // 试题评析
+    // The section list, top to bottom; the labels are those of the rows.
+    Label* Label33;            // 单项选择题(共20题)
+    Label* Label18;            // 多项选择题(共10题)
+    Label* Label31;            // 完形填空题(共5题)
+    Label* Label42;            // 中文录入题(共1题)
+    Label* Label30;            // 操作系统应用(共1题)
+    Label* Label41;            // 文字处理(共2题)
+    Label* Label52;            // 电子表格(共1题)
+    Label* Label44;            // 演示文稿(共1题)
+    Label* Label28;            // 数据库(共1题)
+    Label* Label60;            // Internet应用(共1题)
+    Label* Label62;            // Outlook(共1题)
+    Frame* sectionRow(int row) const { return rows_.at(row); }
+    Label* sectionLabel(int row) const { return labels_.at(row); }
+    Picture* Image6;           // the own row's picture
+    // The answer card.
+    Frame* Frame5;
+    Picture* Picture1;         // viewport
+    Picture* Picture2;         // content, scrolled by VScroll1
+    ControlArray<Button> Command9;
+    ScrollBar* VScroll1;
+    // The legend.
+    Frame* Frame4;
+    Label* Label5;
+    Label* Label6;
+    Label* Label7;
+    Label* Label8;
+    Label* Label9;
+    Label* Label10;
+    Label* Label79;
+    Label* Label80;
+
+    const SectionLayout& layout() const { return layout_; }
+    bool ownQuestion(int q) const;
+    // The card button of question q, or nullptr for another section's.
+    Button* cardButton(int q) const;
+    // The question the window shows (its number label), 0 when it shows none
+    // of its own.
+    int shownQuestion() const;
+    // The question a judging or a mark works on: CurrentQuestion when it is
+    // one of this window's, else the one on screen; 0 when there is none.
+    int questionInHand() const;
+
+    // Every card button by its caption: answered or not. Marks go.
+    void repaintCard();
+    // The section jump's reset: the first button current, the others
+    // unanswered whatever their captions.
+    void resetCard();
+
+protected:
+    void Form_Load() override;
+    // Brings question q of the window's section on screen: what a card click does.
+    virtual void showQuestion(int q) = 0;
+    // The stem label and the teal rule under it, in the question panel.
+    Label* addStem(const QString& name, int left, int top, int width, int height);
+    Line* addRule(const QString& name, int y);
+
+private:
+    void Command9_Click(int index);
+    void Command8_Click();
+    void VScroll1_Change();
+    SectionLayout layout_;
+    std::array<Frame*, 11> rows_{};
+    std::array<Label*, 11> labels_{};
+};
+
+// The letters stored for question q, "" for a row outside the store.
+QString storedLetters(int q);
+
+// Whether the mode window has training mode selected; reading it loads it
+// (with training mode) when it is not loaded.
+bool trainingMode();
+
+// Writes the results tile of question q (1..44). A write that loads the
+// results window leaves CurrentQuestion on q. Any other q is left alone.
+void writeTile(int q, unsigned color);
+
+// Records the verdict on question q and derives the section score from the
+// verdicts: a question counts once, and a withdrawn or wrong answer not at all.
+void recordVerdict(int q, judge::Verdict verdict);
+
+// Hides the analysis window (loading it, hidden, when it is not loaded).
+void hideAnalysis();
+// Fills the analysis window with the key and explanation of q and shows it.
+void showAnalysis(int q);
+
+// Makes a candidate folder exist and the current directory, by the shared
+// set-up; a failing step is said in one message naming the folder, and the
+// window that asked goes on loading.
+void enterCandidateFolder(const QString& folder);
+
+} // namespace paper

@@ -1,0 +1,256 @@
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "support/fixture.h"
+#include <QImage>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+namespace {
+
+// A window with the controls the paper's section windows are drawn with.
+class Panel : public Form {
+    Q_OBJECT
+public:
+    Panel()
+    {
+        resize(300, 300);
+        Circle = new Shape(this, QStringLiteral("Shape1"));
+        Circle->setGeometry(10, 10, 40, 20);
+        Rule = new Line(this, QStringLiteral("Line1"), 0, 900, 3000, 900);
+        Image = new Picture(this, QStringLiteral("Image3(0)"));
+        Image->setGeometry(100, 10, 40, 40);
+        Scroll = new ScrollBar(this, QStringLiteral("VScroll1"));
+        Scroll->setGeometry(270, 0, 17, 200);
+        Scroll->setRange(0, 32767);
+        Scroll->setLargeChange(500);
+        Scroll->setSmallChange(200);
+        Box = new CheckBox(this, QStringLiteral("Check1"), QStringLiteral("A"));
+        Box->move(10, 150);
+        connect(Image, &Picture::Click, this, [this] { ++pictureClicks; });
+        connect(Scroll, &ScrollBar::Change, this, [this] { changes << Scroll->value(); });
+        connect(Box, &CheckBox::Click, this, [this] { ++boxClicks; });
+    }
+    Shape* Circle;
+    Line* Rule;
+    Picture* Image;
+    ScrollBar* Scroll;
+    CheckBox* Box;
+    int pictureClicks = 0;
+    int boxClicks = 0;
+    QList<int> changes;
+};
+
+class Second : public Form {
+    Q_OBJECT
+};
+
+class Loader : public Form {
+    Q_OBJECT
+protected:
+    // A window whose load touches another: that one's load comes second.
+    void Form_Load() override { forms::get<Second>(); }
+};
+
+QImage grab(QWidget* w)
+{
+    return w->grab().toImage();
+}
+
+} // namespace
+
+class RuntimeControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The circle is the largest one the rectangle holds, centred; its fill
+    // shows only when solid.
+    void shapeDrawsACircleFilledOnlyWhenSolid_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<uint>("fill");
+        QTest::addColumn<bool>("centreFilled");
+        QTest::newRow("transparent") << int(Shape::FillStyle::Transparent) << 0xFF0000u << false;
+        QTest::newRow("solid blue") << int(Shape::FillStyle::Solid) << 0xFF0000u << true;
+        QTest::newRow("solid white") << int(Shape::FillStyle::Solid) << 0xFFFFFFu << true;
+    }
+    void shapeDrawsACircleFilledOnlyWhenSolid()
+    {
+        QFETCH(int, style);
+        QFETCH(uint, fill);
+        QFETCH(bool, centreFilled);
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.setBackColor(0x00FF00);
+        p.Circle->setFillStyle(Shape::FillStyle(style));
+        p.Circle->setFillColor(fill);
+        p.Circle->setBorderColor(0x0);
+        QCOMPARE(p.Circle->fillStyle(), Shape::FillStyle(style));
+        QCOMPARE(p.Circle->fillColor(), fill);
+        const QImage img = grab(p.Circle);
+        const QColor centre = img.pixelColor(20, 10);
+        QCOMPARE(centre == vb::color(fill), centreFilled);
+        // Outside the circle (the corners of the wider rectangle) nothing is drawn.
+        QCOMPARE(img.pixelColor(1, 1), vb::color(0x00FF00));
+        QVERIFY(p.Circle->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
+    // A line of width n covers n pixel rows along its path, in its colour.
+    void lineHasItsColourAndWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1 pixel") << 1;
+        QTest::newRow("4 pixels") << 4;
+    }
+    void lineHasItsColourAndWidth()
+    {
+        QFETCH(int, width);
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.setBackColor(0xFFFFFF);
+        p.Rule->setBorderColor(0x808000);
+        p.Rule->setBorderWidth(width);
+        QCOMPARE(p.Rule->borderWidth(), width);
+        const QImage img = grab(&p);
+        int rows = 0;
+        for (int y = 50; y < 70; ++y)
+            rows += img.pixelColor(100, y) == vb::color(0x808000) ? 1 : 0;
+        QCOMPARE(rows, width);
+        QVERIFY(p.Rule->geometry().contains(100, 60));
+    }
+
+    // A picture answers a left click while enabled, and nothing while disabled.
+    void pictureClicksOnlyWhileEnabled()
+    {
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.Show();
+        QTest::mouseClick(p.Image, Qt::LeftButton);
+        QCOMPARE(p.pictureClicks, 1);
+        QTest::mouseClick(p.Image, Qt::RightButton);
+        QCOMPARE(p.pictureClicks, 1);
+        p.Image->setEnabled(false);
+        QTest::mouseClick(p.Image, Qt::LeftButton);
+        QCOMPARE(p.pictureClicks, 1);
+        p.Image->setEnabled(true);
+        QTest::mouseClick(p.Image, Qt::LeftButton);
+        QCOMPARE(p.pictureClicks, 2);
+    }
+
+    // Arrows move the value by the small change, the track by the large one;
+    // a dragged thumb changes nothing until it is let go.
+    void scrollBarIgnoresTheDraggedThumb()
+    {
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QStyleOptionSlider opt;
+        opt.initFrom(p.Scroll);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = p.Scroll->minimum();
+        opt.maximum = p.Scroll->maximum();
+        opt.sliderPosition = p.Scroll->sliderPosition();
+        opt.sliderValue = p.Scroll->value();
+        opt.pageStep = p.Scroll->pageStep();
+        opt.singleStep = p.Scroll->singleStep();
+        QStyle* style = p.Scroll->style();
+        const QRect down = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, p.Scroll);
+        const QRect track = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, p.Scroll);
+
+        QTest::mouseClick(p.Scroll, Qt::LeftButton, {}, down.center());
+        QCOMPARE(p.changes, QList<int>{200});
+        QTest::mouseClick(p.Scroll, Qt::LeftButton, {}, track.center());
+        QCOMPARE(p.changes, (QList<int>{200, 700}));
+
+        // Dragging the thumb down: nothing moves until the button is let go.
+        opt.sliderPosition = opt.sliderValue = p.Scroll->value();
+        const QRect thumb = style->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, p.Scroll);
+        QTest::mousePress(p.Scroll, Qt::LeftButton, {}, thumb.center());
+        QTest::mouseMove(p.Scroll, thumb.center() + QPoint(0, 60));
+        QVERIFY(p.Scroll->isSliderDown());
+        QVERIFY(p.Scroll->sliderPosition() > 700);
+        QCOMPARE(p.Scroll->value(), 700);
+        QCOMPARE(p.changes.size(), 2);
+        QTest::mouseRelease(p.Scroll, Qt::LeftButton, {}, thumb.center() + QPoint(0, 60));
+        QCOMPARE(p.changes.size(), 3);
+        QVERIFY(p.changes.last() > 700);
+        QCOMPARE(p.Scroll->value(), p.changes.last());
+    }
+
+    // A box changed from code raises its click, a write that changes nothing
+    // raises none, and the quiet write never does.
+    void checkBoxWritesRaiseUnlessQuiet()
+    {
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.Box->setValue(true);
+        p.Box->setValue(true);
+        QCOMPARE(p.boxClicks, 1);
+        p.Box->setValueQuietly(false);
+        p.Box->setValueQuietly(true);
+        QVERIFY(p.Box->value());
+        QCOMPARE(p.boxClicks, 1);
+        p.Box->setValue(false);
+        QCOMPARE(p.boxClicks, 2);
+        p.Box->click();
+        QCOMPARE(p.boxClicks, 3);
+        QVERIFY(p.Box->value());
+    }
+
+    // Selecting as the candidate would raises the click also on the selected
+    // option; clearing a group from code leaves it empty and raises nothing.
+    void optionSelectedAgainRaisesItsClick()
+    {
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        ControlArray<OptionButton> group;
+        int clicks = 0;
+        for (int i = 0; i < 3; ++i) {
+            auto* o = new OptionButton(&p, arrayName(QStringLiteral("Option1"), i), QString());
+            group.add(i, o);
+            connect(o, &OptionButton::Click, &p, [&clicks] { ++clicks; });
+        }
+        group(1)->select();
+        group(1)->select();
+        QCOMPARE(clicks, 2);
+        QVERIFY(group(1)->value());
+        clearOptions(group);
+        for (const auto& [i, o] : group.items())
+            QVERIFY(!o->value());
+        QCOMPARE(clicks, 2);
+        group(2)->select();
+        group(0)->select();
+        QVERIFY(group(0)->value() && !group(2)->value());
+        QCOMPARE(clicks, 4);
+    }
+
+    // A button's back colour reads back as set, system colours as themselves.
+    void buttonColourReadsBack()
+    {
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        auto* b = new Button(&p, QStringLiteral("Command9(0)"), QString());
+        for (unsigned c : {0x8000u, 0xFFFF00u, 0x8000000Fu, 0x80C0FFu}) {
+            b->setGraphicalBackColor(c);
+            QCOMPARE(vb::backColor(b), c);
+        }
+    }
+
+    // Loads and unloads are logged in order, a load before the loads its
+    // Form_Load causes; a reset starts the log afresh.
+    void lifeLogKeepsTheOrder()
+    {
+        TestEnv env;
+        forms::get<Loader>();
+        forms::get<Panel>();
+        forms::unload<Second>();
+        forms::unload<Second>();   // not loaded: nothing happens, nothing logged
+        forms::unload<Loader>();
+        QCOMPARE(forms::lifeLog(), (QStringList{"load Loader", "load Second", "load Panel", "unload Second",
+                                                "unload Loader"}));
+        forms::resetForTests();
+        QVERIFY(forms::lifeLog().isEmpty());
+    }
+};
+
+QTEST_MAIN(RuntimeControlsTest)
+#include "test_runtime_controls.moc"

@@ -1,0 +1,57 @@
+#pragma once
+#include "common/forms/controls.h"
+#include "common/store.h"
+#include "mockexam/form21_exam_mode.h"
+#include "paper/form71_paper_results.h"
+#include "paper/paper_frame.h"
+#include "support/fixture.h"
+
+// Small stand-ins for a loaded paper: rows 1 to 35 with texts that tell
+// question and column apart, and keys chosen by the test.
+inline void fillPaperRows()
+{
+    Module1::Store& s = Module1::sheet();
+    for (int q = 1; q <= 35; ++q) {
+        s.QuestionStem()[q] = QStringLiteral("%1.题干%1").arg(q);
+        s.OptionA()[q] = QStringLiteral("%1甲").arg(q);
+        s.OptionB()[q] = QStringLiteral("%1乙").arg(q);
+        s.OptionC()[q] = QStringLiteral("%1丙").arg(q);
+        s.OptionD()[q] = QStringLiteral("%1丁").arg(q);
+        if (q > 20)
+            s.OptionE()[q] = QStringLiteral("%1戊").arg(q);
+        s.AnswerKey()[q] = q <= 20 ? QStringLiteral("B") : QStringLiteral("ABD");
+        s.AnalysisText()[q] = QStringLiteral("分析%1").arg(q);
+    }
+}
+
+inline void setKey(int q, const QString& key)
+{
+    Module1::sheet().AnswerKey()[q] = key;
+}
+
+// Training (0) or exam (1) mode on the mode window.
+inline void selectMode(int mode)
+{
+    forms::get<Form21>().Option2(mode)->setValue(true);
+}
+
+inline unsigned colourOf(const QWidget* w)
+{
+    return vb::backColor(w);
+}
+
+// The tile of q, or the untouched colour while the results window is not loaded.
+inline unsigned tileOf(int q)
+{
+    return forms::isLoaded<Form71>() ? vb::backColor(forms::get<Form71>().Label10(q)) : paper::UntouchedTileColor;
+}
+
+inline QString stored(int q)
+{
+    return Module1::sheet().chosenLetters[size_t(q)];
+}
+
+inline int score(const Cell& c)
+{
+    return c.number();
+}
