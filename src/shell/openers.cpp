@@ -4,6 +4,9 @@
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "exercises/exercise_group.h"
+#include "exercises/form5_fill_in_exercises.h"
+#include "exercises/form6_single_choice_exercises.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -114,12 +117,33 @@ Form16& openPaper(int n, bool examMode)
     return paper;
 }
 
+namespace {
+// Chooses on the chapter study window; a chapter it has no option for
+// (computer basics) leaves the chapter chosen there.
+Form2& chooseExamPoint(int chapter, int row)
+{
+    Form2& study = forms::get<Form2>();
+    if (OptionButton* option = study.Optton(chapter))
+        option->setValue(true);
+    study.List1->setListIndex(row);
+    return study;
+}
+
+template <class F>
+F& openTheoryExercises(int chapter, int row)
+{
+    Form2& study = chooseExamPoint(chapter, row);
+    const OptionButton* option = study.Optton(study.selectedChapter());
+    const QListWidgetItem* point = study.List1->currentItem();
+    exercises::open<F>({option ? option->text() : QString(), point ? point->text() : QString()}, nullptr);
+    return forms::get<F>();
+}
+} // namespace
+
 Form7& openExercises(int chapter, int row)
 {
     mainMenu().Command2->click();   // 考点练习
-    Form2& study = forms::get<Form2>();
-    study.Optton(chapter)->setValue(true);
-    study.List1->setListIndex(row);
+    Form2& study = chooseExamPoint(chapter, row);
     study.Command1->click();        // 本章节同步习题训练
     return forms::get<Form7>();
 }
@@ -137,6 +161,16 @@ Form4& openUnitTest(int unit)
     return test;
 }
 
+Form5& openFillIn(int chapter, int row)
+{
+    return openTheoryExercises<Form5>(chapter, row);
+}
+
+Form6& openSingleChoice(int chapter, int row)
+{
+    return openTheoryExercises<Form6>(chapter, row);
+}
+
 const QList<Entry>& all()
 {
     static const QList<Entry> entries = {
@@ -150,6 +184,10 @@ const QList<Entry>& all()
          [](const Args& a) { openExercises(a.chapter, a.point); }},
         {QStringLiteral("Form31"), QStringLiteral("hint of requirement 1 of the first exercise of --chapter C --point P"),
          [](const Args& a) { openExercises(a.chapter, a.point).Command1(0)->click(); }},
+        {QStringLiteral("Form5"), QStringLiteral("fill-in exercises of --chapter C --point P (chapters 2-7)"),
+         [](const Args& a) { openFillIn(a.chapter, a.point); }},
+        {QStringLiteral("Form6"), QStringLiteral("single-choice exercises of --chapter C --point P (chapters 2-5)"),
+         [](const Args& a) { openSingleChoice(a.chapter, a.point); }},
         {QStringLiteral("Form21"), QStringLiteral("mock-exam mode window, from the main menu's 模拟考试 (--mode)"),
          [](const Args& a) { openMode(a.examMode); }},
         {QStringLiteral("Form10"), QStringLiteral("set chooser, from the mode window's 进入模拟考试系统"),

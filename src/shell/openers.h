@@ -4,6 +4,8 @@
 #include <functional>
 
 class Form4;
+class Form5;
+class Form6;
 class Form7;
 class Form16;
 class Form65;
@@ -32,6 +34,14 @@ Form7& openExercises(int chapter, int row);
 // The main menu's opener of the unit test (no control of this edition calls
 // it); a unit other than the first (1..7) is then chosen from the unit list.
 Form4& openUnitTest(int unit = 1);
+
+// A chapter and an exam point chosen on the chapter study window, loaded and
+// left hidden, and the fill-in or the single-choice window opened on them as
+// the exercise windows open one another, with the chapter study window's
+// captions in its header. A chapter the study window does not offer leaves
+// its chapter as it is.
+Form5& openFillIn(int chapter, int row);
+Form6& openSingleChoice(int chapter, int row);
 
 struct Args {
     int set = 1;          // --set N: 第N套

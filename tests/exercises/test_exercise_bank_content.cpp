@@ -345,7 +345,7 @@ private slots:
             }
             if (!chapterComplete(S, {chapter}))
                 continue;
-            for (const QString& letter : {"A", "B", "C", "D"}) {
+            for (const char* letter : {"A", "B", "C", "D"}) {
                 const double share = 100.0 * letters.value(letter) / total;
                 QVERIFY2(share >= 15 && share <= 35,
                          qPrintable(QStringLiteral("chapter %1: %2 is %3 %").arg(chapter).arg(letter).arg(share)));

@@ -1,0 +1,141 @@
+#include "exercises/form6_single_choice_exercises.h"
+#include "common/forms/declare.h"
+#include "common/judge.h"
+#include "common/store.h"
+#include "exercises/exercise_group.h"
+#include "exercises/form5_fill_in_exercises.h"
+#include "shell/form9_analysis.h"
+#include "study/form2_chapter_study.h"
+#include "study/form7_exercises.h"
+
+using Module1::sheet;
+
+Form6::Form6()
+{
+    design({.caption = "选择题", .width = 10200, .height = 7215, .boxes = TitleBoxes::None, .fixed = true});
+
+    const forms::Design headerLabel{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
+    CONTROL(Frame2, this, .at = {120, 0, 9960, 975});
+    CONTROL(Label3, Frame2, .like = &headerLabel, .caption = "Label3", .at = {240, 240, 4335, 615});
+    vb::line(Frame2, QStringLiteral("Line1"), 4680, 540, 5400, 540);
+    CONTROL(Label4, Frame2, .like = &headerLabel, .caption = "Label4", .at = {5520, 240, 4335, 615});
+
+    const QFont text = vb::font("宋体", 12);
+    CONTROL(Frame1, this, .at = {120, 1080, 7695, 6015});
+    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7455, 2295}, .font = vb::font("宋体", 14.25),
+            .locked = true);
+    const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
+    for (int i = 0; i < 4; ++i)
+        CONTROL_AT(Optbutton, i, Frame1, .caption = captions[i], .at = {240, 2640 + 660 * i, 7335, 615}, .font = text);
+    CONTROL(Label5, Frame1, .at = {240, 5340, 4935, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
+    CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5280, 1695, 495}, .back = 0x80FF,
+            .font = vb::font("黑体", 10.5, true));
+
+    CONTROL(Frame3, this, .at = {7920, 1080, 2160, 3615});
+    CONTROL(Label2, Frame3, .caption = "习题类型", .at = {120, 240, 1920, 375}, .font = vb::font("宋体", 12, true),
+            .align = Qt::AlignCenter);
+    CONTROL(List1, Frame3, .at = {120, 720, 1920, 2655}, .font = text);
+
+    CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
+    CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);
+    CONTROL(Command5, this, .caption = "返回", .at = {9045, 6480, 1035, 495}, .back = 0x80FF, .font = text);
+
+    createPopMenu(QStringLiteral("禁止右键"));
+    guardRightClick(Text1);
+
+    on(cmd, &Form6::cmd_Click);
+    on(Optbutton, &Form6::Optbutton_Click);
+    on(Command2, &Form6::Command2_Click);
+    on(Command5, &Form6::Command5_Click);
+    on(List1, &Form6::List1_Click);
+}
+
+void Form6::Form_Load()
+{
+    Command2->setVisible(false);
+    clearOptions(Optbutton);
+    auto& s = sheet();
+    exercises::loadSelected(exercises::Kind::SingleChoice, exercises::studySelection(), s);
+    s.currentQuestion = 1;
+    exercises::setQuestionFont(Text1);
+    Label3->clear();
+    showQuestion(1);
+}
+
+void Form6::showQuestion(int row)
+{
+    auto& s = sheet();
+    Text1->setText(s.QuestionStem()[row].text());
+    const Module1::SheetColumn* options[] = {&s.OptionA(), &s.OptionB(), &s.OptionC(), &s.OptionD()};
+    for (int i = 0; i < 4; ++i)
+        Optbutton(i)->setText((*options[i])[row].text());
+}
+
+void Form6::cmd_Click(int index)
+{
+    // Every press clears the question on screen, also one refused at either
+    // end; clearing the options judges nothing.
+    Command2->setVisible(false);
+    exercises::setQuestionFont(Text1);
+    Label5->clear();
+    clearOptions(Optbutton);
+    showQuestion(exercises::step(index, QStringLiteral("本套选择题完毕！")));
+}
+
+void Form6::Optbutton_Click()
+{
+    QString letter;
+    for (int i = 0; i < 4 && letter.isEmpty(); ++i)
+        if (Optbutton(i)->value())
+            letter = QChar(u'A' + i);
+    if (letter.isEmpty())
+        return;
+    auto& s = sheet();
+    if (judge::choice(s.AnswerKey()[s.currentQuestion.number()].text(), letter) == judge::Verdict::Right) {
+        Label5->setText(QStringLiteral("恭喜您，选择正确！"));
+        Command2->setVisible(true);
+    } else {
+        Label5->setText(QStringLiteral("您的选择不正确，请重新选择！"));
+    }
+}
+
+void Form6::Command2_Click()
+{
+    auto& s = sheet();
+    const int q = s.currentQuestion.number();
+    Form9& analysis = forms::get<Form9>();
+    analysis.Text1->setText(s.AnswerKey()[q].text() + QStringLiteral("\r\n") + s.AnalysisText()[q].text());
+    analysis.Show();
+}
+
+void Form6::Command5_Click()
+{
+    sheet().currentQuestion = 0;
+    Hide();
+    Unload();
+    // Hiding an operation-exercise window that is not loaded loads it first,
+    // and its load rewrites the store; it is unloaded at once all the same.
+    Form7& operation = forms::get<Form7>();
+    operation.Hide();
+    operation.Unload();
+    forms::get<Form2>().Show();
+}
+
+void Form6::List1_Click()
+{
+    const exercises::Captions captions{Label3->text(), Label4->text()};
+    switch (List1->listIndex()) {
+    case exercises::SingleChoiceRow:
+        Show();
+        break;
+    case exercises::FillInRow:
+        exercises::open<Form5>(captions, this);
+        break;
+    case exercises::OperationRow:
+        exercises::open<Form7>(captions, this);
+        break;
+    default:
+        // Short answers: no window for them in this edition yet.
+        break;
+    }
+}
