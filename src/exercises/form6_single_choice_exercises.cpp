@@ -12,7 +12,7 @@ using Module1::sheet;
 
 Form6::Form6()
 {
-    design({.caption = "选择题", .width = 10200, .height = 7215, .boxes = TitleBoxes::None, .fixed = true});
+    design({.caption = "选择题", .width = 10200, .height = 7335, .boxes = TitleBoxes::None, .fixed = true});
 
     const forms::Design headerLabel{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
     CONTROL(Frame2, this, .at = {120, 0, 9960, 975});
@@ -21,14 +21,14 @@ Form6::Form6()
     CONTROL(Label4, Frame2, .like = &headerLabel, .caption = "Label4", .at = {5520, 240, 4335, 615});
 
     const QFont text = vb::font("宋体", 12);
-    CONTROL(Frame1, this, .at = {120, 1080, 7695, 6015});
-    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7455, 2295}, .font = vb::font("宋体", 14.25),
+    CONTROL(Frame1, this, .at = {120, 1080, 7695, 6135});
+    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7455, 2055}, .font = vb::font("宋体", 14.25),
             .locked = true);
     const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
-        CONTROL_AT(Optbutton, i, Frame1, .caption = captions[i], .at = {240, 2640 + 660 * i, 7335, 615}, .font = text);
-    CONTROL(Label5, Frame1, .at = {240, 5340, 4935, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
-    CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5280, 1695, 495}, .back = 0x80FF,
+        CONTROL_AT(Optbutton, i, Frame1, .caption = captions[i], .at = {240, 2400 + 780 * i, 7335, 735}, .font = text);
+    CONTROL(Label5, Frame1, .at = {240, 5580, 4935, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
+    CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = 0x80FF,
             .font = vb::font("黑体", 10.5, true));
 
     CONTROL(Frame3, this, .at = {7920, 1080, 2160, 3615});
@@ -38,7 +38,7 @@ Form6::Form6()
 
     CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
     CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);
-    CONTROL(Command5, this, .caption = "返回", .at = {9045, 6480, 1035, 495}, .back = 0x80FF, .font = text);
+    CONTROL(Command5, this, .caption = "返回", .at = {9045, 6720, 1035, 495}, .back = 0x80FF, .font = text);
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);

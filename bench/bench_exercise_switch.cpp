@@ -1,0 +1,143 @@
+// Measures, in one run, the exercise-type switch "选择题" of the fill-in
+// window: the single-choice window created, its set loaded into the store,
+// its header and list written, the fill-in window unloaded and the
+// single-choice window painted on screen -- against showing an empty window
+// of the single-choice window's size. The two alternate round by round;
+// reported as medians and their ratio, the first (cold) switch apart, as it
+// also parses the chapter's single-choice file.
+//
+//   bench_exercise_switch [rounds] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "common/store.h"
+#include "exercises/exercise_group.h"
+#include "exercises/form5_fill_in_exercises.h"
+#include "exercises/form6_single_choice_exercises.h"
+#include "platform/fakes.h"
+#include "platform/services.h"
+#include "shell/openers.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Notes the first paint of the watched window.
+class FirstPaint : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class EmptyForm : public Form {
+public:
+    EmptyForm() { setClientSizeTwips(10200, 7335); }
+};
+
+void waitForPaint(FirstPaint& watcher)
+{
+    while (!watcher.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+double emptyWindowMs()
+{
+    QElapsedTimer t;
+    t.start();
+    auto* form = new EmptyForm();
+    FirstPaint watcher;
+    form->installEventFilter(&watcher);
+    form->Show();
+    waitForPaint(watcher);
+    const double ms = t.nsecsElapsed() / 1e6;
+    form->removeEventFilter(&watcher);
+    delete form;
+    settle();
+    return ms;
+}
+
+// Opens the fill-in window (not timed), then times "选择题" up to the
+// single-choice window's first paint; unloads it afterwards.
+double switchMs(int chapter, int point)
+{
+    Form5& fillIn = openers::openFillIn(chapter, point);
+    settle();
+    FirstPaint watcher;
+    QElapsedTimer t;
+    t.start();
+    fillIn.List1->setListIndex(exercises::SingleChoiceRow);
+    Form6& single = forms::get<Form6>();
+    single.installEventFilter(&watcher);
+    waitForPaint(watcher);
+    const double ms = t.nsecsElapsed() / 1e6;
+    single.removeEventFilter(&watcher);
+    single.Unload();
+    settle();
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    vb::installFontFallbacks();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int chapter = argc > 2 ? std::atoi(argv[2]) : 2;
+    const int point = argc > 3 ? std::atoi(argv[3]) : 3;
+    if (chapter < 2 || chapter > 5 || point < 0) {
+        std::fprintf(stderr, "the single-choice window serves chapters 2 to 5\n");
+        return 2;
+    }
+
+    QTemporaryDir root;
+    platform::FileSystem fileSystem(root.path());
+    platform::FakeMessageBox messageBox;
+    platform::FakeShell shell;
+    platform::FakeExplorer explorer;
+    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+
+    const double coldEmpty = emptyWindowMs();
+    const double coldSwitch = switchMs(chapter, point);
+    const int questions = Module1::sheet().questionCount.number();
+    std::vector<double> emptyMs, switchTimes;
+    for (int i = 0; i < rounds; ++i) {
+        emptyMs.push_back(emptyWindowMs());
+        switchTimes.push_back(switchMs(chapter, point));
+    }
+    if (!messageBox.shown.isEmpty()) {
+        std::fprintf(stderr, "the switch showed %lld messages\n", static_cast<long long>(messageBox.shown.size()));
+        return 1;
+    }
+    const double e = median(emptyMs), s = median(switchTimes);
+    std::printf("chapter %d, exam point %d: %d single-choice questions\n", chapter, point, questions);
+    std::printf("first switch: empty window %.2f ms, single-choice window %.2f ms, ratio %.2f\n", coldEmpty,
+                coldSwitch, coldSwitch / coldEmpty);
+    std::printf("\"选择题\" to single-choice window painted (median of %d): empty window %.2f ms, "
+                "single-choice window %.2f ms, ratio %.2f\n",
+                rounds, e, s, s / e);
+    forms::resetForTests();
+    platform::install(platform::Services{});
+    return 0;
+}
