@@ -7,67 +7,24 @@
 // also parses the chapter's single-choice file.
 //
 //   bench_exercise_switch [rounds] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
 #include "common/forms/controls.h"
-#include "common/forms/form.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
-#include "platform/fakes.h"
-#include "platform/services.h"
 #include "shell/openers.h"
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
-// Notes the first paint of the watched window.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(10200, 7335); }
-};
-
-void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using bench::median;
+using bench::settle;
 
 double emptyWindowMs()
 {
-    QElapsedTimer t;
-    t.start();
-    auto* form = new EmptyForm();
-    FirstPaint watcher;
-    form->installEventFilter(&watcher);
-    form->Show();
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    form->removeEventFilter(&watcher);
-    delete form;
-    settle();
-    return ms;
+    return bench::emptyWindowMs(10200, 7335);
 }
 
 // Opens the fill-in window (not timed), then times "选择题" up to the
@@ -76,24 +33,11 @@ double switchMs(int chapter, int point)
 {
     Form5& fillIn = openers::openFillIn(chapter, point);
     settle();
-    FirstPaint watcher;
-    QElapsedTimer t;
-    t.start();
-    fillIn.List1->setListIndex(exercises::SingleChoiceRow);
-    Form6& single = forms::get<Form6>();
-    single.installEventFilter(&watcher);
-    waitForPaint(watcher);
-    const double ms = t.nsecsElapsed() / 1e6;
-    single.removeEventFilter(&watcher);
-    single.Unload();
+    const double ms = bench::msUntilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
+                                            [] { return &forms::get<Form6>(); });
+    forms::get<Form6>().Unload();
     settle();
     return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -110,13 +54,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the single-choice window serves chapters 2 to 5\n");
         return 2;
     }
-
-    QTemporaryDir root;
-    platform::FileSystem fileSystem(root.path());
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, &fileSystem});
+    bench::FakeDesktop desktop;
 
     const double coldEmpty = emptyWindowMs();
     const double coldSwitch = switchMs(chapter, point);
@@ -126,8 +64,9 @@ int main(int argc, char** argv)
         emptyMs.push_back(emptyWindowMs());
         switchTimes.push_back(switchMs(chapter, point));
     }
-    if (!messageBox.shown.isEmpty()) {
-        std::fprintf(stderr, "the switch showed %lld messages\n", static_cast<long long>(messageBox.shown.size()));
+    if (!desktop.messageBox.shown.isEmpty()) {
+        std::fprintf(stderr, "the switch showed %lld messages\n",
+                     static_cast<long long>(desktop.messageBox.shown.size()));
         return 1;
     }
     const double e = median(emptyMs), s = median(switchTimes);
@@ -138,6 +77,5 @@ int main(int argc, char** argv)
                 "single-choice window %.2f ms, ratio %.2f\n",
                 rounds, e, s, s / e);
     forms::resetForTests();
-    platform::install(platform::Services{});
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "exercises/exercise_group.h"
+#include "common/forms/declare.h"
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "platform/services.h"
@@ -62,6 +63,49 @@ void fillHeader(const Header& target, const Captions& captions)
     for (const QString& row : typeRows())
         target.types->addItem(row);
     target.types->setListIndex(target.ownRow);
+}
+
+void switchType(Form& window, const Header& own, int row)
+{
+    if (row == own.ownRow) {
+        window.Show();
+        return;
+    }
+    const Captions captions{own.chapter->text(), own.examPoint->text()};
+    switch (row) {
+    case SingleChoiceRow:
+        if (chapterChosen(1, 5))
+            open<Form6>(captions, &window);
+        break;
+    case FillInRow:
+        open<Form5>(captions, &window);
+        break;
+    case OperationRow:
+        open<Form7>(captions, &window);
+        break;
+    default:
+        break;
+    }
+}
+
+void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QString& chapterName, Label*& examPoint,
+                   const QString& examPointName)
+{
+    const forms::Design caption{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
+    forms::declare(frame, window, QStringLiteral("Frame2"), {.at = {120, 0, 9960, 975}});
+    forms::declare(chapter, frame, chapterName, {.like = &caption, .caption = chapterName, .at = {240, 240, 4335, 615}});
+    vb::line(frame, QStringLiteral("Line1"), 4680, 540, 5400, 540);
+    forms::declare(examPoint, frame, examPointName,
+                   {.like = &caption, .caption = examPointName, .at = {5520, 240, 4335, 615}});
+}
+
+void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QString& headingName,
+                     const QFont& headingFont, ListBox*& list)
+{
+    forms::declare(frame, window, QStringLiteral("Frame3"), {.at = {7920, 1080, 2160, 3615}});
+    forms::declare(heading, frame, headingName,
+                   {.caption = "习题类型", .at = {120, 240, 1920, 375}, .font = headingFont, .align = Qt::AlignCenter});
+    forms::declare(list, frame, QStringLiteral("List1"), {.at = {120, 720, 1920, 2655}, .font = vb::font("宋体", 12)});
 }
 
 int step(int index, const QString& lastMessage)

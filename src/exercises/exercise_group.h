@@ -70,6 +70,26 @@ void open(const Captions& captions, Form* source)
     }
 }
 
+// The exercise-type switch of the group's windows, whose header and own row
+// own gives: the window's own row only shows it again; another row opens its
+// window on the same chapter and exam point with these captions and leaves
+// this one. "选择题" leads to the single-choice window of the chapters up to
+// PowerPoint; the Access and Internet chapters' own single-choice window and
+// the short answers are not part of this edition yet, so those rows do
+// nothing. A row outside the list does nothing.
+void switchType(Form& window, const Header& own, int row);
+
+// The top bar of the group's windows, Frame2: the chapter caption at the
+// left, the exam-point caption at the right, a rule between them. The labels
+// are named as each window names them.
+void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QString& chapterName, Label*& examPoint,
+                   const QString& examPointName);
+
+// The exercise-type list at the right, Frame3: its heading "习题类型" and
+// List1 under it.
+void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QString& headingName,
+                     const QFont& headingFont, ListBox*& list);
+
 // Moves CurrentQuestion back (index 0) or on (index 1) within 1 to
 // QuestionCount. A move past either end stays at that end and shows, under
 // the title "提示", the first-question message or lastMessage. Returns the

@@ -3,10 +3,8 @@
 #include "common/judge.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "exercises/form6_single_choice_exercises.h"
 #include "shell/form9_analysis.h"
 #include "study/form2_chapter_study.h"
-#include "study/form7_exercises.h"
 
 using Module1::sheet;
 
@@ -41,11 +39,7 @@ Form5::Form5()
 {
     design({.caption = "填空题", .width = 10200, .height = 6975, .boxes = TitleBoxes::None, .fixed = true});
 
-    const forms::Design headerLabel{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
-    CONTROL(Frame2, this, .at = {120, 0, 9960, 975});
-    CONTROL(Label6, Frame2, .like = &headerLabel, .caption = "Label6", .at = {240, 240, 4335, 615});
-    vb::line(Frame2, QStringLiteral("Line1"), 4680, 540, 5400, 540);
-    CONTROL(Label3, Frame2, .like = &headerLabel, .caption = "Label3", .at = {5520, 240, 4335, 615});
+    exercises::declareHeader(this, Frame2, Label6, QStringLiteral("Label6"), Label3, QStringLiteral("Label3"));
 
     const QFont text = vb::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 1080, 7695, 5775});
@@ -59,10 +53,7 @@ Form5::Form5()
     CONTROL(Label7, Frame1, .at = {120, 4320, 7455, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
     CONTROL(Command2, Frame1, .caption = "评判试题", .at = {2760, 4920, 2055, 555}, .font = text);
 
-    CONTROL(Frame3, this, .at = {7920, 1080, 2160, 3615});
-    CONTROL(Label1, Frame3, .caption = "习题类型", .at = {120, 240, 1920, 375}, .font = vb::font("黑体", 12),
-            .align = Qt::AlignCenter);
-    CONTROL(List1, Frame3, .at = {120, 720, 1920, 2655}, .font = text);
+    exercises::declareTypeList(this, Frame3, Label1, QStringLiteral("Label1"), vb::font("黑体", 12), List1);
 
     CONTROL_AT(Command1, 0, this, .caption = "上一题", .at = {7920, 4920, 1035, 495}, .font = text);
     CONTROL_AT(Command1, 1, this, .caption = "下一题", .at = {9045, 4920, 1035, 495}, .font = text);
@@ -145,22 +136,5 @@ void Form5::Command3_Click()
 
 void Form5::List1_Click()
 {
-    const exercises::Captions captions{Label6->text(), Label3->text()};
-    switch (List1->listIndex()) {
-    case exercises::SingleChoiceRow:
-        // The Access and Internet chapters have a single-choice window of
-        // their own, which this edition does not hold yet.
-        if (exercises::chapterChosen(1, 5))
-            exercises::open<Form6>(captions, this);
-        break;
-    case exercises::FillInRow:
-        Show();
-        break;
-    case exercises::OperationRow:
-        exercises::open<Form7>(captions, this);
-        break;
-    default:
-        // Short answers: no window for them in this edition yet.
-        break;
-    }
+    exercises::switchType(*this, exercises::header(*this), List1->listIndex());
 }

@@ -3,7 +3,6 @@
 #include "common/judge.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "exercises/form5_fill_in_exercises.h"
 #include "shell/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
@@ -14,11 +13,7 @@ Form6::Form6()
 {
     design({.caption = "选择题", .width = 10200, .height = 7335, .boxes = TitleBoxes::None, .fixed = true});
 
-    const forms::Design headerLabel{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
-    CONTROL(Frame2, this, .at = {120, 0, 9960, 975});
-    CONTROL(Label3, Frame2, .like = &headerLabel, .caption = "Label3", .at = {240, 240, 4335, 615});
-    vb::line(Frame2, QStringLiteral("Line1"), 4680, 540, 5400, 540);
-    CONTROL(Label4, Frame2, .like = &headerLabel, .caption = "Label4", .at = {5520, 240, 4335, 615});
+    exercises::declareHeader(this, Frame2, Label3, QStringLiteral("Label3"), Label4, QStringLiteral("Label4"));
 
     const QFont text = vb::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 1080, 7695, 6135});
@@ -31,10 +26,7 @@ Form6::Form6()
     CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = 0x80FF,
             .font = vb::font("黑体", 10.5, true));
 
-    CONTROL(Frame3, this, .at = {7920, 1080, 2160, 3615});
-    CONTROL(Label2, Frame3, .caption = "习题类型", .at = {120, 240, 1920, 375}, .font = vb::font("宋体", 12, true),
-            .align = Qt::AlignCenter);
-    CONTROL(List1, Frame3, .at = {120, 720, 1920, 2655}, .font = text);
+    exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), vb::font("宋体", 12, true), List1);
 
     CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
     CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);
@@ -123,19 +115,5 @@ void Form6::Command5_Click()
 
 void Form6::List1_Click()
 {
-    const exercises::Captions captions{Label3->text(), Label4->text()};
-    switch (List1->listIndex()) {
-    case exercises::SingleChoiceRow:
-        Show();
-        break;
-    case exercises::FillInRow:
-        exercises::open<Form5>(captions, this);
-        break;
-    case exercises::OperationRow:
-        exercises::open<Form7>(captions, this);
-        break;
-    default:
-        // Short answers: no window for them in this edition yet.
-        break;
-    }
+    exercises::switchType(*this, exercises::header(*this), List1->listIndex());
 }

@@ -2,9 +2,9 @@
 #include "shell/form9_analysis.h"
 #include "shell/openers.h"
 #include "study/form2_chapter_study.h"
+#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QInputMethodEvent>
-#include <QMenu>
 #include <QtTest>
 
 // The fill-in window: its load, the three-try judging by the judge button's
@@ -207,18 +207,7 @@ private slots:
 
     // Every press resets the judging, also a move refused at either end,
     // whose message follows the reset.
-    void navigation_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("back from 1") << 1 << 0 << 1 << QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
-        QTest::newRow("on from 1") << 1 << 1 << 2 << QString();
-        QTest::newRow("back from 7") << 7 << 0 << 6 << QString();
-        QTest::newRow("on from 12") << 12 << 1 << 13 << QString();
-        QTest::newRow("on from 13") << 13 << 1 << 13 << QStringLiteral("本套填空题完毕！");
-    }
+    void navigation_data() { addNavigationRows(13, QStringLiteral("本套填空题完毕！")); }
 
     void navigation()
     {
@@ -229,8 +218,9 @@ private slots:
         TestEnv env;
         Form5& f = open();
         sheet().currentQuestion = from;
-        for (int i = 0; i < 3; ++i)
-            answer(f, QStringLiteral("错"));   // "查看答案", three tries
+        for (int i = 0; i < 5; ++i)
+            answer(f, QStringLiteral("错"));   // three wrong tries, two retries in between
+        QCOMPARE(judging(f).caption, QStringLiteral("查看答案"));
         f.Text2->setFont(vb::font("宋体", 9));
         Judging atMessage;
         env.messageBox.whileOpen = [&](const platform::MessageRequest&) { atMessage = judging(f); };
@@ -241,17 +231,9 @@ private slots:
         QCOMPARE(f.Text2->text(), sheet().QuestionStem()[to].text());
         QCOMPARE(f.Text2->font().pointSizeF(), 14.0);
         QCOMPARE(f.focusWidget(), f.Text1);
-        if (message.isEmpty()) {
-            QVERIFY(env.messageBox.shown.isEmpty());
-            return;
-        }
-        QCOMPARE(env.messageBox.shown.size(), 1);
-        const platform::MessageRequest& box = env.messageBox.shown.first();
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("提示"));
-        QVERIFY(box.buttons == platform::Buttons::Ok);
-        QVERIFY(box.icon == platform::Icon::None);
-        QCOMPARE(atMessage, reset);
+        verifyPrompt(env, message);
+        if (!message.isEmpty())
+            QCOMPARE(atMessage, reset);
     }
 
     // A right answer, then "下一题": the next question arrives fresh.
@@ -289,19 +271,7 @@ private slots:
     {
         TestEnv env;
         Form5& f = open();
-        const QString stem = f.Text2->text();
-        QTest::keyClicks(f.Text2, QStringLiteral("abc"));
-        QCOMPARE(f.Text2->text(), stem);
-        QTest::mousePress(f.Text2->viewport(), Qt::RightButton);
-        auto* menu = f.findChild<QMenu*>(QStringLiteral("popmenu"));
-        QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("禁止右键"));
-        menu->actions().first()->trigger();
-        menu->hide();
-        QCOMPARE(f.Text2->text(), stem);
-        QVERIFY(f.Text2->isEnabled());
+        verifyGuardedBox(f, f.Text2, QStringLiteral("禁止右键"));
     }
 
     // "返回", and the close box alike, unload the window and show the chapter

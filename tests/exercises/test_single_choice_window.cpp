@@ -4,8 +4,8 @@
 #include "shell/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
+#include "navigation_cases.h"
 #include "support/fixture.h"
-#include <QMenu>
 #include <QtTest>
 
 // The single-choice window: its load, judging a choice the moment it is
@@ -125,17 +125,7 @@ private slots:
 
     // Every press clears the question without judging it, also a move
     // refused at either end, whose message follows the clearing.
-    void navigation_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("back from 1") << 1 << 0 << 1 << QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
-        QTest::newRow("on from 1") << 1 << 1 << 2 << QString();
-        QTest::newRow("back from 20") << 20 << 0 << 19 << QString();
-        QTest::newRow("on from 32") << 32 << 1 << 32 << QStringLiteral("本套选择题完毕！");
-    }
+    void navigation_data() { addNavigationRows(32, QStringLiteral("本套选择题完毕！")); }
 
     void navigation()
     {
@@ -158,17 +148,8 @@ private slots:
         QCOMPARE(chosen(f), -1);
         QCOMPARE(f.Label5->text(), QString());
         QVERIFY(f.Command2->isHidden());
-        if (message.isEmpty()) {
-            QVERIFY(env.messageBox.shown.isEmpty());
-            return;
-        }
-        QCOMPARE(env.messageBox.shown.size(), 1);
-        const platform::MessageRequest& box = env.messageBox.shown.first();
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("提示"));
-        QVERIFY(box.buttons == platform::Buttons::Ok);
-        QVERIFY(box.icon == platform::Icon::None);
-        QVERIFY(clearedAtMessage);
+        verifyPrompt(env, message);
+        QCOMPARE(clearedAtMessage, !message.isEmpty());
     }
 
     // "返回" (and the close box) ends on the chapter study window with neither
@@ -210,16 +191,7 @@ private slots:
     {
         TestEnv env;
         Form6& f = open();
-        const QString stem = f.Text1->text();
-        QTest::keyClicks(f.Text1, QStringLiteral("abc"));
-        QCOMPARE(f.Text1->text(), stem);
-        QTest::mousePress(f.Text1->viewport(), Qt::RightButton);
-        auto* menu = f.findChild<QMenu*>(QStringLiteral("popmenu"));
-        QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("禁止右键"));
-        menu->hide();
-        QVERIFY(f.Text1->isEnabled());
+        verifyGuardedBox(f, f.Text1, QStringLiteral("禁止右键"));
     }
 
     // Every option of every set the program holds fits its button.

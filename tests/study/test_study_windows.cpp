@@ -9,7 +9,6 @@
 #include "study/samples.h"
 #include "support/fixture.h"
 #include "support/study_road.h"
-#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QtTest>
@@ -26,25 +25,6 @@ void verifyLabelsShowRow(Form7& f7, int row)
         {f7.Label12, Module1::Column::AnalysisText}};
     for (const auto& [label, column] : cells)
         QCOMPARE(label->text(), s.column(column)[row].text());
-}
-
-// Right mouse button in a read-only box: the window's own one-item menu, no edit menu.
-void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
-{
-    const QString before = box->text();
-    QVERIFY(box->isReadOnly());
-    QTest::keyClicks(box, QStringLiteral("abc"));
-    QCOMPARE(box->text(), before);
-    QTest::mousePress(box->viewport(), Qt::RightButton);
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("popmenu"));
-    QVERIFY(menu && menu->isVisible());
-    QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->text(), item);
-    menu->actions().first()->trigger();
-    QCOMPARE(box->text(), before);
-    QVERIFY(box->isEnabled());
-    menu->hide();
 }
 
 // The next control the Tab key reaches from w.

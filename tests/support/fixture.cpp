@@ -2,6 +2,8 @@
 #include "common/forms/controls.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
+#include <QtTest>
 
 TestEnv::TestEnv()
 {
@@ -42,4 +44,22 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
+{
+    const QString before = box->text();
+    QVERIFY(box->isReadOnly());
+    QTest::keyClicks(box, QStringLiteral("abc"));
+    QCOMPARE(box->text(), before);
+    QTest::mousePress(box->viewport(), Qt::RightButton);
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("popmenu"));
+    QVERIFY(menu && menu->isVisible());
+    QCOMPARE(menu->title(), QStringLiteral("快捷菜单"));
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), item);
+    menu->actions().first()->trigger();
+    QCOMPARE(box->text(), before);
+    QVERIFY(box->isEnabled());
+    menu->hide();
 }

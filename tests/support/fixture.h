@@ -33,6 +33,12 @@ void click(QAbstractButton* button);
 // Delivers pending deferred deletions and posted events.
 void settle();
 
+class Form;
+class TextBox;
+// Right mouse button in a read-only box: the window's own one-item menu with
+// the given item, no edit menu; typing and the item change nothing.
+void verifyGuardedBox(Form& window, TextBox* box, const QString& item);
+
 // The object with that name inside a window, or nullptr.
 template <class T>
 T* child(QWidget* window, const QString& name)
