@@ -20,23 +20,10 @@ struct Unwritten {
 constexpr Kind F = Kind::FillIn;
 constexpr Kind S = Kind::SingleChoice;
 
-// The sets not written yet. Each chapter's authors take its lines out when
-// its questions land; every other set must be there, whole.
-const QList<Unwritten> kUnwritten = {
-    // Word
-    {F, 3, 0}, {F, 3, 1}, {F, 3, 2}, {F, 3, 3}, {F, 3, 4},
-    {S, 3, 0}, {S, 3, 1}, {S, 3, 2}, {S, 3, 3}, {S, 3, 4},
-    // Excel
-    {F, 4, 0}, {F, 4, 1}, {F, 4, 2}, {F, 4, 3}, {F, 4, 4}, {F, 4, 5}, {F, 4, 6}, {F, 4, 7},
-    {S, 4, 0}, {S, 4, 1}, {S, 4, 2}, {S, 4, 3}, {S, 4, 4}, {S, 4, 5}, {S, 4, 6}, {S, 4, 7},
-    // PowerPoint
-    {F, 5, 0}, {F, 5, 1}, {F, 5, 2}, {F, 5, 3}, {F, 5, 4}, {F, 5, 5},
-    {S, 5, 0}, {S, 5, 1}, {S, 5, 2}, {S, 5, 3}, {S, 5, 4}, {S, 5, 5},
-    // Access
-    {F, 6, 0}, {F, 6, 1}, {F, 6, 2}, {F, 6, 3}, {F, 6, 4}, {F, 6, 5}, {F, 6, 6},
-    // Internet
-    {F, 7, 0}, {F, 7, 1}, {F, 7, 2}, {F, 7, 3}, {F, 7, 4}, {F, 7, 5},
-};
+// The sets not written yet, by chapter. Each chapter's authors take its lines
+// out when its questions land; every other set must be there, whole. All of
+// them are written now.
+const QList<Unwritten> kUnwritten = {};
 
 bool unwritten(Kind kind, int chapter, int row)
 {
