@@ -70,13 +70,13 @@ void open(const Captions& captions, Form* source)
     }
 }
 
-// The exercise-type switch of the group's windows, whose header and own row
-// own gives: the window's own row only shows it again; another row opens its
-// window on the same chapter and exam point with these captions and leaves
-// this one. "选择题" leads to the single-choice window of the chapters up to
-// PowerPoint; the Access and Internet chapters' own single-choice window and
-// the short answers are not part of this edition yet, so those rows do
-// nothing. A row outside the list does nothing.
+// The exercise-type switch of a window of the group, `own` being its header
+// and its own row: that row only shows the window again; another row opens
+// its window on the same chapter and exam point, with the window's captions,
+// and leaves the window. "选择题" leads to the single-choice window of the
+// chapters up to PowerPoint; the Access and Internet chapters' own
+// single-choice window and the short answers are not part of this edition
+// yet, so those rows do nothing. A row outside the list does nothing.
 void switchType(Form& window, const Header& own, int row);
 
 // The top bar of the group's windows, Frame2: the chapter caption at the

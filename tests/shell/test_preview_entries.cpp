@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 #include "shell/openers.h"
+#include "study/form2_chapter_study.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QtTest>
@@ -33,6 +34,31 @@ private slots:
                 shown = w;
         QVERIFY2(shown, qPrintable(name + " is not on screen"));
         QVERIFY(env.messages().isEmpty());
+    }
+
+    // Computer basics has no option on the chapter study window: the entries
+    // that choose a chapter there keep the one it has.
+    void chapterWithoutOptionKeepsTheChosenOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Form7", "Form5", "Form6"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void chapterWithoutOptionKeepsTheChosenOne()
+    {
+        QFETCH(QString, name);
+        TestEnv env;
+        openers::Args args;
+        args.chapter = 1;
+        args.point = 2;
+        openers::find(name)->open(args);
+        settle();
+        Form2& study = forms::get<Form2>();
+        QCOMPARE(study.selectedChapter(), 2);
+        QCOMPARE(study.selectedExamPoint(), 2);
+        QVERIFY(forms::loaded().last()->isVisible());
+        QCOMPARE(forms::loaded().last()->objectName(), name);
     }
 
     void namesAreUnique()
