@@ -2,7 +2,7 @@
 #include "common/forms/declare.h"
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
-#include "platform/services.h"
+#include "shell/question_steps.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
 
@@ -110,31 +110,15 @@ void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QStr
 
 int step(int index, const QString& lastMessage)
 {
-    auto& s = Module1::sheet();
-    int q = s.currentQuestion.number() + (index == 0 ? -1 : 1);
-    QString message;
-    if (index == 0 && q < 1) {
-        q = 1;
-        message = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
-    } else if (index != 0 && q > s.questionCount.number()) {
-        q = s.questionCount.number();
-        message = lastMessage;
-    }
-    s.currentQuestion = q;
-    if (!message.isEmpty())
-        platform::services().messageBox->show(
-            {message, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::None});
-    return q;
+    if (index == 0)
+        return questions::stepBack(QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
+    return questions::stepOn(lastMessage);
 }
 
 void setQuestionFont(TextBox* box)
 {
-    QTextOption option = box->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignLeft);
-    box->document()->setDefaultTextOption(option);
-    QFont font = box->font();
-    font.setPointSizeF(14);
-    box->setFont(font);
+    // The box sets its lines from the left already; only the size changes.
+    box->setFont(vb::font(QStringLiteral("宋体"), 14));
 }
 
 } // namespace exercises

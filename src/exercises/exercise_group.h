@@ -90,10 +90,10 @@ void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QStrin
 void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QString& headingName,
                      const QFont& headingFont, ListBox*& list);
 
-// Moves CurrentQuestion back (index 0) or on (index 1) within 1 to
-// QuestionCount. A move past either end stays at that end and shows, under
-// the title "提示", the first-question message or lastMessage. Returns the
-// question to show.
+// "上一题" (index 0) or "下一题" (index 1) of the group's windows: a step
+// back from question 1 stays there with the message that points to
+// "下一题", a step on from the last question stays there with lastMessage.
+// Returns the question to show.
 int step(int index, const QString& lastMessage);
 
 // Left alignment and 14 points: how the question boxes show every question.

@@ -3,6 +3,7 @@
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "shell/form9_analysis.h"
+#include "shell/question_steps.h"
 #include "shell/set_key.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
@@ -83,7 +84,7 @@ void Form11::cmd_Click(int index)
 
     int q = 0;
     if (index == 0) {
-        q = written::stepBack(QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
+        q = questions::stepBack(QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"));
     } else {
         q = sheet().currentQuestion.number() + 1;
         sheet().currentQuestion = q;

@@ -2,6 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shell/form9_analysis.h"
+#include "shell/question_steps.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -53,7 +54,7 @@ void Form23::cmd_Click(int index)
             return;
         }
     } else {
-        next = written::stepOnWithin(QStringLiteral("已是最后一题！"));
+        next = questions::stepOn(QStringLiteral("已是最后一题！"));
     }
     Label5->setText(sheet().QuestionStem()[next].text());
     Text1->setText(sheet().OptionE()[next].text());

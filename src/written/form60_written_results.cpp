@@ -1,6 +1,7 @@
 #include "written/form60_written_results.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "shell/question_steps.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -123,8 +124,8 @@ void Form60::Label10_Click(int index)
 
 void Form60::cmd_Click(int index)
 {
-    const int item = index == 0 ? written::stepBack(QStringLiteral("请单击“下一题”按钮。"))
-                                : written::stepOnWithin(QStringLiteral("试题完毕！"));
+    const int item = index == 0 ? questions::stepBack(QStringLiteral("请单击“下一题”按钮。"))
+                                : questions::stepOn(QStringLiteral("试题完毕！"));
     const QString text = written::reviewText(sheet(), item, ReviewRoute::Step);
     if (!text.isEmpty())
         Text2->setText(text);

@@ -2,7 +2,6 @@
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
-#include "platform/services.h"
 #include "written/data/written_paper.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
@@ -66,28 +65,6 @@ void keepAnswer(int item, const QString& typed)
                                         : judge::shortAnswer(answer));
 }
 
-int stepBack(const QString& message)
-{
-    Cell& current = sheet().currentQuestion;
-    current = current.number() - 1;
-    if (current.number() < 1) {
-        current = 1;
-        prompt(message);
-    }
-    return current.number();
-}
-
-int stepOnWithin(const QString& message)
-{
-    Cell& current = sheet().currentQuestion;
-    current = current.number() + 1;
-    if (current.number() > sheet().questionCount.number()) {
-        current = sheet().questionCount.number();
-        prompt(message);
-    }
-    return current.number();
-}
-
 void enterSingleChoice(int item, bool freshLook)
 {
     sheet().currentQuestion = item;
@@ -142,11 +119,6 @@ void endPaper(bool keepResults)
     if (!keepResults)
         forms::unload<Form60>();
     forms::get<Form10>().Show();
-}
-
-void prompt(const QString& text)
-{
-    platform::services().messageBox->show({text, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::None});
 }
 
 } // namespace written

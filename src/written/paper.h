@@ -32,13 +32,6 @@ void recordTile(int item, judge::Verdict verdict);
 // wrong for a fill-in, attempted for a short answer, untouched when empty.
 void keepAnswer(int item, const QString& typed);
 
-// "上一题" at the lower end of the paper: CurrentQuestion one back, and
-// below item 1 back to item 1 after the message. Returns the item.
-int stepBack(const QString& message);
-// "下一题" at the upper end: CurrentQuestion one on, and past QuestionCount
-// back to it after the message. Returns the item.
-int stepOnWithin(const QString& message);
-
 // Entries into the section windows, each showing its window on the item;
 // CurrentQuestion becomes item. freshLook (the section button "单选题") sets
 // the stem's font and empties the verdict line first.
@@ -53,8 +46,5 @@ void handIn();
 // "返回" of a section window (keepResults) or of the result sheet: closes the
 // section windows, and the sheet too unless kept, and shows the set chooser.
 void endPaper(bool keepResults);
-
-// A message of the paper's navigation, titled "提示".
-void prompt(const QString& text);
 
 } // namespace written
