@@ -72,21 +72,23 @@ const forms::Design& TaskPanel::taskNumber()
 
 TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
                      const std::array<int, mockexam::kTaskTypes>& tops,
-                     const std::array<HeaderNames, mockexam::kTaskTypes>& names)
+                     const std::array<HeaderNames, mockexam::kTaskTypes>& names, const forms::Twips& at,
+                     bool typingRow)
     : Frame(parent, name, QString()), own_(own)
 {
     // Drawn once; the headers of every panel share them.
     static const QPixmap ownMark = chevron();
     static const QPixmap otherMark = ring();
 
-    vb::place(this, 7440, 0, 2655, 5175);
+    vb::place(this, at.left, at.top, at.width, at.height);
     vb::setBackColor(this, kPanelGrey);
-    const forms::Design caption = {.at = {600, 240, 1935, 255}, .fore = kDarkBlue, .link = true,
+    const forms::Design caption = {.at = {600, 240, at.width - 720, 255}, .fore = kDarkBlue, .link = true,
                                    .cursor = Qt::PointingHandCursor};
-    for (int t = 0; t < mockexam::kTaskTypes; ++t) {
+    const int rows = typingRow ? mockexam::kTaskTypes : mockexam::kTaskTypes - 1;
+    for (int t = 0; t < rows; ++t) {
         const auto type = TaskType(t);
         const HeaderNames& n = names[t];
-        auto* header = forms::make<Frame>(this, n.frame, {.at = {0, tops[t], 2655, 615}, .back = kHeaderOrange});
+        auto* header = forms::make<Frame>(this, n.frame, {.at = {0, tops[t], at.width, 615}, .back = kHeaderOrange});
         const QPixmap& pixmap = type == own ? ownMark : otherMark;
         auto* mark = forms::make<Picture>(header, n.mark,
                                           {.at = {240, 240, pixmap.width() * twips::kPerPixel,
@@ -99,5 +101,6 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
     }
     // Headers overlap a little; the upper one lies on top.
     for (auto it = headers_.rbegin(); it != headers_.rend(); ++it)
-        (*it)->raise();
+        if (*it)
+            (*it)->raise();
 }

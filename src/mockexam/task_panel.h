@@ -26,8 +26,11 @@ public:
         QString caption;
     };
     // tops: the top of each header in the panel, in type order (twips).
+    // at: the panel's place in its window. A panel without its typing row
+    // has no typing header (header() and caption() give nullptr for it).
     TaskPanel(QWidget* parent, const QString& name, TaskType own, const std::array<int, mockexam::kTaskTypes>& tops,
-              const std::array<HeaderNames, mockexam::kTaskTypes>& names);
+              const std::array<HeaderNames, mockexam::kTaskTypes>& names, const forms::Twips& at = {7440, 0, 2655, 5175},
+              bool typingRow = true);
 
     TaskType own() const { return own_; }
     Frame* header(TaskType type) const { return headers_[int(type)]; }

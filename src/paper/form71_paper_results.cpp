@@ -1,6 +1,24 @@
 #include "paper/form71_paper_results.h"
 #include "common/forms/declare.h"
+#include "common/store.h"
+#include "mockexam/form21_exam_mode.h"
 #include "paper/paper_frame.h"
+#include "unittest/unit_navigation.h"
+
+using Module1::sheet;
+
+namespace {
+
+constexpr int kQuestions = 44;
+
+void setBold(Label* label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+} // namespace
 
 Form71::Form71()
 {
@@ -32,7 +50,102 @@ Form71::Form71()
             const int k = q - s.first;
             CONTROL_AT(Label10, q, frame, .caption = QString::number(q),
                        .at = {240 + 360 * (k % 17), 360 + 360 * (k / 17), 255, 255}, .back = paper::UntouchedTileColor,
-                       .align = Qt::AlignCenter);
+                       .align = Qt::AlignCenter, .link = true);
         }
     }
+
+    CONTROL(Frame6, this, .caption = "说明", .at = {6720, 120, 2175, 3975});
+    static const forms::Design legend{.at = {240, 0, 975, 255}, .back = 0xFFFFFF};
+    static const forms::Design swatch{.at = {1320, 0, 375, 255}};
+    CONTROL(Label8, Frame6, .like = &legend, .caption = "已做试题：", .at = {240, 480, 975, 255});
+    CONTROL(Label9, Frame6, .like = &swatch, .at = {1320, 480, 375, 255}, .back = paper::AttemptedColor);
+    CONTROL(Label11, Frame6, .like = &legend, .caption = "未做试题：", .at = {240, 960, 975, 255});
+    CONTROL(Label63, Frame6, .like = &swatch, .at = {1320, 960, 375, 255}, .back = paper::UntouchedTileColor);
+    CONTROL(Label7, Frame6, .like = &legend, .caption = "做对试题：", .at = {240, 1440, 975, 255});
+    CONTROL(Label65, Frame6, .like = &swatch, .at = {1320, 1440, 375, 255}, .back = paper::RightAnswerColor);
+    CONTROL(Label6, Frame6, .like = &legend, .caption = "做错试题：", .at = {240, 1920, 975, 255});
+    CONTROL(Label67, Frame6, .like = &swatch, .at = {1320, 1920, 375, 255}, .back = paper::WrongAnswerColor);
+
+    CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
+    static const forms::Design score{.at = {840, 0, 855, 375}, .fore = 0xFF, .font = vb::font(QStringLiteral("黑体"), 15.75, true)};
+    CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 735, 255});
+    CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 375});
+    CONTROL(Label3, Frame7, .caption = "多选题：", .at = {120, 840, 735, 255});
+    CONTROL(Label4, Frame7, .like = &score, .at = {840, 720, 855, 375});
+    CONTROL(Label13, Frame7, .caption = "完形题：", .at = {120, 1320, 735, 255});
+    CONTROL(Label12, Frame7, .like = &score, .at = {840, 1200, 855, 375});
+    // The model steps of the operation tasks are in this window's own viewer.
+    CONTROL(Label5, Frame7, .caption = "操作题考生可参考答案给自己打分（答案见右边试题分析）！",
+            .at = {120, 1800, 1695, 735}, .wrap = true);
+
+    CONTROL(Frame4, this, .caption = "试题分析", .at = {2160, 4200, 6735, 2655}, .back = 0xFFFFFF);
+    CONTROL(Text2, Frame4, .at = {120, 240, 6495, 1455}, .locked = true);
+    CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。",
+            .at = {120, 1920, 2895, 375}, .back = 0xFFFF80, .fore = 0x80, .wrap = true);
+    CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
+    CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
+    CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
+    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = vb::font(QStringLiteral("宋体"), 9));
+
+    createPopMenu(QStringLiteral("禁止右键"));
+    guardRightClick(Text2);
+
+    on(Label10, &Form71::Label10_Click);
+    on(cmd, &Form71::cmd_Click);
+    on(Command5, &Form71::Command5_Click);
+}
+
+QString Form71::ReviewText(int q)
+{
+    Module1::Store& s = sheet();
+    const QString crlf = QStringLiteral("\r\n");
+    const QString analysis = QStringLiteral("试题分析：") + s.AnalysisText()[q].text();
+    if (q >= 37 && q <= kQuestions)
+        return s.QuestionStem()[q].text() + crlf + analysis;
+    if (q < 1 || q > 35)
+        return QString();
+    QString text = s.QuestionStem()[q].text() + crlf;
+    const int options = q <= 20 ? 4 : 5;
+    for (int i = 0; i < options; ++i)
+        text += s.column(Module1::Column(int(Module1::Column::OptionA) + i))[q].text() + crlf;
+    return text + QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + crlf + analysis;
+}
+
+void Form71::review(int q)
+{
+    const QString text = ReviewText(q);
+    if (!text.isNull())
+        Text2->setText(text);
+}
+
+void Form71::Form_Load()
+{
+    review(1);
+}
+
+void Form71::Label10_Click(int index)
+{
+    for (const auto& [q, tile] : Label10.items())
+        setBold(tile, false);
+    if (index == 36)
+        return;
+    sheet().currentQuestion = index;
+    setBold(Label10(index), true);
+    review(index);
+}
+
+void Form71::cmd_Click(int index)
+{
+    Module1::Store& s = sheet();
+    s.currentQuestion = unittest::step(s.currentQuestion.number(), index, kQuestions,
+                                       QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
+    review(s.currentQuestion.number());
+}
+
+void Form71::Command5_Click()
+{
+    sheet().currentQuestion = 0;
+    Hide();
+    Unload();
+    forms::get<Form21>().Show();
 }

@@ -102,6 +102,39 @@ void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QStrin
     handIn = forms::make<Label>(bar, handInName, {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
 }
 
+Label* addSectionRow(QWidget* window, const QString& frameName, const QString& labelName, const QString& caption,
+                     const QString& iconName, int top)
+{
+    Frame* frame = plainFrame(window, frameName, {.at = {11040, top, 3735, 615}, .back = kWindowBack}, Frame::Border::Single);
+    forms::make<Picture>(frame, iconName, {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
+    return forms::make<Label>(frame, labelName,
+                              {.caption = caption, .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
+}
+
+Frame* addLegend(QWidget* window, const QString& frameName, int top, bool markedFirst)
+{
+    Frame* frame = plainFrame(window, frameName, {.at = {11040, top, 3735, 495}, .back = kWhite}, Frame::Border::None);
+    static const forms::Design legend{.back = kHighlightedText, .fore = kNavy};
+    const struct {
+        const char* swatch;
+        unsigned colour;
+        const char* label;
+        const char* caption;
+    } keys[] = {{"Label5", CurrentQuestionColor, "Label6", "当前"},
+                {"Label7", UnansweredQuestionColor, "Label8", "未做"},
+                {"Label9", AnsweredQuestionColor, "Label10", "已做"},
+                {"Label79", MarkedQuestionColor, "Label80", "待查"}};
+    for (int place = 0; place < 4; ++place) {
+        const int k = markedFirst ? (place + 3) % 4 : place;
+        const int left = 240 + 840 * place;
+        forms::make<Label>(frame, QString::fromLatin1(keys[k].swatch), {.at = {left, 120, 255, 255}, .back = keys[k].colour});
+        forms::make<Label>(frame, QString::fromLatin1(keys[k].label),
+                           {.like = &legend, .caption = QString::fromUtf8(keys[k].caption), .at = {left + 360, 120, 495, 255},
+                            .align = k == 0 ? Qt::AlignCenter : Qt::Alignment()});
+    }
+    return frame;
+}
+
 void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLeft, int top)
 {
     // The circle first: the badge lies in front of it.
@@ -200,17 +233,15 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
 
     CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
 
-    Frame4 = plainFrame(this, QStringLiteral("Frame4"), {.at = {11040, 9600, 3735, 495}, .back = kWhite},
-                        Frame::Border::None);
-    static const forms::Design legend{.back = kHighlightedText, .fore = kNavy};
-    CONTROL(Label5, Frame4, .at = {240, 120, 255, 255}, .back = CurrentQuestionColor);
-    CONTROL(Label6, Frame4, .like = &legend, .caption = "当前", .at = {600, 120, 495, 255}, .align = Qt::AlignCenter);
-    CONTROL(Label7, Frame4, .at = {1080, 120, 255, 255}, .back = UnansweredQuestionColor);
-    CONTROL(Label8, Frame4, .like = &legend, .caption = "未做", .at = {1440, 120, 495, 255});
-    CONTROL(Label9, Frame4, .at = {1920, 120, 255, 255}, .back = AnsweredQuestionColor);
-    CONTROL(Label10, Frame4, .like = &legend, .caption = "已做", .at = {2280, 120, 495, 255});
-    CONTROL(Label79, Frame4, .at = {2760, 120, 255, 255}, .back = MarkedQuestionColor);
-    CONTROL(Label80, Frame4, .like = &legend, .caption = "待查", .at = {3120, 120, 495, 255});
+    Frame4 = addLegend(this, QStringLiteral("Frame4"), 9600);
+    Label5 = Frame4->findChild<Label*>(QStringLiteral("Label5"));
+    Label6 = Frame4->findChild<Label*>(QStringLiteral("Label6"));
+    Label7 = Frame4->findChild<Label*>(QStringLiteral("Label7"));
+    Label8 = Frame4->findChild<Label*>(QStringLiteral("Label8"));
+    Label9 = Frame4->findChild<Label*>(QStringLiteral("Label9"));
+    Label10 = Frame4->findChild<Label*>(QStringLiteral("Label10"));
+    Label79 = Frame4->findChild<Label*>(QStringLiteral("Label79"));
+    Label80 = Frame4->findChild<Label*>(QStringLiteral("Label80"));
 
     on(Command9, &SectionWindow::Command9_Click);
     on(Command8, &SectionWindow::Command8_Click);
@@ -246,6 +277,14 @@ void SectionWindow::Command8_Click()
 
 void SectionWindow::Form_Load()
 {
+    layOutCard();
+    Command8->setVisible(false);
+    enterCandidateFolder(mockexam::candidateFolder());
+    Command9(0)->setGraphicalBackColor(CurrentQuestionColor);
+}
+
+void SectionWindow::layOutCard()
+{
     // The viewport takes the window's inner area less the scroll bar; the
     // card frame clips it to the band the rows leave free.
     const int viewWidth = layout_.width - kScrollWidth;
@@ -258,9 +297,70 @@ void SectionWindow::Form_Load()
     VScroll1->setSmallChange(200);
     VScroll1->setRange(0, 32767);
     VScroll1->setVisible(viewHeight < kContentHeight);
+}
+
+void SectionWindow::showLetterQuestion(int q, Label* stem, const ControlArray<OptionButton>& options, bool keepMarks)
+{
+    Module1::Store& s = sheet();
+    Label4->setText(QString());
     Command8->setVisible(false);
-    enterCandidateFolder(mockexam::candidateFolder());
-    Command9(0)->setGraphicalBackColor(CurrentQuestionColor);
+    setIndicatorsNeutral();
+    hideAnalysis();
+    repaintCard(keepMarks);
+    clearOptions(options);
+    s.currentQuestion = q;
+    if (Button* button = cardButton(q))
+        button->setGraphicalBackColor(CurrentQuestionColor);
+    stem->setText(s.QuestionStem()[q].text());
+    for (const auto& [i, option] : options.items())
+        option->setText(s.column(Module1::Column(int(Module1::Column::OptionA) + i))[q].text());
+    Label2->setText(QString::number(q));
+    // The stored letter is chosen as the candidate would choose it, which
+    // judges it again against the key loaded now.
+    const QString stored = storedLetters(q);
+    for (const auto& [i, option] : options.items()) {
+        if (stored == QString(QChar(u'A' + i))) {
+            option->select();
+            break;
+        }
+    }
+}
+
+void SectionWindow::judgeLetter(const ControlArray<OptionButton>& options)
+{
+    // The question judged is the one in hand, read once; a window that shows
+    // none of its questions judges nothing, so another section's answer or
+    // tile is never touched.
+    const int q = questionInHand();
+    if (!q)
+        return;
+    int chosen = -1;
+    for (const auto& [i, option] : options.items()) {
+        if (option->value()) {
+            chosen = i;
+            break;
+        }
+    }
+    if (chosen < 0)
+        return;
+    Module1::Store& s = sheet();
+    const QString letter(QChar(u'A' + chosen));
+    s.chosenLetters[size_t(q)] = letter;
+    const judge::Verdict verdict = judge::choice(s.AnswerKey()[q].text(), letter);
+    const bool right = verdict == judge::Verdict::Right;
+    writeTile(q, right ? RightAnswerColor : WrongAnswerColor);
+    recordVerdict(q, verdict);
+    if (trainingMode()) {
+        if (right) {
+            Label4->setText(QStringLiteral("恭喜您，选择正确！"));
+            Command8->setVisible(true);
+        } else {
+            Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
+        }
+    }
+    for (const auto& [i, option] : options.items())
+        setIndicator(i + 1, i == chosen);
+    cardButton(q)->setText(letter);
 }
 
 void SectionWindow::VScroll1_Change()
@@ -291,10 +391,13 @@ int SectionWindow::questionInHand() const
     return ownQuestion(current) ? current : shownQuestion();
 }
 
-void SectionWindow::repaintCard()
+void SectionWindow::repaintCard(bool keepMarks)
 {
-    for (const auto& [k, button] : Command9.items())
+    for (const auto& [k, button] : Command9.items()) {
+        if (keepMarks && vb::backColor(button) == MarkedQuestionColor)
+            continue;
         button->setGraphicalBackColor(button->text().isEmpty() ? UnansweredQuestionColor : AnsweredQuestionColor);
+    }
 }
 
 void SectionWindow::resetCard()

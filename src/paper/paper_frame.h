@@ -54,6 +54,15 @@ struct TopBar {
     void buildTopBar(QWidget* window, const QString& frameName, const QString& handInName);
 };
 
+// A row of a section list at the list's left (11040) and top: a framed row
+// with the section picture and the caption, which takes section jumps.
+Label* addSectionRow(QWidget* window, const QString& frameName, const QString& labelName, const QString& caption,
+                     const QString& iconName, int top);
+
+// The colour legend of the answer card at its place in the window: current,
+// unanswered, answered, marked; or marked first, as the operation section has it.
+Frame* addLegend(QWidget* window, const QString& frameName, int top, bool markedFirst = false);
+
 // The indicator beside option i: a letter badge over a circle, neutral or
 // chosen (the chosen option's badge and circle filled in ChosenOptionColor).
 struct Indicators {
@@ -137,14 +146,26 @@ public:
     // one of this window's, else the one on screen; 0 when there is none.
     int questionInHand() const;
 
-    // Every card button by its caption: answered or not. Marks go.
-    void repaintCard();
+    // Every card button by its caption: answered or not. Marks go, unless
+    // kept: then a marked button stays marked.
+    void repaintCard(bool keepMarks = false);
     // The section jump's reset: the first button current, the others
     // unanswered whatever their captions.
     void resetCard();
 
 protected:
     void Form_Load() override;
+    // Sizes the card's viewport and its scroll bar to the window.
+    void layOutCard();
+    // Brings question q on screen in a window whose options are one group
+    // lettered from A: verdict cleared, analysis hidden, card repainted with
+    // q current, stem and options written, and the stored letter chosen
+    // again, which judges it again.
+    void showLetterQuestion(int q, Label* stem, const ControlArray<OptionButton>& options, bool keepMarks);
+    // Judges the chosen option of such a group as the answer to the question
+    // in hand: stored letter, tile, section score, verdict in training mode,
+    // indicators and card caption.
+    void judgeLetter(const ControlArray<OptionButton>& options);
     // Brings question q of the window's section on screen: what a card click does.
     virtual void showQuestion(int q) = 0;
     // The stem label and the teal rule under it, in the question panel.

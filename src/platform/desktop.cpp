@@ -78,26 +78,27 @@ bool isWebOrMail(const QString& target)
 
 // Arguments always go as a list, never through a shell: paths hold
 // parentheses and Chinese text.
-void startDetached(const QStringList& command)
+bool startDetached(const QStringList& command)
 {
     if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
-        return;   // nothing installed for it: ignored, as the shell's result always was
-    QProcess::startDetached(command.first(), command.mid(1));
+        return false;   // nothing installed for it
+    return QProcess::startDetached(command.first(), command.mid(1));
 }
 } // namespace
 
-void DesktopShell::open(const QString& target, Show show, QWidget* owner)
+bool DesktopShell::open(const QString& target, Show show, QWidget* owner)
 {
 #ifdef _WIN32
     HWND hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
-    ShellExecuteW(hwnd, L"open", reinterpret_cast<LPCWSTR>(target.utf16()), nullptr, nullptr, static_cast<int>(show));
+    // Values above 32 are the shell's success.
+    return reinterpret_cast<INT_PTR>(ShellExecuteW(hwnd, L"open", reinterpret_cast<LPCWSTR>(target.utf16()), nullptr,
+                                                   nullptr, static_cast<int>(show))) > 32;
 #else
     Q_UNUSED(owner);
     Q_UNUSED(show);
     if (isWebOrMail(target))
-        startDetached({QStringLiteral("xdg-open"), target});
-    else
-        startDetached(programCommand(target));
+        return startDetached({QStringLiteral("xdg-open"), target});
+    return startDetached(programCommand(target));
 #endif
 }
 

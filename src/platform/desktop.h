@@ -11,7 +11,7 @@ public:
 
 class DesktopShell final : public ShellService {
 public:
-    void open(const QString& target, Show show, QWidget* owner) override;
+    bool open(const QString& target, Show show, QWidget* owner) override;
 };
 
 // Opens a folder in the file manager. A folder that is not there is named

@@ -35,11 +35,15 @@ public:
         QPointer<QWidget> owner;
         bool hadOwner;
     };
-    void open(const QString& target, Show show, QWidget* owner) override
+    // Records the call; a failing shell records it too and reports that
+    // nothing was started.
+    bool open(const QString& target, Show show, QWidget* owner) override
     {
         calls << Call{target, show, owner, owner != nullptr};
+        return !fails;
     }
     QList<Call> calls;
+    bool fails = false;
 };
 
 class FakeExplorer final : public ExplorerService {

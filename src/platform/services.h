@@ -48,9 +48,9 @@ class ShellService {
 public:
     virtual ~ShellService() = default;
     // The shell's "open" action on a web address, a mailto: link or a program's
-    // executable name. The result is not reported: a target nothing can open is
-    // ignored quietly. owner is the calling window, or nullptr.
-    virtual void open(const QString& target, Show show, QWidget* owner = nullptr) = 0;
+    // executable name. Whether anything was started is returned; a target
+    // nothing can open shows nothing. owner is the calling window, or nullptr.
+    virtual bool open(const QString& target, Show show, QWidget* owner = nullptr) = 0;
 };
 
 class ExplorerService {

@@ -12,6 +12,10 @@
 #include "mockexam/form65_exam.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/form1_operation_panel.h"
+#include "paper/form28_operation_section.h"
+#include "paper/form68_cloze_section.h"
+#include "paper/form71_paper_results.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form9_analysis.h"
@@ -117,6 +121,17 @@ Form16& openPaper(int n, bool examMode)
     return paper;
 }
 
+// The paper on its operation section, question 37 shown by its own button.
+Form28& openOperationSection(int n, bool examMode)
+{
+    Form16& single = openPaper(n, examMode);
+    Form28& operation = forms::get<Form28>();
+    operation.Command16(0)->click();
+    operation.Show();
+    single.Hide();
+    return operation;
+}
+
 namespace {
 // Chooses on the chapter study window; a chapter it has no option for
 // (computer basics) leaves the chapter chosen there.
@@ -212,6 +227,23 @@ const QList<Entry>& all()
              multiple.ShowMultipleChoiceQuestion(21);
              multiple.Show();
              single.Hide();
+         }},
+        {QStringLiteral("Form68"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 31"),
+         [](const Args& a) {
+             Form16& single = openPaper(a.set, a.examMode);
+             Form68& cloze = forms::get<Form68>();
+             cloze.ShowClozeQuestion(31);
+             cloze.Show();
+             single.Hide();
+         }},
+        {QStringLiteral("Form28"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 37"),
+         [](const Args& a) { openOperationSection(a.set, a.examMode); }},
+        {QStringLiteral("Form1"), QStringLiteral("compact panel of question 37, from the operation section's 小题板"),
+         [](const Args& a) { emit openOperationSection(a.set, a.examMode).Label47->Click(); }},
+        {QStringLiteral("Form71"), QStringLiteral("results of the paperless paper of --set N, reviewing question 1"),
+         [](const Args& a) {
+             openPaper(a.set, a.examMode).Hide();
+             forms::get<Form71>().Show();
          }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),

@@ -1,0 +1,82 @@
+#include "paper/form1_operation_panel.h"
+#include "common/forms/declare.h"
+#include "common/store.h"
+#include "paper/form28_operation_section.h"
+#include "shell/form9_analysis.h"
+
+using Module1::sheet;
+
+Form1::Form1()
+{
+    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer", .width = 9330,
+            .height = 3900, .back = 0xFFC0C0});
+
+    constexpr unsigned kGreen = 0xC0FFC0;
+    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kGreen);
+    Frame2->setBorder(Frame::Border::None);
+    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kGreen};
+    CONTROL(Label1, Frame2, .like = &word, .caption = "第", .at = {120, 60, 255, 255});
+    CONTROL(Label2, Frame2, .like = &word, .caption = "Label2", .at = {360, 60, 615, 255}, .fore = 0xFF,
+            .align = Qt::AlignCenter);
+    CONTROL(Label3, Frame2, .like = &word, .caption = "题", .at = {960, 60, 255, 255});
+    CONTROL(Label23, Frame2, .like = &word, .caption = "共", .at = {1560, 60, 255, 255});
+    CONTROL(Label24, Frame2, .like = &word, .caption = "44", .at = {1800, 60, 375, 255}, .fore = 0xFF,
+            .align = Qt::AlignCenter);
+    CONTROL(Label25, Frame2, .like = &word, .caption = "题", .at = {2160, 60, 255, 255});
+    const char* const moves[] = {"最前一题", "上一题", "下一题", "最后一题"};
+    for (int i = 0; i < 4; ++i)
+        CONTROL_AT(Command1, i, Frame2, .caption = QString::fromUtf8(moves[i]), .at = {3120 + 750 * i, 30, 735, 315},
+                   .back = 0xFFFF80);
+    CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = 0xFF0000,
+            .link = true);
+    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF);
+
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = vb::font(QStringLiteral("宋体"), 12),
+            .locked = true);
+    CONTROL(Command3, this, .caption = "Command3", .at = {1080, 3480, 2415, 375}, .back = 0x80C0FF);
+    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = 0x80C0FF);
+    CONTROL(Command2, this, .caption = "试题评析", .at = {7920, 3480, 975, 375}, .back = 0xC0E0FF);
+
+    createPopMenu(QStringLiteral("内容不可更改"));
+    guardRightClick(Text1);
+
+    on(Command2, &Form1::Command2_Click);
+    on(Command3, &Form1::Command3_Click);
+    on(Command5, &Form1::Command5_Click);
+    on(Label47, &Form1::Label47_Click);
+}
+
+void Form1::Form_Load()
+{
+    // The Windows task starts no program.
+    Command3->setVisible(sheet().currentQuestion.number() != 37);
+}
+
+void Form1::Command2_Click()
+{
+    Module1::Store& s = sheet();
+    const int q = s.currentQuestion.number();
+    Form9& analysis = forms::get<Form9>();
+    analysis.Text1->setText(s.AnswerKey()[q].text() + QStringLiteral("\r\n") + s.AnalysisText()[q].text());
+    analysis.Show();
+}
+
+void Form1::Command3_Click()
+{
+    Form28::OpenApplication(Command3->text());
+}
+
+void Form1::Command5_Click()
+{
+    Form28::OpenMaterialFolder();
+}
+
+void Form1::Label47_Click()
+{
+    Form28& section = forms::get<Form28>();
+    section.Label1->setText(Text1->text());
+    section.Label2->setText(Label2->text());
+    section.Command3->setText(Command3->text());
+    Hide();
+    section.Show();
+}

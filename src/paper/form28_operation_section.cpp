@@ -1,0 +1,313 @@
+#include "paper/form28_operation_section.h"
+#include "common/forms/declare.h"
+#include "common/set_keys.h"
+#include "common/store.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form1_operation_panel.h"
+#include "platform/services.h"
+#include "shell/form9_analysis.h"
+#include "shell/set_key.h"
+#include "typing/form34_exam_typing.h"
+#include <QIcon>
+
+using Module1::sheet;
+using mockexam::TaskType;
+
+namespace {
+
+constexpr unsigned kOrange = 0x80C0FF;
+constexpr unsigned kLightOrange = 0xC0E0FF;
+constexpr unsigned kWindowBack = 0xFFC0C0;
+constexpr int kTypes = mockexam::kTaskTypes - 1;   // the tree has no typing row here
+
+// Where the seven frames stand, stacked.
+constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
+
+// The open-application captions and the program each starts; the tile is
+// the question's, Word's chosen by CurrentQuestion.
+struct Launch {
+    const char* caption;
+    const char* program;
+    int tile;   // 0: 38 or 39 by CurrentQuestion
+};
+const Launch kLaunches[] = {
+    {"打开[Word]应用程序", "WINWORD", 0},      {"打开[Excel]应用程序", "EXCEL", 40},
+    {"打开[PowerPoint]应用程序", "POWERPNT", 41}, {"打开[Access]应用程序", "MSACCESS", 42},
+    {"打开[Ie]应用程序", "iexplore", 43},      {"打开[Outlook]应用程序", "OUTLOOK", 44},
+};
+
+} // namespace
+
+Form28::Form28()
+{
+    design({.caption = paper::windowCaption(), .width = 14835, .height = 9915, .back = kWindowBack});
+    setWindowIcon(QIcon(QStringLiteral(":/assets/paper_icon.png")));
+
+    buildTopBar(this, QStringLiteral("Frame1"), QStringLiteral("Label46"));
+    Frame1 = bar;
+    Label46 = handIn;
+    // The number line's fixed words give their names to the task text and
+    // the section list here.
+    TopBar::Label1->setObjectName(QStringLiteral("Label5"));
+    TopBar::Label3->setObjectName(QStringLiteral("Label6"));
+    TopBar::Label23->setObjectName(QStringLiteral("Label7"));
+
+    CONTROL(Frame8, this, .at = {0, 1320, 11055, 7935}, .back = 0xFFFFFF);
+    Frame8->setBorder(Frame::Border::Single);
+    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF, .font = vb::font(QStringLiteral("宋体"), 12),
+            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
+    // Below the visible part of the panel.
+    CONTROL(Frame3, Frame8, .at = {0, 8040, 11055, 855}, .back = 0xFF8080);
+    CONTROL(Command2, Frame3, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = kLightOrange);
+
+    Label33 = paper::addSectionRow(this, QStringLiteral("Frame21"), QStringLiteral("Label33"),
+                                   QStringLiteral("单选题(共40题)"), QStringLiteral("Image14"), 1320);
+    Label23 = paper::addSectionRow(this, QStringLiteral("Frame22"), QStringLiteral("Label23"),
+                                   QStringLiteral("多项选择题(共10题)"), QStringLiteral("Image15"), 1800);
+    Label22 = paper::addSectionRow(this, QStringLiteral("Frame23"), QStringLiteral("Label22"),
+                                   QStringLiteral("完形填空题(共5题)"), QStringLiteral("Image16"), 2280);
+    Label4 = paper::addSectionRow(this, QStringLiteral("Frame24"), QStringLiteral("Label4"),
+                                  QStringLiteral("中文录入题(共1题)"), QStringLiteral("Image17"), 2760);
+
+    // The seven frames: the rows of the tree, the own section unfolded.
+    struct Rows {
+        ControlArray<Label>* labels;
+        const char* label;
+        const char* frame;
+    };
+    const Rows rows[kTypes] = {{&Label21, "Label21", "Frame15"}, {&Label20, "Label20", "Frame14"},
+                               {&Label19, "Label19", "Frame13"}, {&Label17, "Label17", "Frame12"},
+                               {&Label3, "Label3", "Frame9"},    {&Label15, "Label15", "Frame11"},
+                               {&Label12, "Label12", "Frame6"}};
+    const auto panel = [&](int k, const char* name, TaskType own, const std::array<int, mockexam::kTaskTypes>& tops) {
+        std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
+        for (int t = 0; t < kTypes; ++t) {
+            const QString frame = QString::fromLatin1(rows[t].frame);
+            names[size_t(t)] = {arrayName(frame, k), arrayName(QStringLiteral("Image") + frame, k),
+                                arrayName(QString::fromLatin1(rows[t].label), k)};
+        }
+        auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, names, kPanelPlace, false);
+        for (int t = 0; t < kTypes; ++t)
+            rows[t].labels->add(k, p->caption(TaskType(t)));
+        // This paper has two Internet tasks to count in the tree.
+        p->caption(TaskType::Internet)->setText(QStringLiteral("Internet应用(共2题)"));
+        return p;
+    };
+    Frame5 = panel(0, "Frame5", TaskType::Os, {0, 1200, 1680, 2160, 2640, 3120, 3600, 0});
+    Frame7 = panel(1, "Frame7", TaskType::Word, {0, 480, 2160, 2640, 3120, 3600, 4080, 0});
+    Frame16 = panel(2, "Frame16", TaskType::Excel, {0, 480, 960, 2160, 2640, 3120, 3600, 0});
+    Frame17 = panel(3, "Frame17", TaskType::PowerPoint, {0, 480, 960, 1440, 2760, 3240, 3720, 0});
+    Frame18 = panel(4, "Frame18", TaskType::Internet, {0, 480, 960, 1440, 1920, 2400, 3720, 0});
+    Frame19 = panel(5, "Frame19", TaskType::Outlook, {0, 480, 960, 1440, 1920, 2400, 2880, 0});
+    Frame20 = panel(6, "Frame20", TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 0});
+
+    const forms::Design* button = &TaskPanel::taskButton();
+    const forms::Design* number = &TaskPanel::taskNumber();
+    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {720, 840, 2655, 255});
+    CONTROL(Label31, Frame5, .like = number, .caption = "37", .at = {360, 840, 255, 255});
+    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 2655, 255});
+    CONTROL(Label42, Frame7, .like = number, .caption = "38", .at = {360, 1320, 255, 255});
+    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 2655, 255});
+    CONTROL(Label49, Frame7, .like = number, .caption = "39", .at = {360, 1800, 255, 255});
+    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 2655, 255});
+    CONTROL(Label43, Frame16, .like = number, .caption = "40", .at = {360, 1800, 255, 255});
+    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 2655, 255});
+    CONTROL(Label45, Frame17, .like = number, .caption = "41", .at = {360, 2280, 255, 255});
+    CONTROL(Command15, Frame20, .like = button, .at = {720, 2760, 2655, 255});
+    CONTROL(Label18, Frame20, .like = number, .caption = "42", .at = {360, 2760, 255, 255});
+    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 2655, 255});
+    CONTROL(Label61, Frame18, .like = number, .caption = "43", .at = {360, 3240, 255, 255});
+    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 2655, 255});
+    CONTROL(Label63, Frame19, .like = number, .caption = "44", .at = {360, 3720, 255, 255});
+    for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        p->setVisible(false);
+
+    Frame4 = paper::addLegend(this, QStringLiteral("Frame4"), 9240, true);
+
+    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 2415, 495}, .back = kOrange);
+    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = kOrange);
+    CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = kLightOrange);
+    CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = 0xC0FFC0, .fore = 0xFF0000,
+            .align = Qt::AlignCenter, .link = true);
+
+    on(Command16, &Form28::Command16_Click);
+    on(Command17, &Form28::Command17_Click);
+    on(Command18, &Form28::Command18_Click);
+    on(Command19, &Form28::Command19_Click);
+    on(Command20, &Form28::Command20_Click);
+    on(Command21, &Form28::Command21_Click);
+    on(Command15, &Form28::Command15_Click);
+    on(Command4, &Form28::Command4_Click);
+    on(Command2, &Form28::Command4_Click);
+    on(Command3, &Form28::Command3_Click);
+    on(Command5, &Form28::Command5_Click);
+    on(Image4, &Form28::Image4_Click);
+    on(Label47, &Form28::Label47_Click);
+}
+
+QString Form28::LegacyCandidateFolder()
+{
+    return QStringLiteral("c:\\exam\\1501001");
+}
+
+void Form28::Form_Load()
+{
+    paper::enterCandidateFolder(LegacyCandidateFolder());
+}
+
+// --- Question buttons ----------------------------------------------------------
+
+void Form28::showTask(int q)
+{
+    Module1::Store& s = sheet();
+    s.currentQuestion = q;
+    Label1->setText(s.QuestionStem()[q].text());
+    Label2->setText(QString::number(q));
+}
+
+void Form28::showFrame(TaskPanel* shown)
+{
+    for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        p->setVisible(p == shown);
+}
+
+void Form28::Command16_Click(int)
+{
+    paper::hideAnalysis();
+    showTask(37);
+    showFrame(Frame5);
+    Command16(0)->setGraphicalBackColor(paper::CurrentQuestionColor);
+    Command3->setVisible(false);
+}
+
+void Form28::Command17_Click(int index)
+{
+    paper::hideAnalysis();
+    Command17(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    showTask(38 + index);
+    Command17(index)->setGraphicalBackColor(paper::CurrentQuestionColor);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[Word]应用程序"));
+}
+
+void Form28::Command18_Click(int)
+{
+    paper::hideAnalysis();
+    showTask(40);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[Excel]应用程序"));
+}
+
+void Form28::Command19_Click(int)
+{
+    paper::hideAnalysis();
+    showTask(41);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[PowerPoint]应用程序"));
+}
+
+void Form28::Command15_Click()
+{
+    paper::hideAnalysis();
+    showTask(42);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[Access]应用程序"));
+}
+
+void Form28::Command20_Click(int)
+{
+    paper::hideAnalysis();
+    Command20(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    showTask(43);
+    Command20(0)->setGraphicalBackColor(paper::CurrentQuestionColor);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[Ie]应用程序"));
+}
+
+void Form28::Command21_Click()
+{
+    paper::hideAnalysis();
+    showTask(44);
+    Command3->setVisible(true);
+    Command3->setText(QStringLiteral("打开[Outlook]应用程序"));
+}
+
+// --- Steps, program, folder, mark ----------------------------------------------
+
+void Form28::Command4_Click()
+{
+    Form9& steps = forms::get<Form9>();
+    steps.Text1->setText(QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[sheet().currentQuestion.number()].text());
+    steps.Show();
+}
+
+void Form28::OpenApplication(const QString& caption)
+{
+    for (const Launch& launch : kLaunches) {
+        if (caption != QString::fromUtf8(launch.caption))
+            continue;
+        if (!platform::services().shell->open(QString::fromLatin1(launch.program), platform::Show::Maximized, nullptr))
+            return;   // nothing started: nothing was attempted either
+        int tile = launch.tile;
+        if (tile == 0) {
+            const int q = sheet().currentQuestion.number();
+            tile = q == 38 || q == 39 ? q : 0;
+        }
+        if (tile)
+            paper::writeTile(tile, paper::AttemptedColor);
+        return;
+    }
+}
+
+QString Form28::MaterialFolderCommand(const QString& setKey)
+{
+    if (sets::number(setKey) == 0)
+        return QString();
+    return QStringLiteral("explorer /n,C:\\Norvane\\素材\\模拟考试\\") + setKey;
+}
+
+void Form28::OpenMaterialFolder()
+{
+    const int q = sheet().currentQuestion.number();
+    if (q >= 37 && q <= 44)
+        paper::writeTile(q, paper::AttemptedColor);
+    const QString command = MaterialFolderCommand(shell::selectedSetKey());
+    if (!command.isEmpty())
+        platform::services().explorer->run(command);
+}
+
+void Form28::Command3_Click()
+{
+    OpenApplication(Command3->text());
+}
+
+void Form28::Command5_Click()
+{
+    OpenMaterialFolder();
+}
+
+void Form28::Image4_Click()
+{
+    Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
+                               Command19(0), Command15,    Command20(0), Command21};
+    const int q = sheet().currentQuestion.number();
+    if (q >= 37 && q <= 44)
+        buttons[q - 37]->setGraphicalBackColor(paper::MarkedQuestionColor);
+}
+
+// --- The compact panel -----------------------------------------------------------
+
+void Form28::Label47_Click()
+{
+    // The first touch of the panel loads it, seeing the question of this moment.
+    Form1& compact = forms::get<Form1>();
+    compact.Text1->setText(Label1->text());
+    compact.Label2->setText(Label2->text());
+    compact.Label46->setText(Label46->text());
+    compact.Command3->setText(Command3->text());
+    compact.Show();
+    forms::get<Form16>().Hide();
+    forms::get<Form34>().Hide();
+    Hide();
+}

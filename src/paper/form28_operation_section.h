@@ -1,0 +1,93 @@
+#pragma once
+#include "common/forms/controls.h"
+#include "common/forms/form.h"
+#include "mockexam/task_panel.h"
+#include "paper/paper_frame.h"
+
+// The operation section of the paperless paper, questions 37 to 44: the task
+// text of one question at a time, the tree of the seven operation sections
+// with the buttons of the section in hand, and the buttons that start the
+// task's program, open the set's material folder and show the model steps.
+// It judges nothing: starting a program or opening the folder marks the
+// question's tile as attempted. "小题板" hands over to the compact panel.
+class Form28 : public Form, public paper::TopBar {
+    Q_OBJECT
+public:
+    Form28();
+
+    Frame* Frame1;                 // the top bar
+    Label* Label46;                // the hand-in label, HandInCaption
+    Frame* Frame8;                 // the task panel
+    Label* Label1;                 // task text
+    Frame* Frame3;                 // the bar under the visible part of the task panel
+    Button* Command2;              // 试题评析, as Command4
+    // The other sections of the paper.
+    Label* Label33;                // 单选题(共40题)
+    Label* Label23;                // 多项选择题(共10题)
+    Label* Label22;                // 完形填空题(共5题)
+    Label* Label4;                 // 中文录入题(共1题)
+    // The seven operation frames at one place, one visible at a time.
+    TaskPanel* Frame5;             // 37 Windows
+    TaskPanel* Frame7;             // 38, 39 Word
+    TaskPanel* Frame16;            // 40 Excel
+    TaskPanel* Frame17;            // 41 PowerPoint
+    TaskPanel* Frame18;            // 43 Internet
+    TaskPanel* Frame19;            // 44 Outlook
+    TaskPanel* Frame20;            // 42 Access
+    // The tree rows of every frame, element k in frame k.
+    ControlArray<Label> Label21, Label20, Label19, Label17, Label3, Label15, Label12;
+    ControlArray<Button> Command16;   // 37
+    ControlArray<Button> Command17;   // 38, 39
+    ControlArray<Button> Command18;   // 40
+    ControlArray<Button> Command19;   // 41
+    ControlArray<Button> Command20;   // 43
+    Button* Command21;                // 44
+    Button* Command15;                // 42
+    Label* Label31;
+    Label* Label42;
+    Label* Label49;
+    Label* Label43;
+    Label* Label45;
+    Label* Label61;
+    Label* Label63;
+    Label* Label18;
+    // The legend.
+    Frame* Frame4;
+    // The bottom row.
+    Button* Command3;              // open the task's program (OpenApplicationCaption)
+    Button* Command5;              // 打开考生文件夹
+    Button* Command4;              // 试题评析
+    Label* Label47;                // 小题板
+
+    // The candidate folder the window enters when it loads.
+    static QString LegacyCandidateFolder();
+    // Starts the program named by an open-application caption, compared
+    // exactly, maximised; on a real start the tile of its question is marked
+    // attempted (Word's by CurrentQuestion, 38 or 39). Any other caption, or a
+    // start that fails, does nothing more.
+    static void OpenApplication(const QString& caption);
+    // Marks the tile of CurrentQuestion (37..44) attempted and opens the
+    // material folder of the set chosen, for the keys of sets 1 to 20 only.
+    static void OpenMaterialFolder();
+    // The folder command for a set key, or an empty text for no set.
+    static QString MaterialFolderCommand(const QString& setKey);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void showTask(int q);
+    void showFrame(TaskPanel* shown);
+    void Command16_Click(int index);
+    void Command17_Click(int index);
+    void Command18_Click(int index);
+    void Command19_Click(int index);
+    void Command20_Click(int index);
+    void Command21_Click();
+    void Command15_Click();
+    void Command4_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Image4_Click();
+    void Label47_Click();
+};

@@ -1,0 +1,57 @@
+#include "paper/form68_cloze_section.h"
+#include "common/forms/declare.h"
+
+namespace {
+
+const paper::SectionLayout kLayout{14715, 10125, 2, 2880, 2880, 31, 5, 0xFFFFFF, 240};
+
+} // namespace
+
+Form68::Form68() : SectionWindow(kLayout)
+{
+    Label66 = addStem(QStringLiteral("Label66"), 120, 120, 10695, 3975);
+    Line1 = addRule(QStringLiteral("Line1"), 4320);
+
+    const QFont font = vb::font(QStringLiteral("宋体"), 12);
+    for (int i = 0; i < 5; ++i) {
+        const int top = 4440 + 600 * i;
+        addIndicator(Frame6, i + 1, 360, 240, top + 120);
+        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10335, 495}, .back = 0x80000005, .fore = 0x80000008,
+                   .font = font);
+    }
+    Label34 = findChild<Label*>(QStringLiteral("Label34"));
+    Label35 = findChild<Label*>(QStringLiteral("Label35"));
+    Label36 = findChild<Label*>(QStringLiteral("Label36"));
+    Label11 = findChild<Label*>(QStringLiteral("Label11"));
+    Label12 = findChild<Label*>(QStringLiteral("Label12"));
+
+    on(Option1, &Form68::Option1_Click);
+    on(Image4, &Form68::Image4_Click);
+}
+
+void Form68::Form_Load()
+{
+    // Only the card's viewport is sized: the analysis button, the card
+    // colours and the folder stay as designed until a question is written.
+    layOutCard();
+    // Five buttons fit the band between the section rows: nothing to scroll.
+    VScroll1->setVisible(false);
+}
+
+void Form68::ShowClozeQuestion(int q)
+{
+    showLetterQuestion(q, Label66, Option1, true);
+}
+
+void Form68::Option1_Click(int)
+{
+    judgeLetter(Option1);
+}
+
+void Form68::Image4_Click()
+{
+    // The question on screen is marked, also after another window has moved
+    // CurrentQuestion away from the cloze section.
+    if (Button* button = cardButton(questionInHand()))
+        button->setGraphicalBackColor(paper::MarkedQuestionColor);
+}
