@@ -420,10 +420,8 @@ void writeTile(int q, unsigned color)
 {
     if (q < 1 || q > 44)
         return;
-    const bool created = !forms::isLoaded<Form71>();
+    // Loading the results window leaves CurrentQuestion as it is.
     vb::setBackColor(forms::get<Form71>().Label10(q), color);
-    if (created)
-        sheet().currentQuestion = q;
 }
 
 void recordVerdict(int q, judge::Verdict verdict)

@@ -188,8 +188,8 @@ QString storedLetters(int q);
 // (with training mode) when it is not loaded.
 bool trainingMode();
 
-// Writes the results tile of question q (1..44). A write that loads the
-// results window leaves CurrentQuestion on q. Any other q is left alone.
+// Writes the results tile of question q (1..44), loading the results window
+// when needed, which leaves CurrentQuestion as it is. Any other q is left alone.
 void writeTile(int q, unsigned color);
 
 // Records the verdict on question q and derives the section score from the
