@@ -54,17 +54,9 @@ Form71::Form71()
         }
     }
 
-    CONTROL(Frame6, this, .caption = "说明", .at = {6720, 120, 2175, 3975});
-    static const forms::Design legend{.at = {240, 0, 975, 255}, .back = 0xFFFFFF};
-    static const forms::Design swatch{.at = {1320, 0, 375, 255}};
-    CONTROL(Label8, Frame6, .like = &legend, .caption = "已做试题：", .at = {240, 480, 975, 255});
-    CONTROL(Label9, Frame6, .like = &swatch, .at = {1320, 480, 375, 255}, .back = paper::AttemptedColor);
-    CONTROL(Label11, Frame6, .like = &legend, .caption = "未做试题：", .at = {240, 960, 975, 255});
-    CONTROL(Label63, Frame6, .like = &swatch, .at = {1320, 960, 375, 255}, .back = paper::UntouchedTileColor);
-    CONTROL(Label7, Frame6, .like = &legend, .caption = "做对试题：", .at = {240, 1440, 975, 255});
-    CONTROL(Label65, Frame6, .like = &swatch, .at = {1320, 1440, 375, 255}, .back = paper::RightAnswerColor);
-    CONTROL(Label6, Frame6, .like = &legend, .caption = "做错试题：", .at = {240, 1920, 975, 255});
-    CONTROL(Label67, Frame6, .like = &swatch, .at = {1320, 1920, 375, 255}, .back = paper::WrongAnswerColor);
+    // The legend: a caption on white and a swatch of the colour it explains.
+    declareLegend(this, 3975,
+                  {paper::AttemptedColor, paper::UntouchedTileColor, paper::RightAnswerColor, paper::WrongAnswerColor});
 
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
     static const forms::Design score{.at = {840, 0, 855, 375}, .fore = 0xFF, .font = vb::font(QStringLiteral("黑体"), 15.75, true)};

@@ -1,13 +1,14 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "shell/results_legend.h"
 
 // "无纸化考试模考结果": the results window of the paperless paper. While the
 // paper runs it stays hidden and gathers the status tile of every question,
 // which the judging colours: the only record of right and wrong answers.
 // After the hand-in it shows the tiles and the section scores, and reviews
 // any question with its key and explanation, or its model steps.
-class Form71 : public Form {
+class Form71 : public Form, public ResultsLegend {
     Q_OBJECT
 public:
     Form71();
@@ -18,16 +19,6 @@ public:
     Frame* Frame9;                 // typing, 36
     Frame* Frame8;                 // operation, 37 to 44
     ControlArray<Label> Label10;   // PaperStatusTiles, 1 to 44
-    // The legend.
-    Frame* Frame6;
-    Label* Label8;
-    Label* Label9;
-    Label* Label11;
-    Label* Label63;
-    Label* Label7;
-    Label* Label65;
-    Label* Label6;
-    Label* Label67;
     // The scores, written by the hand-in, and the note on the operation tasks.
     Frame* Frame7;
     Label* Label1;

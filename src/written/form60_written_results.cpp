@@ -28,17 +28,8 @@ Form60::Form60()
                        .at = {240 + 360 * (i - row.first), row.top, 255, 255}, .align = Qt::AlignCenter, .link = true);
 
     // The legend: a caption on white and a swatch of the colour it explains.
-    const forms::Design legend{.back = 0xFFFFFF};
-    const forms::Design swatch{.border = true};
-    CONTROL(Frame6, this, .caption = "说明", .at = {6720, 120, 2175, 3255});
-    CONTROL(Label8, Frame6, .like = &legend, .caption = "已做试题：", .at = {240, 480, 975, 255});
-    CONTROL(Label9, Frame6, .like = &swatch, .at = {1320, 480, 375, 255}, .back = written::AttemptedColor);
-    CONTROL(Label11, Frame6, .like = &legend, .caption = "未做试题：", .at = {240, 960, 975, 255});
-    CONTROL(Label63, Frame6, .like = &swatch, .at = {1320, 960, 375, 255}, .back = written::UntouchedTileColor);
-    CONTROL(Label7, Frame6, .like = &legend, .caption = "做对试题：", .at = {240, 1440, 975, 255});
-    CONTROL(Label65, Frame6, .like = &swatch, .at = {1320, 1440, 375, 255}, .back = written::RightAnswerColor);
-    CONTROL(Label6, Frame6, .like = &legend, .caption = "做错试题：", .at = {240, 1920, 975, 255});
-    CONTROL(Label67, Frame6, .like = &swatch, .at = {1320, 1920, 375, 255}, .back = written::WrongAnswerColor);
+    declareLegend(this, 3255,
+                  {written::AttemptedColor, written::UntouchedTileColor, written::RightAnswerColor, written::WrongAnswerColor});
 
     const forms::Design score{.fore = 0xFF, .font = vb::font("黑体", 15.75, true)};
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 3480, 1935, 2655});

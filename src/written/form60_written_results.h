@@ -1,13 +1,14 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "shell/results_legend.h"
 
 // "笔试模考结果": the result sheet of the written paper. While the paper is
 // worked its 55 tiles are the only record of how each item went (the
 // section windows colour them; the first colouring creates the sheet,
 // hidden). The hand-in writes the two scores and shows the sheet, which then
 // reviews any item by its tile or by stepping. "返回" ends the paper.
-class Form60 : public Form {
+class Form60 : public Form, public ResultsLegend {
     Q_OBJECT
 public:
     Form60();
@@ -16,15 +17,6 @@ public:
     Frame* Frame2;                 // fill-in tiles
     Frame* Frame3;                 // short-answer tiles
     ControlArray<Label> Label10;   // tiles 1..55
-    Frame* Frame6;                 // 说明
-    Label* Label8;
-    Label* Label9;
-    Label* Label11;
-    Label* Label63;
-    Label* Label7;
-    Label* Label65;
-    Label* Label6;
-    Label* Label67;
     Frame* Frame7;                 // 本次考试得分
     Label* Label1;
     Label* Label2;                 // single-choice score
