@@ -433,9 +433,28 @@ private slots:
         QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
 
         platform::FakeShell shell;
-        shell.open(QStringLiteral("mailto:a@b.cn"), platform::Show::Normal, nullptr);
+        QVERIFY(shell.open(QStringLiteral("mailto:a@b.cn"), platform::Show::Normal, nullptr));
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].show, platform::Show::Normal);
+        // A failing shell is asked all the same and says nothing started.
+        shell.fails = true;
+        QVERIFY(!shell.open(QStringLiteral("EXCEL"), platform::Show::Maximized, nullptr));
+        QCOMPARE(shell.calls.size(), 2);
+    }
+
+    // The desktop's program start says so when it started nothing.
+    void desktopShellReportsNothingStarted_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("unknown program") << "calc";
+        QTest::newRow("a shell line is no name") << "notepad; rm -rf ~";
+        QTest::newRow("empty") << "";
+    }
+    void desktopShellReportsNothingStarted()
+    {
+        QFETCH(QString, target);
+        platform::DesktopShell shell;
+        QVERIFY(!shell.open(target, platform::Show::Maximized, nullptr));
     }
 };
 
