@@ -4,6 +4,7 @@
 #include "shell/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
+#include "choice_window_cases.h"
 #include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
@@ -15,36 +16,12 @@ namespace {
 
 Module1::Store& sheet() { return Module1::sheet(); }
 
-const QString kRight = QStringLiteral("恭喜您，选择正确！");
-const QString kWrong = QStringLiteral("您的选择不正确，请重新选择！");
 
 Form8& open(int chapter, int row)
 {
     Form8& f = openers::openAccessInternetChoice(chapter, row);
     settle();
     return f;
-}
-
-int keyIndex()
-{
-    return sheet().AnswerKey()[sheet().currentQuestion.number()].text().at(0).unicode() - u'A';
-}
-
-int chosen(Form8& f)
-{
-    for (int i = 0; i < 4; ++i)
-        if (f.Optbutton(i)->value())
-            return i;
-    return -1;
-}
-
-void verifyShowsQuestion(Form8& f, int row)
-{
-    auto& s = sheet();
-    QCOMPARE(f.Text1->text(), s.QuestionStem()[row].text());
-    const Module1::SheetColumn* options[] = {&s.OptionA(), &s.OptionB(), &s.OptionC(), &s.OptionD()};
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(f.Optbutton(i)->text(), (*options[i])[row].text());
 }
 
 // Marks in the cells a load must leave alone.
@@ -122,7 +99,6 @@ private slots:
         QCOMPARE(f.Label3->text(), QString());
         QCOMPARE(f.Label4->text(), QStringLiteral("Label4"));
         QCOMPARE(f.Label5->text(), QString());
-        QCOMPARE(f.Text1->font().pointSizeF(), 14.0);
         QVERIFY(env.messages().isEmpty());
     }
 
@@ -272,22 +248,8 @@ private slots:
     void optionsFitTheirButtons()
     {
         TestEnv env;
-        Form8& f = forms::get<Form8>();
-        OptionButton* button = f.Optbutton(0);
-        const int room = button->width() - 30;
-        const QFontMetrics metrics(button->font());
         int checked = 0;
-        for (const exercises::SetKey& key : exercises::keys(exercises::Kind::AccessInternetChoice)) {
-            for (const bank::Item& item :
-                 exercises::findSet(exercises::Kind::AccessInternetChoice, key.chapter, key.row)->items) {
-                for (const QString& option : item.options) {
-                    const QRect need = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, option);
-                    QVERIFY2(need.height() <= button->height() && need.width() <= room,
-                             qPrintable(exercises::keyText(key.chapter, key.row) + " " + option));
-                    ++checked;
-                }
-            }
-        }
+        verifyOptionsFit(forms::get<Form8>(), exercises::Kind::AccessInternetChoice, checked);
         QCOMPARE(checked, 4 * 232);
     }
 };

@@ -4,6 +4,7 @@
 #include "shell/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
+#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
 
@@ -76,18 +77,7 @@ private slots:
 
     // Navigation: the question line is empty while a refused move's message
     // is up, and the stem is back afterwards.
-    void navigation_data()
-    {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("back from 1") << 1 << 0 << 1 << kBack;
-        QTest::newRow("on from 1") << 1 << 1 << 2 << QString();
-        QTest::newRow("back from 4") << 4 << 0 << 3 << QString();
-        QTest::newRow("on to the last") << 5 << 1 << 6 << QString();
-        QTest::newRow("on from the last") << 6 << 1 << 6 << kLast;
-    }
+    void navigation_data() { addNavigationRows(6, kLast, kBack); }
 
     void navigation()
     {
@@ -105,17 +95,8 @@ private slots:
         QCOMPARE(sheet().currentQuestion.number(), to);
         QCOMPARE(f.Label5->text(), sheet().QuestionStem()[to].text());
         QCOMPARE(f.Text1->font().pointSizeF(), 14.0);
-        if (message.isEmpty()) {
-            QVERIFY(env.messageBox.shown.isEmpty());
-            return;
-        }
-        QCOMPARE(env.messageBox.shown.size(), 1);
-        const platform::MessageRequest& box = env.messageBox.shown.first();
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.title, QStringLiteral("提示"));
-        QVERIFY(box.buttons == platform::Buttons::Ok);
-        QVERIFY(box.icon == platform::Icon::None);
-        QCOMPARE(lineAtMessage, QString());
+        verifyPrompt(env, message);
+        QCOMPARE(lineAtMessage, message.isEmpty() ? QStringLiteral("no message") : QString());
     }
 
     // The answer box holds one text for all questions.
