@@ -6,13 +6,20 @@
 // reported as medians and their ratio, the first (cold) switch apart, as it
 // also parses the chapter's single-choice file.
 //
+// Then, against the same empty window: loading every single-choice set of
+// the Access and Internet chapters into the store (the first time with the
+// two chapter files read), and "选择题" of the short answers on Access exam
+// point 0 up to the Access and Internet window painted with its 48 rows.
+//
 //   bench_exercise_switch [rounds] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
 #include "exercises/form5_fill_in_exercises.h"
+#include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
+#include "exercises/form8_access_internet_choice.h"
 #include "shell/openers.h"
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +43,30 @@ double switchMs(int chapter, int point)
     const double ms = bench::msUntilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
                                             [] { return &forms::get<Form6>(); });
     forms::get<Form6>().Unload();
+    settle();
+    return ms;
+}
+
+// Writes all thirteen Access and Internet single-choice sets in turn.
+double loadAllAccessInternetMs()
+{
+    QElapsedTimer t;
+    t.start();
+    for (const exercises::SetKey& key : exercises::keys(exercises::Kind::AccessInternetChoice))
+        exercises::loadSet(exercises::Kind::AccessInternetChoice, key.chapter, key.row, Module1::sheet());
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Opens the short answers of Access exam point 0 (not timed), then times
+// "选择题" up to the Access and Internet window's first paint.
+double handOverMs()
+{
+    Form26& shortAnswers = openers::openShortAnswer(6, 0);
+    settle();
+    const double ms = bench::msUntilPainted(
+        [&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
+        [] { return &forms::get<Form8>(); });
+    forms::get<Form8>().Unload();
     settle();
     return ms;
 }
@@ -76,6 +107,27 @@ int main(int argc, char** argv)
     std::printf("\"选择题\" to single-choice window painted (median of %d): empty window %.2f ms, "
                 "single-choice window %.2f ms, ratio %.2f\n",
                 rounds, e, s, s / e);
+
+    const double coldLoad = loadAllAccessInternetMs();
+    const double coldHandOver = handOverMs();
+    const int accessRows = Module1::sheet().questionCount.number();
+    std::vector<double> loadTimes, handOverTimes, emptyAgain;
+    for (int i = 0; i < rounds; ++i) {
+        emptyAgain.push_back(emptyWindowMs());
+        loadTimes.push_back(loadAllAccessInternetMs());
+        handOverTimes.push_back(handOverMs());
+    }
+    if (!desktop.messageBox.shown.isEmpty() || accessRows != 48) {
+        std::fprintf(stderr, "the hand-over showed messages or loaded %d rows\n", accessRows);
+        return 1;
+    }
+    const double e2 = median(emptyAgain), l = median(loadTimes), h = median(handOverTimes);
+    std::printf("all 13 Access and Internet single-choice sets loaded: first (files read) %.2f ms, "
+                "median %.2f ms, ratio to the empty window %.2f\n",
+                coldLoad, l, l / e2);
+    std::printf("\"选择题\" of the short answers to the Access window painted (%d rows): first %.2f ms, "
+                "median %.2f ms against the empty window %.2f ms, ratio %.2f\n",
+                accessRows, coldHandOver, h, e2, h / e2);
     forms::resetForTests();
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "exercises/exercise_group.h"
 #include "common/forms/declare.h"
 #include "exercises/form5_fill_in_exercises.h"
+#include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
+#include "exercises/form8_access_internet_choice.h"
 #include "shell/question_steps.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
@@ -42,9 +44,14 @@ Header header(Form5& window)
     return {window.Label6, window.Label3, window.List1, FillInRow};
 }
 
-Header header(Form6& window)
+Header header(ChoiceWindow& window)
 {
     return {window.Label3, window.Label4, window.List1, SingleChoiceRow};
+}
+
+Header header(Form26& window)
+{
+    return {window.Label3, window.Label4, window.List1, ShortAnswerRow};
 }
 
 Header header(Form7& window)
@@ -76,9 +83,14 @@ void switchType(Form& window, const Header& own, int row)
     case SingleChoiceRow:
         if (chapterChosen(1, 5))
             open<Form6>(captions, &window);
+        else if (own.ownRow == ShortAnswerRow || chapterChosen(6, 7))
+            open<Form8>(captions, &window);
         break;
     case FillInRow:
         open<Form5>(captions, &window);
+        break;
+    case ShortAnswerRow:
+        open<Form26>(captions, &window);
         break;
     case OperationRow:
         open<Form7>(captions, &window);
@@ -100,9 +112,9 @@ void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QStrin
 }
 
 void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QString& headingName,
-                     const QFont& headingFont, ListBox*& list)
+                     const QFont& headingFont, ListBox*& list, const QString& frameName)
 {
-    forms::declare(frame, window, QStringLiteral("Frame3"), {.at = {7920, 1080, 2160, 3615}});
+    forms::declare(frame, window, frameName, {.at = {7920, 1080, 2160, 3615}});
     forms::declare(heading, frame, headingName,
                    {.caption = "习题类型", .at = {120, 240, 1920, 375}, .font = headingFont, .align = Qt::AlignCenter});
     forms::declare(list, frame, QStringLiteral("List1"), {.at = {120, 720, 1920, 2655}, .font = vb::font("宋体", 12)});

@@ -5,9 +5,10 @@
 #include "exercises/data/exercise_sets.h"
 #include <QStringList>
 
+class ChoiceWindow;
 class Form5;
-class Form6;
 class Form7;
+class Form26;
 
 // What the windows of the chapter theory exercises share. They reach one
 // another, and the operation exercises, only through their lists of exercise
@@ -46,7 +47,8 @@ struct Header {
     int ownRow = -1;
 };
 Header header(Form5& window);
-Header header(Form6& window);
+Header header(ChoiceWindow& window);
+Header header(Form26& window);
 Header header(Form7& window);
 
 // Empties the list, writes the header, adds the rows and selects the
@@ -74,9 +76,10 @@ void open(const Captions& captions, Form* source)
 // and its own row: that row only shows the window again; another row opens
 // its window on the same chapter and exam point, with the window's captions,
 // and leaves the window. "选择题" leads to the single-choice window of the
-// chapters up to PowerPoint; the Access and Internet chapters' own
-// single-choice window and the short answers are not part of this edition
-// yet, so those rows do nothing. A row outside the list does nothing.
+// chapters up to PowerPoint or to that of the Access and Internet chapters,
+// by the chosen chapter; with no chapter chosen it leads nowhere, except from
+// the short answers, whose switch knows only "up to PowerPoint" and
+// "otherwise". A row outside the list does nothing.
 void switchType(Form& window, const Header& own, int row);
 
 // The top bar of the group's windows, Frame2: the chapter caption at the
@@ -85,10 +88,10 @@ void switchType(Form& window, const Header& own, int row);
 void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QString& chapterName, Label*& examPoint,
                    const QString& examPointName);
 
-// The exercise-type list at the right, Frame3: its heading "习题类型" and
-// List1 under it.
+// The exercise-type list at the right, in its frame (Frame3 unless the
+// window names it otherwise): its heading "习题类型" and List1 under it.
 void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QString& headingName,
-                     const QFont& headingFont, ListBox*& list);
+                     const QFont& headingFont, ListBox*& list, const QString& frameName = QStringLiteral("Frame3"));
 
 // "上一题" (index 0) or "下一题" (index 1) of the group's windows: a step
 // back from question 1 stays there with the message that points to

@@ -1,45 +1,9 @@
 #pragma once
-#include "common/forms/controls.h"
-#include "common/forms/form.h"
+#include "exercises/choice_window.h"
 
-// "选择题": the single-choice questions of the exam point chosen on the
-// chapter study window, for the chapters up to PowerPoint. A choice is judged
-// the moment it is made; after a right one "试题评析" offers the key and the
-// explanation. Nothing is scored or kept. Its load is the single-choice bank.
-class Form6 : public Form {
+// "选择题" of the chapters up to PowerPoint.
+class Form6 : public ChoiceWindow {
     Q_OBJECT
 public:
-    Form6();
-
-    // Header, written by the window that opens this one.
-    Frame* Frame2;
-    Label* Label3;    // chapter
-    Label* Label4;    // exam point
-
-    Frame* Frame1;
-    TextBox* Text1;                        // question
-    ControlArray<OptionButton> Optbutton;  // options A to D
-    Label* Label5;                         // verdict
-    Button* Command2;                      // 试题评析
-
-    Frame* Frame3;
-    Label* Label2;    // 习题类型
-    ListBox* List1;   // exercise types
-
-    ControlArray<Button> cmd;   // 0 上一题, 1 下一题
-    Button* Command5;           // 返回
-
-protected:
-    void Form_Load() override;
-    // The close box leads back to the chapter study window, as "返回" does:
-    // closing must never leave the program with only hidden windows.
-    void onCloseBox() override { Command5_Click(); }
-
-private:
-    void showQuestion(int row);
-    void cmd_Click(int index);
-    void Optbutton_Click();
-    void Command2_Click();
-    void Command5_Click();
-    void List1_Click();
+    Form6() : ChoiceWindow(exercises::Kind::SingleChoice) {}
 };

@@ -6,7 +6,9 @@
 #include "banks/form75_operation_bank_13_20.h"
 #include "exercises/exercise_group.h"
 #include "exercises/form5_fill_in_exercises.h"
+#include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
+#include "exercises/form8_access_internet_choice.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -186,6 +188,16 @@ Form6& openSingleChoice(int chapter, int row)
     return openTheoryExercises<Form6>(chapter, row);
 }
 
+Form8& openAccessInternetChoice(int chapter, int row)
+{
+    return openTheoryExercises<Form8>(chapter, row);
+}
+
+Form26& openShortAnswer(int chapter, int row)
+{
+    return openTheoryExercises<Form26>(chapter, row);
+}
+
 const QList<Entry>& all()
 {
     static const QList<Entry> entries = {
@@ -203,6 +215,10 @@ const QList<Entry>& all()
          [](const Args& a) { openFillIn(a.chapter, a.point); }},
         {QStringLiteral("Form6"), QStringLiteral("single-choice exercises of --chapter C --point P (chapters 2-5)"),
          [](const Args& a) { openSingleChoice(a.chapter, a.point); }},
+        {QStringLiteral("Form8"), QStringLiteral("single-choice exercises of --chapter C --point P (chapters 6-7)"),
+         [](const Args& a) { openAccessInternetChoice(a.chapter, a.point); }},
+        {QStringLiteral("Form26"), QStringLiteral("short-answer exercises of --chapter C --point P (chapters 2-7)"),
+         [](const Args& a) { openShortAnswer(a.chapter, a.point); }},
         {QStringLiteral("Form21"), QStringLiteral("mock-exam mode window, from the main menu's 模拟考试 (--mode)"),
          [](const Args& a) { openMode(a.examMode); }},
         {QStringLiteral("Form10"), QStringLiteral("set chooser, from the mode window's 进入模拟考试系统"),

@@ -7,7 +7,9 @@ class Form4;
 class Form5;
 class Form6;
 class Form7;
+class Form8;
 class Form16;
+class Form26;
 class Form65;
 
 // The roads by which windows are reached, each as the window that opens it
@@ -36,12 +38,15 @@ Form7& openExercises(int chapter, int row);
 Form4& openUnitTest(int unit = 1);
 
 // A chapter and an exam point chosen on the chapter study window, loaded and
-// left hidden, and the fill-in or the single-choice window opened on them as
+// left hidden, and the fill-in, a single-choice or the short-answer window
+// opened on them as
 // the exercise windows open one another, with the chapter study window's
 // captions in its header. A chapter the study window does not offer leaves
 // its chapter as it is.
 Form5& openFillIn(int chapter, int row);
 Form6& openSingleChoice(int chapter, int row);
+Form8& openAccessInternetChoice(int chapter, int row);
+Form26& openShortAnswer(int chapter, int row);
 
 struct Args {
     int set = 1;          // --set N: 第N套

@@ -2,16 +2,18 @@
 #include "support/fixture.h"
 #include <QtTest>
 
-// The navigation cases of a set of `questions`, the last one refused with
-// lastMessage: columns from, index (0 back, 1 on), to, message.
-inline void addNavigationRows(int questions, const QString& lastMessage)
+// The navigation cases of a set of `questions`, the first one refused with
+// backMessage, the last one with lastMessage: columns from, index (0 back,
+// 1 on), to, message.
+inline void addNavigationRows(int questions, const QString& lastMessage,
+                              const QString& backMessage = QStringLiteral("如果想重做本套题，请单击“下一题”按钮。"))
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("message");
     const int middle = questions / 2;
-    QTest::newRow("back from 1") << 1 << 0 << 1 << QStringLiteral("如果想重做本套题，请单击“下一题”按钮。");
+    QTest::newRow("back from 1") << 1 << 0 << 1 << backMessage;
     QTest::newRow("on from 1") << 1 << 1 << 2 << QString();
     QTest::newRow("back from the middle") << middle << 0 << middle - 1 << QString();
     QTest::newRow("on to the last") << questions - 1 << 1 << questions << QString();

@@ -32,6 +32,8 @@ QList<Column> columnsOf(Kind kind)
 {
     if (kind == Kind::FillIn)
         return {Column::QuestionStem, Column::AnswerKey, Column::AnalysisText};
+    if (kind == Kind::ShortAnswer)
+        return {Column::QuestionStem, Column::AnswerKey};
     return {Column::QuestionStem, Column::OptionA, Column::OptionB, Column::OptionC,
             Column::OptionD,      Column::AnswerKey, Column::AnalysisText};
 }
@@ -49,8 +51,20 @@ QStringList changedCells(Module1::Store& s)
 
 QString kindName(Kind kind)
 {
-    return kind == Kind::FillIn ? QStringLiteral("fillin") : QStringLiteral("single");
+    switch (kind) {
+    case Kind::FillIn:
+        return QStringLiteral("fillin");
+    case Kind::SingleChoice:
+        return QStringLiteral("single");
+    case Kind::AccessInternetChoice:
+        return QStringLiteral("single2");
+    case Kind::ShortAnswer:
+        return QStringLiteral("short");
+    }
+    return {};
 }
+
+constexpr Kind kKinds[] = {Kind::FillIn, Kind::SingleChoice, Kind::AccessInternetChoice, Kind::ShortAnswer};
 
 } // namespace
 
@@ -66,7 +80,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("row");
-        for (Kind kind : {Kind::FillIn, Kind::SingleChoice})
+        for (Kind kind : kKinds)
             for (const exercises::SetKey& key : exercises::keys(kind))
                 QTest::newRow(qPrintable(kindName(kind) + " " + exercises::keyText(key.chapter, key.row)))
                     << kind << key.chapter << key.row;
@@ -98,9 +112,12 @@ private slots:
         QCOMPARE(changed, expected);
         const bank::Item* first = set->item(1);
         QCOMPARE(s.QuestionStem()[1].text(), first->stemText());
-        QCOMPARE(s.AnswerKey()[n].text(), set->item(n)->key);
-        QCOMPARE(s.AnalysisText()[1].text(), first->explanationText());
-        if (kind == Kind::SingleChoice)
+        QCOMPARE(s.AnswerKey()[n].text(), set->item(n)->keyText());
+        if (kind == Kind::ShortAnswer)
+            QCOMPARE(s.AnswerKey()[1].text(), first->explanationText());
+        else
+            QCOMPARE(s.AnalysisText()[1].text(), first->explanationText());
+        if (kind == Kind::SingleChoice || kind == Kind::AccessInternetChoice)
             QCOMPARE(s.OptionD()[1].text(), first->options.at(3));
     }
 
@@ -121,6 +138,48 @@ private slots:
         QCOMPARE(exercises::findSet(Kind::FillIn, 2, 4)->item(1)->stemText(), s.QuestionStem()[1].text());
     }
 
+    // A smaller set after a larger one, for the Access single choices and
+    // the short answers: rows 1..n are the new set's, the rows beyond it
+    // keep the larger one's, QuestionCount is the smaller n.
+    void laterSmallerSetKeepsTheRest_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("secondRow");
+        QTest::newRow("single choice 6,0 then 6,6") << Kind::AccessInternetChoice << 0 << 6;
+        QTest::newRow("short answer 6,0 then 6,1") << Kind::ShortAnswer << 0 << 1;
+    }
+
+    void laterSmallerSetKeepsTheRest()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, firstRow);
+        QFETCH(int, secondRow);
+        auto& s = Module1::sheet();
+        fillWithMarks(s);
+        QVERIFY(exercises::loadSet(kind, 6, firstRow, s));
+        QVERIFY(exercises::loadSet(kind, 6, secondRow, s));
+        const bank::ItemSet* first = exercises::findSet(kind, 6, firstRow);
+        const bank::ItemSet* second = exercises::findSet(kind, 6, secondRow);
+        QCOMPARE(s.questionCount.number(), second->count);
+        for (int row = 1; row <= first->count; ++row) {
+            const bank::Item* item = row <= second->count ? second->item(row) : first->item(row);
+            QCOMPARE(s.QuestionStem()[row].text(), item->stemText());
+            QCOMPARE(s.AnswerKey()[row].text(), item->keyText());
+            if (kind == Kind::AccessInternetChoice) {
+                QCOMPARE(s.OptionB()[row].text(), item->options.at(1));
+                QCOMPARE(s.AnalysisText()[row].text(), item->explanationText());
+            } else {
+                QCOMPARE(s.OptionA()[row].text(), mark(Column::OptionA, row));
+                QCOMPARE(s.AnalysisText()[row].text(), mark(Column::AnalysisText, row));
+            }
+            QCOMPARE(s.OptionE()[row].text(), mark(Column::OptionE, row));
+            QCOMPARE(s.RequirementHint1()[row].text(), mark(Column::RequirementHint1, row));
+        }
+        QCOMPARE(s.QuestionStem()[first->count + 1].text(), mark(Column::QuestionStem, first->count + 1));
+        QCOMPARE(s.QuestionStem()[0].text(), mark(Column::QuestionStem, 0));
+    }
+
     // Keys the tables do not have load nothing.
     void noSuchKeyWritesNothing_data()
     {
@@ -133,6 +192,10 @@ private slots:
         QTest::newRow("no chapter") << Kind::FillIn << 0 << 0;
         QTest::newRow("negative row") << Kind::SingleChoice << 2 << -1;
         QTest::newRow("chapter 8") << Kind::FillIn << 8 << 0;
+        QTest::newRow("Word in the Access and Internet bank") << Kind::AccessInternetChoice << 3 << 0;
+        QTest::newRow("row beyond Access") << Kind::AccessInternetChoice << 6 << 7;
+        QTest::newRow("row beyond Internet, short answers") << Kind::ShortAnswer << 7 << 6;
+        QTest::newRow("no row, short answers") << Kind::ShortAnswer << 2 << -1;
     }
 
     void noSuchKeyWritesNothing()

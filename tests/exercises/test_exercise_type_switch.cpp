@@ -1,6 +1,8 @@
 #include "exercises/exercise_group.h"
+#include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
+#include "exercises/form8_access_internet_choice.h"
 #include "study/data/outlines.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
@@ -52,7 +54,46 @@ QStringList loadedExerciseWindows()
         out << QStringLiteral("Form6");
     if (forms::isLoaded<Form7>())
         out << QStringLiteral("Form7");
+    if (forms::isLoaded<Form8>())
+        out << QStringLiteral("Form8");
+    if (forms::isLoaded<Form26>())
+        out << QStringLiteral("Form26");
     return out;
+}
+
+// A window of the group opened from outside, as the openers do.
+void openWindow(const QString& name, const exercises::Captions& captions)
+{
+    if (name == QLatin1String("Form5"))
+        exercises::open<Form5>(captions, nullptr);
+    else if (name == QLatin1String("Form6"))
+        exercises::open<Form6>(captions, nullptr);
+    else if (name == QLatin1String("Form8"))
+        exercises::open<Form8>(captions, nullptr);
+    else
+        exercises::open<Form26>(captions, nullptr);
+}
+
+// The header, list and own row of a loaded window, by name.
+exercises::Header headerOf(const QString& name)
+{
+    if (name == QLatin1String("Form5"))
+        return exercises::header(forms::get<Form5>());
+    if (name == QLatin1String("Form6"))
+        return exercises::header(forms::get<Form6>());
+    if (name == QLatin1String("Form8"))
+        return exercises::header(forms::get<Form8>());
+    if (name == QLatin1String("Form26"))
+        return exercises::header(forms::get<Form26>());
+    return exercises::header(forms::get<Form7>());
+}
+
+QWidget* windowNamed(const QString& name)
+{
+    for (Form* f : forms::loaded())
+        if (f->objectName() == name)
+            return f;
+    return nullptr;
 }
 
 } // namespace
@@ -61,8 +102,9 @@ class TestExerciseTypeSwitch : public QObject {
     Q_OBJECT
 private slots:
     // Source window × row × chosen chapter → the window open afterwards.
-    // Rows without a window in this edition (short answers, and the
-    // single-choice window of the Access and Internet chapters) do nothing.
+    // "选择题" of the fill-in and single-choice windows leads nowhere while
+    // no chapter is chosen; that of the short answers leads to the Access
+    // and Internet window then.
     void switchTable_data()
     {
         QTest::addColumn<QString>("source");
@@ -71,17 +113,30 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::newRow("Form5 选择题, Windows 7") << "Form5" << 2 << 0 << "Form6";
         QTest::newRow("Form5 选择题, PowerPoint") << "Form5" << 5 << 0 << "Form6";
-        QTest::newRow("Form5 选择题, Access") << "Form5" << 6 << 0 << "Form5";
-        QTest::newRow("Form5 选择题, Internet") << "Form5" << 7 << 0 << "Form5";
+        QTest::newRow("Form5 选择题, Access") << "Form5" << 6 << 0 << "Form8";
+        QTest::newRow("Form5 选择题, Internet") << "Form5" << 7 << 0 << "Form8";
         QTest::newRow("Form5 选择题, no chapter") << "Form5" << 0 << 0 << "Form5";
         QTest::newRow("Form5 填空题") << "Form5" << 3 << 1 << "Form5";
-        QTest::newRow("Form5 简答题") << "Form5" << 3 << 2 << "Form5";
+        QTest::newRow("Form5 简答题") << "Form5" << 3 << 2 << "Form26";
         QTest::newRow("Form5 操作题") << "Form5" << 4 << 3 << "Form7";
         QTest::newRow("Form6 选择题") << "Form6" << 2 << 0 << "Form6";
         QTest::newRow("Form6 填空题, Word") << "Form6" << 3 << 1 << "Form5";
         QTest::newRow("Form6 填空题, no chapter") << "Form6" << 0 << 1 << "Form5";
-        QTest::newRow("Form6 简答题") << "Form6" << 2 << 2 << "Form6";
+        QTest::newRow("Form6 简答题") << "Form6" << 2 << 2 << "Form26";
         QTest::newRow("Form6 操作题") << "Form6" << 5 << 3 << "Form7";
+        QTest::newRow("Form8 选择题") << "Form8" << 6 << 0 << "Form8";
+        QTest::newRow("Form8 填空题, Internet") << "Form8" << 7 << 1 << "Form5";
+        QTest::newRow("Form8 简答题, Access") << "Form8" << 6 << 2 << "Form26";
+        QTest::newRow("Form8 简答题, no chapter") << "Form8" << 0 << 2 << "Form26";
+        QTest::newRow("Form8 操作题") << "Form8" << 7 << 3 << "Form7";
+        QTest::newRow("Form26 选择题, Windows 7") << "Form26" << 2 << 0 << "Form6";
+        QTest::newRow("Form26 选择题, PowerPoint") << "Form26" << 5 << 0 << "Form6";
+        QTest::newRow("Form26 选择题, Access") << "Form26" << 6 << 0 << "Form8";
+        QTest::newRow("Form26 选择题, Internet") << "Form26" << 7 << 0 << "Form8";
+        QTest::newRow("Form26 选择题, no chapter") << "Form26" << 0 << 0 << "Form8";
+        QTest::newRow("Form26 填空题") << "Form26" << 4 << 1 << "Form5";
+        QTest::newRow("Form26 简答题") << "Form26" << 3 << 2 << "Form26";
+        QTest::newRow("Form26 操作题") << "Form26" << 6 << 3 << "Form7";
     }
 
     void switchTable()
@@ -93,14 +148,8 @@ private slots:
         TestEnv env;
         const exercises::Captions captions{QStringLiteral("某章"), QStringLiteral("某考点")};
         chooseChapter(chapter == 0 ? 2 : chapter, 1);
-        ListBox* list = nullptr;
-        if (source == QLatin1String("Form5")) {
-            exercises::open<Form5>(captions, nullptr);
-            list = forms::get<Form5>().List1;
-        } else {
-            exercises::open<Form6>(captions, nullptr);
-            list = forms::get<Form6>().List1;
-        }
+        openWindow(source, captions);
+        ListBox* list = headerOf(source).types;
         settle();
         if (chapter == 0)
             chooseChapter(0, 0);
@@ -116,22 +165,12 @@ private slots:
         }
         const QStringList rows = chapter == 0 ? kRows : kRowsWithOperation;
         QCOMPARE(sheet().currentQuestion.number(), 1);
-        if (target == QLatin1String("Form5")) {
-            Form5& f5 = forms::get<Form5>();
-            QVERIFY(f5.isVisible());
-            QCOMPARE(std::pair(f5.Label6->text(), f5.Label3->text()), std::pair(captions.chapter, captions.examPoint));
-            QCOMPARE(rowsOf(f5.List1), rows);
-            QCOMPARE(f5.List1->listIndex(), 1);
-        } else if (target == QLatin1String("Form6")) {
-            Form6& f6 = forms::get<Form6>();
-            QVERIFY(f6.isVisible());
-            QCOMPARE(std::pair(f6.Label3->text(), f6.Label4->text()), std::pair(captions.chapter, captions.examPoint));
-            QCOMPARE(rowsOf(f6.List1), rows);
-            QCOMPARE(f6.List1->listIndex(), 0);
-        } else {
-            Form7& f7 = forms::get<Form7>();
-            QVERIFY(f7.isVisible());
-            QCOMPARE(std::pair(f7.Label4->text(), f7.Label5->text()), std::pair(captions.chapter, captions.examPoint));
+        QVERIFY(windowNamed(target)->isVisible());
+        const exercises::Header h = headerOf(target);
+        QCOMPARE(std::pair(h.chapter->text(), h.examPoint->text()), std::pair(captions.chapter, captions.examPoint));
+        if (h.types) {
+            QCOMPARE(rowsOf(h.types), rows);
+            QCOMPARE(h.types->listIndex(), h.ownRow);
         }
         QVERIFY(!forms::get<Form2>().isVisible());
         QVERIFY(env.messages().isEmpty());
@@ -154,6 +193,26 @@ private slots:
         QCOMPARE(sheet().questionCount.number(), 13);
         QCOMPARE(sheet().fillInTries.number(), 0);
         QCOMPARE(forms::get<Form5>().Text2->text(), sheet().QuestionStem()[1].text());
+    }
+
+    // The short answers and the Access single choices of one exam point,
+    // each loading its own set as it opens.
+    void shortAnswersAndAccessChoicesHandOver()
+    {
+        TestEnv env;
+        chooseChapter(6, 0);
+        exercises::open<Form26>({}, nullptr);
+        QCOMPARE(sheet().questionCount.number(), 8);
+        clickRow(forms::get<Form26>().List1, exercises::SingleChoiceRow);
+        settle();
+        QCOMPARE(sheet().questionCount.number(), 48);
+        QCOMPARE(forms::get<Form8>().Text1->text(), sheet().QuestionStem()[1].text());
+        QCOMPARE(forms::get<Form8>().Optbutton(3)->text(), sheet().OptionD()[1].text());
+        clickRow(forms::get<Form8>().List1, exercises::ShortAnswerRow);
+        settle();
+        QCOMPARE(sheet().questionCount.number(), 8);
+        QCOMPARE(forms::get<Form26>().Label5->text(), sheet().QuestionStem()[1].text());
+        QVERIFY(!forms::isLoaded<Form8>());
     }
 
     // With the chapter study window not loaded, the first read of its choice
@@ -228,10 +287,12 @@ private slots:
         TestEnv env;
         Form6& f6 = forms::get<Form6>();
         Form5& f5 = forms::get<Form5>();
+        Form8& f8 = forms::get<Form8>();
+        Form26& f26 = forms::get<Form26>();
         QStringList captions;
         for (int k = 2; k <= 7; ++k)
             captions << study::chapterCaption(k) << study::examPointTitles(k);
-        for (Label* label : {f5.Label6, f5.Label3, f6.Label3, f6.Label4}) {
+        for (Label* label : {f5.Label6, f5.Label3, f6.Label3, f6.Label4, f8.Label3, f8.Label4, f26.Label3, f26.Label4}) {
             for (const QString& caption : captions) {
                 QTextLayout layout(caption, label->font());
                 QTextOption option;

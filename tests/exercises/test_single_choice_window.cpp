@@ -4,6 +4,7 @@
 #include "shell/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
+#include "choice_window_cases.h"
 #include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
@@ -22,32 +23,6 @@ Form6& open()
     return f;
 }
 
-int keyIndex()
-{
-    return sheet().AnswerKey()[sheet().currentQuestion.number()].text().at(0).unicode() - u'A';
-}
-
-int chosen(Form6& f)
-{
-    for (int i = 0; i < 4; ++i)
-        if (f.Optbutton(i)->value())
-            return i;
-    return -1;
-}
-
-void verifyShowsQuestion(Form6& f, int row)
-{
-    auto& s = sheet();
-    QCOMPARE(f.Text1->text(), s.QuestionStem()[row].text());
-    QCOMPARE(f.Optbutton(0)->text(), s.OptionA()[row].text());
-    QCOMPARE(f.Optbutton(1)->text(), s.OptionB()[row].text());
-    QCOMPARE(f.Optbutton(2)->text(), s.OptionC()[row].text());
-    QCOMPARE(f.Optbutton(3)->text(), s.OptionD()[row].text());
-    QCOMPARE(f.Text1->font().pointSizeF(), 14.0);
-}
-
-const QString kRight = QStringLiteral("恭喜您，选择正确！");
-const QString kWrong = QStringLiteral("您的选择不正确，请重新选择！");
 
 } // namespace
 
@@ -198,23 +173,8 @@ private slots:
     void optionsFitTheirButtons()
     {
         TestEnv env;
-        Form6& f = forms::get<Form6>();
-        OptionButton* button = f.Optbutton(0);
-        // The caption's room: the button beside its indicator.
-        const int room = button->width() - 30;
-        const QFontMetrics metrics(button->font());
         int checked = 0;
-        for (const exercises::SetKey& key : exercises::keys(exercises::Kind::SingleChoice)) {
-            const bank::ItemSet* set = exercises::findSet(exercises::Kind::SingleChoice, key.chapter, key.row);
-            for (const bank::Item& item : set ? set->items : QList<bank::Item>()) {
-                for (const QString& option : item.options) {
-                    const QRect need = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, option);
-                    QVERIFY2(need.height() <= button->height() && need.width() <= room,
-                             qPrintable(exercises::keyText(key.chapter, key.row) + " " + option));
-                    ++checked;
-                }
-            }
-        }
+        verifyOptionsFit(forms::get<Form6>(), exercises::Kind::SingleChoice, checked);
         QVERIFY(checked >= 4 * 78);
     }
 };

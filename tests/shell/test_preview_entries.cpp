@@ -41,7 +41,7 @@ private slots:
     void chapterWithoutOptionKeepsTheChosenOne_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"Form7", "Form5", "Form6"})
+        for (const char* name : {"Form7", "Form5", "Form6", "Form8", "Form26"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -26,13 +26,39 @@ constexpr SetKey kSingleChoice[] = {
     {5, 0, 11}, {5, 1, 20}, {5, 2, 12}, {5, 3, 2},  {5, 4, 3},  {5, 5, 3},
 };
 
+// The single-choice sets of the Access and Internet chapters, 232 questions.
+constexpr SetKey kAccessInternetChoice[] = {
+    {6, 0, 48}, {6, 1, 14}, {6, 2, 16}, {6, 3, 9},  {6, 4, 14}, {6, 5, 25}, {6, 6, 5},
+    {7, 0, 33}, {7, 1, 5},  {7, 2, 17}, {7, 3, 18}, {7, 4, 9},  {7, 5, 19},
+};
+
+// The short-answer sets, 121 questions. Computer basics has sets too, though
+// the chapter study window offers no way to choose that chapter.
+constexpr SetKey kShortAnswer[] = {
+    {1, 0, 2}, {1, 1, 8}, {1, 2, 2}, {1, 3, 1}, {1, 4, 3},
+    {2, 0, 2}, {2, 1, 3}, {2, 2, 3}, {2, 3, 6}, {2, 4, 2},
+    {3, 0, 2}, {3, 1, 3}, {3, 2, 2}, {3, 3, 2}, {3, 4, 4},
+    {4, 0, 2}, {4, 1, 4}, {4, 2, 4}, {4, 3, 2}, {4, 4, 8}, {4, 5, 2}, {4, 6, 2}, {4, 7, 2},
+    {5, 0, 2}, {5, 1, 2}, {5, 2, 2}, {5, 3, 2}, {5, 4, 2}, {5, 5, 3},
+    {6, 0, 8}, {6, 1, 2}, {6, 2, 4}, {6, 3, 2}, {6, 4, 2}, {6, 5, 2}, {6, 6, 2},
+    {7, 0, 3}, {7, 1, 3}, {7, 2, 3}, {7, 3, 2}, {7, 4, 2}, {7, 5, 2},
+};
+
 } // namespace
 
 std::span<const SetKey> keys(Kind kind)
 {
-    if (kind == Kind::FillIn)
+    switch (kind) {
+    case Kind::FillIn:
         return kFillIn;
-    return kSingleChoice;
+    case Kind::SingleChoice:
+        return kSingleChoice;
+    case Kind::AccessInternetChoice:
+        return kAccessInternetChoice;
+    case Kind::ShortAnswer:
+        return kShortAnswer;
+    }
+    return {};
 }
 
 const SetKey* findKey(Kind kind, int chapter, int row)
@@ -50,9 +76,21 @@ QString keyText(int chapter, int row)
 
 QString chapterFile(Kind kind, int chapter)
 {
-    return (kind == Kind::FillIn ? QStringLiteral("exercises/fillin_ch%1.json")
-                                 : QStringLiteral("exercises/single_ch%1.json"))
-        .arg(chapter);
+    const char* stem = "single";
+    switch (kind) {
+    case Kind::FillIn:
+        stem = "fillin";
+        break;
+    case Kind::SingleChoice:
+        break;
+    case Kind::AccessInternetChoice:
+        stem = "single2";
+        break;
+    case Kind::ShortAnswer:
+        stem = "short";
+        break;
+    }
+    return QStringLiteral("exercises/%1_ch%2.json").arg(QLatin1String(stem)).arg(chapter);
 }
 
 const bank::ItemSet* findSet(Kind kind, int chapter, int row)

@@ -5,18 +5,21 @@
 #include <functional>
 #include <span>
 
-// The fill-in and single-choice sets of the chapter theory exercises, one
-// set per chapter and exam point. A set is keyed by the chapter option index
-// k (1 computer basics, 2 Windows 7, 3 Word, 4 Excel, 5 PowerPoint, 6 Access,
-// 7 Internet) and the 0-based exam-point row r. Each chapter and kind has a
-// file of its own, content/exercises/fillin_chK.json or single_chK.json,
-// holding its sets under the keys "k,r"; a chapter whose file is not part of
-// the program, or a file without the set, has no set to load.
+// The fill-in, single-choice and short-answer sets of the chapter theory
+// exercises, one set per chapter and exam point. A set is keyed by the
+// chapter option index k (1 computer basics, 2 Windows 7, 3 Word, 4 Excel,
+// 5 PowerPoint, 6 Access, 7 Internet) and the 0-based exam-point row r. Each
+// chapter and kind has a file of its own, content/exercises/fillin_chK.json,
+// single_chK.json, single2_chK.json or short_chK.json, holding its sets under
+// the keys "k,r"; a chapter whose file is not part of the program, or a file
+// without the set, has no set to load.
 namespace exercises {
 
 enum class Kind {
     FillIn,         // stem, key and analysis; chapters 1 to 7
     SingleChoice,   // stem, options (A) to (D), key letter and analysis; chapters 1 to 5
+    AccessInternetChoice,   // the same layout, for the Access and Internet chapters (6 and 7)
+    ShortAnswer,    // stem and reference answer; chapters 1 to 7
 };
 
 struct SetKey {

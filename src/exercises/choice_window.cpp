@@ -1,4 +1,4 @@
-#include "exercises/form6_single_choice_exercises.h"
+#include "exercises/choice_window.h"
 #include "common/forms/declare.h"
 #include "common/judge.h"
 #include "common/store.h"
@@ -9,7 +9,7 @@
 
 using Module1::sheet;
 
-Form6::Form6()
+ChoiceWindow::ChoiceWindow(exercises::Kind bank) : bank_(bank)
 {
     design({.caption = "选择题", .width = 10200, .height = 7335, .boxes = TitleBoxes::None, .fixed = true});
 
@@ -35,26 +35,26 @@ Form6::Form6()
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
 
-    on(cmd, &Form6::cmd_Click);
-    on(Optbutton, &Form6::Optbutton_Click);
-    on(Command2, &Form6::Command2_Click);
-    on(Command5, &Form6::Command5_Click);
-    on(List1, &Form6::List1_Click);
+    on(cmd, &ChoiceWindow::cmd_Click);
+    on(Optbutton, &ChoiceWindow::Optbutton_Click);
+    on(Command2, &ChoiceWindow::Command2_Click);
+    on(Command5, &ChoiceWindow::Command5_Click);
+    on(List1, &ChoiceWindow::List1_Click);
 }
 
-void Form6::Form_Load()
+void ChoiceWindow::Form_Load()
 {
     Command2->setVisible(false);
     clearOptions(Optbutton);
     auto& s = sheet();
-    exercises::loadSelected(exercises::Kind::SingleChoice, exercises::studySelection(), s);
+    exercises::loadSelected(bank_, exercises::studySelection(), s);
     s.currentQuestion = 1;
     exercises::setQuestionFont(Text1);
     Label3->clear();
     showQuestion(1);
 }
 
-void Form6::showQuestion(int row)
+void ChoiceWindow::showQuestion(int row)
 {
     auto& s = sheet();
     Text1->setText(s.QuestionStem()[row].text());
@@ -63,7 +63,7 @@ void Form6::showQuestion(int row)
         Optbutton(i)->setText((*options[i])[row].text());
 }
 
-void Form6::cmd_Click(int index)
+void ChoiceWindow::cmd_Click(int index)
 {
     // Every press clears the question on screen, also one refused at either
     // end; clearing the options judges nothing.
@@ -74,7 +74,7 @@ void Form6::cmd_Click(int index)
     showQuestion(exercises::step(index, QStringLiteral("本套选择题完毕！")));
 }
 
-void Form6::Optbutton_Click()
+void ChoiceWindow::Optbutton_Click()
 {
     QString letter;
     for (int i = 0; i < 4 && letter.isEmpty(); ++i)
@@ -91,7 +91,7 @@ void Form6::Optbutton_Click()
     }
 }
 
-void Form6::Command2_Click()
+void ChoiceWindow::Command2_Click()
 {
     auto& s = sheet();
     const int q = s.currentQuestion.number();
@@ -100,7 +100,7 @@ void Form6::Command2_Click()
     analysis.Show();
 }
 
-void Form6::Command5_Click()
+void ChoiceWindow::Command5_Click()
 {
     sheet().currentQuestion = 0;
     Hide();
@@ -113,7 +113,7 @@ void Form6::Command5_Click()
     forms::get<Form2>().Show();
 }
 
-void Form6::List1_Click()
+void ChoiceWindow::List1_Click()
 {
     exercises::switchType(*this, exercises::header(*this), List1->listIndex());
 }
