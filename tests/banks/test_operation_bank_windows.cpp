@@ -20,37 +20,10 @@ QString key(int n)
     return QStringLiteral("第%1套").arg(n);
 }
 
-QString local(TestEnv& env, const QString& windowsPath)
-{
-    return env.fileSystem->map(windowsPath);
-}
-
-void makeFolder(TestEnv& env, const QString& windowsPath)
-{
-    QVERIFY(QDir().mkpath(local(env, windowsPath)));
-}
-
-void makeFile(TestEnv& env, const QString& windowsPath)
-{
-    QFile f(local(env, windowsPath));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("candidate's work\n");
-}
-
-// Folders and files under the candidate folder, as relative Windows paths
-// (files marked with a leading '*').
+// Folders and files under the candidate folder (files marked with a leading '*').
 QStringList treeOf(TestEnv& env)
 {
-    const QString root = local(env, kCandidate);
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
-        out << (it.fileInfo().isDir() ? relative : QStringLiteral("*") + relative);
-    }
-    out.sort();
-    return out;
+    return folderTree(env, kCandidate);
 }
 
 // What a set's reset leaves: its re-created folders, from the one folder table.
@@ -240,7 +213,7 @@ private slots:
         QFETCH(QString, folder);
         TestEnv env;
         loadBoth(key(first));
-        const QString mwlq = local(env, kCandidate + QLatin1Char('\\') + folder);
+        const QString mwlq = localPath(env, kCandidate + QLatin1Char('\\') + folder);
         QVERIFY(QFileInfo(mwlq).isDir());
         QVERIFY(QFile::setPermissions(mwlq, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         QVERIFY(QFile::setPermissions(QFileInfo(mwlq).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

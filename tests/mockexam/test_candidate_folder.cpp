@@ -13,37 +13,10 @@ namespace {
 
 const QString kCandidate = QStringLiteral("c:\\wexam\\15010001");
 
-QString local(TestEnv& env, const QString& windowsPath)
-{
-    return env.fileSystem->map(windowsPath);
-}
-
-void makeFolder(TestEnv& env, const QString& windowsPath)
-{
-    QVERIFY(QDir().mkpath(local(env, windowsPath)));
-}
-
-void makeFile(TestEnv& env, const QString& windowsPath)
-{
-    QFile f(local(env, windowsPath));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("candidate's work\n");
-}
-
-// Folders and files under the candidate folder, as relative Windows paths
-// (files marked with a leading '*').
+// Folders and files under the candidate folder (files marked with a leading '*').
 QStringList treeOf(TestEnv& env)
 {
-    const QString root = local(env, kCandidate);
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QString relative = QDir(root).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
-        out << (it.fileInfo().isDir() ? relative : QStringLiteral("*") + relative);
-    }
-    out.sort();
-    return out;
+    return folderTree(env, kCandidate);
 }
 
 // The deletions and creations inside the candidate folder, in order.
@@ -214,7 +187,7 @@ private slots:
 
         const QStringList secondTops = topsOf(second);
         for (const QString& top : topsOf(first)) {
-            const bool kept = QFileInfo::exists(local(env, base + top + QStringLiteral("\\作答.txt")));
+            const bool kept = QFileInfo::exists(localPath(env, base + top + QStringLiteral("\\作答.txt")));
             QVERIFY2(kept != secondTops.contains(top), qPrintable(top));
         }
         QCOMPARE(!shared.isEmpty(), secondTops.contains(shared) && topsOf(first).contains(shared));
@@ -254,19 +227,19 @@ private slots:
         const QString base = kCandidate + QLatin1Char('\\');
         makeFolder(env, base + readOnlyFolder);
         makeFile(env, base + readOnlyFolder + QStringLiteral("\\FAN.TXT"));
-        makeReadOnly(local(env, base + readOnlyFolder + QStringLiteral("\\FAN.TXT")));
-        makeReadOnly(local(env, base + readOnlyFolder));
-        QVERIFY(!(QFileInfo(local(env, base + readOnlyFolder)).permissions() & QFileDevice::WriteOwner));
+        makeReadOnly(localPath(env, base + readOnlyFolder + QStringLiteral("\\FAN.TXT")));
+        makeReadOnly(localPath(env, base + readOnlyFolder));
+        QVERIFY(!(QFileInfo(localPath(env, base + readOnlyFolder)).permissions() & QFileDevice::WriteOwner));
 
         Form65& exam = openExam(key);
         QVERIFY(env.messages().isEmpty());
         if (!mustExist.isEmpty()) {
             QVERIFY(env.fileSystem->folderExists(base + mustExist));
-            QVERIFY(QFileInfo(local(env, base + mustExist)).permissions() & QFileDevice::WriteOwner);
-            QVERIFY(QDir(local(env, base + mustExist)).isEmpty());
+            QVERIFY(QFileInfo(localPath(env, base + mustExist)).permissions() & QFileDevice::WriteOwner);
+            QVERIFY(QDir(localPath(env, base + mustExist)).isEmpty());
         }
         if (!mustBeGone.isEmpty())
-            QVERIFY(!QFileInfo::exists(local(env, base + mustBeGone)));
+            QVERIFY(!QFileInfo::exists(localPath(env, base + mustBeGone)));
         QCOMPARE(exam.Text1->text(), setStem(key, 37));
     }
 
@@ -304,7 +277,7 @@ private slots:
         QFETCH(QStringList, notMade);
         TestEnv env;
         REQUIRE_SET(key);
-        QVERIFY(QDir().mkpath(QFileInfo(local(env, blockingFile)).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(localPath(env, blockingFile)).absolutePath()));
         makeFile(env, blockingFile);
 
         Form65& exam = openExam(key);
@@ -322,7 +295,7 @@ private slots:
             QVERIFY2(env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
         for (const QString& folder : notMade)
             QVERIFY2(!env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
-        QVERIFY(QFileInfo(local(env, blockingFile)).isFile());   // the candidate's file stays
+        QVERIFY(QFileInfo(localPath(env, blockingFile)).isFile());   // the candidate's file stays
         QCOMPARE(exam.Text1->text(), setStem(key, 37));
         QCOMPARE(sheet().AnalysisText()[44].text(), setSteps(key, 44));
     }
@@ -352,25 +325,25 @@ private slots:
         makeFile(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\报告.docx"));
         makeFile(env, target + QStringLiteral("\\重要.txt"));
         const QString linkPath = link.isEmpty() ? kCandidate : kCandidate + QLatin1Char('\\') + link;
-        QVERIFY(QDir().mkpath(QFileInfo(local(env, linkPath)).absolutePath()));
-        QVERIFY(QFile::link(local(env, target), local(env, linkPath)));
+        QVERIFY(QDir().mkpath(QFileInfo(localPath(env, linkPath)).absolutePath()));
+        QVERIFY(QFile::link(localPath(env, target), localPath(env, linkPath)));
 
         Form65& exam = openExam(QStringLiteral("第1套"));
         QVERIFY(exam.isVisible());
         QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
-        QVERIFY(QFileInfo(local(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\报告.docx"))).isFile());
-        QVERIFY(QFileInfo(local(env, target + QStringLiteral("\\重要.txt"))).isFile());
+        QVERIFY(QFileInfo(localPath(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\报告.docx"))).isFile());
+        QVERIFY(QFileInfo(localPath(env, target + QStringLiteral("\\重要.txt"))).isFile());
         QCOMPARE(env.messageBox.shown.size(), reported ? 1 : 0);
         if (reported) {
             QVERIFY(env.messages().first().contains(kCandidate + QStringLiteral("（")));
             QVERIFY(env.messages().first().contains(QStringLiteral("是指向别处的链接")));
             QVERIFY(env.messages().first().contains(QStringLiteral("请删除这个链接，换成真正的文件夹。")));
             // Nothing was created in the linked folder either.
-            QVERIFY(!QFileInfo::exists(local(env, target + QStringLiteral("\\APPLE"))));
+            QVERIFY(!QFileInfo::exists(localPath(env, target + QStringLiteral("\\APPLE"))));
         } else {
             // The link went; the set's folders stand as real, empty folders.
-            QVERIFY(!QFileInfo(local(env, linkPath)).isSymLink());
-            QVERIFY(!QFileInfo::exists(local(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR"))));
+            QVERIFY(!QFileInfo(localPath(env, linkPath)).isSymLink());
+            QVERIFY(!QFileInfo::exists(localPath(env, target + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR"))));
             QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QWERTU\\QWBNMW\\QERMMR")));
             QVERIFY(env.fileSystem->folderExists(kCandidate + QStringLiteral("\\QSKML\\PPPMWQ\\TREEWQ")));
         }
@@ -416,12 +389,12 @@ private slots:
             QCOMPARE(trouble[0].folder, kCandidate + QLatin1Char('\\') + refused);
             QCOMPARE(trouble[0].fault, platform::Fault::Outside);
         }
-        QVERIFY(QFileInfo(local(env, QStringLiteral("c:\\wexam\\素材\\KEEP\\原件.docx"))).isFile());
-        QVERIFY(QFileInfo(local(env, kCandidate + QStringLiteral("\\作答\\答卷.docx"))).isFile());
-        QVERIFY(!QFileInfo::exists(local(env, QStringLiteral("c:\\wexam\\素材\\NEW"))));
+        QVERIFY(QFileInfo(localPath(env, QStringLiteral("c:\\wexam\\素材\\KEEP\\原件.docx"))).isFile());
+        QVERIFY(QFileInfo(localPath(env, kCandidate + QStringLiteral("\\作答\\答卷.docx"))).isFile());
+        QVERIFY(!QFileInfo::exists(localPath(env, QStringLiteral("c:\\wexam\\素材\\NEW"))));
         for (const QString& line : fs.log())
             if (line.startsWith(QStringLiteral("delete ")) || line.startsWith(QStringLiteral("create ")))
-                QVERIFY2(local(env, line.section(QLatin1Char(' '), 1)).startsWith(local(env, kCandidate) + '/'),
+                QVERIFY2(localPath(env, line.section(QLatin1Char(' '), 1)).startsWith(localPath(env, kCandidate) + '/'),
                          qPrintable(line));
         if (refused.isEmpty())
             for (const QString& path : paths)

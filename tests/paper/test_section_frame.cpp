@@ -101,11 +101,6 @@ void answerC(int which)
         forms::get<Form35>().Check1(2)->setValue(true);
 }
 
-void makeFolder(TestEnv& env, const QString& windowsPath)
-{
-    QVERIFY(QDir().mkpath(env.fileSystem->map(windowsPath)));
-}
-
 } // namespace
 
 class SectionFrameTest : public QObject {

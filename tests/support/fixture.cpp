@@ -2,6 +2,8 @@
 #include "common/forms/controls.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QtTest>
 
@@ -62,4 +64,35 @@ void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
     QCOMPARE(box->text(), before);
     QVERIFY(box->isEnabled());
     menu->hide();
+}
+
+QString localPath(TestEnv& env, const QString& windowsPath)
+{
+    return env.fileSystem->map(windowsPath);
+}
+
+void makeFolder(TestEnv& env, const QString& windowsPath)
+{
+    QVERIFY(QDir().mkpath(localPath(env, windowsPath)));
+}
+
+void makeFile(TestEnv& env, const QString& windowsPath)
+{
+    QFile f(localPath(env, windowsPath));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("candidate's work\n");
+}
+
+QStringList folderTree(TestEnv& env, const QString& windowsFolder)
+{
+    const QString root = localPath(env, windowsFolder);
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        out << (it.fileInfo().isDir() ? relative : QStringLiteral("*") + relative);
+    }
+    out.sort();
+    return out;
 }

@@ -39,6 +39,16 @@ class TextBox;
 // the given item, no edit menu; typing and the item change nothing.
 void verifyGuardedBox(Form& window, TextBox* box, const QString& item);
 
+// The mapped local path of a Windows path under the test's root.
+QString localPath(TestEnv& env, const QString& windowsPath);
+// Makes a folder (and its parents), or a small file of the candidate's work,
+// at a Windows path under the test's root.
+void makeFolder(TestEnv& env, const QString& windowsPath);
+void makeFile(TestEnv& env, const QString& windowsPath);
+// Folders and files below a Windows folder, as sorted relative Windows paths
+// (files marked with a leading '*').
+QStringList folderTree(TestEnv& env, const QString& windowsFolder);
+
 // The object with that name inside a window, or nullptr.
 template <class T>
 T* child(QWidget* window, const QString& name)
