@@ -23,6 +23,9 @@ Form16::Form16() : SectionWindow(kLayout)
                    .font = font);
     }
     on(Option1, &Form16::Option1_Click);
+    on(Image3, &Form16::Image3_Click);
+    on(Image4, &Form16::Image4_Click);
+    connectSectionTitles();
 }
 
 void Form16::ShowSingleChoiceQuestion(int q)

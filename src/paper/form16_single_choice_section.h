@@ -18,6 +18,7 @@ public:
     void ShowSingleChoiceQuestion(int q);
 
 protected:
+    void Image3_Click(int index);
     void showQuestion(int q) override { ShowSingleChoiceQuestion(q); }
 
 private:

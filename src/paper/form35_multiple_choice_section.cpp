@@ -36,6 +36,9 @@ Form35::Form35() : SectionWindow(kLayout)
                    .back = 0x8000000E, .font = font);
     }
     on(Check1, &Form35::Check1_Click);
+    on(Image3, &Form35::Image3_Click);
+    on(Image4, &Form35::Image4_Click);
+    connectSectionTitles();
 }
 
 bool Form35::isCombination(const QString& letters)
@@ -54,10 +57,7 @@ bool Form35::isCombination(const QString& letters)
 void Form35::ShowMultipleChoiceQuestion(int q)
 {
     Module1::Store& s = sheet();
-    Label4->setText(QString());
-    Command8->setVisible(false);
-    paper::hideAnalysis();
-    repaintCard();
+    leaveQuestion();
     s.currentQuestion = q;
     if (Button* button = cardButton(q))
         button->setGraphicalBackColor(paper::CurrentQuestionColor);

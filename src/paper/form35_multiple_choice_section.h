@@ -25,6 +25,7 @@ public:
     static bool isCombination(const QString& letters);
 
 protected:
+    void Image3_Click(int index);
     void showQuestion(int q) override { ShowMultipleChoiceQuestion(q); }
 
 private:

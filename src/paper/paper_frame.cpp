@@ -400,10 +400,20 @@ void SectionWindow::repaintCard(bool keepMarks)
     }
 }
 
-void SectionWindow::resetCard()
+int SectionWindow::moveStart() const
 {
-    for (const auto& [k, button] : Command9.items())
-        button->setGraphicalBackColor(k == 0 ? CurrentQuestionColor : UnansweredQuestionColor);
+    if (const int shown = shownQuestion())
+        return shown;
+    const int current = sheet().currentQuestion.number();
+    return ownQuestion(current) ? current : layout_.firstQuestion;
+}
+
+void SectionWindow::Image4_Click()
+{
+    // Only the window's own question on screen is marked; the mark lasts
+    // until the card is next repainted.
+    if (Button* button = cardButton(sheet().currentQuestion.number()))
+        button->setGraphicalBackColor(MarkedQuestionColor);
 }
 
 QString storedLetters(int q)

@@ -149,9 +149,10 @@ public:
     // Every card button by its caption: answered or not. Marks go, unless
     // kept: then a marked button stays marked.
     void repaintCard(bool keepMarks = false);
-    // The section jump's reset: the first button current, the others
-    // unanswered whatever their captions.
-    void resetCard();
+    // What leaving the question on screen clears: the analysis window
+    // hidden, the analysis button hidden, the verdict emptied, the card
+    // repainted.
+    void leaveQuestion();
 
 protected:
     void Form_Load() override;
@@ -171,11 +172,22 @@ protected:
     // The stem label and the teal rule under it, in the question panel.
     Label* addStem(const QString& name, int left, int top, int width, int height);
     Line* addRule(const QString& name, int y);
+    // The question a move starts from: the one the window shows, else
+    // CurrentQuestion when it is one of the window's, else the section's first.
+    int moveStart() const;
+    // The mark of the choice sections: the button of the window's own
+    // question in CurrentQuestion turns MarkedQuestionColor.
+    void Image4_Click();
+    // The choice sections' section titles: each opens the first question of
+    // its section in that section's window.
+    void connectSectionTitles();
 
 private:
     void Command9_Click(int index);
     void Command8_Click();
     void VScroll1_Change();
+    // A click on the title of a section row: the section jump.
+    void sectionTitleClick(int row);
     SectionLayout layout_;
     std::array<Frame*, 11> rows_{};
     std::array<Label*, 11> labels_{};

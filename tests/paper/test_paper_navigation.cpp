@@ -1,0 +1,431 @@
+#include "paper/form16_single_choice_section.h"
+#include "paper/form35_multiple_choice_section.h"
+#include "paper_rows.h"
+#include "shell/form9_analysis.h"
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using Module1::sheet;
+
+namespace {
+
+enum Picture3 { First = 0, Previous = 1, Next = 2 };
+
+// A click on a navigation picture, as the candidate's: a disabled one
+// takes none.
+void press(Picture* picture)
+{
+    QTest::mouseClick(picture, Qt::LeftButton);
+}
+
+// The paper on question q of its window, both windows loaded and the one
+// of q on screen.
+paper::SectionWindow& openOn(int q)
+{
+    Form16& single = forms::get<Form16>();
+    Form35& multiple = forms::get<Form35>();
+    if (q <= 20) {
+        single.Show();
+        single.ShowSingleChoiceQuestion(q);
+        return single;
+    }
+    multiple.Show();
+    multiple.ShowMultipleChoiceQuestion(q);
+    return multiple;
+}
+
+paper::SectionWindow& onScreen()
+{
+    Form16& single = forms::get<Form16>();
+    return single.isVisible() ? static_cast<paper::SectionWindow&>(single) : forms::get<Form35>();
+}
+
+QString boxes(Form35& f)
+{
+    QString c;
+    for (const auto& [i, b] : f.Check1.items())
+        if (b->value())
+            c += QChar(u'A' + i);
+    return c;
+}
+
+int selectedOption(Form16& f)
+{
+    for (const auto& [i, o] : f.Option1.items())
+        if (o->value())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class PaperNavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The moves from the first, second, second-last and last questions of
+    // both windows: where they lead, and which pictures they disable.
+    void moves_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("firstTwoEnabled");   // of the window clicked
+        QTest::newRow("1 最前一题") << 1 << int(First) << 1 << false;
+        QTest::newRow("1 上一题") << 1 << int(Previous) << 1 << false;
+        QTest::newRow("1 下一题") << 1 << int(Next) << 2 << true;
+        QTest::newRow("2 最前一题") << 2 << int(First) << 1 << false;
+        QTest::newRow("2 上一题") << 2 << int(Previous) << 1 << true;
+        QTest::newRow("2 下一题") << 2 << int(Next) << 3 << true;
+        QTest::newRow("19 上一题") << 19 << int(Previous) << 18 << true;
+        QTest::newRow("19 下一题") << 19 << int(Next) << 20 << true;
+        QTest::newRow("20 上一题") << 20 << int(Previous) << 19 << true;
+        QTest::newRow("20 下一题") << 20 << int(Next) << 21 << true;
+        QTest::newRow("21 最前一题") << 21 << int(First) << 1 << false;
+        QTest::newRow("21 上一题") << 21 << int(Previous) << 20 << true;
+        QTest::newRow("21 下一题") << 21 << int(Next) << 22 << true;
+        QTest::newRow("22 最前一题") << 22 << int(First) << 1 << false;
+        QTest::newRow("22 上一题") << 22 << int(Previous) << 21 << true;
+        QTest::newRow("22 下一题") << 22 << int(Next) << 23 << true;
+        QTest::newRow("29 上一题") << 29 << int(Previous) << 28 << true;
+        QTest::newRow("29 下一题") << 29 << int(Next) << 30 << true;
+        QTest::newRow("30 上一题") << 30 << int(Previous) << 29 << true;
+    }
+    void moves()
+    {
+        QFETCH(int, from);
+        QFETCH(int, picture);
+        QFETCH(int, to);
+        QFETCH(bool, firstTwoEnabled);
+        TestEnv env;
+        fillPaperRows();
+        paper::SectionWindow& clicked = openOn(from);
+        forms::get<Form9>().Show();
+        press(clicked.Image3(picture));
+        settle();
+        paper::SectionWindow& target = onScreen();
+        QVERIFY(target.isVisible());
+        QCOMPARE(target.ownQuestion(to), true);
+        QVERIFY(&target == &clicked || clicked.isHidden());
+        QCOMPARE(sheet().currentQuestion.number(), to);
+        QCOMPARE(target.Label2->text(), QString::number(to));
+        QCOMPARE(colourOf(target.cardButton(to)), paper::CurrentQuestionColor);
+        QVERIFY(forms::get<Form9>().isHidden());
+        QCOMPARE(clicked.Image3(0)->isEnabled(), firstTwoEnabled);
+        QCOMPARE(clicked.Image3(1)->isEnabled(), firstTwoEnabled);
+        QVERIFY(clicked.Image3(2)->isEnabled() && clicked.Image3(3)->isEnabled());
+        // The window entered keeps its pictures as they were.
+        if (&target != &clicked)
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(target.Image3(i)->isEnabled());
+        if (to <= 20)
+            QCOMPARE(static_cast<Form16&>(target).Label66->text(), QStringLiteral("%1.题干%1").arg(to));
+        else
+            QCOMPARE(static_cast<Form35&>(target).Check1(4)->text(), QStringLiteral("%1戊").arg(to));
+    }
+
+    // Disabled pictures ignore clicks, across the windows: "最前一题" in the
+    // multiple-choice window disables its first two until its "下一题".
+    void disabledPicturesStayDisabledAcrossWindows()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form16& single = forms::get<Form16>();
+        Form35& multiple = forms::get<Form35>();
+        openOn(25);
+        press(multiple.Image3(First));
+        QVERIFY(single.isVisible() && multiple.isHidden());
+        QCOMPARE(single.Label2->text(), QStringLiteral("1"));
+        QVERIFY(single.Image3(0)->isEnabled());
+        QVERIFY(!multiple.Image3(0)->isEnabled() && !multiple.Image3(1)->isEnabled());
+        for (int q = 1; q < 20; ++q)
+            press(single.Image3(Next));
+        press(single.Image3(Next));
+        QVERIFY(multiple.isVisible());
+        QCOMPARE(multiple.Label2->text(), QStringLiteral("21"));
+        press(multiple.Image3(Previous));   // disabled: nothing happens
+        press(multiple.Image3(First));
+        QVERIFY(multiple.isVisible() && single.isHidden());
+        QCOMPARE(sheet().currentQuestion.number(), 21);
+        press(multiple.Image3(Next));
+        QCOMPARE(multiple.Label2->text(), QStringLiteral("22"));
+        QVERIFY(multiple.Image3(0)->isEnabled() && multiple.Image3(1)->isEnabled());
+        // In the single-choice window, "最前一题" disables its own two until
+        // its "下一题", the answer card moving nothing.
+        press(multiple.Image3(First));
+        press(single.Image3(First));
+        QVERIFY(!single.Image3(0)->isEnabled());
+        single.Command9(6)->click();
+        press(single.Image3(Previous));
+        QCOMPARE(single.Label2->text(), QStringLiteral("7"));
+        press(single.Image3(Next));
+        QCOMPARE(single.Label2->text(), QStringLiteral("8"));
+        QVERIFY(single.Image3(0)->isEnabled() && single.Image3(1)->isEnabled());
+    }
+
+    // Every combination stored for question 21 comes back on the boxes by
+    // "下一题" on question 20, with no box judged on the way and the stored
+    // one judged once; the hand-in caption goes along.
+    void everyCombinationIntoQuestion21()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form16& single = forms::get<Form16>();
+        Form35& multiple = forms::get<Form35>();
+        single.Label26->setText(QStringLiteral("退出"));
+        for (int bits = 0; bits < 32; ++bits) {
+            QString c;
+            for (int i = 0; i < 5; ++i)
+                if (bits & (1 << i))
+                    c += QChar(u'A' + i);
+            setKey(21, c.isEmpty() ? QStringLiteral("ABD") : c);
+            sheet().chosenLetters[21] = c;
+            // The boxes stand as another question left them.
+            multiple.Check1(bits % 5)->setValueQuietly(true);
+            openOn(20);
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            for (const auto& [i, b] : multiple.Check1.items())
+                spies.push_back(std::make_unique<QSignalSpy>(b, &CheckBox::Click));
+            press(single.Image3(Next));
+            for (const auto& spy : spies)
+                QCOMPARE(spy->count(), 0);
+            QCOMPARE(boxes(multiple), c);
+            QCOMPARE(multiple.Label4->text(), c.isEmpty() ? QString() : QStringLiteral("恭喜您，选择正确"));
+            QCOMPARE(multiple.Command9(0)->text(), c);
+            QCOMPARE(score(sheet().multipleChoiceScore), c.isEmpty() ? 0 : 2);
+            QCOMPARE(multiple.Label26->text(), QStringLiteral("退出"));
+            QVERIFY(single.isHidden());
+            for (int i = 1; i <= 5; ++i)
+                QCOMPARE(multiple.indicatorChosen(i), c.contains(QChar(u'A' + i - 1)));
+        }
+    }
+
+    // Back into the single-choice window on question 20, its stored letter is
+    // judged again even when its option was still selected; the verdict and
+    // card of the question left there are cleared first.
+    void restoreIntoQuestion20JudgesAgain()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form16& single = forms::get<Form16>();
+        Form35& multiple = forms::get<Form35>();
+        openOn(20);
+        single.Option1(1)->click();   // B, right
+        QCOMPARE(score(sheet().singleChoiceScore), 1);
+        emit single.Label18->Click(); // a jump leaves the option selected
+        QVERIFY(multiple.isVisible());
+        QCOMPARE(selectedOption(single), 1);
+        setKey(20, QStringLiteral("C"));
+        multiple.Label26->setText(QStringLiteral("退出"));
+        press(multiple.Image3(Previous));
+        QVERIFY(single.isVisible() && multiple.isHidden());
+        QCOMPARE(selectedOption(single), 1);
+        QCOMPARE(tileOf(20), paper::WrongAnswerColor);
+        QCOMPARE(score(sheet().singleChoiceScore), 0);
+        QCOMPARE(single.Label4->text(), QStringLiteral("您的选择不正确，请重新选择！"));
+        QVERIFY(single.Command8->isHidden());
+        QCOMPARE(single.Label2->text(), QStringLiteral("20"));
+        QCOMPARE(single.Label26->text(), QStringLiteral("退出"));
+        QCOMPARE(colourOf(single.Command9(19)), paper::CurrentQuestionColor);
+    }
+
+    // After a right answer on question 25, the multiple-choice window shows
+    // question 21 without that verdict or analysis button.
+    void handOverClearsTheVerdictLeft()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form16& single = forms::get<Form16>();
+        Form35& multiple = forms::get<Form35>();
+        openOn(25);
+        for (int i : {0, 1, 3})
+            multiple.Check1(i)->click();
+        QCOMPARE(multiple.Label4->text(), QStringLiteral("恭喜您，选择正确"));
+        emit multiple.Label33->Click();
+        QVERIFY(single.isVisible());
+        for (int q = 1; q <= 20; ++q)
+            press(single.Image3(Next));
+        QVERIFY(multiple.isVisible());
+        QCOMPARE(multiple.Label2->text(), QStringLiteral("21"));
+        QCOMPARE(multiple.Label4->text(), QString());
+        QVERIFY(multiple.Command8->isHidden());
+        QCOMPARE(colourOf(multiple.Command9(4)), paper::AnsweredQuestionColor);
+        QCOMPARE(boxes(multiple), QString());
+    }
+
+    // A move starts from the question the window shows, whatever
+    // CurrentQuestion holds (another section's question, 0 or past the store).
+    void movesStartFromTheQuestionShown_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Form35 on 25, current 44, 下一题") << 25 << 44 << int(Next) << 26;
+        QTest::newRow("Form35 on 25, current 3, 上一题") << 25 << 3 << int(Previous) << 24;
+        QTest::newRow("Form35 on 21, current 0, 上一题") << 21 << 0 << int(Previous) << 20;
+        QTest::newRow("Form35 on 30, current 70, 上一题") << 30 << 70 << int(Previous) << 29;
+        QTest::newRow("Form16 on 7, current 25, 下一题") << 7 << 25 << int(Next) << 8;
+        QTest::newRow("Form16 on 20, current 0, 下一题") << 20 << 0 << int(Next) << 21;
+        QTest::newRow("Form16 on 2, current 44, 上一题") << 2 << 44 << int(Previous) << 1;
+    }
+    void movesStartFromTheQuestionShown()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, current);
+        QFETCH(int, picture);
+        QFETCH(int, to);
+        TestEnv env;
+        fillPaperRows();
+        paper::SectionWindow& w = openOn(shown);
+        sheet().currentQuestion = current;
+        press(w.Image3(picture));
+        QCOMPARE(sheet().currentQuestion.number(), to);
+        QCOMPARE(onScreen().Label2->text(), QString::number(to));
+    }
+
+    // The section titles of both windows: which window and question they
+    // open, where the hand-in caption comes from, which window is hidden.
+    void sectionTree_data()
+    {
+        QTest::addColumn<int>("clicked");       // 16 or 35
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("target");        // 0: the title does nothing
+        QTest::addColumn<QString>("caption");   // of the target's hand-in label afterwards
+        QTest::newRow("Form16 单项选择题") << 16 << 0 << 0 << "";
+        QTest::newRow("Form16 多项选择题") << 16 << 1 << 35 << "甲";
+        QTest::newRow("Form16 中文录入题") << 16 << 3 << 0 << "";
+        QTest::newRow("Form35 单项选择题") << 35 << 0 << 16 << "甲";
+        QTest::newRow("Form35 多项选择题") << 35 << 1 << 35 << "甲";
+        QTest::newRow("Form35 中文录入题") << 35 << 3 << 0 << "";
+    }
+    void sectionTree()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, row);
+        QFETCH(int, target);
+        QFETCH(QString, caption);
+        TestEnv env;
+        fillPaperRows();
+        Form16& single = forms::get<Form16>();
+        Form35& multiple = forms::get<Form35>();
+        // Both windows hold answers; the window clicked is on screen.
+        openOn(5);
+        single.Option1(1)->click();
+        single.ShowSingleChoiceQuestion(9);
+        openOn(21);
+        for (int i : {0, 1, 3})
+            multiple.Check1(i)->click();
+        openOn(25);
+        multiple.Check1(2)->click();   // C, wrong, left ticked
+        single.Label26->setText(QStringLiteral("甲"));
+        multiple.Label26->setText(QStringLiteral("乙"));
+        paper::SectionWindow& w = clicked == 16 ? static_cast<paper::SectionWindow&>(single) : multiple;
+        (clicked == 16 ? multiple : static_cast<paper::SectionWindow&>(single)).Hide();
+        w.Show();
+        const int currentBefore = sheet().currentQuestion.number();
+        const int singleScore = score(sheet().singleChoiceScore);
+        const int multipleScore = score(sheet().multipleChoiceScore);
+        QCOMPARE(w.sectionLabel(row)->hasClick(), target != 0);
+        emit w.sectionLabel(row)->Click();
+        if (!target) {
+            QVERIFY(w.isVisible());
+            QCOMPARE(sheet().currentQuestion.number(), currentBefore);
+            return;
+        }
+        const int q = target == 16 ? 1 : 21;
+        paper::SectionWindow& t = target == 16 ? static_cast<paper::SectionWindow&>(single) : multiple;
+        QVERIFY(t.isVisible());
+        QCOMPARE(target == 16 ? multiple.isHidden() : single.isHidden(), true);
+        QCOMPARE(sheet().currentQuestion.number(), q);
+        QCOMPARE(t.Label2->text(), QString::number(q));
+        QCOMPARE(t.Label26->text(), caption);
+        if (target == 16)
+            QCOMPARE(multiple.Label26->text(), QStringLiteral("乙"));
+        // The question comes on screen by the window's own display: its
+        // answer put back and judged once, answered buttons shown answered.
+        QCOMPARE(score(sheet().singleChoiceScore), singleScore);
+        QCOMPARE(score(sheet().multipleChoiceScore), multipleScore);
+        QCOMPARE(colourOf(t.cardButton(q)), paper::CurrentQuestionColor);
+        if (target == 16) {
+            QCOMPARE(selectedOption(single), -1);
+            QCOMPARE(colourOf(single.Command9(4)), paper::AnsweredQuestionColor);
+            QCOMPARE(single.Label66->text(), QStringLiteral("1.题干1"));
+        } else {
+            QCOMPARE(boxes(multiple), QStringLiteral("ABD"));
+            QCOMPARE(multiple.Label4->text(), QStringLiteral("恭喜您，选择正确"));
+            QCOMPARE(colourOf(multiple.Command9(4)), paper::AnsweredQuestionColor);
+            QCOMPARE(multiple.Label75->text(), QStringLiteral("21.题干21"));
+        }
+    }
+
+    // A jump from the multiple-choice window while the single-choice window
+    // is not loaded loads it after the target, for the caption, which is then
+    // its design caption.
+    void jumpLoadsTheSingleChoiceWindowForItsCaption()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form35& multiple = forms::get<Form35>();
+        multiple.Show();
+        multiple.ShowMultipleChoiceQuestion(24);
+        multiple.Label26->setText(QStringLiteral("退出"));
+        emit multiple.Label18->Click();
+        QCOMPARE(forms::lifeLog().filter(QStringLiteral("Form16")), QStringList{"load Form16"});
+        QVERIFY(forms::lifeLog().indexOf(QStringLiteral("load Form35")) <
+                forms::lifeLog().indexOf(QStringLiteral("load Form16")));
+        QCOMPARE(multiple.Label26->text(), QStringLiteral("交卷"));
+        QVERIFY(multiple.isVisible());
+        QVERIFY(forms::get<Form16>().isHidden());
+        QCOMPARE(multiple.Label2->text(), QStringLiteral("21"));
+    }
+
+    // The mark paints the button of the window's own question on screen, and
+    // nothing for any other question; it lasts until the card is repainted.
+    void marking_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("marked");   // card index, -1 for none
+        QTest::newRow("Form16, its question 7") << 16 << 7 << 6;
+        QTest::newRow("Form16, 0") << 16 << 0 << -1;
+        QTest::newRow("Form16, 36") << 16 << 36 << -1;
+        QTest::newRow("Form16, Form35's 25") << 16 << 25 << -1;
+        QTest::newRow("Form35, its question 25") << 35 << 25 << 4;
+        QTest::newRow("Form35, 0") << 35 << 0 << -1;
+        QTest::newRow("Form35, 36") << 35 << 36 << -1;
+        QTest::newRow("Form35, Form16's 7") << 35 << 7 << -1;
+    }
+    void marking()
+    {
+        QFETCH(int, window);
+        QFETCH(int, current);
+        QFETCH(int, marked);
+        TestEnv env;
+        fillPaperRows();
+        paper::SectionWindow& w = openOn(window == 16 ? 7 : 25);
+        const int shownIndex = window == 16 ? 6 : 4;
+        sheet().currentQuestion = current;
+        QList<unsigned> before;
+        for (const auto& [k, b] : w.Command9.items())
+            before << colourOf(b);
+        press(w.Image4);
+        press(w.Image4);   // again: nothing more
+        for (const auto& [k, b] : w.Command9.items())
+            QCOMPARE(colourOf(b), k == marked ? paper::MarkedQuestionColor : before[k]);
+        if (marked < 0)
+            return;
+        // Answering keeps the mark; the next card click paints it over.
+        if (window == 16)
+            static_cast<Form16&>(w).Option1(2)->click();
+        else
+            static_cast<Form35&>(w).Check1(2)->click();
+        QCOMPARE(colourOf(w.Command9(shownIndex)), paper::MarkedQuestionColor);
+        QCOMPARE(w.Command9(shownIndex)->text(), QStringLiteral("C"));
+        w.Command9(shownIndex + 1)->click();
+        QCOMPARE(colourOf(w.Command9(shownIndex)), paper::AnsweredQuestionColor);
+    }
+};
+
+QTEST_MAIN(PaperNavigationTest)
+#include "test_paper_navigation.moc"
