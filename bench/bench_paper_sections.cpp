@@ -3,7 +3,9 @@
 //   - the first show of Form35 on question 21 (its load, the candidate folder
 //     and the display of the question included), the window unloaded again
 //     before every round;
-//   - a card click in the shown window, to the next question and back.
+//   - a card click in the shown window, to the next question and back;
+//   - the hand-over by "下一题" on question 20 of the single-choice window
+//     to question 21 of the multiple-choice window painted.
 // Set 3's written items are loaded. Reported as medians and as ratios to the
 // empty window.
 //
@@ -13,6 +15,7 @@
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
+#include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include <QApplication>
 #include <cstdio>
@@ -41,6 +44,17 @@ double cardClickMs(int k)
     return bench::msUntilPainted([&f, k] { f.Command9(k)->click(); }, [&f] { return f.Label75; });
 }
 
+// From question 20 on screen; back there afterwards by "上一题".
+double handOverMs()
+{
+    Form16& single = forms::get<Form16>();
+    Form35& multiple = forms::get<Form35>();
+    const double ms = bench::msUntilPainted([&single] { emit single.Image3(2)->Click(); }, [&multiple] { return &multiple; });
+    emit multiple.Image3(1)->Click();
+    bench::settle();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,12 +69,18 @@ int main(int argc, char** argv)
     forms::get<Form72>().Hide();
     bench::settle();
 
-    std::vector<double> empty, first, click;
+    std::vector<double> empty, first, click, handOver;
     for (int r = 0; r < rounds; ++r) {
         empty.push_back(bench::emptyWindowMs(14895, 10155));
         first.push_back(firstShowMs());
         click.push_back((cardClickMs(1) + cardClickMs(0)) / 2);
     }
+    forms::get<Form35>().Hide();
+    forms::get<Form16>().Show();
+    forms::get<Form16>().ShowSingleChoiceQuestion(20);
+    bench::settle();
+    for (int r = 0; r < rounds; ++r)
+        handOver.push_back(handOverMs());
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
                      static_cast<long long>(desktop.messageBox.shown.size()));
@@ -72,6 +92,8 @@ int main(int argc, char** argv)
                 bench::median(first) / base);
     std::printf("card click to the question painted  %8.2f ms  ratio %.2f\n", bench::median(click),
                 bench::median(click) / base);
+    std::printf("下一题 from question 20 to 21       %8.2f ms  ratio %.2f\n", bench::median(handOver),
+                bench::median(handOver) / base);
     forms::resetForTests();
     return 0;
 }
