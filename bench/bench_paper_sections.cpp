@@ -49,7 +49,8 @@ double handOverMs()
 {
     Form16& single = forms::get<Form16>();
     Form35& multiple = forms::get<Form35>();
-    const double ms = bench::msUntilPainted([&single] { emit single.Image3(2)->Click(); }, [&multiple] { return &multiple; });
+    const double ms =
+        bench::msUntilPainted([&single] { emit single.Image3(2)->Click(); }, [&multiple] { return &multiple; });
     emit multiple.Image3(1)->Click();
     bench::settle();
     return ms;

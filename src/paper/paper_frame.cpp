@@ -99,7 +99,8 @@ void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QStrin
     CONTROL(Image4, bar, .at = {11520, 120, 825, 810}, .cursor = hand, .picture = asset("paper_mark.png"));
     CONTROL(Label78, bar, .like = &caption, .caption = "待查", .at = {11760, 1080, 495, 255});
     CONTROL(Image5, bar, .at = {13320, 120, 825, 825}, .cursor = hand, .picture = asset("paper_hand_in.png"));
-    handIn = forms::make<Label>(bar, handInName, {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
+    handIn = forms::make<Label>(bar, handInName,
+                                {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
 }
 
 Label* addSectionRow(QWidget* window, const QString& frameName, const QString& labelName, const QString& caption,
@@ -217,8 +218,8 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
     for (int r = 0; r < 11; ++r) {
         const Row& row = kRows[r];
         const int top = r <= layout.ownRow ? 1320 + 480 * r : 4680 + 480 * (r - 1);
-        Frame* frame = plainFrame(this, QString::fromLatin1(row.frame), {.at = {11040, top, 3735, 615}, .back = kWindowBack},
-                                  Frame::Border::Single);
+        Frame* frame = plainFrame(this, QString::fromLatin1(row.frame),
+                                  {.at = {11040, top, 3735, 615}, .back = kWindowBack}, Frame::Border::Single);
         if (r == layout.ownRow)
             CONTROL(Image6, frame, .at = {layout.currentIconLeft, 240, 345, 270},
                     .picture = asset("paper_current_section.png"));
@@ -226,9 +227,10 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
             forms::make<Picture>(frame, QString::fromLatin1(row.icon),
                                  {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
         rows_[size_t(r)] = frame;
-        labels_[size_t(r)] = *named[r] = forms::make<Label>(
-            frame, QString::fromLatin1(row.label),
-            {.caption = QString::fromUtf8(row.caption), .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
+        labels_[size_t(r)] = *named[r] =
+            forms::make<Label>(frame, QString::fromLatin1(row.label),
+                               {.caption = QString::fromUtf8(row.caption), .at = {600, 240, 3015, 255},
+                                .back = kWindowBack, .fore = kNavy});
     }
 
     CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
@@ -455,8 +457,8 @@ void showAnalysis(int q)
 {
     Module1::Store& s = sheet();
     Form9& analysis = forms::get<Form9>();
-    analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + QStringLiteral("\r\n试题分析：") +
-                            s.AnalysisText()[q].text());
+    analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() +
+                            QStringLiteral("\r\n试题分析：") + s.AnalysisText()[q].text());
     analysis.Show();
 }
 
