@@ -260,6 +260,14 @@ void Form28::OpenApplication(const QString& caption)
     }
 }
 
+QString Form28::OpenApplicationCaption(int q)
+{
+    for (const Launch& launch : kLaunches)
+        if (launch.tile == q || (launch.tile == 0 && (q == 38 || q == 39)))
+            return QString::fromUtf8(launch.caption);
+    return QString();
+}
+
 QString Form28::MaterialFolderCommand(const QString& setKey)
 {
     if (sets::number(setKey) == 0)
@@ -294,6 +302,33 @@ void Form28::Image4_Click()
     const int q = sheet().currentQuestion.number();
     if (q >= 37 && q <= 44)
         buttons[q - 37]->setGraphicalBackColor(paper::MarkedQuestionColor);
+}
+
+// --- Entered from the other sections --------------------------------------------
+
+void Form28::EnterQuestion(int q)
+{
+    const struct {
+        int q;
+        TaskPanel* frame;
+        Button* button;
+    } entries[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)}, {39, Frame7, Command17(1)},
+                   {40, Frame16, Command18(0)}, {41, Frame17, Command19(0)}, {42, Frame20, Command15},
+                   {43, Frame18, Command20(0)}, {44, Frame19, Command21}};
+    for (const auto& e : entries) {
+        if (e.q != q)
+            continue;
+        showFrame(e.frame);
+        e.button->setGraphicalBackColor(paper::CurrentQuestionColor);
+        if (q == 38)
+            Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+        Label1->setText(sheet().QuestionStem()[q].text());
+        Label2->setText(QString::number(q));
+        Command3->setVisible(q != 37);
+        if (q != 37)
+            Command3->setText(OpenApplicationCaption(q));
+        return;
+    }
 }
 
 // --- The compact panel -----------------------------------------------------------

@@ -71,6 +71,15 @@ public:
     static void OpenMaterialFolder();
     // The folder command for a set key, or an empty text for no set.
     static QString MaterialFolderCommand(const QString& setKey);
+    // The open-application caption of question q's program, "" for 37 and
+    // anything outside 38..44.
+    static QString OpenApplicationCaption(int q);
+
+    // Question q (37..44) as another section enters it: only its frame
+    // shown, its button current (entering 38, the button of 39 unanswered),
+    // its task text and number, and the open-application button hidden for
+    // 37 and shown with the caption of q's program otherwise.
+    void EnterQuestion(int q);
 
 protected:
     void Form_Load() override;

@@ -1,8 +1,10 @@
 // The navigation pictures of the choice sections: first, previous, next and
-// last question, and the hand-overs between the two windows.
+// last question, and the hand-overs to the neighbouring sections' windows.
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
 
 using Module1::sheet;
 
@@ -30,6 +32,31 @@ void enterMultipleChoice(paper::SectionWindow& from)
     from.Hide();
 }
 
+// Into the cloze window on question 31, by its own display: the stored
+// letter chosen again, which runs the cloze judging.
+void enterCloze(paper::SectionWindow& from)
+{
+    Form68& target = forms::get<Form68>();
+    target.Show();
+    target.ShowClozeQuestion(31);
+    target.Label26->setText(from.Label26->text());
+    from.Hide();
+}
+
+// Into the operation window on the paper's last question, 44, with its
+// "下一题" and "最后一题" disabled there.
+void enterLastQuestion(paper::SectionWindow& from)
+{
+    Form28& target = forms::get<Form28>();
+    target.Show();
+    sheet().currentQuestion = 44;
+    target.Label46->setText(from.Label26->text());
+    target.EnterQuestion(44);
+    target.Image3(2)->setEnabled(false);
+    target.Image3(3)->setEnabled(false);
+    from.Hide();
+}
+
 } // namespace
 
 namespace paper {
@@ -46,10 +73,6 @@ void SectionWindow::leaveQuestion()
 
 void Form16::Image3_Click(int index)
 {
-    // "最后一题" hands over to the operation section's window once it is
-    // part of the program; until then the question stays as it is.
-    if (index == 3)
-        return;
     int q = moveStart();
     leaveQuestion();
     setIndicatorsNeutral();
@@ -69,7 +92,7 @@ void Form16::Image3_Click(int index)
             --q;
         }
         break;
-    default:
+    case 2:
         Image3(0)->setEnabled(true);
         Image3(1)->setEnabled(true);
         if (++q > 20) {
@@ -77,6 +100,9 @@ void Form16::Image3_Click(int index)
             return;
         }
         break;
+    default:
+        enterLastQuestion(*this);
+        return;
     }
     ShowSingleChoiceQuestion(q);
 }
@@ -84,11 +110,6 @@ void Form16::Image3_Click(int index)
 void Form35::Image3_Click(int index)
 {
     const int from = moveStart();
-    // Past question 30 and on "最后一题" the paper goes on in the cloze and
-    // the operation sections' windows once they are part of the program;
-    // until then the question stays as it is.
-    if (index == 3 || (index == 2 && from >= 30))
-        return;
     leaveQuestion();
     switch (index) {
     case 0:
@@ -105,10 +126,18 @@ void Form35::Image3_Click(int index)
         }
         ShowMultipleChoiceQuestion(from - 1);
         return;
-    default:
+    case 2:
         Image3(0)->setEnabled(true);
         Image3(1)->setEnabled(true);
+        if (from + 1 > 30) {
+            sheet().currentQuestion = 31;
+            enterCloze(*this);
+            return;
+        }
         ShowMultipleChoiceQuestion(from + 1);
+        return;
+    default:
+        enterLastQuestion(*this);
         return;
     }
 }

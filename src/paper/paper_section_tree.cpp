@@ -2,7 +2,9 @@
 // opens the first question of that section in its window.
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
 
 using Module1::sheet;
 
@@ -31,14 +33,10 @@ void SectionWindow::connectSectionTitles()
 void SectionWindow::sectionTitleClick(int row)
 {
     const int q = kFirstQuestion[row];
-    // The cloze and operation sections take their jumps once their windows
-    // are part of the program.
-    if (q > 30)
-        return;
     sheet().currentQuestion = q;
-    // The jump brings the question on screen by the target's own display,
-    // so the stored answer is put back (and judged once) and the card shows
-    // which questions are answered.
+    // A jump into a choice or cloze window brings the question on screen by
+    // that window's own display, so the stored answer is put back (and
+    // judged once) and the card shows which questions are answered.
     if (q == 1) {
         Form16& target = forms::get<Form16>();
         target.Show();
@@ -46,18 +44,35 @@ void SectionWindow::sectionTitleClick(int row)
         Hide();
         return;
     }
-    Form35& target = forms::get<Form35>();
-    target.Show();
     // The caption always comes from the single-choice window, which this
-    // read loads when it is not loaded.
-    target.Label26->setText(forms::get<Form16>().Label26->text());
-    target.ShowMultipleChoiceQuestion(21);
-    // The multiple-choice title in its own window keeps it on screen and
-    // hides the single-choice window instead.
-    if (this == &target)
-        forms::get<Form16>().Hide();
-    else
+    // read loads, after the target, when it is not loaded.
+    auto handInCaption = [] { return forms::get<Form16>().Label26->text(); };
+    if (q == 21) {
+        Form35& target = forms::get<Form35>();
+        target.Show();
+        target.Label26->setText(handInCaption());
+        target.ShowMultipleChoiceQuestion(21);
+        // The multiple-choice title in its own window keeps it on screen and
+        // hides the single-choice window instead.
+        if (this == &target)
+            forms::get<Form16>().Hide();
+        else
+            Hide();
+        return;
+    }
+    if (q == 31) {
+        Form68& target = forms::get<Form68>();
+        target.Show();
+        target.Label26->setText(handInCaption());
+        target.ShowClozeQuestion(31);
         Hide();
+        return;
+    }
+    Form28& target = forms::get<Form28>();
+    target.Show();
+    target.Label46->setText(handInCaption());
+    target.EnterQuestion(q);
+    Hide();
 }
 
 } // namespace paper

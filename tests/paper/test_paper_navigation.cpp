@@ -1,5 +1,7 @@
 #include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
 #include "shell/form9_analysis.h"
 #include <QSignalSpy>
@@ -10,7 +12,7 @@ using Module1::sheet;
 
 namespace {
 
-enum Picture3 { First = 0, Previous = 1, Next = 2 };
+enum Picture3 { First = 0, Previous = 1, Next = 2, Last = 3 };
 
 // A click on a navigation picture, as the candidate's: a disabled one
 // takes none.
@@ -48,6 +50,16 @@ QString boxes(Form35& f)
         if (b->value())
             c += QChar(u'A' + i);
     return c;
+}
+
+// The operation window's one visible frame, by name.
+QString visibleFrame(Form28& f)
+{
+    QStringList shown;
+    for (TaskPanel* p : {f.Frame5, f.Frame7, f.Frame16, f.Frame17, f.Frame18, f.Frame19, f.Frame20})
+        if (!p->isHidden())
+            shown << p->objectName();
+    return shown.join(QLatin1Char(','));
 }
 
 int selectedOption(Form16& f)
@@ -378,6 +390,164 @@ private slots:
         QVERIFY(multiple.isVisible());
         QVERIFY(forms::get<Form16>().isHidden());
         QCOMPARE(multiple.Label2->text(), QStringLiteral("21"));
+    }
+
+    // "最后一题" of either window opens question 44 in the operation window
+    // with its Outlook frame and program button, its own "下一题" and
+    // "最后一题" disabled, and the hand-in caption carried along.
+    void lastQuestion_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("question 1") << 1;
+        QTest::newRow("question 20") << 20;
+        QTest::newRow("question 21") << 21;
+        QTest::newRow("question 30") << 30;
+    }
+    void lastQuestion()
+    {
+        QFETCH(int, from);
+        TestEnv env;
+        fillPaperRows();
+        sheet().QuestionStem()[44] = QStringLiteral("44.发送邮件");
+        paper::SectionWindow& clicked = openOn(from);
+        clicked.Label26->setText(QStringLiteral("退出"));
+        press(clicked.Image3(Last));
+        settle();
+        Form28& f = forms::get<Form28>();
+        QVERIFY(f.isVisible() && clicked.isHidden());
+        QCOMPARE(sheet().currentQuestion.number(), 44);
+        QCOMPARE(f.Label1->text(), QStringLiteral("44.发送邮件"));
+        QCOMPARE(f.Label2->text(), QStringLiteral("44"));
+        QCOMPARE(f.Label46->text(), QStringLiteral("退出"));
+        QVERIFY(!f.Command3->isHidden());
+        QCOMPARE(f.Command3->text(), QStringLiteral("打开[Outlook]应用程序"));
+        QVERIFY(f.Image3(0)->isEnabled() && f.Image3(1)->isEnabled());
+        QVERIFY(!f.Image3(2)->isEnabled() && !f.Image3(3)->isEnabled());
+        QCOMPARE(visibleFrame(f), QStringLiteral("Frame19"));
+        QCOMPARE(colourOf(f.Command21), paper::CurrentQuestionColor);
+        QVERIFY(env.fileSystem->folderExists(QStringLiteral("c:\\exam\\1501001")));
+    }
+
+    // "下一题" on question 30 opens question 31 in the cloze window, its
+    // stored letter chosen again and judged once.
+    void nextFromQuestion30OpensTheCloze()
+    {
+        TestEnv env;
+        fillPaperRows();
+        setKey(31, QStringLiteral("D"));
+        sheet().chosenLetters[31] = QStringLiteral("D");
+        Form35& multiple = forms::get<Form35>();
+        openOn(30);
+        multiple.Image3(0)->setEnabled(false);
+        multiple.Image3(1)->setEnabled(false);
+        multiple.Label26->setText(QStringLiteral("退出"));
+        press(multiple.Image3(Next));
+        Form68& cloze = forms::get<Form68>();
+        QVERIFY(cloze.isVisible() && multiple.isHidden());
+        QVERIFY(multiple.Image3(0)->isEnabled() && multiple.Image3(1)->isEnabled());
+        QCOMPARE(sheet().currentQuestion.number(), 31);
+        QCOMPARE(cloze.Label2->text(), QStringLiteral("31"));
+        QCOMPARE(cloze.Label66->text(), QStringLiteral("31.题干31"));
+        QCOMPARE(cloze.Option1(4)->text(), QStringLiteral("31戊"));
+        QVERIFY(cloze.Option1(3)->value());
+        QCOMPARE(cloze.Command9(0)->text(), QStringLiteral("D"));
+        QCOMPARE(colourOf(cloze.Command9(0)), paper::CurrentQuestionColor);
+        QCOMPARE(cloze.Label26->text(), QStringLiteral("退出"));
+        QCOMPARE(tileOf(31), paper::RightAnswerColor);
+        QCOMPARE(int(sheet().clozeScore), 2);
+    }
+
+    // The titles of the cloze and operation sections, in both windows: the
+    // question, the frame shown, the program button and the caption, taken
+    // from the single-choice window.
+    void sectionTreeIntoTheOtherSections_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("q");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("program");   // "" hidden
+        const struct {
+            int row;
+            int q;
+            const char* frame;
+            const char* program;
+        } rows[] = {{4, 37, "Frame5", ""},
+                    {5, 38, "Frame7", "打开[Word]应用程序"},
+                    {6, 40, "Frame16", "打开[Excel]应用程序"},
+                    {7, 41, "Frame17", "打开[PowerPoint]应用程序"},
+                    {8, 42, "Frame20", "打开[Access]应用程序"},
+                    {9, 43, "Frame18", "打开[Ie]应用程序"},
+                    {10, 44, "Frame19", "打开[Outlook]应用程序"},
+                    {2, 31, "", ""}};
+        for (int clicked : {16, 35})
+            for (const auto& r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("Form%1 to %2").arg(clicked).arg(r.q)))
+                    << clicked << r.row << r.q << QString::fromUtf8(r.frame) << QString::fromUtf8(r.program);
+    }
+    void sectionTreeIntoTheOtherSections()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, row);
+        QFETCH(int, q);
+        QFETCH(QString, frame);
+        QFETCH(QString, program);
+        TestEnv env;
+        fillPaperRows();
+        for (int n = 37; n <= 44; ++n)
+            sheet().QuestionStem()[n] = QStringLiteral("%1.操作").arg(n);
+        paper::SectionWindow& w = openOn(clicked == 16 ? 5 : 25);
+        forms::get<Form16>().Label26->setText(QStringLiteral("退出"));
+        w.Label26->setText(clicked == 16 ? QStringLiteral("退出") : QStringLiteral("交卷"));
+        // A question button of the operation window left current before.
+        Form28& op = forms::get<Form28>();
+        op.Command17(1)->setGraphicalBackColor(paper::CurrentQuestionColor);
+        op.Command3->setVisible(false);
+        QVERIFY(w.sectionLabel(row)->hasClick());
+        emit w.sectionLabel(row)->Click();
+        QVERIFY(w.isHidden());
+        QCOMPARE(sheet().currentQuestion.number(), q);
+        if (q == 31) {
+            Form68& cloze = forms::get<Form68>();
+            QVERIFY(cloze.isVisible());
+            QCOMPARE(cloze.Label2->text(), QStringLiteral("31"));
+            QCOMPARE(cloze.Label26->text(), QStringLiteral("退出"));
+            QCOMPARE(cloze.Label66->text(), QStringLiteral("31.题干31"));
+            return;
+        }
+        QVERIFY(op.isVisible());
+        QCOMPARE(op.Label46->text(), QStringLiteral("退出"));
+        QCOMPARE(op.Label1->text(), QStringLiteral("%1.操作").arg(q));
+        QCOMPARE(op.Label2->text(), QString::number(q));
+        QCOMPARE(visibleFrame(op), frame);
+        QCOMPARE(op.Command3->isHidden(), program.isEmpty());
+        if (!program.isEmpty())
+            QCOMPARE(op.Command3->text(), program);
+        if (q == 38)
+            QCOMPARE(colourOf(op.Command17(1)), paper::UnansweredQuestionColor);
+        // The jump disables nothing there.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(op.Image3(i)->isEnabled());
+    }
+
+    // With neither the operation nor the single-choice window loaded, a jump
+    // from the multiple-choice window to question 44 loads the operation
+    // window first, then the single-choice window for the caption: "交卷".
+    void jumpLoadsTheOperationWindowThenTheSingleChoiceWindow()
+    {
+        TestEnv env;
+        fillPaperRows();
+        Form35& multiple = forms::get<Form35>();
+        multiple.Show();
+        multiple.ShowMultipleChoiceQuestion(23);
+        multiple.Label26->setText(QStringLiteral("退出"));
+        emit multiple.Label62->Click();
+        const QStringList loads = forms::lifeLog().filter(QRegularExpression(QStringLiteral("^load Form(16|28)$")));
+        QCOMPARE(loads, (QStringList{"load Form28", "load Form16"}));
+        QCOMPARE(forms::get<Form28>().Label46->text(), QStringLiteral("交卷"));
+        QVERIFY(forms::get<Form28>().isVisible());
+        QVERIFY(multiple.isHidden() && forms::get<Form16>().isHidden());
+        QVERIFY(env.fileSystem->folderExists(QStringLiteral("c:\\exam\\1501001")));
     }
 
     // The mark paints the button of the window's own question on screen, and
