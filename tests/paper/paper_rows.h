@@ -2,6 +2,8 @@
 #include "common/forms/controls.h"
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form35_multiple_choice_section.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_frame.h"
 #include "support/fixture.h"
@@ -54,4 +56,23 @@ inline QString stored(int q)
 inline int score(const Cell& c)
 {
     return c.number();
+}
+
+// The letters of the ticked boxes, in order.
+inline QString boxes(Form35& f)
+{
+    QString c;
+    for (const auto& [i, b] : f.Check1.items())
+        if (b->value())
+            c += QChar(u'A' + i);
+    return c;
+}
+
+// The index of the selected option, -1 for none.
+inline int selectedOption(Form16& f)
+{
+    for (const auto& [i, o] : f.Option1.items())
+        if (o->value())
+            return i;
+    return -1;
 }

@@ -27,15 +27,6 @@ QStringList combinations()
     return out;
 }
 
-QString boxes(Form35& f)
-{
-    QString c;
-    for (const auto& [i, b] : f.Check1.items())
-        if (b->value())
-            c += QChar(u'A' + i);
-    return c;
-}
-
 QSet<QChar> lettersOf(const QString& s)
 {
     return QSet<QChar>(s.begin(), s.end());

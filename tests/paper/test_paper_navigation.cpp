@@ -43,15 +43,6 @@ paper::SectionWindow& onScreen()
     return single.isVisible() ? static_cast<paper::SectionWindow&>(single) : forms::get<Form35>();
 }
 
-QString boxes(Form35& f)
-{
-    QString c;
-    for (const auto& [i, b] : f.Check1.items())
-        if (b->value())
-            c += QChar(u'A' + i);
-    return c;
-}
-
 // The operation window's one visible frame, by name.
 QString visibleFrame(Form28& f)
 {
@@ -60,14 +51,6 @@ QString visibleFrame(Form28& f)
         if (!p->isHidden())
             shown << p->objectName();
     return shown.join(QLatin1Char(','));
-}
-
-int selectedOption(Form16& f)
-{
-    for (const auto& [i, o] : f.Option1.items())
-        if (o->value())
-            return i;
-    return -1;
 }
 
 } // namespace

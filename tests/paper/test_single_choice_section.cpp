@@ -17,14 +17,6 @@ namespace {
 const QString kRight = QStringLiteral("恭喜您，选择正确！");
 const QString kWrong = QStringLiteral("您的选择不正确，请重新选择！");
 
-int selectedOption(Form16& f)
-{
-    for (const auto& [i, o] : f.Option1.items())
-        if (o->value())
-            return i;
-    return -1;
-}
-
 enum Setup { Plain, MarkedBefore, CurrentAgain, EmptyRows };
 
 } // namespace
