@@ -5,7 +5,10 @@
 //     before every round;
 //   - a card click in the shown window, to the next question and back;
 //   - the hand-over by "下一题" on question 20 of the single-choice window
-//     to question 21 of the multiple-choice window painted.
+//     to question 21 of the multiple-choice window painted;
+//   - the first jump from the single-choice window into the operation
+//     window ("文字处理(共2题)"), its load and candidate folder included, the
+//     operation window unloaded again before every round.
 // Set 3's written items are loaded. Reported as medians and as ratios to the
 // empty window.
 //
@@ -16,6 +19,7 @@
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include <QApplication>
 #include <cstdio>
@@ -56,6 +60,21 @@ double handOverMs()
     return ms;
 }
 
+// From question 20 on screen; back there afterwards.
+double firstJumpMs()
+{
+    forms::unload<Form28>();
+    bench::settle();
+    Form16& single = forms::get<Form16>();
+    const double ms =
+        bench::msUntilPainted([&single] { emit single.Label41->Click(); }, [] { return &forms::get<Form28>(); });
+    forms::unload<Form28>();
+    single.Show();
+    single.ShowSingleChoiceQuestion(20);
+    bench::settle();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +89,7 @@ int main(int argc, char** argv)
     forms::get<Form72>().Hide();
     bench::settle();
 
-    std::vector<double> empty, first, click, handOver;
+    std::vector<double> empty, first, click, handOver, jump;
     for (int r = 0; r < rounds; ++r) {
         empty.push_back(bench::emptyWindowMs(14895, 10155));
         first.push_back(firstShowMs());
@@ -82,6 +101,8 @@ int main(int argc, char** argv)
     bench::settle();
     for (int r = 0; r < rounds; ++r)
         handOver.push_back(handOverMs());
+    for (int r = 0; r < rounds; ++r)
+        jump.push_back(firstJumpMs());
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
                      static_cast<long long>(desktop.messageBox.shown.size()));
@@ -95,6 +116,8 @@ int main(int argc, char** argv)
                 bench::median(click) / base);
     std::printf("下一题 from question 20 to 21       %8.2f ms  ratio %.2f\n", bench::median(handOver),
                 bench::median(handOver) / base);
+    std::printf("first jump into Form28 (question 38) %7.2f ms  ratio %.2f\n", bench::median(jump),
+                bench::median(jump) / base);
     forms::resetForTests();
     return 0;
 }
