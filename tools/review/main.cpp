@@ -37,7 +37,7 @@ void printWritten(QTextStream& out, int set)
 
 void printOperation(QTextStream& out, int set)
 {
-    const QString key = QStringLiteral("第%1套").arg(set);
+    const QString key = sets::key(set);
     const bank::ItemSet* s = banks::operationSet(key);
     out << "=== " << key << (s ? "" : " (not in the bank)") << '\n';
     if (!s)
