@@ -19,8 +19,6 @@ using mockexam::TaskType;
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kOrange = 0x80C0FF;
 constexpr int kTasks = 8;
 
@@ -62,10 +60,10 @@ Form65::Form65()
             .boxes = TitleBoxes::Minimize, .fixed = true});
 
     // --- Task text -------------------------------------------------------
-    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = kWhite);
+    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = vb::White);
     CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = vb::font("宋体", 12), .locked = true);
     // Lies below Frame8's visible height, so its buttons are never seen.
-    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = kWhite);
+    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = vb::White);
     Frame10->setFlat(true);
     CONTROL_AT(Command1, 0, Frame10, .caption = "最前一题", .at = {120, 240, 1215, 375});
     CONTROL_AT(Command1, 1, Frame10, .caption = "上一题", .at = {1440, 240, 1215, 375});
@@ -111,10 +109,10 @@ Form65::Form65()
     CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
-    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = kWhite);
-    const forms::Design clock = {.fore = kRed, .font = vb::font("宋体", 10.5)};
-    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = kWhite, .fore = kRed);
-    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = 0x8000000F);
+    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = vb::White);
+    const forms::Design clock = {.fore = vb::Red, .font = vb::font("宋体", 10.5)};
+    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = vb::White, .fore = vb::Red);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = vb::ButtonFace);
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
     CONTROL(Command6, Frame2, .caption = "退出", .at = {9240, 240, 735, 495});

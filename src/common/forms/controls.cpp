@@ -138,24 +138,32 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(twips::rect(left, top, width, height));
 }
 
-void setBackColor(QWidget* w, unsigned bbggrr)
+void setColors(QWidget* w, std::optional<unsigned> back, std::optional<unsigned> fore)
 {
     w->setProperty(kBackColorProperty, bbggrr);
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, color(bbggrr));
-    p.setColor(QPalette::Base, color(bbggrr));
-    p.setColor(QPalette::Button, color(bbggrr));
+    const auto paint = [&p](std::initializer_list<QPalette::ColorRole> roles, unsigned bbggrr) {
+        const QColor c = color(bbggrr);
+        for (QPalette::ColorRole role : roles)
+            p.setColor(role, c);
+    };
+    if (back)
+        paint({QPalette::Window, QPalette::Base, QPalette::Button}, *back);
+    if (fore)
+        paint({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, *fore);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
+    if (back)
+        w->setAutoFillBackground(true);
+}
+
+void setBackColor(QWidget* w, unsigned bbggrr)
+{
+    setColors(w, bbggrr, std::nullopt);
 }
 
 void setForeColor(QWidget* w, unsigned bbggrr)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color(bbggrr));
-    p.setColor(QPalette::Text, color(bbggrr));
-    p.setColor(QPalette::ButtonText, color(bbggrr));
-    w->setPalette(p);
+    setColors(w, std::nullopt, bbggrr);
 }
 
 unsigned backColor(const QWidget* w)

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <map>
+#include <optional>
 
 // Twips: 1440 to an inch, 15 to a pixel at 96 dots per inch.
 namespace twips {
@@ -26,6 +27,17 @@ inline QRect rect(int left, int top, int width, int height)
 } // namespace twips
 
 namespace vb {
+// The colour constants of the designs (vbBlack .. vbWhite), written &HBBGGRR,
+// and the system colours they use.
+constexpr unsigned Black = 0x000000;
+constexpr unsigned Red = 0x0000FF;
+constexpr unsigned Yellow = 0x00FFFF;
+constexpr unsigned Blue = 0xFF0000;
+constexpr unsigned Cyan = 0xFFFF00;
+constexpr unsigned White = 0xFFFFFF;
+constexpr unsigned ButtonFace = 0x8000000F;
+constexpr unsigned TooltipBack = 0x80000018;
+
 // A colour written &HBBGGRR; the system colours &H800000xx map to the palette.
 QColor color(unsigned bbggrr);
 // A font by its face name; Chinese faces fall back to the installed CJK font.
@@ -34,6 +46,8 @@ QFont font(const QString& face, double points, bool bold = false, bool underline
 void installFontFallbacks();
 // Places a control: left, top, width, height in twips within its container.
 void place(QWidget* w, int left, int top, int width, int height);
+// Back and fore colours in one change of the palette; either may be left out.
+void setColors(QWidget* w, std::optional<unsigned> back, std::optional<unsigned> fore);
 void setBackColor(QWidget* w, unsigned bbggrr);
 void setForeColor(QWidget* w, unsigned bbggrr);
 // The back colour set with setBackColor, as &HBBGGRR (colours whose state is
