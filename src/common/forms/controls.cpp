@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -140,7 +141,8 @@ void place(QWidget* w, int left, int top, int width, int height)
 
 void setColors(QWidget* w, std::optional<unsigned> back, std::optional<unsigned> fore)
 {
-    w->setProperty(kBackColorProperty, bbggrr);
+    if (back)
+        w->setProperty(kBackColorProperty, *back);
     QPalette p = w->palette();
     const auto paint = [&p](std::initializer_list<QPalette::ColorRole> roles, unsigned bbggrr) {
         const QColor c = color(bbggrr);
@@ -326,9 +328,62 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+namespace {
+
+// Everything a style's drawing of a widget depends on besides what the
+// caller names: size, pixel ratio, style, font and every colour of the
+// palette group in use. A palette's own cache key changes with every copy set
+// on a widget; its colours do not.
+size_t lookHash(const QWidget* w, size_t seed)
+{
+    const QPalette& p = w->palette();
+    const QPalette::ColorGroup group = !w->isEnabled()       ? QPalette::Disabled
+                                       : w->isActiveWindow() ? QPalette::Active
+                                                             : QPalette::Inactive;
+    size_t h = qHashMulti(seed, w->width(), w->height(), w->devicePixelRatioF(), w->style(), w->font());
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        h = qHashMulti(h, p.color(group, QPalette::ColorRole(role)).rgba());
+    return h;
+}
+
+} // namespace
+
+void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw)
+{
+    const QString key = QStringLiteral("look:") + QString::number(lookHash(widget, look), 36);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        const qreal ratio = widget->devicePixelRatioF();
+        pixmap = QPixmap((QSizeF(widget->size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        draw(&p);
+        p.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    QPainter(widget).drawPixmap(0, 0, pixmap);
+}
+
+TextBoxScrollBar::TextBoxScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+void TextBoxScrollBar::paintEvent(QPaintEvent*)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const size_t look = qHashMulti(QStyle::CC_ScrollBar, int(option.state), int(option.activeSubControls),
+                                   int(option.orientation), option.minimum, option.maximum, option.sliderPosition,
+                                   option.pageStep, option.singleStep, option.upsideDown);
+    paintCached(this, look, [this, &option](QPainter* p) {
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, p, this);
+    });
+}
+
 TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QPlainTextEdit(parent)
 {
     setObjectName(name);
+    setVerticalScrollBar(new TextBoxScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new TextBoxScrollBar(Qt::Horizontal, this));
     setText(text);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -503,10 +558,16 @@ void Frame::setBorder(Border border)
     update();
 }
 
-void Frame::paintEvent(QPaintEvent* event)
+void Frame::paintEvent(QPaintEvent*)
 {
     if (border_ == Border::Style) {
-        QGroupBox::paintEvent(event);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const size_t look = qHashMulti(QStyle::CC_GroupBox, option.text, int(option.state), int(option.features),
+                                       int(option.subControls), int(option.textAlignment));
+        paintCached(this, look, [this, &option](QPainter* p) {
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this);
+        });
         return;
     }
     // The background is filled by the palette (setBackColor); only the line.

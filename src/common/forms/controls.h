@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -95,6 +96,22 @@ protected:
 
 private:
     bool clickable_ = false;
+};
+
+// Paints what `draw` paints on the widget through a pixmap kept for the run
+// under `look`, a hash of everything the drawing depends on besides the
+// widget's size, style, font and palette: a control drawn in many windows
+// alike (frames, scroll bars) is drawn by the style once and then copied.
+void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw);
+
+// A scroll bar of the text boxes, painted through paintCached.
+class TextBoxScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    TextBoxScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A multi-line text box. Locked boxes can be scrolled and selected, never edited.
@@ -202,6 +219,7 @@ public:
     void setBorder(Border border);
 
 protected:
+    // The style's group box is drawn once per look (paintCached).
     void paintEvent(QPaintEvent* event) override;
 
 private:
