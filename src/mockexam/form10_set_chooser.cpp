@@ -69,6 +69,12 @@ void Form10::Form_Load()
     Combo1->setText(QStringLiteral("第1套"));
 }
 
+void Form10::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    forms::prepareAhead<Form65>();
+}
+
 void Form10::Command1_Click()
 {
     Hide();
@@ -104,8 +110,9 @@ void Form10::startOperationExam(bool clockRuns)
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();
 
+    // Everything is in place before the window shows, so that it is laid out
+    // and painted once.
     Form65& exam = forms::get<Form65>();
-    exam.Show();
     exam.Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
     exam.Command3->setVisible(false);
     exam.Text1->setText(sheet().QuestionStem()[37].text());
@@ -118,6 +125,7 @@ void Form10::startOperationExam(bool clockRuns)
         exam.Timer1->setEnabled(false);
         exam.Timer2->setEnabled(false);
     }
+    exam.Show();
 }
 
 void Form10::onCloseBox()
