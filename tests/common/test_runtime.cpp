@@ -56,6 +56,21 @@ class Other : public Form {
     Q_OBJECT
 };
 
+// A window with a timer that runs from the start, as the exam clock does.
+class Ahead : public Form {
+    Q_OBJECT
+public:
+    Ahead()
+    {
+        Timer1 = new Timer(this, QStringLiteral("Timer1"), 1000, true);
+        connect(Timer1, &Timer::Tick, this, [this] { ++ticks; });
+        ++made;
+    }
+    Timer* Timer1;
+    int ticks = 0;
+    static inline int made = 0;
+};
+
 } // namespace
 
 class RuntimeTest : public QObject {
@@ -191,6 +206,51 @@ private slots:
         TestEnv env;
         QCOMPARE(forms::get<Probe>().objectName(), QStringLiteral("Probe"));
         QCOMPARE(forms::get<Other>().objectName(), QStringLiteral("Other"));
+    }
+
+    // A window made ahead is no window of the program until it is touched:
+    // then it is the one loaded, and its timers run from that load.
+    void madeAheadLoadsWhenTouched()
+    {
+        TestEnv env;
+        Ahead::made = 0;
+        forms::prepareAhead<Ahead>();
+        QCOMPARE(Ahead::made, 0);   // made when the program is idle
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+        QVERIFY(!forms::isLoaded<Ahead>());
+        QCOMPARE(forms::loadCount(typeid(Ahead)), 0);
+        forms::prepareAhead<Ahead>();   // one is made ahead already
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+        env.clock.advance(5000);
+        Ahead& ahead = forms::get<Ahead>();
+        QCOMPARE(Ahead::made, 1);
+        QCOMPARE(forms::loadCount(typeid(Ahead)), 1);
+        QCOMPARE(ahead.objectName(), QStringLiteral("Ahead"));
+        QCOMPARE(ahead.ticks, 0);
+        env.clock.advance(999);
+        QCOMPARE(ahead.ticks, 0);
+        env.clock.advance(1);
+        QCOMPARE(ahead.ticks, 1);
+        forms::prepareAhead<Ahead>();   // loaded: nothing is made
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+    }
+
+    // What was asked for before a reset is not made after it.
+    void madeAheadVoidAfterReset()
+    {
+        Ahead::made = 0;
+        {
+            TestEnv env;
+            forms::prepareAhead<Ahead>();
+        }
+        TestEnv env;
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 0);
+        forms::get<Ahead>();
+        QCOMPARE(Ahead::made, 1);
     }
 
     void closeBoxUnloads()
