@@ -1,6 +1,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "mockexam/bank_load.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -106,7 +107,10 @@ void Form10::startOperationExam(bool clockRuns)
 {
     // Loading a bank window prepares the candidate folder and, for its own
     // sets, resets the set's folders and fills rows 37 to 44. Both are loaded
-    // afresh for every exam, because both ends of an exam unload them.
+    // afresh for every exam, because both ends of an exam unload them. Their
+    // folders are prepared on a worker thread while the exam window is filled
+    // and shown; all is done, trouble reported, before this returns.
+    mockexam::FolderWorkInBackground folders;
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();
 

@@ -350,13 +350,17 @@ size_t lookHash(const QWidget* w, size_t seed)
 
 void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw)
 {
-    const QString key = QStringLiteral("look:") + QString::number(lookHash(widget, look), 36);
+    // A widget that fills its own ground is drawn on that ground: the copy is
+    // then opaque, a plain copy rather than a blend.
+    const QBrush ground = widget->palette().brush(widget->backgroundRole());
+    const bool opaque = widget->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque();
+    const QString key = QStringLiteral("look:") + QString::number(lookHash(widget, qHashMulti(look, opaque)), 36);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         const qreal ratio = widget->devicePixelRatioF();
         pixmap = QPixmap((QSizeF(widget->size()) * ratio).toSize());
         pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+        pixmap.fill(opaque ? ground.color() : QColor(Qt::transparent));
         QPainter p(&pixmap);
         draw(&p);
         p.end();
