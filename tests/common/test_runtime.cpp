@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
@@ -251,6 +253,54 @@ private slots:
         QCOMPARE(Ahead::made, 0);
         forms::get<Ahead>();
         QCOMPARE(Ahead::made, 1);
+    }
+
+    // Frames and scroll bars are drawn through a copy kept per look: what
+    // shows is what the style draws (to rounding), for a second one of the
+    // same look too.
+    void cachedLooksAsTheStyleDraws()
+    {
+        TestEnv env;
+        QWidget window;
+        window.resize(400, 300);
+        const auto same = [](QWidget* cached, QWidget* plain) {
+            const QImage a = cached->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage b = plain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (a.size() != b.size())
+                return false;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                        std::abs(qBlue(p) - qBlue(q)) > 1)
+                        return false;
+                }
+            }
+            return true;
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& caption : {QString(), QStringLiteral("考试类型")}) {
+                for (const bool ground : {false, true}) {
+                    Frame frame(&window, QStringLiteral("Frame1"), caption);
+                    QGroupBox plain(caption, &window);
+                    for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&plain)}) {
+                        w->setGeometry(10, 10, 209, 89);
+                        if (ground)
+                            vb::setBackColor(w, 0x80C0FF);
+                    }
+                    QVERIFY2(same(&frame, &plain), qPrintable(caption + QString::number(ground)));
+                }
+            }
+            TextBoxScrollBar cached(Qt::Vertical, &window);
+            QScrollBar plain(Qt::Vertical, &window);
+            for (QScrollBar* s : {static_cast<QScrollBar*>(&cached), &plain}) {
+                s->setGeometry(250, 10, 14, 120);
+                s->setRange(0, 40);
+                s->setPageStep(10);
+                s->setValue(round * 20);
+            }
+            QVERIFY(same(&cached, &plain));
+        }
     }
 
     void closeBoxUnloads()

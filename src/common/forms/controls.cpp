@@ -348,12 +348,18 @@ size_t lookHash(const QWidget* w, size_t seed)
 
 } // namespace
 
+bool paintsOwnGround(const QWidget* widget)
+{
+    const QBrush ground = widget->palette().brush(widget->backgroundRole());
+    return widget->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque();
+}
+
 void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw)
 {
     // A widget that fills its own ground is drawn on that ground: the copy is
     // then opaque, a plain copy rather than a blend.
     const QBrush ground = widget->palette().brush(widget->backgroundRole());
-    const bool opaque = widget->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque();
+    const bool opaque = paintsOwnGround(widget);
     const QString key = QStringLiteral("look:") + QString::number(lookHash(widget, qHashMulti(look, opaque)), 36);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
@@ -366,15 +372,32 @@ void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter
         p.end();
         QPixmapCache::insert(key, pixmap);
     }
-    QPainter(widget).drawPixmap(0, 0, pixmap);
+    // In strips of a few rows: the raster engine hands a copy of more than
+    // about a hundred rows to its thread pool, and waking the pool costs
+    // more than the copy of a frame.
+    QPainter p(widget);
+    constexpr int kStrip = 32;
+    const qreal ratio = pixmap.devicePixelRatio();
+    for (int y = 0; y < pixmap.height(); y += kStrip) {
+        const QRect source(0, y, pixmap.width(), std::min(kStrip, pixmap.height() - y));
+        p.drawPixmap(QPointF(0, y / ratio), pixmap, source);
+    }
 }
 
 TextBoxScrollBar::TextBoxScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
-void TextBoxScrollBar::paintEvent(QPaintEvent*)
+void TextBoxScrollBar::paintEvent(QPaintEvent* event)
 {
+    // Under the mouse or held, a part of the bar is lit or pressed: drawn
+    // directly, as the bar itself knows which.
+    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
     QStyleOptionSlider option;
     initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
     const size_t look = qHashMulti(QStyle::CC_ScrollBar, int(option.state), int(option.activeSubControls),
                                    int(option.orientation), option.minimum, option.maximum, option.sliderPosition,
                                    option.pageStep, option.singleStep, option.upsideDown);
@@ -562,24 +585,30 @@ void Frame::setBorder(Border border)
     update();
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
-    if (border_ == Border::Style) {
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        const size_t look = qHashMulti(QStyle::CC_GroupBox, option.text, int(option.state), int(option.features),
-                                       int(option.subControls), int(option.textAlignment));
-        paintCached(this, look, [this, &option](QPainter* p) {
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this);
-        });
+    if (border_ == Border::None)
         return;
-    }
-    // The background is filled by the palette (setBackColor); only the line.
     if (border_ == Border::Single) {
+        // The background is filled by the palette (setBackColor); only the line.
         QPainter p(this);
         p.setPen(palette().color(QPalette::Shadow));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
     }
+    // A caption drawn into a copy without the ground beneath it would lose
+    // the smoothing it gets on the ground: such frames are drawn directly.
+    if (!title().isEmpty() && !paintsOwnGround(this)) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const size_t look = qHashMulti(QStyle::CC_GroupBox, option.text, int(option.state), int(option.features),
+                                   int(option.subControls), int(option.textAlignment));
+    paintCached(this, look, [this, &option](QPainter* p) {
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this);
+    });
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource) : QLabel(parent)

@@ -103,6 +103,8 @@ private:
 // widget's size, style, font and palette: a control drawn in many windows
 // alike (frames, scroll bars) is drawn by the style once and then copied.
 void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw);
+// Whether the widget fills its own ground with one opaque colour.
+bool paintsOwnGround(const QWidget* widget);
 
 // A scroll bar of the text boxes, painted through paintCached.
 class TextBoxScrollBar : public QScrollBar {
