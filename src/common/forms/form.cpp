@@ -237,6 +237,13 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
         if (find(type) || r.spares.contains(type) || r.ending || r.generation != generation)
             return;
         Registry::Spare spare{make(), {}};
+        // Shown once off the screen, so that styling, layout and the pending
+        // moves and resizes of its controls are done ahead too.
+        Form* form = spare.form;
+        form->setAttribute(Qt::WA_DontShowOnScreen, true);
+        form->show();
+        form->hide();
+        form->setAttribute(Qt::WA_DontShowOnScreen, false);
         // Its timers run from its load, not from now.
         for (Timer* t : spare.form->findChildren<Timer*>()) {
             if (t->isEnabled()) {
