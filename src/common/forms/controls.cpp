@@ -582,7 +582,26 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGr
 void Frame::setBorder(Border border)
 {
     border_ = border;
+    decideOpaquePaint();
     update();
+}
+
+void Frame::decideOpaquePaint()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, border_ == Border::Style && paintsOwnGround(this));
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    decideOpaquePaint();
+    QGroupBox::showEvent(event);
+}
+
+void Frame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        decideOpaquePaint();
+    QGroupBox::changeEvent(event);
 }
 
 void Frame::paintEvent(QPaintEvent* event)

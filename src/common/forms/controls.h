@@ -221,10 +221,15 @@ public:
     void setBorder(Border border);
 
 protected:
-    // The style's group box is drawn once per look (paintCached).
+    // The style's group box is drawn once per look (paintCached); a frame
+    // with a ground of its own is copied whole, ground included, so the
+    // ground is not filled before.
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void decideOpaquePaint();
     Border border_ = Border::Style;
 };
 
