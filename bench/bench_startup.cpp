@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     }
     const double eMs = bench::median(emptyMs), mMs = bench::median(menuMs);
     const double eKiB = bench::median(emptyKiB), mKiB = bench::median(menuKiB);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.30)\n",
+    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.25)\n",
                 rounds, eMs, mMs, mMs / eMs);
     std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB (target <= 10)\n",
                 eKiB / 1024, mKiB / 1024, (mKiB - eKiB) / 1024);
