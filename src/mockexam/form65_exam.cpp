@@ -147,40 +147,19 @@ Form65::Form65()
 TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
                                 const std::array<int, mockexam::kTaskTypes>& tops)
 {
-    struct Names {
-        ControlArray<Frame>* frames;
-        const char* frame;
-        ControlArray<Label>* labels;
-        const char* label;
-    };
-    const Names byType[] = {
-        {&Frame15, "Frame15", &Label21, "Label21"}, {&Frame14, "Frame14", &Label20, "Label20"},
-        {&Frame13, "Frame13", &Label19, "Label19"}, {&Frame12, "Frame12", &Label17, "Label17"},
-        {&Frame9, "Frame9", &Label3, "Label3"},     {&Frame11, "Frame11", &Label15, "Label15"},
-        {&Frame6, "Frame6", &Label12, "Label12"},
-    };
     static const int typingElement[] = {7, 13, 12, 11, 9, 8, 10};
     static const char* const typingName[] = {"Label5", "Label14", "Label10", "Label9", "Label7", "Label6", "Label8"};
     Label* Form65::*const typingMember[] = {&Form65::Label5, &Form65::Label14, &Form65::Label10, &Form65::Label9,
                                             &Form65::Label7, &Form65::Label6,  &Form65::Label8};
-
-    std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
-        const QString frame = QString::fromLatin1(byType[t].frame);
-        names[t] = {arrayName(frame, index), arrayName(QStringLiteral("Image") + frame, index),
-                    arrayName(QString::fromLatin1(byType[t].label), index)};
-    }
-    const int typing = int(TaskType::Typing);
-    names[typing] = {arrayName(QStringLiteral("Frame6"), typingElement[index]),
-                     arrayName(QStringLiteral("ImageFrame6"), typingElement[index]),
-                     QString::fromLatin1(typingName[index])};
-
-    auto* panel = new TaskPanel(this, name, own, tops, names);
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
-        byType[t].frames->add(index, panel->header(TaskType(t)));
-        byType[t].labels->add(index, panel->caption(TaskType(t)));
-    }
-    Frame6.add(typingElement[index], panel->header(TaskType::Typing));
+    const int typing = typingElement[index];
+    auto* panel = new TaskPanel(this, name, own, tops,
+                                TaskPanel::typeHeaderNames(index, {arrayName(QStringLiteral("Frame6"), typing),
+                                                                   arrayName(QStringLiteral("ImageFrame6"), typing),
+                                                                   QString::fromLatin1(typingName[index])}));
+    panel->addHeadersTo({{&Label21, &Label20, &Label19, &Label17, &Label3, &Label15, &Label12},
+                         {&Frame15, &Frame14, &Frame13, &Frame12, &Frame9, &Frame11, &Frame6}},
+                        index);
+    Frame6.add(typing, panel->header(TaskType::Typing));
     this->*typingMember[index] = panel->caption(TaskType::Typing);
     return panel;
 }

@@ -32,6 +32,21 @@ public:
               const std::array<HeaderNames, mockexam::kTaskTypes>& names, const forms::Twips& at = {7440, 0, 2655, 5175},
               bool typingRow = true);
 
+    // The names the designs give the seven type headers of the panel that is
+    // element k of the windows' header arrays: "Frame15(k)", "ImageFrame15(k)"
+    // and "Label21(k)" for the operating system, and so on; the typing
+    // header is named by the window.
+    static std::array<HeaderNames, mockexam::kTaskTypes> typeHeaderNames(int element,
+                                                                          const HeaderNames& typing = {});
+    // The window's arrays of the seven type headers, in type order: their
+    // captions (Label21 ..) and, where the window keeps them, their frames.
+    struct HeaderArrays {
+        std::array<ControlArray<Label>*, mockexam::kTaskTypes - 1> captions{};
+        std::array<ControlArray<Frame>*, mockexam::kTaskTypes - 1> frames{};
+    };
+    // Enters this panel's type headers as element k of those arrays.
+    void addHeadersTo(const HeaderArrays& arrays, int element) const;
+
     TaskType own() const { return own_; }
     Frame* header(TaskType type) const { return headers_[int(type)]; }
     Label* caption(TaskType type) const { return captions_[int(type)]; }

@@ -18,7 +18,6 @@ namespace {
 constexpr unsigned kOrange = 0x80C0FF;
 constexpr unsigned kLightOrange = 0xC0E0FF;
 constexpr unsigned kWindowBack = 0xFFC0C0;
-constexpr int kTypes = mockexam::kTaskTypes - 1;   // the tree has no typing row here
 
 // Where the seven frames stand, stacked.
 constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
@@ -70,25 +69,10 @@ Form28::Form28()
                                   QStringLiteral("中文录入题(共1题)"), QStringLiteral("Image17"), 2760);
 
     // The seven frames: the rows of the tree, the own section unfolded.
-    struct Rows {
-        ControlArray<Label>* labels;
-        const char* label;
-        const char* frame;
-    };
-    const Rows rows[kTypes] = {{&Label21, "Label21", "Frame15"}, {&Label20, "Label20", "Frame14"},
-                               {&Label19, "Label19", "Frame13"}, {&Label17, "Label17", "Frame12"},
-                               {&Label3, "Label3", "Frame9"},    {&Label15, "Label15", "Frame11"},
-                               {&Label12, "Label12", "Frame6"}};
     const auto panel = [&](int k, const char* name, TaskType own, const std::array<int, mockexam::kTaskTypes>& tops) {
-        std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
-        for (int t = 0; t < kTypes; ++t) {
-            const QString frame = QString::fromLatin1(rows[t].frame);
-            names[size_t(t)] = {arrayName(frame, k), arrayName(QStringLiteral("Image") + frame, k),
-                                arrayName(QString::fromLatin1(rows[t].label), k)};
-        }
-        auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, names, kPanelPlace, false);
-        for (int t = 0; t < kTypes; ++t)
-            rows[t].labels->add(k, p->caption(TaskType(t)));
+        auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, TaskPanel::typeHeaderNames(k), kPanelPlace,
+                                false);
+        p->addHeadersTo({{&Label21, &Label20, &Label19, &Label17, &Label3, &Label15, &Label12}}, k);
         // This paper has two Internet tasks to count in the tree.
         p->caption(TaskType::Internet)->setText(QStringLiteral("Internet应用(共2题)"));
         return p;
