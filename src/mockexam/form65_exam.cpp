@@ -84,24 +84,11 @@ Form65::Form65()
     Frame20 = declarePanel(6, QStringLiteral("Frame20"), TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 4200});
 
     // Task buttons under their type's header, the number to their left.
-    const forms::Design* button = &TaskPanel::taskButton();
-    const forms::Design* number = &TaskPanel::taskNumber();
-    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {600, 840, 1575, 255});
-    CONTROL(Label31, Frame5, .like = number, .caption = "1", .at = {360, 840, 240, 255});
-    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 1575, 255});
-    CONTROL(Label42, Frame7, .like = number, .caption = "2", .at = {480, 1320, 240, 255});
-    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 1575, 255});
-    CONTROL(Label49, Frame7, .like = number, .caption = "3", .at = {480, 1800, 240, 255});
-    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 1575, 255});
-    CONTROL(Label43, Frame16, .like = number, .caption = "4", .at = {480, 1800, 240, 255});
-    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 1575, 255});
-    CONTROL(Label45, Frame17, .like = number, .caption = "5", .at = {480, 2280, 240, 255});
-    CONTROL(Command15, Frame20, .like = button, .at = {600, 2760, 1695, 255});
-    CONTROL(Label18, Frame20, .like = number, .caption = "6", .at = {360, 2760, 240, 255});
-    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 1695, 255});
-    CONTROL(Label61, Frame18, .like = number, .caption = "7", .at = {480, 3240, 240, 255});
-    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 1695, 255});
-    CONTROL(Label63, Frame19, .like = number, .caption = "8", .at = {480, 3720, 240, 255});
+    TaskPanel::declareTaskButtons(*this, {.left = {600, 720, 720, 720, 720, 600, 720, 720},
+                                          .width = {1575, 1575, 1575, 1575, 1575, 1695, 1695, 1695},
+                                          .numberLeft = {360, 480, 480, 480, 480, 360, 480, 480},
+                                          .numberWidth = 240,
+                                          .firstNumber = 1});
 
     // --- Bottom bar --------------------------------------------------------
     CONTROL(Frame2, this, .at = {0, 5160, 10095, 975});

@@ -85,24 +85,11 @@ Form28::Form28()
     Frame19 = panel(5, "Frame19", TaskType::Outlook, {0, 480, 960, 1440, 1920, 2400, 2880, 0});
     Frame20 = panel(6, "Frame20", TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 0});
 
-    const forms::Design* button = &TaskPanel::taskButton();
-    const forms::Design* number = &TaskPanel::taskNumber();
-    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {720, 840, 2655, 255});
-    CONTROL(Label31, Frame5, .like = number, .caption = "37", .at = {360, 840, 255, 255});
-    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 2655, 255});
-    CONTROL(Label42, Frame7, .like = number, .caption = "38", .at = {360, 1320, 255, 255});
-    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 2655, 255});
-    CONTROL(Label49, Frame7, .like = number, .caption = "39", .at = {360, 1800, 255, 255});
-    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 2655, 255});
-    CONTROL(Label43, Frame16, .like = number, .caption = "40", .at = {360, 1800, 255, 255});
-    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 2655, 255});
-    CONTROL(Label45, Frame17, .like = number, .caption = "41", .at = {360, 2280, 255, 255});
-    CONTROL(Command15, Frame20, .like = button, .at = {720, 2760, 2655, 255});
-    CONTROL(Label18, Frame20, .like = number, .caption = "42", .at = {360, 2760, 255, 255});
-    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 2655, 255});
-    CONTROL(Label61, Frame18, .like = number, .caption = "43", .at = {360, 3240, 255, 255});
-    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 2655, 255});
-    CONTROL(Label63, Frame19, .like = number, .caption = "44", .at = {360, 3720, 255, 255});
+    TaskPanel::declareTaskButtons(*this, {.left = {720, 720, 720, 720, 720, 720, 720, 720},
+                                          .width = {2655, 2655, 2655, 2655, 2655, 2655, 2655, 2655},
+                                          .numberLeft = {360, 360, 360, 360, 360, 360, 360, 360},
+                                          .numberWidth = 255,
+                                          .firstNumber = 37});
     for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(false);
 
