@@ -8,6 +8,7 @@
 // Reported as medians over the rounds and as ratios to the empty window.
 //
 //   bench_banks [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "common/set_keys.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
             form.hide();
         }));
         const int set = 1 + r % 20;
-        forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(set));
+        forms::get<Form10>().Combo1->setText(sets::key(set));
         load.push_back(timeMs([] {
             forms::get<Form72>().Show();
             forms::get<Form72>().Hide();

@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / (rounds + 1));
     std::printf("first start: empty window %.2f ms, exam window %.2f ms, ratio %.2f\n", coldEmpty, coldExam,
                 coldExam / coldEmpty);
-    std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, ratio %.2f\n",
+    std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
+                "ratio %.2f (target <= 2)\n",
                 rounds, e, x, x / e);
     forms::resetForTests();
     return 0;

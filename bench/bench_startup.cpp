@@ -7,6 +7,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/services.h"
+#include "bench_support.h"
 #include "shell/form59_main_menu.h"
 #include "shell/startup.h"
 #include <QApplication>
@@ -81,12 +82,6 @@ Sample runChild(const char* self, const char* kind)
     return {t.nsecsElapsed() / 1e6, usage.ru_maxrss};
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,9 +100,9 @@ int main(int argc, char** argv)
         emptyKiB.push_back(double(e.maxRssKiB));
         menuKiB.push_back(double(m.maxRssKiB));
     }
-    const double eMs = median(emptyMs), mMs = median(menuMs);
-    const double eKiB = median(emptyKiB), mKiB = median(menuKiB);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.30)\n",
+    const double eMs = bench::median(emptyMs), mMs = bench::median(menuMs);
+    const double eKiB = bench::median(emptyKiB), mKiB = bench::median(menuKiB);
+    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.25)\n",
                 rounds, eMs, mMs, mMs / eMs);
     std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB (target <= 10)\n",
                 eKiB / 1024, mKiB / 1024, (mKiB - eKiB) / 1024);

@@ -50,10 +50,18 @@ inline void waitForPaint(FirstPaint& watcher)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Lets the program go idle for a moment, as it does while the candidate reads
+// a window: deferred deletions and posted events run, those they post too
+// (a window made ahead among them), so that no work left over is charged to
+// the next measurement.
 inline void settle()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 20) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
 }
 
 // Milliseconds from start() until the window that window() names, once

@@ -3,8 +3,7 @@
 
 Form74::Form74()
 {
-    setWindowTitle(QStringLiteral("Form74"));
-    setClientSizeTwips(4680, 3195);
+    design({.caption = "Form74", .width = 4680, .height = 3195});
 }
 
 void Form74::Form_Load()

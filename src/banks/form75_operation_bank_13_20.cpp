@@ -3,8 +3,7 @@
 
 Form75::Form75()
 {
-    setWindowTitle(QStringLiteral("Form75"));
-    setClientSizeTwips(4680, 3195);
+    design({.caption = "Form75", .width = 4680, .height = 3195});
 }
 
 void Form75::Form_Load()

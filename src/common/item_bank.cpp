@@ -1,5 +1,7 @@
 #include "common/item_bank.h"
 #include "common/content.h"
+#include "common/set_keys.h"
+#include <QFile>
 #include <QDir>
 #include <QDirIterator>
 #include <QHash>
@@ -290,6 +292,17 @@ const BankFile& file(const QString& relativePath)
     auto stored = std::make_shared<BankFile>(std::get<BankFile>(std::move(parsed)));
     cache.insert(relativePath, stored);
     return *stored;
+}
+
+const ItemSet* setInFolder(const QString& folder, const QString& key)
+{
+    const int n = sets::number(key);
+    if (n == 0)
+        return nullptr;
+    const QString path = sets::file(folder, n);
+    if (!QFile::exists(QStringLiteral(":/content/") + path))
+        return nullptr;
+    return file(path).find(key);
 }
 
 QStringList allFiles()

@@ -61,6 +61,11 @@ std::variant<BankFile, QString> parse(const QByteArray& json, const QString& fil
 // (the content test loads every file, so this never reaches a user).
 const BankFile& file(const QString& relativePath);
 
+// The set of `key` in a bank kept one set a file (content/<folder>/set01.json
+// ..), or nullptr: for a key that names no mock set, and for a set whose file
+// is not part of the program.
+const ItemSet* setInFolder(const QString& folder, const QString& key);
+
 // Every bank file compiled in, as paths relative to content/.
 QStringList allFiles();
 

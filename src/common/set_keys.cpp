@@ -20,6 +20,11 @@ int number(const QString& k, int count)
     return int(keys(count).indexOf(k)) + 1;
 }
 
+QString file(const QString& folder, int n)
+{
+    return QStringLiteral("%1/set%2.json").arg(folder).arg(n, 2, 10, QLatin1Char('0'));
+}
+
 QString folderRoot(int n)
 {
     return n == 1 ? QStringLiteral("C:\\Tovaren(试用版)") : QStringLiteral("C:\\Norvane");

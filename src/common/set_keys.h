@@ -16,6 +16,9 @@ QStringList keys(int count = kCount);
 // or width folding), 1..count; 0 for none.
 int number(const QString& key, int count = kCount);
 
+// The content file of set n in a bank of one file a set: "<folder>/set07.json".
+QString file(const QString& folder, int n);
+
 // The Windows folder under which set n keeps its folders of candidate work,
 // source material and answers: set 1 under its own root, the others under
 // the product's.

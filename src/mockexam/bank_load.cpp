@@ -7,7 +7,9 @@
 #include "shell/set_key.h"
 #include <QFileInfo>
 #include <QStringList>
+#include <future>
 #include <iterator>
+#include <memory>
 
 namespace mockexam {
 
@@ -152,41 +154,99 @@ QString folderTroubleText(const QList<FolderTrouble>& troubles)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// The folder work handed to a worker thread while a FolderWorkInBackground
+// lives: one chain, so that the loads' work keeps its order, and the reports
+// to make on the main thread when it is done.
+struct Background {
+    int depth = 0;
+    std::shared_future<void> chain;
+    QList<std::function<void()>> reports;
+};
+
+Background& background()
+{
+    static Background b;
+    return b;
+}
+
+} // namespace
+
+FolderWorkInBackground::FolderWorkInBackground()
+{
+    ++background().depth;
+}
+
+FolderWorkInBackground::~FolderWorkInBackground()
+{
+    Background& b = background();
+    if (--b.depth > 0)
+        return;
+    if (b.chain.valid())
+        b.chain.wait();
+    b.chain = {};
+    const QList<std::function<void()>> reports = std::exchange(b.reports, {});
+    for (const std::function<void()>& report : reports)
+        report();
+}
+
 bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
 {
-    platform::FileSystem& fs = *platform::services().fileSystem;
-    QList<FolderTrouble> trouble;
-    const bool candidateReady = fs.usable() && setUpCandidateFolder(fs, candidateFolder(), trouble);
-
+    platform::FileSystem* fs = platform::services().fileSystem;
     const int n = sets::number(shell::selectedSetKey());
     const int chosen = n >= firstSet && n <= lastSet ? n : 0;
+    const QString key = chosen ? sets::key(chosen) : QString();
+    const TaskSet* set = chosen ? findSet(key) : nullptr;
 
-    if (chosen) {
-        const QString key = sets::key(chosen);
-        if (const TaskSet* set = findSet(key)) {
-            if (candidateReady && !candidateFolderIsItself(fs))
-                trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
-            else if (candidateReady)
-                trouble += resetSetFolders(fs, *set);
-            if (writeRows)
-                writeRows(key);
-            else
-                mockexam::writeRows(key, Module1::sheet());
-        }
-    }
-
+    // The candidate folder, then the set's starting folders.
+    const auto work = [fs, set] {
+        QList<FolderTrouble> trouble;
+        const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, candidateFolder(), trouble);
+        if (set && candidateReady && !candidateFolderIsItself(*fs))
+            trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
+        else if (set && candidateReady)
+            trouble += resetSetFolders(*fs, *set);
+        return trouble;
+    };
     // Reported by the window that holds the set; a failed set-up for a key
     // that no window holds is reported by the last window only, so the same
     // trouble never comes up twice.
     const bool reports = chosen || (lastSet == sets::kCount && n == 0);
-    if (!fs.usable() && reports && fs.takeUnusableNotice()) {
-        platform::services().messageBox->show(
-            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
-             programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    const auto report = [fs, reports](const QList<FolderTrouble>& trouble) {
+        if (!fs->usable() && reports && fs->takeUnusableNotice()) {
+            platform::services().messageBox->show(
+                {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs->unusableReason()),
+                 programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+        }
+        if (!trouble.isEmpty() && reports)
+            platform::services().messageBox->show(
+                {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    };
+    const auto rows = [&writeRows, set, &key] {
+        if (!set)
+            return;
+        if (writeRows)
+            writeRows(key);
+        else
+            mockexam::writeRows(key, Module1::sheet());
+    };
+
+    Background& b = background();
+    if (b.depth == 0) {
+        const QList<FolderTrouble> trouble = work();
+        rows();
+        report(trouble);
+        return chosen != 0;
     }
-    if (!trouble.isEmpty() && reports)
-        platform::services().messageBox->show(
-            {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    auto trouble = std::make_shared<QList<FolderTrouble>>();
+    b.chain = std::async(std::launch::async, [previous = b.chain, work, trouble] {
+                  if (previous.valid())
+                      previous.wait();
+                  *trouble = work();
+              }).share();
+    b.reports << [report, trouble] { report(*trouble); };
+    rows();
     return chosen != 0;
 }
 

@@ -21,6 +21,19 @@ struct TaskSet;
 using RowWriter = std::function<void(const QString& key)>;
 bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows = {});
 
+// While one lives, the bank windows' folder work (the candidate folder and
+// the set's reset) runs on a worker thread, one load's after the other's, and
+// their loads return at once with the rows written; its end waits for that
+// work and then reports its trouble as the loads would have. "确定" holds one
+// while it fills and shows the exam window, which needs no folder.
+class FolderWorkInBackground {
+public:
+    FolderWorkInBackground();
+    ~FolderWorkInBackground();
+    FolderWorkInBackground(const FolderWorkInBackground&) = delete;
+    FolderWorkInBackground& operator=(const FolderWorkInBackground&) = delete;
+};
+
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {
     QString folder;

@@ -6,7 +6,7 @@ namespace mockexam {
 
 // Background of the task button on view, and of the other task buttons.
 constexpr unsigned CurrentQuestionColor = 0x8000;
-constexpr unsigned UnansweredQuestionColor = 0x8000000F;
+constexpr unsigned UnansweredQuestionColor = 0x8000000F;   // the button face
 
 // The exam clock: a minute timer and, apart from it, a second timer.
 constexpr int MinuteTick = 63000;

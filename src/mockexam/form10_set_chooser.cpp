@@ -1,6 +1,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "mockexam/bank_load.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -11,10 +12,6 @@
 using Module1::sheet;
 
 namespace {
-
-constexpr unsigned kRed = 0x0000FF;
-constexpr unsigned kBlue = 0xFF0000;
-constexpr unsigned kWhite = 0xFFFFFF;
 
 void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int bottom)
 {
@@ -31,18 +28,18 @@ Form10::Form10()
     design({.caption = "《计算机应用基础》", .width = 10200, .height = 6600, .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
-    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = kRed,
+    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = vb::Red,
             .font = vb::font("宋体", 18, true));
     // Replaced by the description at load.
-    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = kWhite, .fore = kBlue,
+    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = vb::White, .fore = vb::Blue,
             .font = vb::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true);
 
     CONTROL(Frame2, this, .at = {1800, 4680, 7335, 1695});
     CONTROL(Frame1, Frame2, .caption = "考试类型", .at = {120, 240, 3135, 1335});
     // Centred across, written from the top: the two lines overlap a little.
-    CONTROL(Label5, Frame1, .caption = "无纸化考试", .at = {120, 480, 2895, 375}, .back = kWhite,
+    CONTROL(Label5, Frame1, .caption = "无纸化考试", .at = {120, 480, 2895, 375}, .back = vb::White,
             .align = Qt::AlignHCenter | Qt::AlignTop);
-    CONTROL(Label6, Frame1, .caption = "上机操作", .at = {120, 720, 2895, 255}, .back = kWhite,
+    CONTROL(Label6, Frame1, .caption = "上机操作", .at = {120, 720, 2895, 255}, .back = vb::White,
             .align = Qt::AlignHCenter | Qt::AlignTop);
     rectangle(Frame1, 5, 120, 480, 3000, 960);
     CONTROL(Frame3, Frame2, .caption = "模拟题套数", .at = {3480, 240, 1695, 1335});
@@ -52,8 +49,8 @@ Form10::Form10()
     CONTROL(Command2, Frame2, .caption = "确定", .at = {5760, 720, 975, 375}, .font = vb::font("宋体", 9));
 
     const QFont big = vb::font("黑体", 21.75);
-    CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = kRed, .font = big);
-    CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = kRed, .font = big);
+    CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = vb::Red, .font = big);
+    CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = vb::Red, .font = big);
     rectangle(this, 1, 480, 4920, 1680, 6240);
     CONTROL(Command1, this, .caption = "返回", .at = {9360, 6000, 615, 375}, .back = 0x8080FF,
             .font = vb::font("宋体", 9));
@@ -71,6 +68,12 @@ void Form10::Form_Load()
                                    "    3.考试平台：Windows 7 + MS Office 2010。"));
     Combo1->addItems(mockexam::setKeys());
     Combo1->setText(QStringLiteral("第1套"));
+}
+
+void Form10::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    forms::prepareAhead<Form65>();
 }
 
 void Form10::Command1_Click()
@@ -104,12 +107,16 @@ void Form10::startOperationExam(bool clockRuns)
 {
     // Loading a bank window prepares the candidate folder and, for its own
     // sets, resets the set's folders and fills rows 37 to 44. Both are loaded
-    // afresh for every exam, because both ends of an exam unload them.
+    // afresh for every exam, because both ends of an exam unload them. Their
+    // folders are prepared on a worker thread while the exam window is filled
+    // and shown; all is done, trouble reported, before this returns.
+    mockexam::FolderWorkInBackground folders;
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();
 
+    // Everything is in place before the window shows, so that it is laid out
+    // and painted once.
     Form65& exam = forms::get<Form65>();
-    exam.Show();
     exam.Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
     exam.Command3->setVisible(false);
     exam.Text1->setText(sheet().QuestionStem()[37].text());
@@ -122,6 +129,7 @@ void Form10::startOperationExam(bool clockRuns)
         exam.Timer1->setEnabled(false);
         exam.Timer2->setEnabled(false);
     }
+    exam.Show();
 }
 
 void Form10::onCloseBox()

@@ -26,6 +26,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // While the candidate picks a set, the exam window is made ahead.
+    void showEvent(QShowEvent* event) override;
     void onCloseBox() override;
 
 private:

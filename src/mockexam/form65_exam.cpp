@@ -19,8 +19,6 @@ using mockexam::TaskType;
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kOrange = 0x80C0FF;
 constexpr int kTasks = 8;
 
@@ -62,10 +60,10 @@ Form65::Form65()
             .boxes = TitleBoxes::Minimize, .fixed = true});
 
     // --- Task text -------------------------------------------------------
-    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = kWhite);
+    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = vb::White);
     CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = vb::font("宋体", 12), .locked = true);
     // Lies below Frame8's visible height, so its buttons are never seen.
-    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = kWhite);
+    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = vb::White);
     Frame10->setFlat(true);
     CONTROL_AT(Command1, 0, Frame10, .caption = "最前一题", .at = {120, 240, 1215, 375});
     CONTROL_AT(Command1, 1, Frame10, .caption = "上一题", .at = {1440, 240, 1215, 375});
@@ -86,24 +84,11 @@ Form65::Form65()
     Frame20 = declarePanel(6, QStringLiteral("Frame20"), TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 4200});
 
     // Task buttons under their type's header, the number to their left.
-    const forms::Design* button = &TaskPanel::taskButton();
-    const forms::Design* number = &TaskPanel::taskNumber();
-    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {600, 840, 1575, 255});
-    CONTROL(Label31, Frame5, .like = number, .caption = "1", .at = {360, 840, 240, 255});
-    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 1575, 255});
-    CONTROL(Label42, Frame7, .like = number, .caption = "2", .at = {480, 1320, 240, 255});
-    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 1575, 255});
-    CONTROL(Label49, Frame7, .like = number, .caption = "3", .at = {480, 1800, 240, 255});
-    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 1575, 255});
-    CONTROL(Label43, Frame16, .like = number, .caption = "4", .at = {480, 1800, 240, 255});
-    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 1575, 255});
-    CONTROL(Label45, Frame17, .like = number, .caption = "5", .at = {480, 2280, 240, 255});
-    CONTROL(Command15, Frame20, .like = button, .at = {600, 2760, 1695, 255});
-    CONTROL(Label18, Frame20, .like = number, .caption = "6", .at = {360, 2760, 240, 255});
-    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 1695, 255});
-    CONTROL(Label61, Frame18, .like = number, .caption = "7", .at = {480, 3240, 240, 255});
-    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 1695, 255});
-    CONTROL(Label63, Frame19, .like = number, .caption = "8", .at = {480, 3720, 240, 255});
+    TaskPanel::declareTaskButtons(*this, {.left = {600, 720, 720, 720, 720, 600, 720, 720},
+                                          .width = {1575, 1575, 1575, 1575, 1575, 1695, 1695, 1695},
+                                          .numberLeft = {360, 480, 480, 480, 480, 360, 480, 480},
+                                          .numberWidth = 240,
+                                          .firstNumber = 1});
 
     // --- Bottom bar --------------------------------------------------------
     CONTROL(Frame2, this, .at = {0, 5160, 10095, 975});
@@ -111,10 +96,10 @@ Form65::Form65()
     CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
-    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = kWhite);
-    const forms::Design clock = {.fore = kRed, .font = vb::font("宋体", 10.5)};
-    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = kWhite, .fore = kRed);
-    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = 0x8000000F);
+    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = vb::White);
+    const forms::Design clock = {.fore = vb::Red, .font = vb::font("宋体", 10.5)};
+    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = vb::White, .fore = vb::Red);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = vb::ButtonFace);
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
     CONTROL(Command6, Frame2, .caption = "退出", .at = {9240, 240, 735, 495});
@@ -149,40 +134,19 @@ Form65::Form65()
 TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
                                 const std::array<int, mockexam::kTaskTypes>& tops)
 {
-    struct Names {
-        ControlArray<Frame>* frames;
-        const char* frame;
-        ControlArray<Label>* labels;
-        const char* label;
-    };
-    const Names byType[] = {
-        {&Frame15, "Frame15", &Label21, "Label21"}, {&Frame14, "Frame14", &Label20, "Label20"},
-        {&Frame13, "Frame13", &Label19, "Label19"}, {&Frame12, "Frame12", &Label17, "Label17"},
-        {&Frame9, "Frame9", &Label3, "Label3"},     {&Frame11, "Frame11", &Label15, "Label15"},
-        {&Frame6, "Frame6", &Label12, "Label12"},
-    };
     static const int typingElement[] = {7, 13, 12, 11, 9, 8, 10};
     static const char* const typingName[] = {"Label5", "Label14", "Label10", "Label9", "Label7", "Label6", "Label8"};
     Label* Form65::*const typingMember[] = {&Form65::Label5, &Form65::Label14, &Form65::Label10, &Form65::Label9,
                                             &Form65::Label7, &Form65::Label6,  &Form65::Label8};
-
-    std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
-        const QString frame = QString::fromLatin1(byType[t].frame);
-        names[t] = {arrayName(frame, index), arrayName(QStringLiteral("Image") + frame, index),
-                    arrayName(QString::fromLatin1(byType[t].label), index)};
-    }
-    const int typing = int(TaskType::Typing);
-    names[typing] = {arrayName(QStringLiteral("Frame6"), typingElement[index]),
-                     arrayName(QStringLiteral("ImageFrame6"), typingElement[index]),
-                     QString::fromLatin1(typingName[index])};
-
-    auto* panel = new TaskPanel(this, name, own, tops, names);
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
-        byType[t].frames->add(index, panel->header(TaskType(t)));
-        byType[t].labels->add(index, panel->caption(TaskType(t)));
-    }
-    Frame6.add(typingElement[index], panel->header(TaskType::Typing));
+    const int typing = typingElement[index];
+    auto* panel = new TaskPanel(this, name, own, tops,
+                                TaskPanel::typeHeaderNames(index, {arrayName(QStringLiteral("Frame6"), typing),
+                                                                   arrayName(QStringLiteral("ImageFrame6"), typing),
+                                                                   QString::fromLatin1(typingName[index])}));
+    panel->addHeadersTo({{&Label21, &Label20, &Label19, &Label17, &Label3, &Label15, &Label12},
+                         {&Frame15, &Frame14, &Frame13, &Frame12, &Frame9, &Frame11, &Frame6}},
+                        index);
+    Frame6.add(typing, panel->header(TaskType::Typing));
     this->*typingMember[index] = panel->caption(TaskType::Typing);
     return panel;
 }

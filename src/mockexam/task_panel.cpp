@@ -70,6 +70,31 @@ const forms::Design& TaskPanel::taskNumber()
     return design;
 }
 
+std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> TaskPanel::typeHeaderNames(int element,
+                                                                                    const HeaderNames& typing)
+{
+    static const char* const frames[] = {"Frame15", "Frame14", "Frame13", "Frame12", "Frame9", "Frame11", "Frame6"};
+    static const char* const captions[] = {"Label21", "Label20", "Label19", "Label17", "Label3", "Label15", "Label12"};
+    std::array<HeaderNames, mockexam::kTaskTypes> names;
+    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+        const QString frame = QString::fromLatin1(frames[t]);
+        names[t] = {arrayName(frame, element), arrayName(QStringLiteral("Image") + frame, element),
+                    arrayName(QString::fromLatin1(captions[t]), element)};
+    }
+    names[int(TaskType::Typing)] = typing;
+    return names;
+}
+
+void TaskPanel::addHeadersTo(const HeaderArrays& arrays, int element) const
+{
+    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+        if (arrays.captions[t])
+            arrays.captions[t]->add(element, captions_[t]);
+        if (arrays.frames[t])
+            arrays.frames[t]->add(element, headers_[t]);
+    }
+}
+
 TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
                      const std::array<int, mockexam::kTaskTypes>& tops,
                      const std::array<HeaderNames, mockexam::kTaskTypes>& names, const forms::Twips& at,

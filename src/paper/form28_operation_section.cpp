@@ -18,7 +18,6 @@ namespace {
 constexpr unsigned kOrange = 0x80C0FF;
 constexpr unsigned kLightOrange = 0xC0E0FF;
 constexpr unsigned kWindowBack = 0xFFC0C0;
-constexpr int kTypes = mockexam::kTaskTypes - 1;   // the tree has no typing row here
 
 // Where the seven frames stand, stacked.
 constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
@@ -70,25 +69,10 @@ Form28::Form28()
                                   QStringLiteral("中文录入题(共1题)"), QStringLiteral("Image17"), 2760);
 
     // The seven frames: the rows of the tree, the own section unfolded.
-    struct Rows {
-        ControlArray<Label>* labels;
-        const char* label;
-        const char* frame;
-    };
-    const Rows rows[kTypes] = {{&Label21, "Label21", "Frame15"}, {&Label20, "Label20", "Frame14"},
-                               {&Label19, "Label19", "Frame13"}, {&Label17, "Label17", "Frame12"},
-                               {&Label3, "Label3", "Frame9"},    {&Label15, "Label15", "Frame11"},
-                               {&Label12, "Label12", "Frame6"}};
     const auto panel = [&](int k, const char* name, TaskType own, const std::array<int, mockexam::kTaskTypes>& tops) {
-        std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> names;
-        for (int t = 0; t < kTypes; ++t) {
-            const QString frame = QString::fromLatin1(rows[t].frame);
-            names[size_t(t)] = {arrayName(frame, k), arrayName(QStringLiteral("Image") + frame, k),
-                                arrayName(QString::fromLatin1(rows[t].label), k)};
-        }
-        auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, names, kPanelPlace, false);
-        for (int t = 0; t < kTypes; ++t)
-            rows[t].labels->add(k, p->caption(TaskType(t)));
+        auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, TaskPanel::typeHeaderNames(k), kPanelPlace,
+                                false);
+        p->addHeadersTo({{&Label21, &Label20, &Label19, &Label17, &Label3, &Label15, &Label12}}, k);
         // This paper has two Internet tasks to count in the tree.
         p->caption(TaskType::Internet)->setText(QStringLiteral("Internet应用(共2题)"));
         return p;
@@ -101,24 +85,11 @@ Form28::Form28()
     Frame19 = panel(5, "Frame19", TaskType::Outlook, {0, 480, 960, 1440, 1920, 2400, 2880, 0});
     Frame20 = panel(6, "Frame20", TaskType::Access, {0, 480, 960, 1440, 1920, 3240, 3720, 0});
 
-    const forms::Design* button = &TaskPanel::taskButton();
-    const forms::Design* number = &TaskPanel::taskNumber();
-    CONTROL_AT(Command16, 0, Frame5, .like = button, .at = {720, 840, 2655, 255});
-    CONTROL(Label31, Frame5, .like = number, .caption = "37", .at = {360, 840, 255, 255});
-    CONTROL_AT(Command17, 0, Frame7, .like = button, .at = {720, 1320, 2655, 255});
-    CONTROL(Label42, Frame7, .like = number, .caption = "38", .at = {360, 1320, 255, 255});
-    CONTROL_AT(Command17, 1, Frame7, .like = button, .at = {720, 1800, 2655, 255});
-    CONTROL(Label49, Frame7, .like = number, .caption = "39", .at = {360, 1800, 255, 255});
-    CONTROL_AT(Command18, 0, Frame16, .like = button, .at = {720, 1800, 2655, 255});
-    CONTROL(Label43, Frame16, .like = number, .caption = "40", .at = {360, 1800, 255, 255});
-    CONTROL_AT(Command19, 0, Frame17, .like = button, .at = {720, 2280, 2655, 255});
-    CONTROL(Label45, Frame17, .like = number, .caption = "41", .at = {360, 2280, 255, 255});
-    CONTROL(Command15, Frame20, .like = button, .at = {720, 2760, 2655, 255});
-    CONTROL(Label18, Frame20, .like = number, .caption = "42", .at = {360, 2760, 255, 255});
-    CONTROL_AT(Command20, 0, Frame18, .like = button, .at = {720, 3240, 2655, 255});
-    CONTROL(Label61, Frame18, .like = number, .caption = "43", .at = {360, 3240, 255, 255});
-    CONTROL(Command21, Frame19, .like = button, .at = {720, 3720, 2655, 255});
-    CONTROL(Label63, Frame19, .like = number, .caption = "44", .at = {360, 3720, 255, 255});
+    TaskPanel::declareTaskButtons(*this, {.left = {720, 720, 720, 720, 720, 720, 720, 720},
+                                          .width = {2655, 2655, 2655, 2655, 2655, 2655, 2655, 2655},
+                                          .numberLeft = {360, 360, 360, 360, 360, 360, 360, 360},
+                                          .numberWidth = 255,
+                                          .firstNumber = 37});
     for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(false);
 

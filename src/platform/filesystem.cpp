@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <utility>
 
 #ifndef _WIN32
@@ -26,15 +25,25 @@ struct WinPath {
 
 WinPath parse(const QString& path)
 {
+    // By hand rather than by regular expressions: every folder of a set's
+    // reset passes through here several times.
     WinPath p;
-    QString rest = path;
-    static const QRegularExpression driveRe(QStringLiteral("^([A-Za-z]):"));
-    const auto m = driveRe.match(rest);
-    if (m.hasMatch()) {
-        p.drive = m.captured(1).at(0).toLower();
+    QStringView rest(path);
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    if (rest.size() >= 2 && rest.at(1) == QLatin1Char(':') && isLetter(rest.at(0))) {
+        p.drive = rest.at(0).toLower();
         rest = rest.mid(2);
     }
-    p.parts = rest.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= rest.size(); ++i) {
+        if (i < rest.size() && rest.at(i) != QLatin1Char('\\') && rest.at(i) != QLatin1Char('/'))
+            continue;
+        if (i > start)
+            p.parts << rest.mid(start, i - start).toString();
+        start = i + 1;
+    }
     return p;
 }
 

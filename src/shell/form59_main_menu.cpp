@@ -46,7 +46,7 @@ Form59::Form59()
 
     const QFont link = vb::font("宋体", 9, false, true);
     CONTROL(Label2, this, .caption = QStringLiteral("诺万 网址：") + site::host(), .at = {840, 6840, 2535, 255},
-            .back = kLinkBack, .fore = 0xFF0000, .font = link, .link = true, .cursor = vb::handCursor());
+            .back = kLinkBack, .fore = vb::Blue, .font = link, .link = true, .cursor = vb::handCursor());
     CONTROL(Label5, this, .caption = QStringLiteral("联系邮箱：") + site::mailAddress(), .at = {3480, 6840, 2415, 255},
             .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = vb::handCursor());
 

@@ -13,13 +13,13 @@ Form9::Form9()
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 6255, 2775}, .font = vb::font("宋体", 14.25),
             .locked = true);
-    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = 0xFF0000, .fore = 0xFFFFFF,
+    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = vb::Blue, .fore = vb::White,
             .font = vb::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
     const QCursor hand = vb::handCursor();
     const QFont link = vb::font("微软雅黑", 9, false, true);
     for (int i = 1; i <= 6; ++i)
         CONTROL_AT(Label3, i, this, .caption = QString::number(i), .at = {1560 + 480 * (i - 1), 3000, 375, 255},
-                   .back = 0xFFFF, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
+                   .back = vb::Yellow, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
                    .link = true, .cursor = hand);
     CONTROL(Command1, this, .caption = "查看答案", .at = {4560, 3000, 975, 375}, .back = 0xC0E0FF);
     CONTROL(Command2, this, .caption = "关闭", .at = {5640, 3000, 735, 375});

@@ -20,14 +20,14 @@ Form2::Form2()
     const int tops[] = {360, 960, 1560, 2160, 2760, 3360};
     for (int k = 2; k <= 7; ++k)
         CONTROL_AT(Optton, k, Frame3, .caption = study::chapterCaption(k), .at = {120, tops[k - 2], 2055, 495},
-                   .fore = 0x000000, .font = vb::font("宋体", 9, true));
+                   .fore = vb::Black, .font = vb::font("宋体", 9, true));
     CONTROL(Frame5, Frame2, .at = {2520, 240, 2895, 4695});
     // The list has no font of its own: the system's 宋体 9 pt, in which the
     // longest exam point fits the list's width.
-    CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = 0x000000, .font = vb::font("宋体", 9));
+    CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = vb::Black, .font = vb::font("宋体", 9));
 
     CONTROL(Frame1, this, .caption = "考点概述", .at = {5760, 120, 5055, 4335}, .fore = kDarkBlue, .font = heading);
-    CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = 0x000000, .font = vb::font("宋体", 14.25));
+    CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = vb::Black, .font = vb::font("宋体", 14.25));
     // Six outlines are longer than the box; a scroll bar shows only for them,
     // so no outline is cut off without a sign that more follows.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

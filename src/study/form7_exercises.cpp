@@ -14,8 +14,6 @@ using Module1::sheet;
 
 namespace {
 constexpr unsigned kOrange = 0x80C0FF;
-// The system colour of tooltips, behind the "?" hint buttons.
-constexpr unsigned kTooltipBack = 0x80000018;
 
 void say(const QString& text)
 {
@@ -40,9 +38,9 @@ Form7::Form7()
             .at = {120, 240, 9495, 375}, .font = vb::font("宋体", 12), .border = true);
     CONTROL(Frame2, Frame3, .at = {120, 600, 615, 3735});
     for (int k = 0; k < 5; ++k)
-        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = kTooltipBack);
+        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = vb::TooltipBack);
     CONTROL(Frame6, Frame3, .at = {840, 600, 8775, 4335});
-    const forms::Design line = {.back = 0xFFFFFF, .fore = 0x000000, .font = vb::font("宋体", 10.5),
+    const forms::Design line = {.back = vb::White, .fore = vb::Black, .font = vb::font("宋体", 10.5),
                                 .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
     CONTROL(Label6, Frame6, .like = &line, .caption = "Label6", .at = {120, 240, 8535, 375});
     CONTROL(Label7, Frame6, .like = &line, .caption = "Label7", .at = {120, 720, 8535, 495});

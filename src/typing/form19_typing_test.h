@@ -18,25 +18,15 @@ public:
 
     Label* Label5;          // white panel behind the lines and boxes
     // The reference lines 1 to 6, top to bottom.
-    TypingLabel* Label6;
-    TypingLabel* Label7;
-    TypingLabel* Label8;
-    TypingLabel* Label9;
-    TypingLabel* Label10;
-    TypingLabel* Label11;
+    TypingLabel *Label6, *Label7, *Label8, *Label9, *Label10, *Label11;
     // The input boxes; their names do not follow the screen: line 1 is typed
     // into Text2, then Text5, Text3, Text4, Text1 and Text6.
-    TypingBox* Text1;
-    TypingBox* Text2;
-    TypingBox* Text3;
-    TypingBox* Text4;
-    TypingBox* Text5;
-    TypingBox* Text6;
+    TypingBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     TypingLabel* Label1;    // "打字剩余时间："
     TypingLabel* Label2;    // minutes
     TypingLabel* Label3;    // "："
     TypingLabel* Label4;    // seconds
-    TypingLabel* Label12;     // instructions
+    TypingLabel* Label12;   // instructions
     Button* Command1;       // 退出
     Timer* Timer1;          // minute timer
     Timer* Timer2;          // second timer

@@ -17,24 +17,11 @@ public:
     Frame* Frame8;          // white ground of the whole window
     Label* Label64;         // panel behind the lines and boxes
     // The reference lines 1 to 8, top to bottom.
-    TypingLabel* Label1;
-    TypingLabel* Label2;
-    TypingLabel* Label3;
-    TypingLabel* Label23;
-    TypingLabel* Label24;
-    TypingLabel* Label25;
-    TypingLabel* Label26;
-    TypingLabel* Label46;
+    TypingLabel *Label1, *Label2, *Label3, *Label23, *Label24, *Label25, *Label26, *Label46;
     // The input boxes 1 to 8, each under its line; 7 and 8 take a single line.
-    TypingBox* Text1;
-    TypingBox* Text2;
-    TypingBox* Text3;
-    TypingBox* Text4;
-    TypingBox* Text5;
-    TypingBox* Text6;
-    TypingLine* Text7;
-    TypingLine* Text8;
-    TypingLabel* Label65;     // instructions
+    TypingBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
+    TypingLine *Text7, *Text8;
+    TypingLabel* Label65;   // instructions
     Frame* Frame1;          // the clock
     TypingLabel* Label5;    // "剩余时间："
     TypingLabel* Label13;   // minutes

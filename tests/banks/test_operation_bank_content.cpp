@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "banks/data/operation_bank.h"
 #include "mockexam/data/task_bank.h"
 #include <QRegularExpression>
@@ -11,7 +12,7 @@ namespace {
 
 QString key(int n)
 {
-    return QStringLiteral("第%1套").arg(n);
+    return ::sets::key(n);
 }
 
 const bank::Item& item(int set, int row)
@@ -41,7 +42,7 @@ bool closes(const bank::Item& i)
     return i.stem.last().trimmed() == kClosing;
 }
 
-QSet<int> sets(std::initializer_list<int> n)
+QSet<int> setNumbers(std::initializer_list<int> n)
 {
     return QSet<int>(n);
 }
@@ -192,7 +193,7 @@ private slots:
     {
         for (int n = 1; n <= 20; ++n) {
             const QString material = QStringLiteral("C:\\Norvane\\素材\\模拟考试\\") + key(n);
-            const bool usesMaterial = sets({1, 3, 5, 6, 7, 13, 15, 16, 17, 18}).contains(n);
+            const bool usesMaterial = setNumbers({1, 3, 5, 6, 7, 13, 15, 16, 17, 18}).contains(n);
             QVERIFY2(item(n, 42).explanationText().contains(material) == usesMaterial, qPrintable(key(n)));
             for (int row = 37; row <= 44; ++row)
                 QVERIFY2(!(item(n, row).stemText() + item(n, row).explanationText()).contains(QStringLiteral("D:\\")),

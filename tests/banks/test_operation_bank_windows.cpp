@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "banks/data/operation_bank.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
@@ -17,7 +18,7 @@ const QString kCandidate = QStringLiteral("c:\\wexam\\15010001");
 
 QString key(int n)
 {
-    return QStringLiteral("第%1套").arg(n);
+    return sets::key(n);
 }
 
 // Folders and files under the candidate folder (files marked with a leading '*').

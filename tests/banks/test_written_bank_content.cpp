@@ -1,4 +1,5 @@
 #include "banks/data/written_bank.h"
+#include "common/set_keys.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -52,7 +53,7 @@ QString chapterOf(QChar c)
 
 QString key(int set)
 {
-    return QStringLiteral("第%1套").arg(set);
+    return sets::key(set);
 }
 
 const bank::ItemSet& set(int n)

@@ -1,6 +1,7 @@
 // No orphan data: every file compiled in from content/ is read by some loader
 // of the program. Each loader is asked for everything it holds; a file that
 // none of them opens is data that nothing shows.
+#include "banks/data/operation_bank.h"
 #include "banks/data/written_bank.h"
 #include "common/content.h"
 #include "common/item_bank.h"
@@ -37,6 +38,7 @@ void readEverything()
     for (const QString& key : sets::keys()) {
         mockexam::findSet(key);
         banks::writtenSet(key);
+        banks::operationSet(key);
     }
     typing::examTexts();
     typing::examDesignLines();

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
@@ -54,6 +56,21 @@ protected:
 
 class Other : public Form {
     Q_OBJECT
+};
+
+// A window with a timer that runs from the start, as the exam clock does.
+class Ahead : public Form {
+    Q_OBJECT
+public:
+    Ahead()
+    {
+        Timer1 = new Timer(this, QStringLiteral("Timer1"), 1000, true);
+        connect(Timer1, &Timer::Tick, this, [this] { ++ticks; });
+        ++made;
+    }
+    Timer* Timer1;
+    int ticks = 0;
+    static inline int made = 0;
 };
 
 } // namespace
@@ -191,6 +208,99 @@ private slots:
         TestEnv env;
         QCOMPARE(forms::get<Probe>().objectName(), QStringLiteral("Probe"));
         QCOMPARE(forms::get<Other>().objectName(), QStringLiteral("Other"));
+    }
+
+    // A window made ahead is no window of the program until it is touched:
+    // then it is the one loaded, and its timers run from that load.
+    void madeAheadLoadsWhenTouched()
+    {
+        TestEnv env;
+        Ahead::made = 0;
+        forms::prepareAhead<Ahead>();
+        QCOMPARE(Ahead::made, 0);   // made when the program is idle
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+        QVERIFY(!forms::isLoaded<Ahead>());
+        QCOMPARE(forms::loadCount(typeid(Ahead)), 0);
+        forms::prepareAhead<Ahead>();   // one is made ahead already
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+        env.clock.advance(5000);
+        Ahead& ahead = forms::get<Ahead>();
+        QCOMPARE(Ahead::made, 1);
+        QCOMPARE(forms::loadCount(typeid(Ahead)), 1);
+        QCOMPARE(ahead.objectName(), QStringLiteral("Ahead"));
+        QCOMPARE(ahead.ticks, 0);
+        env.clock.advance(999);
+        QCOMPARE(ahead.ticks, 0);
+        env.clock.advance(1);
+        QCOMPARE(ahead.ticks, 1);
+        forms::prepareAhead<Ahead>();   // loaded: nothing is made
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 1);
+    }
+
+    // What was asked for before a reset is not made after it.
+    void madeAheadVoidAfterReset()
+    {
+        Ahead::made = 0;
+        {
+            TestEnv env;
+            forms::prepareAhead<Ahead>();
+        }
+        TestEnv env;
+        QCoreApplication::processEvents();
+        QCOMPARE(Ahead::made, 0);
+        forms::get<Ahead>();
+        QCOMPARE(Ahead::made, 1);
+    }
+
+    // Frames and scroll bars are drawn through a copy kept per look: what
+    // shows is what the style draws (to rounding), for a second one of the
+    // same look too.
+    void cachedLooksAsTheStyleDraws()
+    {
+        TestEnv env;
+        QWidget window;
+        window.resize(400, 300);
+        const auto same = [](QWidget* cached, QWidget* plain) {
+            const QImage a = cached->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage b = plain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (a.size() != b.size())
+                return false;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                        std::abs(qBlue(p) - qBlue(q)) > 1)
+                        return false;
+                }
+            }
+            return true;
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& caption : {QString(), QStringLiteral("考试类型")}) {
+                for (const bool ground : {false, true}) {
+                    Frame frame(&window, QStringLiteral("Frame1"), caption);
+                    QGroupBox plain(caption, &window);
+                    for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&plain)}) {
+                        w->setGeometry(10, 10, 209, 89);
+                        if (ground)
+                            vb::setBackColor(w, 0x80C0FF);
+                    }
+                    QVERIFY2(same(&frame, &plain), qPrintable(caption + QString::number(ground)));
+                }
+            }
+            TextBoxScrollBar cached(Qt::Vertical, &window);
+            QScrollBar plain(Qt::Vertical, &window);
+            for (QScrollBar* s : {static_cast<QScrollBar*>(&cached), &plain}) {
+                s->setGeometry(250, 10, 14, 120);
+                s->setRange(0, 40);
+                s->setPageStep(10);
+                s->setValue(round * 20);
+            }
+            QVERIFY(same(&cached, &plain));
+        }
     }
 
     void closeBoxUnloads()

@@ -49,6 +49,14 @@ private slots:
         QFETCH(QString, minutes);
         QFETCH(QString, seconds);
         TestEnv env;
+        // The set chooser stands open a while first: the exam window it has
+        // made ahead in the meantime starts its clock at "确定", not before.
+        forms::get<Form59>().Show();
+        click(forms::get<Form59>().Command4);
+        click(forms::get<Form21>().Option2(1));
+        click(forms::get<Form21>().Command4);
+        settle();
+        env.clock.advance(45000);
         Form65& exam = openExam(QStringLiteral("第2套"), true);
         QCOMPARE(exam.Timer1->interval(), 63000);
         QCOMPARE(exam.Timer2->interval(), 1000);

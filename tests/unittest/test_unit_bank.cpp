@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "banks/data/written_bank.h"
 #include "common/item_bank.h"
 #include "common/store.h"
@@ -306,7 +307,7 @@ private slots:
         QFETCH(int, set);
         QFETCH(int, item);
         const bank::Item& ours = row(unit, no);
-        const bank::ItemSet* written = banks::writtenSet(QStringLiteral("第%1套").arg(set));
+        const bank::ItemSet* written = banks::writtenSet(sets::key(set));
         QVERIFY(written);
         const bank::Item* theirs = written->item(item);
         QVERIFY(theirs);

@@ -6,6 +6,7 @@
 //   review operation [N]    items 37-44 with their model steps
 #include "banks/data/operation_bank.h"
 #include "banks/data/written_bank.h"
+#include "common/set_keys.h"
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -23,7 +24,7 @@ QString keyedOptions(const bank::Item& item)
 
 void printWritten(QTextStream& out, int set)
 {
-    const QString key = QStringLiteral("第%1套").arg(set);
+    const QString key = sets::key(set);
     const bank::ItemSet* s = banks::writtenSet(key);
     out << "=== " << key << (s ? "" : " (not in the bank)") << '\n';
     if (!s)
@@ -36,7 +37,7 @@ void printWritten(QTextStream& out, int set)
 
 void printOperation(QTextStream& out, int set)
 {
-    const QString key = QStringLiteral("第%1套").arg(set);
+    const QString key = sets::key(set);
     const bank::ItemSet* s = banks::operationSet(key);
     out << "=== " << key << (s ? "" : " (not in the bank)") << '\n';
     if (!s)

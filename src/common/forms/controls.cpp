@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -138,24 +139,33 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(twips::rect(left, top, width, height));
 }
 
+void setColors(QWidget* w, std::optional<unsigned> back, std::optional<unsigned> fore)
+{
+    if (back)
+        w->setProperty(kBackColorProperty, *back);
+    QPalette p = w->palette();
+    const auto paint = [&p](std::initializer_list<QPalette::ColorRole> roles, unsigned bbggrr) {
+        const QColor c = color(bbggrr);
+        for (QPalette::ColorRole role : roles)
+            p.setColor(role, c);
+    };
+    if (back)
+        paint({QPalette::Window, QPalette::Base, QPalette::Button}, *back);
+    if (fore)
+        paint({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, *fore);
+    w->setPalette(p);
+    if (back)
+        w->setAutoFillBackground(true);
+}
+
 void setBackColor(QWidget* w, unsigned bbggrr)
 {
-    w->setProperty(kBackColorProperty, bbggrr);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color(bbggrr));
-    p.setColor(QPalette::Base, color(bbggrr));
-    p.setColor(QPalette::Button, color(bbggrr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    setColors(w, bbggrr, std::nullopt);
 }
 
 void setForeColor(QWidget* w, unsigned bbggrr)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color(bbggrr));
-    p.setColor(QPalette::Text, color(bbggrr));
-    p.setColor(QPalette::ButtonText, color(bbggrr));
-    w->setPalette(p);
+    setColors(w, std::nullopt, bbggrr);
 }
 
 unsigned backColor(const QWidget* w)
@@ -318,9 +328,89 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+namespace {
+
+// Everything a style's drawing of a widget depends on besides what the
+// caller names: size, pixel ratio, style, font and every colour of the
+// palette group in use. A palette's own cache key changes with every copy set
+// on a widget; its colours do not.
+size_t lookHash(const QWidget* w, size_t seed)
+{
+    const QPalette& p = w->palette();
+    const QPalette::ColorGroup group = !w->isEnabled()       ? QPalette::Disabled
+                                       : w->isActiveWindow() ? QPalette::Active
+                                                             : QPalette::Inactive;
+    size_t h = qHashMulti(seed, w->width(), w->height(), w->devicePixelRatioF(), w->style(), w->font());
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        h = qHashMulti(h, p.color(group, QPalette::ColorRole(role)).rgba());
+    return h;
+}
+
+} // namespace
+
+bool paintsOwnGround(const QWidget* widget)
+{
+    const QBrush ground = widget->palette().brush(widget->backgroundRole());
+    return widget->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque();
+}
+
+void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw)
+{
+    // A widget that fills its own ground is drawn on that ground: the copy is
+    // then opaque, a plain copy rather than a blend.
+    const QBrush ground = widget->palette().brush(widget->backgroundRole());
+    const bool opaque = paintsOwnGround(widget);
+    const QString key = QStringLiteral("look:") + QString::number(lookHash(widget, qHashMulti(look, opaque)), 36);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        const qreal ratio = widget->devicePixelRatioF();
+        pixmap = QPixmap((QSizeF(widget->size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(opaque ? ground.color() : QColor(Qt::transparent));
+        QPainter p(&pixmap);
+        draw(&p);
+        p.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    // In strips of a few rows: the raster engine hands a copy of more than
+    // about a hundred rows to its thread pool, and waking the pool costs
+    // more than the copy of a frame.
+    QPainter p(widget);
+    constexpr int kStrip = 32;
+    const qreal ratio = pixmap.devicePixelRatio();
+    for (int y = 0; y < pixmap.height(); y += kStrip) {
+        const QRect source(0, y, pixmap.width(), std::min(kStrip, pixmap.height() - y));
+        p.drawPixmap(QPointF(0, y / ratio), pixmap, source);
+    }
+}
+
+TextBoxScrollBar::TextBoxScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+void TextBoxScrollBar::paintEvent(QPaintEvent* event)
+{
+    // Under the mouse or held, a part of the bar is lit or pressed: drawn
+    // directly, as the bar itself knows which.
+    if (underMouse() || isSliderDown() || QApplication::mouseButtons() != Qt::NoButton) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const size_t look = qHashMulti(QStyle::CC_ScrollBar, int(option.state), int(option.activeSubControls),
+                                   int(option.orientation), option.minimum, option.maximum, option.sliderPosition,
+                                   option.pageStep, option.singleStep, option.upsideDown);
+    paintCached(this, look, [this, &option](QPainter* p) {
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, p, this);
+    });
+}
+
 TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QPlainTextEdit(parent)
 {
     setObjectName(name);
+    setVerticalScrollBar(new TextBoxScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new TextBoxScrollBar(Qt::Horizontal, this));
     setText(text);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -492,21 +582,52 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption) : QGr
 void Frame::setBorder(Border border)
 {
     border_ = border;
+    decideOpaquePaint();
     update();
+}
+
+void Frame::decideOpaquePaint()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, border_ == Border::Style && paintsOwnGround(this));
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    decideOpaquePaint();
+    QGroupBox::showEvent(event);
+}
+
+void Frame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        decideOpaquePaint();
+    QGroupBox::changeEvent(event);
 }
 
 void Frame::paintEvent(QPaintEvent* event)
 {
-    if (border_ == Border::Style) {
-        QGroupBox::paintEvent(event);
+    if (border_ == Border::None)
         return;
-    }
-    // The background is filled by the palette (setBackColor); only the line.
     if (border_ == Border::Single) {
+        // The background is filled by the palette (setBackColor); only the line.
         QPainter p(this);
         p.setPen(palette().color(QPalette::Shadow));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
     }
+    // A caption drawn into a copy without the ground beneath it would lose
+    // the smoothing it gets on the ground: such frames are drawn directly.
+    if (!title().isEmpty() && !paintsOwnGround(this)) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const size_t look = qHashMulti(QStyle::CC_GroupBox, option.text, int(option.state), int(option.features),
+                                   int(option.subControls), int(option.textAlignment));
+    paintCached(this, look, [this, &option](QPainter* p) {
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this);
+    });
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource) : QLabel(parent)

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <map>
+#include <optional>
 
 // Twips: 1440 to an inch, 15 to a pixel at 96 dots per inch.
 namespace twips {
@@ -26,6 +28,17 @@ inline QRect rect(int left, int top, int width, int height)
 } // namespace twips
 
 namespace vb {
+// The colour constants of the designs (vbBlack .. vbWhite), written &HBBGGRR,
+// and the system colours they use.
+constexpr unsigned Black = 0x000000;
+constexpr unsigned Red = 0x0000FF;
+constexpr unsigned Yellow = 0x00FFFF;
+constexpr unsigned Blue = 0xFF0000;
+constexpr unsigned Cyan = 0xFFFF00;
+constexpr unsigned White = 0xFFFFFF;
+constexpr unsigned ButtonFace = 0x8000000F;
+constexpr unsigned TooltipBack = 0x80000018;
+
 // A colour written &HBBGGRR; the system colours &H800000xx map to the palette.
 QColor color(unsigned bbggrr);
 // A font by its face name; Chinese faces fall back to the installed CJK font.
@@ -34,6 +47,8 @@ QFont font(const QString& face, double points, bool bold = false, bool underline
 void installFontFallbacks();
 // Places a control: left, top, width, height in twips within its container.
 void place(QWidget* w, int left, int top, int width, int height);
+// Back and fore colours in one change of the palette; either may be left out.
+void setColors(QWidget* w, std::optional<unsigned> back, std::optional<unsigned> fore);
 void setBackColor(QWidget* w, unsigned bbggrr);
 void setForeColor(QWidget* w, unsigned bbggrr);
 // The back colour set with setBackColor, as &HBBGGRR (colours whose state is
@@ -81,6 +96,24 @@ protected:
 
 private:
     bool clickable_ = false;
+};
+
+// Paints what `draw` paints on the widget through a pixmap kept for the run
+// under `look`, a hash of everything the drawing depends on besides the
+// widget's size, style, font and palette: a control drawn in many windows
+// alike (frames, scroll bars) is drawn by the style once and then copied.
+void paintCached(QWidget* widget, size_t look, const std::function<void(QPainter*)>& draw);
+// Whether the widget fills its own ground with one opaque colour.
+bool paintsOwnGround(const QWidget* widget);
+
+// A scroll bar of the text boxes, painted through paintCached.
+class TextBoxScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    TextBoxScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A multi-line text box. Locked boxes can be scrolled and selected, never edited.
@@ -188,9 +221,15 @@ public:
     void setBorder(Border border);
 
 protected:
+    // The style's group box is drawn once per look (paintCached); a frame
+    // with a ground of its own is copied whole, ground included, so the
+    // ground is not filled before.
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void decideOpaquePaint();
     Border border_ = Border::Style;
 };
 

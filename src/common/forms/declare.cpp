@@ -37,14 +37,13 @@ void apply(QWidget* control, const Design& d)
 {
     if (d.at.given())
         vb::place(control, d.at.left, d.at.top, d.at.width, d.at.height);
-    if (d.back) {
-        if (auto* button = qobject_cast<Button*>(control))
-            button->setGraphicalBackColor(*d.back);
-        else
-            vb::setBackColor(control, *d.back);
+    if (auto* button = qobject_cast<Button*>(control); button && d.back) {
+        button->setGraphicalBackColor(*d.back);
+        if (d.fore)
+            vb::setForeColor(control, *d.fore);
+    } else if (d.back || d.fore) {
+        vb::setColors(control, d.back, d.fore);
     }
-    if (d.fore)
-        vb::setForeColor(control, *d.fore);
     if (d.font)
         control->setFont(*d.font);
     if (auto* label = qobject_cast<QLabel*>(control)) {

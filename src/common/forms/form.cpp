@@ -16,6 +16,13 @@ struct Registry {
     QList<QPointer<Form>> order;
     QHash<std::type_index, int> loads;
     QStringList lifeLog;
+    // Instances made ahead, with the timers they had running.
+    struct Spare {
+        QPointer<Form> form;
+        QList<QPointer<Timer>> timers;
+    };
+    QHash<std::type_index, Spare> spares;
+    int generation = 0;   // a reset makes what was asked for before it void
     std::function<void()> quitHandler;
     bool checkQueued = false;
     bool ending = false;
@@ -201,9 +208,58 @@ Form* find(std::type_index type)
     return it.value();
 }
 
+namespace {
+// The instance made ahead for type, its timers started afresh as if it were
+// made now; nullptr when there is none.
+Form* takeSpare(std::type_index type)
+{
+    Registry& r = registry();
+    const auto it = r.spares.find(type);
+    if (it == r.spares.end())
+        return nullptr;
+    const Registry::Spare spare = it.value();
+    r.spares.erase(it);
+    if (!spare.form)
+        return nullptr;
+    for (const QPointer<Timer>& t : spare.timers)
+        if (t)
+            t->setEnabled(true);
+    return spare.form;
+}
+} // namespace
+
+void prepareAhead(std::type_index type, const std::function<Form*()>& make)
+{
+    if (find(type) || registry().spares.contains(type))
+        return;
+    QTimer::singleShot(0, qApp, [type, make, generation = registry().generation] {
+        Registry& r = registry();
+        if (find(type) || r.spares.contains(type) || r.ending || r.generation != generation)
+            return;
+        Registry::Spare spare{make(), {}};
+        // Shown once off the screen, so that styling, layout and the pending
+        // moves and resizes of its controls are done ahead too.
+        Form* form = spare.form;
+        form->setAttribute(Qt::WA_DontShowOnScreen, true);
+        form->show();
+        form->hide();
+        form->setAttribute(Qt::WA_DontShowOnScreen, false);
+        // Its timers run from its load, not from now.
+        for (Timer* t : spare.form->findChildren<Timer*>()) {
+            if (t->isEnabled()) {
+                t->setEnabled(false);
+                spare.timers << t;
+            }
+        }
+        r.spares.insert(type, spare);
+    });
+}
+
 Form* create(std::type_index type, const std::function<Form*()>& make)
 {
-    Form* f = make();
+    Form* f = takeSpare(type);
+    if (!f)
+        f = make();
     // Automation, screenshots and debugging see "Form9", not a mangled type name.
     f->setObjectName(QString::fromLatin1(f->metaObject()->className()));
     Registry& r = registry();
@@ -230,6 +286,9 @@ namespace {
 void unloadAll()
 {
     Registry& r = registry();
+    for (const Registry::Spare& spare : std::as_const(r.spares))
+        delete spare.form.data();
+    r.spares.clear();
     r.ending = true;
     const auto all = loaded();
     for (Form* f : all)
@@ -275,6 +334,7 @@ void resetForTests()
     r.order.clear();
     r.loads.clear();
     r.lifeLog.clear();
+    ++r.generation;
     r.checkQueued = false;
     r.quitWhenNoneVisible = false;
     r.quitHandler = nullptr;

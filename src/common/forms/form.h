@@ -107,6 +107,19 @@ bool isLoaded()
     return find(typeid(T)) != nullptr;
 }
 
+// Makes an instance of T ahead, the next time the program is idle, so that the
+// touch that loads it later runs only its Form_Load: the set chooser has the
+// exam window made while the candidate picks a set. The instance made ahead
+// is no window of the program until that touch (not loaded, not counted, its
+// timers still, shown once off the screen to lay it out); nothing is made
+// when T is loaded or already made ahead.
+void prepareAhead(std::type_index type, const std::function<Form*()>& make);
+template <class T>
+void prepareAhead()
+{
+    prepareAhead(typeid(T), [] { return new T(); });
+}
+
 // Unloads T if it is loaded; does not create it.
 template <class T>
 void unload()

@@ -54,7 +54,7 @@ const TaskSet* findSet(const QString& key)
     auto it = cache.find(key);
     if (it != cache.end())
         return it->get();
-    const QString file = QStringLiteral("mockexam/set%1.json").arg(n, 2, 10, QLatin1Char('0'));
+    const QString file = sets::file(QStringLiteral("mockexam"), n);
     if (!QFile::exists(QStringLiteral(":/content/") + file))
         return nullptr;
     std::shared_ptr<TaskSet> set = parseSet(file);
