@@ -6,6 +6,7 @@
 #include "common/content.h"
 #include "common/item_bank.h"
 #include "common/set_keys.h"
+#include "common/site.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "shell/data/analysis_links.h"
@@ -44,6 +45,7 @@ void readEverything()
     typing::examDesignLines();
     typing::standaloneTexts();
     typing::standaloneDesignLines();
+    site::address();
     syllabus::currentText();
     syllabus::olderText();
     shell::accessDemoLinkTable();
