@@ -48,7 +48,7 @@ double timeMs(const std::function<void()>& work)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
+    const int rounds = bench::rounds(argc, argv, 3, 21);
     // The real file system under a temporary root; the other services are fakes.
     bench::FakeDesktop desktop;
 

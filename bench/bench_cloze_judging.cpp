@@ -29,9 +29,8 @@ double judgingMs(Form68& f, int option)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 3, 21);
     bench::FakeDesktop desktop;
 
     forms::get<Form10>().Combo1->setText(QStringLiteral("第3套"));

@@ -42,9 +42,8 @@ double examStartMs()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 1, 30);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
 
     bench::FakeDesktop desktop;

@@ -76,9 +76,8 @@ double handOverMs()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 1, 30);
     const int chapter = argc > 2 ? std::atoi(argv[2]) : 2;
     const int point = argc > 3 ? std::atoi(argv[3]) : 3;
     if (chapter < 2 || chapter > 5 || point < 0) {

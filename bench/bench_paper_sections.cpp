@@ -80,9 +80,8 @@ double firstJumpMs()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 3, 21);
     bench::FakeDesktop desktop;
 
     forms::get<Form10>().Combo1->setText(sets::key(3));

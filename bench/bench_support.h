@@ -2,18 +2,37 @@
 // What the window benchmarks share: the desktop services faked, waiting for
 // a window's first paint, the empty window of a given size that a measured
 // window is set against, and medians.
+#include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace bench {
+
+// What every window benchmark sets up before its first window: the runtime,
+// not Qt's last-close rule, ends the run, and the fonts every window with text
+// uses, as the program has them.
+inline void prepareWindows()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    vb::installFontFallbacks();
+}
+
+// The rounds asked for as the first argument, at least `least`; `fallback`
+// when none is given.
+inline int rounds(int argc, char** argv, int least, int fallback)
+{
+    return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
+}
 
 // Message boxes, shell and explorer faked, the file system real under a
 // temporary root with drive C; installed while it lives.

@@ -53,9 +53,8 @@ double chooseMs(Form4& test, int row)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 35;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 1, 35);
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
     platform::FakeExplorer explorer;

@@ -65,9 +65,8 @@ double handInMs()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
-    const int rounds = argc > 1 ? std::max(2 * written::kSets, std::atoi(argv[1])) : 30;
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 2 * written::kSets, 30);
 
     bench::FakeDesktop desktop;
     const platform::FakeMessageBox& messageBox = desktop.messageBox;

@@ -2,6 +2,7 @@
 #include "common/store.h"
 #include "exercises/choice_window.h"
 #include "exercises/data/exercise_sets.h"
+#include "support/fixture.h"
 #include <QtTest>
 
 // What the tests of both single-choice windows ask of them.
@@ -23,6 +24,21 @@ inline int chosen(ChoiceWindow& f)
         if (f.Optbutton(i)->value())
             return i;
     return -1;
+}
+
+// A wrong choice, the right one, a wrong one again: each judged at once, the
+// analysis button shown by the right choice and left shown after it.
+inline void verifyJudgedAtOnce(ChoiceWindow& f, int right, int wrong)
+{
+    click(f.Optbutton(wrong));
+    QCOMPARE(f.Label5->text(), kWrong);
+    QVERIFY(f.Command2->isHidden());
+    click(f.Optbutton(right));
+    QCOMPARE(f.Label5->text(), kRight);
+    QVERIFY(f.Command2->isVisible());
+    click(f.Optbutton(wrong));
+    QCOMPARE(f.Label5->text(), kWrong);
+    QVERIFY(f.Command2->isVisible());
 }
 
 // The window shows the stem and options of the row, the stem at 14 points.

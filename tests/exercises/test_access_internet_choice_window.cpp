@@ -133,15 +133,7 @@ private slots:
         Form8& f = open(6, 3);
         const int right = keyIndex();
         const int wrong = (right + 2) % 4;
-        click(f.Optbutton(wrong));
-        QCOMPARE(f.Label5->text(), kWrong);
-        QVERIFY(f.Command2->isHidden());
-        click(f.Optbutton(right));
-        QCOMPARE(f.Label5->text(), kRight);
-        QVERIFY(f.Command2->isVisible());
-        click(f.Optbutton(wrong));
-        QCOMPARE(f.Label5->text(), kWrong);
-        QVERIFY(f.Command2->isVisible());
+        verifyJudgedAtOnce(f, right, wrong);
         click(f.Optbutton(right));
         QCOMPARE(f.Label5->text(), kRight);
         QVERIFY(env.messages().isEmpty());

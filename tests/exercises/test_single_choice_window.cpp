@@ -65,13 +65,7 @@ private slots:
         Form6& f = open();
         const int right = keyIndex();
         const int wrong = (right + 1) % 4;
-        click(f.Optbutton(wrong));
-        QCOMPARE(f.Label5->text(), kWrong);
-        QVERIFY(f.Command2->isHidden());
-        click(f.Optbutton(right));
-        QCOMPARE(f.Label5->text(), kRight);
-        QVERIFY(f.Command2->isVisible());
-        click(f.Optbutton(wrong));
+        verifyJudgedAtOnce(f, right, wrong);
         QCOMPARE(chosen(f), wrong);
         QCOMPARE(f.Label5->text(), kWrong);
         QVERIFY(f.Command2->isVisible());
