@@ -313,8 +313,14 @@ QStringList allFiles()
     for (const QString& folder : folders) {
         QDirIterator it(QStringLiteral(":/content/") + folder, {QStringLiteral("*.json")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            out << it.next().mid(QStringLiteral(":/content/").size());
+        while (it.hasNext()) {
+            const QString path = it.next().mid(QStringLiteral(":/content/").size());
+            // The older paper's folder also keeps its starting documents and name table beside
+            // the question files; only its set files are banks.
+            if (folder == QLatin1String("legacy") && !path.startsWith(QLatin1String("legacy/set")))
+                continue;
+            out << path;
+        }
     }
     out.sort();
     return out;

@@ -8,6 +8,7 @@
 #include "common/set_keys.h"
 #include "common/site.h"
 #include "common/store.h"
+#include "legacy/data/invented_names.h"
 #include "mockexam/data/task_bank.h"
 #include "shell/data/analysis_links.h"
 #include "shell/data/syllabus.h"
@@ -46,6 +47,7 @@ void readEverything()
     typing::standaloneTexts();
     typing::standaloneDesignLines();
     site::address();
+    legacy::inventedNames();
     syllabus::currentText();
     syllabus::olderText();
     shell::accessDemoLinkTable();
