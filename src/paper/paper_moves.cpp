@@ -36,14 +36,29 @@ int operationStart(const Label* number)
     return ok && operationQuestion(shown) ? shown : kFirstOperation;
 }
 
-// One on from q, kept at the paper's last question with the message.
-int stepOn(int q)
+// Where "上一题" (1), "下一题" (2) or "最后一题" (3) of the operation window or
+// the panel leads from q: below 37 to the typing question; past 44 it stays
+// at 44 and says so.
+int operationStep(int index, int q)
 {
-    if (++q <= kLastQuestion)
-        return q;
-    sheet().currentQuestion = kLastQuestion;
-    questions::prompt(QStringLiteral("已是最后一题！"));
-    return kLastQuestion;
+    switch (index) {
+    case 1:
+        return q - 1;
+    case 2:
+        if (q < kLastQuestion)
+            return q + 1;
+        sheet().currentQuestion = kLastQuestion;
+        questions::prompt(QStringLiteral("已是最后一题！"));
+        return kLastQuestion;
+    default:
+        return kLastQuestion;
+    }
+}
+
+void enable(QWidget* first, QWidget* second)
+{
+    first->setEnabled(true);
+    second->setEnabled(true);
 }
 
 // Into question 1 from the operation window or the panel: the single-choice
@@ -89,8 +104,7 @@ void Form68::Image3_Click(int index)
         ShowClozeQuestion(from - 1);
         return;
     case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
+        enable(Image3(0), Image3(1));
         if (!ownQuestion(from + 1)) {
             sheet().currentQuestion = from + 1;
             paper::enterTyping(*this, true);
@@ -139,32 +153,24 @@ void Form28::connectMoves()
 void Form28::Image3_Click(int index)
 {
     paper::hideAnalysis();
-    int q = operationStart(Label2);
-    switch (index) {
-    case 0:
+    const int from = operationStart(Label2);
+    if (index == 0) {
         enterFirstQuestion(*this, paper::captionOf(Label46));
         return;
-    case 1:
-        Image3(2)->setEnabled(true);
-        Image3(3)->setEnabled(true);
-        if (--q < kFirstOperation) {
-            // The typing window opens as it is: nothing is written into it.
-            sheet().currentQuestion = q;
-            paper::enterTyping(*this, false);
-            return;
-        }
-        break;
-    case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
-        q = stepOn(q);
-        // The paper may have ended while the message was open.
-        if (isUnloading())
-            return;
-        break;
-    default:
-        q = kLastQuestion;
-        break;
+    }
+    if (index == 1)
+        enable(Image3(2), Image3(3));
+    else if (index == 2)
+        enable(Image3(0), Image3(1));
+    const int q = operationStep(index, from);
+    // The paper may have ended while the message was open.
+    if (isUnloading())
+        return;
+    if (q < kFirstOperation) {
+        // The typing window opens as it is: nothing is written into it.
+        sheet().currentQuestion = q;
+        paper::enterTyping(*this, false);
+        return;
     }
     // The question on screen here; the program button keeps its visibility,
     // and for 37 the button is captioned with the candidate folder.
@@ -185,33 +191,25 @@ void Form1::connectMoves()
 
 void Form1::Command1_Click(int index)
 {
-    int q = operationStart(Label2);
-    switch (index) {
-    case 0:
+    const int from = operationStart(Label2);
+    if (index == 0) {
         // The card button of question 1 in yellow, and the single-choice
         // window's hand-in label left as it is.
         enterFirstQuestion(*this, {}).Command9(0)->setGraphicalBackColor(0xFFFF);
         return;
-    case 1:
-        if (--q < kFirstOperation) {
-            sheet().currentQuestion = q;
-            paper::enterTyping(*this, true);
-            return;
-        }
-        Command1(2)->setEnabled(true);
-        Command1(3)->setEnabled(true);
-        break;
-    case 2:
-        Command1(0)->setEnabled(true);
-        Command1(1)->setEnabled(true);
-        q = stepOn(q);
-        if (isUnloading())
-            return;
-        break;
-    default:
-        q = kLastQuestion;
-        break;
     }
+    if (index == 2)
+        enable(Command1(0), Command1(1));
+    const int q = operationStep(index, from);
+    if (isUnloading())
+        return;
+    if (q < kFirstOperation) {
+        sheet().currentQuestion = q;
+        paper::enterTyping(*this, true);
+        return;
+    }
+    if (index == 1)
+        enable(Command1(2), Command1(3));
     sheet().currentQuestion = q;
     Label2->setText(QString::number(q));
     Text1->setText(sheet().QuestionStem()[q].text());

@@ -136,15 +136,6 @@ int optionFor(const QString& stored, int options)
                                                                                         : -1;
 }
 
-QString visibleFrame(Form28& f)
-{
-    QStringList shown;
-    for (TaskPanel* p : {f.Frame5, f.Frame7, f.Frame16, f.Frame17, f.Frame18, f.Frame19, f.Frame20})
-        if (!p->isHidden())
-            shown << p->objectName();
-    return shown.join(QLatin1Char(','));
-}
-
 QString frameOf(int q)
 {
     static const char* const frames[] = {"Frame5", "Frame7", "Frame7", "Frame16", "Frame17",
