@@ -8,12 +8,17 @@
 //     to question 21 of the multiple-choice window painted;
 //   - the first jump from the single-choice window into the operation
 //     window ("文字处理(共2题)"), its load and candidate folder included, the
-//     operation window unloaded again before every round.
-// Set 3's written items are loaded. Reported as medians and as ratios to the
+//     operation window unloaded again before every round;
+//   - "最后一题" of the cloze window on question 31 to the operation window
+//     painted on its first show on question 44, its load and the creation of
+//     its candidate folder included: the window unloaded and the folder
+//     removed before every round.
+// Set 3's written and operation items are loaded. Reported as medians and as ratios to the
 // empty window.
 //
 //   bench_paper_sections [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
+#include "banks/form74_operation_bank_1_12.h"
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
@@ -21,6 +26,7 @@
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
 #include <QApplication>
 #include <cstdio>
 #include <vector>
@@ -75,6 +81,23 @@ double firstJumpMs()
     return ms;
 }
 
+// From question 31 on screen in the cloze window; the operation window
+// unloaded and its folder gone before, the cloze window back on 31 after.
+double clozeLastMs(bench::FakeDesktop& desktop)
+{
+    forms::unload<Form28>();
+    QDir(desktop.fileSystem.map(Form28::LegacyCandidateFolder())).removeRecursively();
+    Form68& cloze = forms::get<Form68>();
+    cloze.ShowClozeQuestion(31);
+    cloze.Show();
+    bench::settle();
+    const double ms =
+        bench::msUntilPainted([&cloze] { emit cloze.Image3(3)->Click(); }, [] { return &forms::get<Form28>(); });
+    forms::unload<Form28>();
+    bench::settle();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +109,7 @@ int main(int argc, char** argv)
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
     forms::get<Form72>().Hide();
+    forms::get<Form74>().Hide();
     bench::settle();
 
     std::vector<double> empty, first, click, handOver, jump;
@@ -102,6 +126,10 @@ int main(int argc, char** argv)
         handOver.push_back(handOverMs());
     for (int r = 0; r < rounds; ++r)
         jump.push_back(firstJumpMs());
+    forms::get<Form16>().Hide();
+    std::vector<double> clozeLast;
+    for (int r = 0; r < rounds; ++r)
+        clozeLast.push_back(clozeLastMs(desktop));
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
                      static_cast<long long>(desktop.messageBox.shown.size()));
@@ -117,6 +145,8 @@ int main(int argc, char** argv)
                 bench::median(handOver) / base);
     std::printf("first jump into Form28 (question 38) %7.2f ms  ratio %.2f\n", bench::median(jump),
                 bench::median(jump) / base);
+    std::printf("最后一题 from the cloze, Form28 first shown %5.2f ms  ratio %.2f\n", bench::median(clozeLast),
+                bench::median(clozeLast) / base);
     forms::resetForTests();
     return 0;
 }

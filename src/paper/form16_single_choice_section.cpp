@@ -25,7 +25,7 @@ Form16::Form16() : SectionWindow(kLayout)
     on(Option1, &Form16::Option1_Click);
     on(Image3, &Form16::Image3_Click);
     on(Image4, &Form16::Image4_Click);
-    connectSectionTitles();
+    connectSectionTitles({});
 }
 
 void Form16::ShowSingleChoiceQuestion(int q)

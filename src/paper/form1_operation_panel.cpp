@@ -44,6 +44,7 @@ Form1::Form1()
     on(Command3, &Form1::Command3_Click);
     on(Command5, &Form1::Command5_Click);
     on(Label47, &Form1::Label47_Click);
+    connectMoves();
 }
 
 void Form1::Form_Load()

@@ -33,4 +33,7 @@ private:
     void Command3_Click();
     void Command5_Click();
     void Label47_Click();
+    // The moves of the navigation buttons.
+    void connectMoves();
+    void Command1_Click(int index);
 };

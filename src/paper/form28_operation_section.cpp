@@ -114,6 +114,7 @@ Form28::Form28()
     on(Command5, &Form28::Command5_Click);
     on(Image4, &Form28::Image4_Click);
     on(Label47, &Form28::Label47_Click);
+    connectMoves();
 }
 
 QString Form28::LegacyCandidateFolder()
@@ -277,29 +278,40 @@ void Form28::Image4_Click()
 
 // --- Entered from the other sections --------------------------------------------
 
-void Form28::EnterQuestion(int q)
+bool Form28::paintTask(int q)
 {
     const struct {
         int q;
         TaskPanel* frame;
         Button* button;
-    } entries[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)}, {39, Frame7, Command17(1)},
-                   {40, Frame16, Command18(0)}, {41, Frame17, Command19(0)}, {42, Frame20, Command15},
-                   {43, Frame18, Command20(0)}, {44, Frame19, Command21}};
-    for (const auto& e : entries) {
-        if (e.q != q)
+    } tasks[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)}, {39, Frame7, Command17(1)},
+                 {40, Frame16, Command18(0)}, {41, Frame17, Command19(0)}, {42, Frame20, Command15},
+                 {43, Frame18, Command20(0)}, {44, Frame19, Command21}};
+    for (const auto& t : tasks) {
+        if (t.q != q)
             continue;
-        showFrame(e.frame);
-        e.button->setGraphicalBackColor(paper::CurrentQuestionColor);
-        if (q == 38)
-            Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
-        Label1->setText(sheet().QuestionStem()[q].text());
-        Label2->setText(QString::number(q));
-        Command3->setVisible(q != 37);
-        if (q != 37)
-            Command3->setText(OpenApplicationCaption(q));
+        showFrame(t.frame);
+        t.button->setGraphicalBackColor(paper::CurrentQuestionColor);
+        return true;
+    }
+    return false;
+}
+
+void Form28::EnterQuestion(int q, ProgramButton program)
+{
+    if (!paintTask(q))
+        return;
+    if (q == 38)
+        Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    Label1->setText(sheet().QuestionStem()[q].text());
+    Label2->setText(QString::number(q));
+    if (q == 37) {
+        Command3->setVisible(false);
         return;
     }
+    if (program == ProgramButton::Shown)
+        Command3->setVisible(true);
+    Command3->setText(OpenApplicationCaption(q));
 }
 
 // --- The compact panel -----------------------------------------------------------

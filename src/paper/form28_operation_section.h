@@ -75,11 +75,15 @@ public:
     // anything outside 38..44.
     static QString OpenApplicationCaption(int q);
 
-    // Question q (37..44) as another section enters it: only its frame
+    // What a section entry does with the open-application button for
+    // questions 38 to 44: shows it, or leaves its visibility as it was. For
+    // 37 it is hidden either way.
+    enum class ProgramButton { Shown, Kept };
+    // Question q (37..44) as a section entry brings it: only its frame
     // shown, its button current (entering 38, the button of 39 unanswered),
     // its task text and number, and the open-application button hidden for
-    // 37 and shown with the caption of q's program otherwise.
-    void EnterQuestion(int q);
+    // 37 and given the caption of q's program otherwise.
+    void EnterQuestion(int q, ProgramButton program = ProgramButton::Shown);
 
 protected:
     void Form_Load() override;
@@ -87,6 +91,12 @@ protected:
 private:
     void showTask(int q);
     void showFrame(TaskPanel* shown);
+    // Only the frame of q shown and q's button current; false for a q that
+    // is no operation question.
+    bool paintTask(int q);
+    // The moves of the navigation pictures and the section entries.
+    void connectMoves();
+    void Image3_Click(int index);
     void Command16_Click(int index);
     void Command17_Click(int index);
     void Command18_Click(int index);

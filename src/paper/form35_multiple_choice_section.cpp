@@ -38,7 +38,7 @@ Form35::Form35() : SectionWindow(kLayout)
     on(Check1, &Form35::Check1_Click);
     on(Image3, &Form35::Image3_Click);
     on(Image4, &Form35::Image4_Click);
-    connectSectionTitles();
+    connectSectionTitles({.ownTitle = true});
 }
 
 bool Form35::isCombination(const QString& letters)

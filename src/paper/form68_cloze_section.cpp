@@ -27,6 +27,7 @@ Form68::Form68() : SectionWindow(kLayout)
 
     on(Option1, &Form68::Option1_Click);
     on(Image4, &Form68::Image4_Click);
+    connectMoves();
 }
 
 void Form68::Form_Load()

@@ -32,4 +32,7 @@ protected:
 private:
     void Option1_Click(int index);
     void Image4_Click();
+    // The moves of the navigation pictures and the section titles.
+    void connectMoves();
+    void Image3_Click(int index);
 };

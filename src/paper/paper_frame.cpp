@@ -301,15 +301,20 @@ void SectionWindow::layOutCard()
     VScroll1->setVisible(viewHeight < kContentHeight);
 }
 
-void SectionWindow::showLetterQuestion(int q, Label* stem, const ControlArray<OptionButton>& options, bool keepMarks)
+void SectionWindow::leaveLetterQuestion(const ControlArray<OptionButton>& options, bool keepMarks)
 {
-    Module1::Store& s = sheet();
+    hideAnalysis();
     Label4->setText(QString());
     Command8->setVisible(false);
     setIndicatorsNeutral();
-    hideAnalysis();
-    repaintCard(keepMarks);
     clearOptions(options);
+    repaintCard(keepMarks);
+}
+
+void SectionWindow::showLetterQuestion(int q, Label* stem, const ControlArray<OptionButton>& options, bool keepMarks)
+{
+    Module1::Store& s = sheet();
+    leaveLetterQuestion(options, keepMarks);
     s.currentQuestion = q;
     if (Button* button = cardButton(q))
         button->setGraphicalBackColor(CurrentQuestionColor);

@@ -163,6 +163,10 @@ protected:
     // q current, stem and options written, and the stored letter chosen
     // again, which judges it again.
     void showLetterQuestion(int q, Label* stem, const ControlArray<OptionButton>& options, bool keepMarks);
+    // What leaving a question of such a window clears: the analysis window
+    // hidden, the verdict and analysis button gone, indicators neutral,
+    // options cleared (raising nothing) and the card repainted.
+    void leaveLetterQuestion(const ControlArray<OptionButton>& options, bool keepMarks);
     // Judges the chosen option of such a group as the answer to the question
     // in hand: stored letter, tile, section score, verdict in training mode,
     // indicators and card caption.
@@ -178,9 +182,15 @@ protected:
     // The mark of the choice sections: the button of the window's own
     // question in CurrentQuestion turns MarkedQuestionColor.
     void Image4_Click();
-    // The choice sections' section titles: each opens the first question of
-    // its section in that section's window.
-    void connectSectionTitles();
+    // How a window's section titles answer, beside opening the first
+    // question of their section in that section's window.
+    struct SectionTitles {
+        bool ownTitle = false;           // the window's own title brings its first question back
+        bool typingTitle = false;        // the typing title opens the typing window
+        bool keepProgramButton = false;  // a jump into the operation window leaves its program
+                                         // button's visibility as it was (37 still hides it)
+    };
+    void connectSectionTitles(const SectionTitles& titles);
 
 private:
     void Command9_Click(int index);
@@ -189,6 +199,7 @@ private:
     // A click on the title of a section row: the section jump.
     void sectionTitleClick(int row);
     SectionLayout layout_;
+    SectionTitles titles_;
     std::array<Frame*, 11> rows_{};
     std::array<Label*, 11> labels_{};
 };

@@ -5,59 +5,95 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/paper_handover.h"
+#include "typing/form34_exam_typing.h"
 
 using Module1::sheet;
 
+namespace paper {
+
+CaptionSource captionOf(const Label* handIn)
+{
+    return [handIn] { return handIn->text(); };
+}
+
+CaptionSource singleChoiceCaption()
+{
+    return [] { return forms::get<Form16>().Label26->text(); };
+}
+
+CaptionSource multipleChoiceCaption()
+{
+    return [] { return forms::get<Form35>().Label26->text(); };
+}
+
 namespace {
 
-// Into the single-choice window on question p, by its own display: the
-// stored letter chosen again and judged once, the verdict and card of the
-// question left there cleared first.
-void enterSingleChoice(paper::SectionWindow& from, int p)
+void copyCaption(Label* handIn, const CaptionSource& caption)
 {
-    Form16& target = forms::get<Form16>();
-    target.Show();
-    target.ShowSingleChoiceQuestion(p);
-    target.Label26->setText(from.Label26->text());
-    from.Hide();
-}
-
-// Into the multiple-choice window on question 21, likewise.
-void enterMultipleChoice(paper::SectionWindow& from)
-{
-    Form35& target = forms::get<Form35>();
-    target.Show();
-    target.ShowMultipleChoiceQuestion(21);
-    target.Label26->setText(from.Label26->text());
-    from.Hide();
-}
-
-// Into the cloze window on question 31, by its own display: the stored
-// letter chosen again, which runs the cloze judging.
-void enterCloze(paper::SectionWindow& from)
-{
-    Form68& target = forms::get<Form68>();
-    target.Show();
-    target.ShowClozeQuestion(31);
-    target.Label26->setText(from.Label26->text());
-    from.Hide();
-}
-
-// Into the operation window on the paper's last question, 44, with its
-// "下一题" and "最后一题" disabled there.
-void enterLastQuestion(paper::SectionWindow& from)
-{
-    Form28& target = forms::get<Form28>();
-    target.Show();
-    sheet().currentQuestion = 44;
-    target.Label46->setText(from.Label26->text());
-    target.EnterQuestion(44);
-    target.Image3(2)->setEnabled(false);
-    target.Image3(3)->setEnabled(false);
-    from.Hide();
+    if (caption)
+        handIn->setText(caption());
 }
 
 } // namespace
+
+void enterSingleChoice(Form& from, int q, const CaptionSource& caption)
+{
+    Form16& target = forms::get<Form16>();
+    target.Show();
+    copyCaption(target.Label26, caption);
+    target.ShowSingleChoiceQuestion(q);
+    from.Hide();
+}
+
+void enterMultipleChoice(Form& from, int q, const CaptionSource& caption)
+{
+    Form35& target = forms::get<Form35>();
+    target.Show();
+    copyCaption(target.Label26, caption);
+    target.ShowMultipleChoiceQuestion(q);
+    from.Hide();
+}
+
+void enterCloze(Form& from, int q, const CaptionSource& caption)
+{
+    Form68& target = forms::get<Form68>();
+    target.Show();
+    copyCaption(target.Label26, caption);
+    target.ShowClozeQuestion(q);
+    from.Hide();
+}
+
+Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::ProgramButton program)
+{
+    Form28& target = forms::get<Form28>();
+    target.Show();
+    sheet().currentQuestion = q;
+    copyCaption(target.Label46, caption);
+    target.EnterQuestion(q, program);
+    from.Hide();
+    return target;
+}
+
+void enterLastQuestion(Form& from, const CaptionSource& caption)
+{
+    Form28& target = enterOperation(from, 44, caption);
+    target.Image3(2)->setEnabled(false);
+    target.Image3(3)->setEnabled(false);
+}
+
+void enterTyping(Form& from, bool writeNumber)
+{
+    Form34& typing = forms::get<Form34>();
+    typing.Show();
+    if (writeNumber)
+        typing.Label5->setText(QStringLiteral("36"));
+    from.Hide();
+}
+
+} // namespace paper
+
+using namespace paper;
 
 namespace paper {
 
@@ -96,12 +132,12 @@ void Form16::Image3_Click(int index)
         Image3(0)->setEnabled(true);
         Image3(1)->setEnabled(true);
         if (++q > 20) {
-            enterMultipleChoice(*this);
+            enterMultipleChoice(*this, 21, captionOf(Label26));
             return;
         }
         break;
     default:
-        enterLastQuestion(*this);
+        enterLastQuestion(*this, captionOf(Label26));
         return;
     }
     ShowSingleChoiceQuestion(q);
@@ -116,12 +152,12 @@ void Form35::Image3_Click(int index)
         sheet().currentQuestion = 1;
         Image3(0)->setEnabled(false);
         Image3(1)->setEnabled(false);
-        enterSingleChoice(*this, 1);
+        enterSingleChoice(*this, 1, captionOf(Label26));
         return;
     case 1:
         if (from - 1 <= 20) {
             sheet().currentQuestion = 20;
-            enterSingleChoice(*this, 20);
+            enterSingleChoice(*this, 20, captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from - 1);
@@ -131,13 +167,13 @@ void Form35::Image3_Click(int index)
         Image3(1)->setEnabled(true);
         if (from + 1 > 30) {
             sheet().currentQuestion = 31;
-            enterCloze(*this);
+            enterCloze(*this, 31, captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from + 1);
         return;
     default:
-        enterLastQuestion(*this);
+        enterLastQuestion(*this, captionOf(Label26));
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "common/set_keys.h"
 #include "common/forms/controls.h"
 #include "shell/form59_main_menu.h"
+#include "shell/openers.h"
 #include "unittest/form4_unit_test.h"
 #include "support/fixture.h"
 #include <QClipboard>
@@ -26,10 +27,13 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
         QTest::addColumn<bool>("unitTest");   // starts in the unit test, which no control opens
-        QTest::newRow("seed 1") << 1u << 3000 << false;
-        QTest::newRow("seed 20261212") << 20261212u << 3000 << false;
-        QTest::newRow("seed 7") << 7u << 3000 << false;
-        QTest::newRow("unit test, seed 29") << 29u << 3000 << true;
+        QTest::addColumn<bool>("paper");      // starts on a loaded paperless paper, which no control opens
+        QTest::newRow("seed 1") << 1u << 3000 << false << false;
+        QTest::newRow("seed 20261212") << 20261212u << 3000 << false << false;
+        QTest::newRow("seed 7") << 7u << 3000 << false << false;
+        QTest::newRow("unit test, seed 29") << 29u << 3000 << true << false;
+        QTest::newRow("paper, seed 44") << 44u << 3000 << false << true;
+        QTest::newRow("paper, seed 2026") << 2026u << 3000 << false << true;
     }
 
     void randomClicks()
@@ -37,6 +41,7 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, steps);
         QFETCH(bool, unitTest);
+        QFETCH(bool, paper);
         TestEnv env;
         QRandomGenerator rng(seed);
         int actions = 0;
@@ -69,8 +74,12 @@ private slots:
                 if (f->isVisible())
                     visible << f;
             if (visible.isEmpty()) {
-                // The run ended (or every window was closed): start again.
-                forms::get<Form59>().Show();
+                // The run ended (or every window was closed): start again,
+                // on a paper of a random set and mode when the run is the paper's.
+                if (paper)
+                    openers::openPaper(1 + int(rng.bounded(20)), rng.bounded(2) == 0);
+                else
+                    forms::get<Form59>().Show();
                 continue;
             }
             Form* form = visible.at(rng.bounded(visible.size()));
@@ -85,10 +94,13 @@ private slots:
                 for (QWidget* w : form->findChildren<QWidget*>()) {
                     if (!w->isVisibleTo(form) || !w->isEnabled())
                         continue;
+                    // A picture given a cursor of its own takes clicks (the
+                    // paper's navigation, mark and hand-in pictures).
                     if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w) ||
                         qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                         qobject_cast<QAbstractScrollArea*>(w) ||
-                        (qobject_cast<Label*>(w) && static_cast<Label*>(w)->hasClick()))
+                        (qobject_cast<Label*>(w) && static_cast<Label*>(w)->hasClick()) ||
+                        (qobject_cast<Picture*>(w) && w->testAttribute(Qt::WA_SetCursor)))
                         targets << w;
                 }
                 if (targets.isEmpty())
@@ -101,6 +113,10 @@ private slots:
         }
         settle();
         QVERIFY(actions > steps / 2);
+        // The walk on the paper reached every one of its section windows.
+        if (paper)
+            for (const char* section : {"Form16", "Form35", "Form68", "Form34", "Form28", "Form1"})
+                QVERIFY2(forms::lifeLog().contains(QStringLiteral("load ") + QLatin1String(section)), section);
 
         // Nothing was written outside the root, and every path the program
         // handed the file system or the file manager maps inside it.
@@ -147,6 +163,8 @@ private:
     {
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->click();
+        } else if (auto* picture = qobject_cast<Picture*>(w)) {
+            QTest::mouseClick(picture, Qt::LeftButton);
         } else if (auto* l = qobject_cast<Label*>(w)) {
             emit l->Click();
         } else if (auto* list = qobject_cast<ListBox*>(w)) {

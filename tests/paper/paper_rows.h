@@ -3,6 +3,7 @@
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_frame.h"
@@ -75,4 +76,14 @@ inline int selectedOption(Form16& f)
         if (o->value())
             return i;
     return -1;
+}
+
+// The operation window's visible frames, by name.
+inline QString visibleFrame(Form28& f)
+{
+    QStringList shown;
+    for (TaskPanel* p : {f.Frame5, f.Frame7, f.Frame16, f.Frame17, f.Frame18, f.Frame19, f.Frame20})
+        if (!p->isHidden())
+            shown << p->objectName();
+    return shown.join(QLatin1Char(','));
 }

@@ -43,16 +43,6 @@ paper::SectionWindow& onScreen()
     return single.isVisible() ? static_cast<paper::SectionWindow&>(single) : forms::get<Form35>();
 }
 
-// The operation window's one visible frame, by name.
-QString visibleFrame(Form28& f)
-{
-    QStringList shown;
-    for (TaskPanel* p : {f.Frame5, f.Frame7, f.Frame16, f.Frame17, f.Frame18, f.Frame19, f.Frame20})
-        if (!p->isHidden())
-            shown << p->objectName();
-    return shown.join(QLatin1Char(','));
-}
-
 } // namespace
 
 class PaperNavigationTest : public QObject {

@@ -1,0 +1,43 @@
+#pragma once
+#include "paper/form28_operation_section.h"
+#include <QString>
+#include <functional>
+
+class Form;
+class Label;
+
+// How a move through the paperless paper reaches another section window: it
+// shows the target, copies a hand-in caption into it, brings the question up
+// there and hides the window the move was made from. A choice or cloze
+// question comes up through its window's own display, so its stored answer is
+// put back and judged once, and the card shows which questions are answered.
+namespace paper {
+
+// Where a move takes the hand-in caption from. It is read when the move comes
+// to it, after the target was shown: reading another window's label loads
+// that window when it is not loaded. An empty source copies nothing.
+using CaptionSource = std::function<QString()>;
+CaptionSource captionOf(const Label* handIn);
+CaptionSource singleChoiceCaption();     // Form16.Label26
+CaptionSource multipleChoiceCaption();   // Form35.Label26
+
+void enterSingleChoice(Form& from, int q, const CaptionSource& caption);
+void enterMultipleChoice(Form& from, int q, const CaptionSource& caption);
+void enterCloze(Form& from, int q, const CaptionSource& caption);
+// Question q (37..44) of the operation window as a section entry brings it.
+Form28& enterOperation(Form& from, int q, const CaptionSource& caption,
+                       Form28::ProgramButton program = Form28::ProgramButton::Shown);
+// The operation window on the paper's last question, 44, with its "下一题"
+// and "最后一题" disabled there.
+void enterLastQuestion(Form& from, const CaptionSource& caption);
+// The typing window shown, "36" written beside its clock when asked; its
+// first touch loads its lines and starts its clock.
+void enterTyping(Form& from, bool writeNumber);
+
+// A section entry of the cloze or operation window, or of a choice window
+// into another section: CurrentQuestion becomes q (1, 21, 31, 36 or 37..44)
+// and the window of q takes over, with the hand-in caption of the
+// single-choice window (none into that window itself).
+void jumpToSection(Form& from, int q, Form28::ProgramButton program);
+
+} // namespace paper
