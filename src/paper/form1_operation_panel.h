@@ -33,4 +33,5 @@ private:
     void Command3_Click();
     void Command5_Click();
     void Label47_Click();
+    void Label46_Click();
 };

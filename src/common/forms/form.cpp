@@ -116,6 +116,27 @@ void Form::design(const Design& d)
     if (d.boxes != TitleBoxes::System)
         setTitleBoxes(d.boxes == TitleBoxes::Minimize, false);
     setFixedBorder(d.fixed);
+    if (d.frameless)
+        setFrameless(true);
+    if (d.topmost)
+        setTopmost(true);
+    if (d.place)
+        placeAtTwips(d.place->x(), d.place->y());
+}
+
+void Form::setFrameless(bool frameless)
+{
+    setWindowFlag(Qt::FramelessWindowHint, frameless);
+}
+
+void Form::setTopmost(bool topmost)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void Form::placeAtTwips(int left, int top)
+{
+    move(twips::px(left), twips::px(top));
 }
 
 void Form::setClientSizeTwips(int width, int height)
