@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 #include "common/forms/controls.h"
+#include "platform/services.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -102,8 +103,12 @@ void Form::Unload()
         t->setEnabled(false);
     Form_Unload();
     hide();
-    // Deleted later: Unload is often called from the window's own handler.
-    deleteLater();
+    // Deleted later: Unload is often called from the window's own handler,
+    // and a handler that opened a message box runs on once it is answered.
+    platform::afterModals([window = QPointer<Form>(this)] {
+        if (window)
+            window->deleteLater();
+    });
     scheduleLastWindowCheck();
 }
 
