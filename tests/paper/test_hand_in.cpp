@@ -10,6 +10,7 @@
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
 #include "paper_rows.h"
+#include "shell/openers.h"
 #include "typing/form34_exam_typing.h"
 #include <QtTest>
 
@@ -168,6 +169,23 @@ private slots:
         QCOMPARE(results.Label4->text(), QStringLiteral(" 0"));
         QCOMPARE(results.Label12->text(), QStringLiteral(" 24"));
         QVERIFY(!forms::isLoaded<Form10>() || forms::get<Form10>().isHidden());
+    }
+
+    // A paper opened in training mode leaves by its hand-in picture: no box,
+    // the set chooser back with the set it holds.
+    void trainingPaperLeavesToTheSetChooser()
+    {
+        TestEnv env;
+        Form16& single = openers::openPaper(3, false);
+        QCOMPARE(single.Label26->text(), QStringLiteral("退出"));
+        QTest::mouseClick(single.Image5, Qt::LeftButton);
+        settle();
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(!closingListLoaded());
+        Form10& chooser = forms::get<Form10>();
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.Combo1->text(), QStringLiteral("第3套"));
+        QVERIFY(!forms::isLoaded<Form71>() || forms::get<Form71>().isHidden());
     }
 
     // The first hand-in of a run, nothing judged yet: the hand-in itself
