@@ -4,10 +4,8 @@
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
-#include "paper/form20_time_bar.h"
-#include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
-#include "typing/form34_exam_typing.h"
+#include "paper/paper_hand_in.h"
 
 Form22::Form22()
 {
@@ -47,13 +45,9 @@ void Form22::Command1_Click()
 
 void Form22::Command2_Click()
 {
-    forms::unload<Form1>();
-    forms::unload<Form16>();
-    forms::unload<Form28>();
-    forms::unload<Form34>();
-    forms::unload<Form35>();
-    forms::unload<Form63>();
-    forms::unload<Form20>();
+    // The cloze section, the results and the banks stay loaded; the next
+    // start of a paper clears them.
+    paper::closeAnswerWindows();
     Unload();
     forms::get<Form21>().Show();
 }

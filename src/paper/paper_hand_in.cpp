@@ -20,7 +20,7 @@ using Module1::sheet;
 
 namespace paper {
 
-void closePaperWindows()
+void closeAnswerWindows()
 {
     forms::unload<Form1>();
     forms::unload<Form16>();
@@ -29,6 +29,11 @@ void closePaperWindows()
     forms::unload<Form35>();
     forms::unload<Form63>();
     forms::unload<Form20>();
+}
+
+void closePaperWindows()
+{
+    closeAnswerWindows();
     forms::unload<Form72>();
     forms::unload<Form73>();
     forms::unload<Form74>();

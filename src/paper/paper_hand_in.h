@@ -6,11 +6,14 @@
 // start that every start of a paper makes.
 namespace paper {
 
-// Unloads the paper's windows, in this order: the compact panel, the single-
-// choice section, the operation section, the typing task, the multiple-
-// choice section, the legacy window, the time bar, the four item banks and
-// last the cloze section. Windows that are not loaded are left alone; the
-// results window is not one of them.
+// Unloads the windows a candidate answers in, in this order: the compact
+// panel, the single-choice section, the operation section, the typing task,
+// the multiple-choice section, the legacy window, and the time bar. Windows
+// that are not loaded are left alone.
+void closeAnswerWindows();
+
+// Unloads the paper's windows: those above, then the four item banks and last
+// the cloze section. The results window is not one of them.
 void closePaperWindows();
 
 // The hand-in of a section window whose hand-in label reads caption. Under

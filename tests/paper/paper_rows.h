@@ -76,3 +76,13 @@ inline int selectedOption(Form16& f)
             return i;
     return -1;
 }
+
+// The windows unloaded since the life log held mark entries, in order.
+inline QStringList unloadsSince(int mark)
+{
+    QStringList out;
+    for (const QString& entry : forms::lifeLog().mid(mark))
+        if (entry.startsWith(QLatin1String("unload ")))
+            out << entry.mid(7);
+    return out;
+}

@@ -23,15 +23,6 @@ Form24& openProcessing()
     return f;
 }
 
-QStringList unloadsSince(int mark)
-{
-    QStringList out;
-    for (const QString& entry : forms::lifeLog().mid(mark))
-        if (entry.startsWith(QLatin1String("unload ")))
-            out << entry.mid(7);
-    return out;
-}
-
 } // namespace
 
 class AfterHandInTest : public QObject {

@@ -49,49 +49,33 @@ void sitPaper()
     s.clozeScore = 24;
 }
 
-// The hand-in label of a section window, and a click on its hand-in control
-// as the candidate makes it.
-Label* handInLabel(const QString& window)
-{
-    if (window == QLatin1String("Form28"))
-        return forms::get<Form28>().Label46;
-    if (window == QLatin1String("Form1"))
-        return forms::get<Form1>().Label46;
-    if (window == QLatin1String("Form35"))
-        return forms::get<Form35>().Label26;
-    if (window == QLatin1String("Form68"))
-        return forms::get<Form68>().Label26;
-    return forms::get<Form16>().Label26;
-}
+// The hand-in label of a section window and the control the candidate
+// clicks to hand in: a picture, or in the compact panel the label itself.
+struct HandIn {
+    Label* label;
+    QWidget* control;
+};
 
-QWidget* handInControl(const QString& window)
+HandIn handInOf(const QString& window)
 {
     if (window == QLatin1String("Form28"))
-        return forms::get<Form28>().Image5;
+        return {forms::get<Form28>().Label46, forms::get<Form28>().Image5};
     if (window == QLatin1String("Form1"))
-        return forms::get<Form1>().Label46;
+        return {forms::get<Form1>().Label46, forms::get<Form1>().Label46};
+    paper::SectionWindow* section = &forms::get<Form16>();
     if (window == QLatin1String("Form35"))
-        return forms::get<Form35>().Image5;
-    if (window == QLatin1String("Form68"))
-        return forms::get<Form68>().Image5;
-    return forms::get<Form16>().Image5;
+        section = &forms::get<Form35>();
+    else if (window == QLatin1String("Form68"))
+        section = &forms::get<Form68>();
+    return {section->Label26, section->Image5};
 }
 
 void clickHandIn(const QString& window)
 {
-    QWidget* control = handInControl(window);
+    QWidget* control = handInOf(window).control;
     control->window()->show();
     QTest::mouseClick(control, Qt::LeftButton);
     settle();
-}
-
-QStringList unloadsSince(int mark)
-{
-    QStringList out;
-    for (const QString& entry : forms::lifeLog().mid(mark))
-        if (entry.startsWith(QLatin1String("unload ")))
-            out << entry.mid(7);
-    return out;
 }
 
 bool closingListLoaded()
@@ -128,7 +112,7 @@ private slots:
         QFETCH(bool, ok);
         TestEnv env;
         sitPaper();
-        handInLabel(window)->setText(caption);
+        handInOf(window).label->setText(caption);
         env.messageBox.answerNext(ok ? platform::Answer::Ok : platform::Answer::Cancel);
         const int mark = int(forms::lifeLog().size());
 
@@ -149,7 +133,7 @@ private slots:
             // Nothing changed: every window is there, the bar still counting.
             QVERIFY(unloadsSince(mark).isEmpty());
             QVERIFY(forms::get<Form20>().isVisible() && forms::get<Form20>().Timer1->isEnabled());
-            QVERIFY(handInControl(window)->window()->isVisible());
+            QVERIFY(handInOf(window).control->window()->isVisible());
             QVERIFY(results.isHidden());
             QCOMPARE(results.Label2->text(), QString());
             return;
