@@ -8,6 +8,13 @@
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/exam_constants.h"
+#include "banks/form72_written_bank_1_12.h"
+#include "banks/form73_written_bank_13_20.h"
+#include "banks/form74_operation_bank_1_12.h"
+#include "banks/form75_operation_bank_13_20.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form20_time_bar.h"
+#include "paper/paper_hand_in.h"
 
 using Module1::sheet;
 
@@ -96,11 +103,40 @@ void Form10::Command2_Click()
         startOperationExam(false);
     } else if (mode.Option1(1)->value() && mode.Option2(1)->value()) {
         startOperationExam(true);
+    } else if (const OptionButton* paperType = mode.Option1(2);
+               paperType && paperType->value() && mode.Option2(0)->value()) {
+        // The mode window has no such exam type yet: it counts as not chosen.
+        StartPaperlessPaper();
     }
-    // The full paperless paper (exam type 2 in training mode) starts here once
-    // its bank, paper and time-bar windows are part of the program; the mode
-    // window offers no such exam type yet, so nothing is done for it.
     Hide();
+}
+
+void Form10::StartPaperlessPaper()
+{
+    paper::beginPaper();
+    // Each bank's load fills its rows for the set in the box.
+    const auto showAndHide = [](Form& bank) {
+        bank.Show();
+        bank.Hide();
+    };
+    showAndHide(forms::get<Form72>());
+    showAndHide(forms::get<Form73>());
+    showAndHide(forms::get<Form74>());
+    showAndHide(forms::get<Form75>());
+    // Training has no clock: the bar is loaded, stopped and kept out of sight.
+    Form20& bar = forms::get<Form20>();
+    bar.Timer1->setEnabled(false);
+    bar.Timer2->setEnabled(false);
+    for (Label* label : {bar.Label3, bar.Label4, bar.Label5}) {
+        QFont font = label->font();
+        font.setPointSizeF(8);
+        label->setFont(font);
+    }
+    Form16& single = forms::get<Form16>();
+    single.Label26->setText(QStringLiteral("退出"));
+    single.ShowSingleChoiceQuestion(1);
+    single.Show();
+    bar.Hide();
 }
 
 void Form10::startOperationExam(bool clockRuns)

@@ -24,6 +24,12 @@ public:
     Label* Label4;       // 考试
     Button* Command1;    // 返回
 
+    // "确定" for the full paperless paper in training mode: a fresh paper,
+    // its four banks loaded, the time bar loaded and standing still, and the
+    // single-choice section on question 1 with the hand-in label "退出". No
+    // exam type of the mode window leads here yet.
+    void StartPaperlessPaper();
+
 protected:
     void Form_Load() override;
     // While the candidate picks a set, the exam window is made ahead.

@@ -29,7 +29,8 @@ Form1::Form1()
                    .back = 0xFFFF80);
     CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = 0xFF0000,
             .link = true);
-    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF);
+    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF,
+            .link = true);
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = vb::font(QStringLiteral("宋体"), 12),
             .locked = true);
@@ -45,6 +46,7 @@ Form1::Form1()
     on(Command5, &Form1::Command5_Click);
     on(Label47, &Form1::Label47_Click);
     connectMoves();
+    on(Label46, &Form1::Label46_Click);
 }
 
 void Form1::Form_Load()

@@ -36,4 +36,5 @@ private:
     // The moves of the navigation buttons.
     void connectMoves();
     void Command1_Click(int index);
+    void Label46_Click();
 };

@@ -113,6 +113,7 @@ Form28::Form28()
     on(Command3, &Form28::Command3_Click);
     on(Command5, &Form28::Command5_Click);
     on(Image4, &Form28::Image4_Click);
+    on(Image5, &Form28::Image5_Click);
     on(Label47, &Form28::Label47_Click);
     connectMoves();
 }

@@ -108,5 +108,6 @@ private:
     void Command3_Click();
     void Command5_Click();
     void Image4_Click();
+    void Image5_Click();
     void Label47_Click();
 };

@@ -247,6 +247,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
 
     on(Command9, &SectionWindow::Command9_Click);
     on(Command8, &SectionWindow::Command8_Click);
+    on(Image5, &SectionWindow::Image5_Click);
     on(VScroll1, &SectionWindow::VScroll1_Change);
 }
 

@@ -193,6 +193,8 @@ protected:
     void connectSectionTitles(const SectionTitles& titles);
 
 private:
+    // The hand-in picture: hands the paper in, or leaves it under "退出".
+    void Image5_Click();
     void Command9_Click(int index);
     void Command8_Click();
     void VScroll1_Change();

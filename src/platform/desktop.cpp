@@ -14,6 +14,28 @@
 
 namespace platform {
 
+namespace {
+int openBoxes = 0;
+QList<std::function<void()>>& waitingForNoBox()
+{
+    static QList<std::function<void()>> waiting;
+    return waiting;
+}
+} // namespace
+
+bool modalOpen()
+{
+    return openBoxes > 0;
+}
+
+void afterModals(std::function<void()> f)
+{
+    if (openBoxes > 0)
+        waitingForNoBox() << std::move(f);
+    else
+        f();
+}
+
 void runModal(QDialog& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
@@ -26,7 +48,14 @@ void runModal(QDialog& box)
         if (QWindow* window = box.windowHandle())
             window->setTransientParent(owner->windowHandle());
     }
+    ++openBoxes;
     box.exec();
+    if (--openBoxes == 0) {
+        // What waited for the boxes may open one itself: it waits again.
+        const QList<std::function<void()>> waiting = std::exchange(waitingForNoBox(), {});
+        for (const auto& f : waiting)
+            f();
+    }
 }
 
 Answer DesktopMessageBox::show(const MessageRequest& request)

@@ -37,9 +37,16 @@ public:
 // The box is a window of its own, only placed over the active window and
 // kept above it, never that window's child: a clock runs on behind a box and
 // may unload the window under it (the exam's time-up takes the typing task
-// away while its own time-up box is open), and the deferred deletion of that
-// window runs inside the box's loop, where it would take a child box with it.
+// away while its own time-up box is open), and a child box would go with it.
 void runModal(QDialog& box);
+
+// Whether a box run by runModal is open now.
+bool modalOpen();
+// Runs f once the last open box has closed, or at once when none is open:
+// a window unloaded behind a box is destroyed only then, because the handler
+// that opened the box may be one of that window's own, and it goes on once
+// the box is answered.
+void afterModals(std::function<void()> f);
 
 // Show commands as the shell knows them.
 enum class Show { Hidden = 0, Normal = 1, Minimized = 2, Maximized = 3 };

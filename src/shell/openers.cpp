@@ -17,7 +17,11 @@
 #include "paper/form1_operation_panel.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form22_review_or_leave.h"
+#include "paper/form24_hand_in_processing.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_hand_in.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form9_analysis.h"
@@ -108,6 +112,13 @@ Form16& openPaper(int n, bool examMode)
     openMode(examMode);
     forms::get<Form21>().Command4->click();   // 进入模拟考试系统
     chooseSet(n);
+    if (!examMode) {
+        Form10& chooser = forms::get<Form10>();
+        chooser.StartPaperlessPaper();
+        chooser.Hide();
+        return forms::get<Form16>();
+    }
+    paper::beginPaper();
     forms::get<Form72>().Show();
     forms::get<Form72>().Hide();
     forms::get<Form73>().Show();
@@ -261,6 +272,9 @@ const QList<Entry>& all()
              openPaper(a.set, a.examMode).Hide();
              forms::get<Form71>().Show();
          }},
+        direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),
+        direct<Form24>(QStringLiteral("hand-in processing: the end password after five seconds")),
+        direct<Form22>(QStringLiteral("after the hand-in: review the answers or leave")),
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {

@@ -25,8 +25,10 @@ Form65& openExam(const QString& key, bool examMode = false);
 
 // The paperless paper of set n: the mode chosen on the mode window, its
 // "进入模拟考试系统", the set picked in the set chooser; then the paper's
-// start: the four bank windows shown and hidden, question 1 brought up on
-// the single-choice section, that window shown and the set chooser hidden.
+// start. In training mode that is the set chooser's own start of the paper;
+// in exam mode a fresh paper, the four bank windows shown and hidden,
+// question 1 brought up on the single-choice section, that window shown and
+// the set chooser hidden.
 Form16& openPaper(int n, bool examMode);
 
 // The main menu's "考点练习", a chapter and an exam point chosen on the chapter

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
@@ -310,6 +311,47 @@ private slots:
         forms::get<Probe>().close();
         settle();
         QVERIFY(!forms::isLoaded<Probe>());
+    }
+
+    // A window unloaded behind an open message box (a clock running on) is
+    // destroyed once the last box has closed, not inside the box: the
+    // handler of that window which opened the box goes on when it is answered.
+    void unloadedBehindABoxGoesAfterIt()
+    {
+        TestEnv env;
+        Probe& probe = forms::get<Probe>();
+        probe.Show();
+        QPointer<Probe> window(&probe);
+        int depth = 0;
+        bool aliveInBox = false;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            if (++depth == 1) {
+                // A second box over the first: the window still waits for both.
+                platform::services().messageBox->show({QStringLiteral("inner"), QString()});
+            } else {
+                forms::unload<Probe>();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveInBox = !window.isNull();
+        };
+        connect(probe.Check, &CheckBox::Click, &probe, [&probe] {
+            platform::services().messageBox->show({QStringLiteral("outer"), QString()});
+            probe.state = QStringLiteral("went on");
+        });
+        QTest::mouseClick(probe.Check, Qt::LeftButton);
+        QVERIFY(aliveInBox);
+        QVERIFY(!forms::isLoaded<Probe>());
+        QCOMPARE(env.messages(), (QStringList{"outer", "inner"}));
+        QVERIFY(window);
+        QCOMPARE(window->state, QStringLiteral("went on"));
+        settle();
+        QVERIFY(window.isNull());
+        // With no box open, an unload is only deferred to the event loop.
+        forms::get<Probe>().Unload();
+        QVERIFY(!platform::modalOpen());
+        settle();
+        QVERIFY(!forms::isLoaded<Probe>());
+        QCOMPARE(forms::loadCount(typeid(Probe)), 2);
     }
 
     void codeSelectionRaisesClick()

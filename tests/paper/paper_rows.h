@@ -87,3 +87,13 @@ inline QString visibleFrame(Form28& f)
             shown << p->objectName();
     return shown.join(QLatin1Char(','));
 }
+
+// The windows unloaded since the life log held mark entries, in order.
+inline QStringList unloadsSince(int mark)
+{
+    QStringList out;
+    for (const QString& entry : forms::lifeLog().mid(mark))
+        if (entry.startsWith(QLatin1String("unload ")))
+            out << entry.mid(7);
+    return out;
+}

@@ -437,6 +437,12 @@ LineBox::LineBox(QWidget* parent, const QString& name, const QString& text) : QL
     setObjectName(name);
 }
 
+void LineBox::setPasswordChar(QChar c)
+{
+    setEchoMode(QLineEdit::Password);
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(c.unicode()));
+}
+
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
     : QRadioButton(caption, parent)
 {

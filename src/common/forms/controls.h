@@ -137,6 +137,9 @@ class LineBox : public QLineEdit {
     Q_OBJECT
 public:
     LineBox(QWidget* parent, const QString& name, const QString& text);
+    // Every character shows as c (a password entry); the style's own mask,
+    // often a bullet, is not used.
+    void setPasswordChar(QChar c);
 };
 
 // An option button. Click comes on a user click, also on the one already

@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 #include "common/forms/controls.h"
+#include "platform/services.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -102,8 +103,12 @@ void Form::Unload()
         t->setEnabled(false);
     Form_Unload();
     hide();
-    // Deleted later: Unload is often called from the window's own handler.
-    deleteLater();
+    // Deleted later: Unload is often called from the window's own handler,
+    // and a handler that opened a message box runs on once it is answered.
+    platform::afterModals([window = QPointer<Form>(this)] {
+        if (window)
+            window->deleteLater();
+    });
     scheduleLastWindowCheck();
 }
 
@@ -116,6 +121,27 @@ void Form::design(const Design& d)
     if (d.boxes != TitleBoxes::System)
         setTitleBoxes(d.boxes == TitleBoxes::Minimize, false);
     setFixedBorder(d.fixed);
+    if (d.frameless)
+        setFrameless(true);
+    if (d.topmost)
+        setTopmost(true);
+    if (d.place)
+        placeAtTwips(d.place->x(), d.place->y());
+}
+
+void Form::setFrameless(bool frameless)
+{
+    setWindowFlag(Qt::FramelessWindowHint, frameless);
+}
+
+void Form::setTopmost(bool topmost)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void Form::placeAtTwips(int left, int top)
+{
+    move(twips::px(left), twips::px(top));
 }
 
 void Form::setClientSizeTwips(int width, int height)

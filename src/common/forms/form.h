@@ -35,6 +35,16 @@ public:
     // Which title-bar boxes the window shows.
     void setTitleBoxes(bool minimize, bool maximize);
     void setBackColor(unsigned vbColor);
+    // No border and no title bar: the window is its client area alone.
+    void setFrameless(bool frameless);
+    // Kept above every window that is not kept above itself, also while
+    // another window is active. Window managers that do not allow it (and
+    // the offscreen platform) may ignore it; the window works the same.
+    void setTopmost(bool topmost);
+    // A fixed place on the screen, in twips from its top-left corner, that
+    // the system neither chooses nor centres: of the window's outer corner,
+    // which for a frameless window is the client area's.
+    void placeAtTwips(int left, int top);
 
     bool isUnloading() const { return unloading_; }
 
@@ -49,6 +59,9 @@ public:
         std::optional<unsigned> back;
         TitleBoxes boxes = TitleBoxes::System;
         bool fixed = false;              // a fixed single border: no resizing
+        bool frameless = false;          // no border, no title bar
+        bool topmost = false;            // kept above the other windows
+        std::optional<QPoint> place;     // a fixed place on the screen, twips
     };
     void design(const Design& design);
 

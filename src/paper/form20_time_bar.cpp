@@ -1,0 +1,106 @@
+#include "paper/form20_time_bar.h"
+#include "common/forms/declare.h"
+#include "common/store.h"
+#include "mockexam/exam_constants.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
+#include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
+#include "platform/services.h"
+#include "shell/notices.h"
+#include "typing/form34_exam_typing.h"
+
+using Module1::sheet;
+
+namespace {
+
+constexpr unsigned kGreen = 0xFF00;
+constexpr unsigned kPeach = 0xC0E0FF;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kBlue = 0xFF0000;
+constexpr unsigned kRed = 0xFF;
+
+Frame* panel(QWidget* bar, const QString& name, int left, int width, unsigned back)
+{
+    auto* frame = forms::make<Frame>(bar, name, {.at = {left, 0, width, 495}, .back = back});
+    frame->setBorder(Frame::Border::None);
+    return frame;
+}
+
+} // namespace
+
+Form20::Form20()
+{
+    design({.caption = "Form20", .width = 5805, .height = 510, .frameless = true, .topmost = true,
+            .place = QPoint(6000, 0)});
+
+    const QFont font = vb::font(QStringLiteral("宋体"), 10.5);
+    Frame1 = panel(this, QStringLiteral("Frame1"), 0, 855, kGreen);
+    CONTROL(Label1, Frame1, .caption = "看题", .at = {0, 120, 855, 375}, .back = kGreen, .fore = kBlue, .font = font,
+            .align = Qt::AlignHCenter | Qt::AlignTop, .link = true);
+    Frame3 = panel(this, QStringLiteral("Frame3"), 840, 2895, kPeach);
+    CONTROL(Label2, Frame3, .caption = "考生甲｜24680135792", .at = {0, 120, 2775, 255}, .back = kPeach, .fore = kBlue,
+            .font = font, .align = Qt::AlignHCenter | Qt::AlignTop);
+    Frame4 = panel(this, QStringLiteral("Frame4"), 3720, 2055, kWhite);
+    static const forms::Design time{.back = kWhite, .fore = kRed, .font = font};
+    CONTROL(Label7, Frame4, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = kWhite, .fore = kRed);
+    CONTROL(Label3, Frame4, .like = &time, .caption = "89", .at = {960, 120, 375, 255},
+            .align = Qt::AlignRight | Qt::AlignTop);
+    CONTROL(Label4, Frame4, .like = &time, .caption = ":", .at = {1320, 120, 255, 255},
+            .align = Qt::AlignHCenter | Qt::AlignTop);
+    CONTROL(Label5, Frame4, .like = &time, .caption = "60", .at = {1560, 120, 375, 255},
+            .align = Qt::AlignLeft | Qt::AlignTop);
+    TIMER(Timer1, mockexam::MinuteTick, true);
+    TIMER(Timer2, mockexam::SecondTick, true);
+
+    on(Timer1, &Form20::Timer1_Timer);
+    on(Timer2, &Form20::Timer2_Timer);
+    on(Label1, &Form20::Label1_Click);
+}
+
+void Form20::Form_Load()
+{
+    clock_.reset(89, 4);
+}
+
+void Form20::Timer1_Timer()
+{
+    const Countdown::Event event = clock_.minuteTick();
+    Label3->setText(QString::number(clock_.minutes()));
+    if (event == Countdown::Event::Notice) {
+        forms::get<Form17>().Show();
+    } else if (event == Countdown::Event::TimeUp) {
+        // The clock stops at 0 before the message: no minute counts on below
+        // it while the message is open, and no second time-up can come.
+        Timer1->setEnabled(false);
+        Timer2->setEnabled(false);
+        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
+                                               platform::Buttons::Ok, platform::Icon::None});
+        // The bar itself may have gone while the message was open; the single-
+        // choice section closes all the same.
+        forms::get<Form16>().Hide();
+        forms::unload<Form16>();
+    }
+}
+
+void Form20::Timer2_Timer()
+{
+    clock_.secondTick();
+    Label5->setText(QString::number(clock_.seconds()));
+}
+
+void Form20::Label1_Click()
+{
+    // The window of the question on screen comes forward as it was left.
+    const int q = sheet().currentQuestion.number();
+    if (q < 21)
+        forms::get<Form16>().Show();
+    else if (q < 31)
+        forms::get<Form35>().Show();
+    else if (q < 36)
+        forms::get<Form68>().Show();
+    else if (q == 36)
+        forms::get<Form34>().Show();
+    else if (q < 45)
+        forms::get<Form28>().Show();
+}

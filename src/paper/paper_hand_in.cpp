@@ -1,0 +1,106 @@
+#include "paper/paper_hand_in.h"
+#include "banks/form72_written_bank_1_12.h"
+#include "banks/form73_written_bank_13_20.h"
+#include "banks/form74_operation_bank_1_12.h"
+#include "banks/form75_operation_bank_13_20.h"
+#include "common/store.h"
+#include "legacy/form63_legacy_operation.h"
+#include "mockexam/form10_set_chooser.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form1_operation_panel.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form28_operation_section.h"
+#include "paper/form35_multiple_choice_section.h"
+#include "paper/form68_cloze_section.h"
+#include "paper/form71_paper_results.h"
+#include "platform/services.h"
+#include "typing/form34_exam_typing.h"
+
+using Module1::sheet;
+
+namespace paper {
+
+void closeAnswerWindows()
+{
+    forms::unload<Form1>();
+    forms::unload<Form16>();
+    forms::unload<Form28>();
+    forms::unload<Form34>();
+    forms::unload<Form35>();
+    forms::unload<Form63>();
+    forms::unload<Form20>();
+}
+
+void closePaperWindows()
+{
+    closeAnswerWindows();
+    forms::unload<Form72>();
+    forms::unload<Form73>();
+    forms::unload<Form74>();
+    forms::unload<Form75>();
+    // Last, so that the cloze card and its answers never reach the next paper.
+    forms::unload<Form68>();
+}
+
+QString scoreText(int score)
+{
+    return QStringLiteral(" ") + QString::number(score);
+}
+
+void handIn(const QString& caption)
+{
+    if (caption == QStringLiteral("退出")) {
+        closePaperWindows();
+        forms::get<Form10>().Show();
+        return;
+    }
+    // The time bar runs on while the box is open; its time-up may close the
+    // single-choice window, the clicked one among them, under the box. Nothing
+    // below relies on any window that was open before.
+    const platform::Answer answer = platform::services().messageBox->show(
+        {QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), QStringLiteral("Norvane无纸化考试_信息提示"),
+         platform::Buttons::OkCancel, platform::Icon::Question});
+    if (answer != platform::Answer::Ok)
+        return;
+    forms::get<Form20>().Hide();
+    closePaperWindows();
+    Form71& results = forms::get<Form71>();
+    results.Show();
+    const Module1::Store& s = sheet();
+    results.Label2->setText(scoreText(s.singleChoiceScore.number()));
+    results.Label4->setText(scoreText(s.multipleChoiceScore.number()));
+    results.Label12->setText(scoreText(s.clozeScore));
+}
+
+void beginPaper()
+{
+    Module1::Store& s = sheet();
+    for (int q = 1; q <= 44; ++q)
+        s.chosenLetters[size_t(q)].clear();
+    s.paperVerdicts.clear();
+    s.singleChoiceScore = 0;
+    s.multipleChoiceScore = 0;
+    s.clozeScore = 0;
+    forms::unload<Form71>();
+    closePaperWindows();
+}
+
+} // namespace paper
+
+// The hand-in controls of the section windows. Each reads its own window's
+// label, and its window is closed by the time handIn returns.
+
+void paper::SectionWindow::Image5_Click()
+{
+    paper::handIn(Label26->text());
+}
+
+void Form28::Image5_Click()
+{
+    paper::handIn(Label46->text());
+}
+
+void Form1::Label46_Click()
+{
+    paper::handIn(Label46->text());
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+// The end and the start of a paperless paper: the windows a paper closes, the
+// hand-in that every section window's hand-in control runs, and the fresh
+// start that every start of a paper makes.
+namespace paper {
+
+// Unloads the windows a candidate answers in, in this order: the compact
+// panel, the single-choice section, the operation section, the typing task,
+// the multiple-choice section, the legacy window, and the time bar. Windows
+// that are not loaded are left alone.
+void closeAnswerWindows();
+
+// Unloads the paper's windows: those above, then the four item banks and last
+// the cloze section. The results window is not one of them.
+void closePaperWindows();
+
+// The hand-in of a section window whose hand-in label reads caption. Under
+// exactly "退出" the paper's windows close and the set chooser shows. Under
+// any other caption the candidate confirms first; on OK the time bar is
+// hidden, the paper's windows close and the results window shows the three
+// section scores, each after one blank. The clicked window is among those
+// closed: the caller must not touch it after this returns, nor rely on it
+// still being there while the confirmation is open.
+void handIn(const QString& caption);
+
+// What every start of a paper runs first: no letters chosen, every verdict
+// and the three section scores back to 0, the results window with its tiles
+// unloaded, and the paper's windows closed, so that cards, captions, banks
+// and the time bar all start afresh.
+void beginPaper();
+
+// " 24": a score as the results window shows it, a blank where a sign would stand.
+QString scoreText(int score);
+
+} // namespace paper
