@@ -105,6 +105,8 @@ bool isWebOrMail(const QString& target)
            target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
+} // namespace
+
 // Arguments always go as a list, never through a shell: paths hold
 // parentheses and Chinese text.
 bool startDetached(const QStringList& command)
@@ -113,7 +115,6 @@ bool startDetached(const QStringList& command)
         return false;   // nothing installed for it
     return QProcess::startDetached(command.first(), command.mid(1));
 }
-} // namespace
 
 bool DesktopShell::open(const QString& target, Show show, QWidget* owner)
 {

@@ -4,6 +4,10 @@
 // The real services of this desktop.
 namespace platform {
 
+// Starts a command (program and arguments) detached, when the program is
+// installed; whether it was started.
+bool startDetached(const QStringList& command);
+
 class DesktopMessageBox final : public MessageBoxService {
 public:
     Answer show(const MessageRequest& request) override;

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include "platform/desktop.h"
+#include "platform/desktop_automation.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -53,7 +54,15 @@ void installRealServices()
                                        ? FileSystem(root)
                                        : FileSystem::unusable(QStringLiteral("无法在 %1 中建立文件夹").arg(root));
 #endif
-    install(Services{&messageBox, &shell, &explorer, &fileSystem});
+    static DesktopPrograms programs;
+    // The starting documents of the older paper go beside the mapped drives,
+    // never onto drive C: where the candidate's own folders are.
+    const QString base = fileSystem.root().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                             : fileSystem.root();
+    static DesktopAutomation automation(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/trainer-starting-documents")
+                                                       : base + QStringLiteral("/starting-documents"));
+    install(Services{&messageBox, &shell, &explorer, &fileSystem, &programs, &automation});
 }
 
 QString explorerPath(const QString& commandLine)

@@ -153,11 +153,17 @@ private:
     WalkSeams seams_;
 };
 
+class ProgramService;
+class AutomationService;
+
 struct Services {
     MessageBoxService* messageBox = nullptr;
     ShellService* shell = nullptr;
     ExplorerService* explorer = nullptr;
     FileSystem* fileSystem = nullptr;
+    // Programs started by path and office automation (platform/automation.h).
+    ProgramService* programs = nullptr;
+    AutomationService* automation = nullptr;
 };
 
 // The services in use: the real ones unless a test installed others.
