@@ -12,7 +12,7 @@ TestEnv::TestEnv()
     Q_ASSERT(tempRoot.isValid());
     fileSystem = std::make_unique<platform::FileSystem>(tempRoot.path());
     QDir().mkpath(tempRoot.path() + QStringLiteral("/drive_c"));
-    platform::install(platform::Services{&messageBox, &shell, &explorer, fileSystem.get()});
+    platform::install(platform::Services{&messageBox, &shell, &explorer, fileSystem.get(), &programs, &automation});
     clocks::install(&clock);
     Module1::resetForTests();
     forms::resetForTests();

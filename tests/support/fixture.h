@@ -2,6 +2,7 @@
 #include "common/clock.h"
 #include "common/forms/form.h"
 #include "common/store.h"
+#include "platform/automation_fake.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QAbstractButton>
@@ -19,6 +20,8 @@ public:
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
     platform::FakeExplorer explorer;
+    platform::FakePrograms programs;
+    platform::RecordingAutomation automation;
     QTemporaryDir tempRoot;
     std::unique_ptr<platform::FileSystem> fileSystem;
     ManualClock clock;
