@@ -489,6 +489,15 @@ struct StartingDocuments::Impl {
         return *s;
     }
 
+    // A fault met in another file is named with that file alone; one of
+    // this file's entries gets the entry's name in front.
+    [[noreturn]] void within(const QString& entry, const Fault& f) const
+    {
+        if (f.message.startsWith(where))
+            throw f;
+        fault(entry + QStringLiteral(": ") + f.message);
+    }
+
     StartingSet resolve(const RawSet& in)
     {
         StartingSet out;
@@ -504,7 +513,7 @@ struct StartingDocuments::Impl {
                     fault(QStringLiteral("\"same_as\" names an entry that is itself \"same_as\""));
                 out.word.insert(it.key(), t.entry);
             } catch (const Fault& f) {
-                fault(QStringLiteral("word question %1: %2").arg(it.key()).arg(f.message));
+                within(QStringLiteral("word question %1").arg(it.key()), f);
             }
         }
         for (int i = 0; i < in.workbooks.size(); ++i) {
@@ -522,7 +531,7 @@ struct StartingDocuments::Impl {
                 }
                 out.workbooks << block;
             } catch (const Fault& f) {
-                fault(QStringLiteral("workbook block %1 (questions %2): %3").arg(i + 1).arg(questionList(b.questions), f.message));
+                within(QStringLiteral("workbook block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions)), f);
             }
         }
         for (int i = 0; i < in.presentations.size(); ++i) {
@@ -545,9 +554,7 @@ struct StartingDocuments::Impl {
                     block.slides << (s.shared.isEmpty() ? s.slide : sharedSlide(s.shared));
                 out.presentations << block;
             } catch (const Fault& f) {
-                fault(QStringLiteral("presentation block %1 (questions %2): %3")
-                          .arg(i + 1)
-                          .arg(questionList(b.questions), f.message));
+                within(QStringLiteral("presentation block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions)), f);
             }
         }
         return out;
