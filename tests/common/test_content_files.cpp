@@ -9,6 +9,7 @@
 #include "common/site.h"
 #include "common/store.h"
 #include "legacy/data/invented_names.h"
+#include "legacy/data/starting_documents.h"
 #include "mockexam/data/task_bank.h"
 #include "shell/data/analysis_links.h"
 #include "shell/data/syllabus.h"
@@ -48,6 +49,8 @@ void readEverything()
     typing::standaloneDesignLines();
     site::address();
     legacy::inventedNames();
+    for (const QString& key : sets::keys(legacy::kStartingSets))
+        legacy::startingSet(key);
     syllabus::currentText();
     syllabus::olderText();
     shell::accessDemoLinkTable();
