@@ -1,0 +1,96 @@
+// Measures, in one run, the older paper's open button with the desktop
+// automation writing real document files under a temporary root (opening
+// them is recorded, not run):
+//  - a Word press (set 3, question 17) against showing an empty window of the
+//    legacy window's size;
+//  - a PowerPoint press on set 13 question 25 (four slides) against a press
+//    that builds no slides (set 1 question 25: a new, empty presentation).
+// The pairs alternate round by round; reported as medians and their ratios.
+//
+//   bench_open_button [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
+#include "legacy/open_button.h"
+#include "platform/automation_fake.h"
+#include "platform/desktop_automation.h"
+#include <QApplication>
+#include <QDirIterator>
+#include <cstdio>
+
+namespace {
+
+double pressMs(int question, const QString& key)
+{
+    QElapsedTimer t;
+    t.start();
+    legacy::pressOpenButton(platform::services(), question, [&key] { return key; });
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The slides a press adds, counted on the recording stand-in.
+int slidesBuilt(int question, const QString& key)
+{
+    platform::Services real = platform::services();
+    platform::RecordingAutomation recording;
+    platform::Services s = real;
+    s.automation = &recording;
+    platform::install(s);
+    legacy::pressOpenButton(platform::services(), question, [&key] { return key; });
+    platform::install(real);
+    return int(recording.lines().filter(QStringLiteral("get Slides")).size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    bench::prepareWindows();
+    const int rounds = bench::rounds(argc, argv, 3, 31);
+
+    bench::FakeDesktop desktop;
+    int opened = 0;
+    platform::DesktopAutomation automation(desktop.root.path() + QStringLiteral("/starting-documents"),
+                                           [&opened](const QStringList&) { return ++opened, true; });
+    platform::FakePrograms programs;
+    platform::Services s = platform::services();
+    s.automation = &automation;
+    s.programs = &programs;
+    platform::install(s);
+
+    const QString wordKey = QStringLiteral("第3套"), makerKey = QStringLiteral("第13套"), plainKey = QStringLiteral("第1套");
+    if (slidesBuilt(25, makerKey) != 4 || slidesBuilt(25, plainKey) != 0) {
+        std::fprintf(stderr, "set 13 question 25 does not build its four slides (starting documents missing?)\n");
+        return 1;
+    }
+
+    // Cold presses apart: the first reads the content files.
+    pressMs(17, wordKey);
+    pressMs(25, makerKey);
+    pressMs(25, plainKey);
+    std::vector<double> emptyMs, wordMs, slidesMs, noSlidesMs;
+    for (int i = 0; i < rounds; ++i) {
+        emptyMs.push_back(bench::emptyWindowMs(9285, 3780));
+        wordMs.push_back(pressMs(17, wordKey));
+        noSlidesMs.push_back(pressMs(25, plainKey));
+        slidesMs.push_back(pressMs(25, makerKey));
+    }
+
+    int files = 0;
+    for (QDirIterator it(automation.folder(), QDir::Files); it.hasNext(); it.next())
+        ++files;
+    const int presses = 3 + 3 * rounds;
+    if (!desktop.messageBox.shown.isEmpty() || files != presses || opened != presses) {
+        std::fprintf(stderr, "the presses did not run cleanly (%lld messages, %d files, %d opened, %d presses)\n",
+                     static_cast<long long>(desktop.messageBox.shown.size()), files, opened, presses);
+        return 1;
+    }
+    const double e = bench::median(emptyMs), w = bench::median(wordMs);
+    const double p = bench::median(slidesMs), n = bench::median(noSlidesMs);
+    std::printf("Word press, document written (median of %d): empty window %.2f ms, press %.2f ms, ratio %.2f\n",
+                rounds, e, w, w / e);
+    std::printf("set 13 question 25, four slides written (median of %d): no slides %.2f ms, four slides %.2f ms, "
+                "ratio %.2f\n",
+                rounds, n, p, p / n);
+    platform::install(platform::Services{});
+    return 0;
+}
