@@ -102,6 +102,15 @@ void empty(QXmlStreamWriter& w, const QString& ns, const char* name,
     w.writeEndElement();
 }
 
+// A text element whose blanks, leading ones included, are part of the text.
+void preservedText(QXmlStreamWriter& w, const QString& ns, const QString& text)
+{
+    open(w, ns, "t");
+    w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    w.writeCharacters(text);
+    w.writeEndElement();
+}
+
 QString num(double v)
 {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
@@ -167,12 +176,9 @@ Package wordDocument(const QString& text)
               for (const QString& line : splitLines(text)) {
                   open(w, kWordNs, "p");
                   if (!line.isEmpty()) {
-                      open(w, kWordNs, "r");
-                      open(w, kWordNs, "t");
                       // Leading blanks of the indented paragraphs are part of the text.
-                      w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-                      w.writeCharacters(line);
-                      w.writeEndElement();
+                      open(w, kWordNs, "r");
+                      preservedText(w, kWordNs, line);
                       w.writeEndElement();
                   }
                   w.writeEndElement();
@@ -314,10 +320,7 @@ void writeCell(QXmlStreamWriter& w, const Cell& cell, Styles& styles)
         if (typed.kind == TypedInput::Kind::Text) {
             w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
             open(w, kSheetNs, "is");
-            open(w, kSheetNs, "t");
-            w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            w.writeCharacters(text);
-            w.writeEndElement();
+            preservedText(w, kSheetNs, text);
             w.writeEndElement();
             w.writeEndElement();
             return;
