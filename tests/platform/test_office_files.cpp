@@ -363,6 +363,33 @@ private slots:
         QCOMPARE(parts.keys().filter(QStringLiteral("ppt/slideLayouts/slideLayout")).size(), 3);
     }
 
+    // The file manager opens on the mapped candidate folder; a start nothing
+    // can make ends in a failure naming the program.
+    void desktopProgramStarts()
+    {
+        TestEnv env;
+        QList<QStringList> commands;
+        bool works = true;
+        platform::DesktopPrograms programs([&](const QStringList& command) {
+            commands << command;
+            return works;
+        });
+        programs.start(QStringLiteral("c:\\windows\\explorer.exe"), {QStringLiteral("c:\\exam\\1501001")},
+                       platform::Show::Minimized);
+        QCOMPARE(commands.value(0),
+                 (QStringList{QStringLiteral("xdg-open"), localPath(env, QStringLiteral("c:\\exam\\1501001"))}));
+        works = false;
+        try {
+            programs.start(QStringLiteral("c:\\windows\\explorer.exe"), {QStringLiteral("c:\\exam\\1501001")},
+                           platform::Show::Minimized);
+            QFAIL("a start that did not happen went unnoticed");
+        } catch (const platform::AutomationFailure& f) {
+            QVERIFY2(f.what.contains(QStringLiteral("explorer.exe")), qPrintable(f.what));
+        }
+        platform::DesktopAutomation noBrowser(env.tempRoot.path(), [](const QStringList&) { return false; });
+        QVERIFY_THROWS_EXCEPTION(platform::AutomationFailure, noBrowser.createBrowser()->setVisible(true));
+    }
+
     // The office suite reads what is written (where it is installed).
     void officeSuiteConvertsTheFiles()
     {
