@@ -34,11 +34,16 @@ QString named(QString text)
     return text;
 }
 
+// The set, or nullptr with a warning saying why: a set whose file is not
+// there (yet) or that does not load fails the rows that need it, not the run.
 const legacy::StartingSet* setOf(int n)
 {
-    const legacy::StartingSet* set = legacy::startingSet(sets::key(n));
+    QString error;
+    const legacy::StartingSet* set = legacy::compiledStartingDocuments().set(sets::key(n), &error);
     if (!set)
-        qWarning("content/legacy/starting/set%02d.json is not there", n);
+        qWarning("%s", error.isEmpty() ? qPrintable(QStringLiteral("content/legacy/starting/set%1.json is not there")
+                                                        .arg(n, 2, 10, QLatin1Char('0')))
+                                       : qPrintable(error));
     return set;
 }
 
@@ -54,7 +59,7 @@ QStringList allTexts()
 {
     QStringList out;
     for (int n = 1; n <= legacy::kStartingSets; ++n) {
-        const legacy::StartingSet* set = legacy::startingSet(sets::key(n));
+        const legacy::StartingSet* set = legacy::compiledStartingDocuments().set(sets::key(n));
         if (!set)
             continue;
         for (const legacy::WordEntry& w : set->word)
@@ -541,7 +546,8 @@ private slots:
         QCOMPARE(withCells, 27);   // sets 9 and 10 repeating set 8's block among them
         const auto cellsOf = [](int n, int q) {
             QStringList out;
-            for (const StartingCell& c : setOf(n)->workbookFor(q)->cells)
+            const legacy::StartingSet* s = setOf(n);
+            for (const StartingCell& c : s ? s->workbookFor(q)->cells : QList<StartingCell>())
                 out << c.address + '=' + describe(c.value);
             return out;
         };
@@ -698,7 +704,8 @@ private slots:
         // Pairs the paper says are identical.
         const auto texts = [](int n, int q) {
             QStringList out;
-            for (const StartingSlide& s : setOf(n)->presentationFor(q)->slides)
+            const legacy::StartingSet* set = setOf(n);
+            for (const StartingSlide& s : set ? set->presentationFor(q)->slides : QList<StartingSlide>())
                 out << slideText(s);
             return out;
         };
