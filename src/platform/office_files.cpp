@@ -603,6 +603,18 @@ void declarePresentationNamespaces(QXmlStreamWriter& w)
     w.writeNamespace(kPresNs, QStringLiteral("p"));
 }
 
+// Closes the shape tree and the slide data, then takes the master's colours
+// and closes the part.
+void endSlideBody(QXmlStreamWriter& w)
+{
+    w.writeEndElement();
+    w.writeEndElement();
+    open(w, kPresNs, "clrMapOvr");
+    empty(w, kDrawingNs, "masterClrMapping");
+    w.writeEndElement();
+    w.writeEndElement();
+}
+
 // A slide: its shapes in collection order; charts take the relationships
 // rId2 on (rId1 is the layout).
 QByteArray slidePart(const Slide& slide)
@@ -629,12 +641,7 @@ QByteArray slidePart(const Slide& slide)
                               shape.placeholder == slides::PlaceholderKind::Body;
             writePlaceholder(w, id++, index, shape, text);
         }
-        w.writeEndElement();
-        w.writeEndElement();
-        open(w, kPresNs, "clrMapOvr");
-        empty(w, kDrawingNs, "masterClrMapping");
-        w.writeEndElement();
-        w.writeEndElement();
+        endSlideBody(w);
     });
 }
 
@@ -658,12 +665,7 @@ QByteArray layoutPart(const LayoutInfo& info)
         const Slide s = Slide::fromLayout(info.layout);
         for (int i = 0; i < s.shapes.size(); ++i)
             writePlaceholder(w, i + 2, i, s.shapes[i], true);
-        w.writeEndElement();
-        w.writeEndElement();
-        open(w, kPresNs, "clrMapOvr");
-        empty(w, kDrawingNs, "masterClrMapping");
-        w.writeEndElement();
-        w.writeEndElement();
+        endSlideBody(w);
     });
 }
 
