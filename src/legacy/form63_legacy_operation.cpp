@@ -1,8 +1,246 @@
 #include "legacy/form63_legacy_operation.h"
 #include "common/forms/declare.h"
+#include "common/store.h"
+#include "legacy/data/legacy_bank.h"
+#include "legacy/folder_reset.h"
+#include "legacy/paper_windows.h"
+#include "mockexam/form10_set_chooser.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form28_operation_section.h"
+#include "paper/form35_multiple_choice_section.h"
+#include "platform/services.h"
+#include "shell/form9_analysis.h"
+#include "shell/set_key.h"
+#include "typing/form34_exam_typing.h"
+
+using Module1::sheet;
+
+namespace {
+
+constexpr unsigned kWindowBack = 0xFFC0C0;
+constexpr unsigned kBarBack = 0xC0FFC0;
+constexpr unsigned kNavigationBack = 0xFFFF80;
+constexpr unsigned kYellow = 0xFFFF;
+
+// The caption of the open button for question q, by the first bound it lies
+// under; empty where the caption stays as it is.
+QString openButtonCaption(int q)
+{
+    if (q < 16)
+        return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
+    if (q < 20)
+        return QStringLiteral("打开[Word]应用程序");
+    if (q < 25)
+        return QStringLiteral("打开[Excel]应用程序");
+    if (q < 28)
+        return QStringLiteral("打开[PowerPoint]应用程序");
+    if (q == 28)
+        return QStringLiteral("打开[Ie]应用程序");
+    if (q == 29)
+        return QStringLiteral("打开[Outlook]应用程序");
+    return {};
+}
+
+bool ownQuestion(int q)
+{
+    return q >= legacy::kFirstRow && q <= legacy::kLastRow;
+}
+
+// Question row of the paper's single-choice section written onto it: its
+// number, its card button yellow, its stem and its four options.
+void writeChoiceQuestion(Form16& section, int row)
+{
+    Module1::Store& s = sheet();
+    section.Label2->setText(QString::number(row));
+    section.Command9(row - 1)->setGraphicalBackColor(kYellow);
+    section.Label66->setText(s.QuestionStem()[row].text());
+    const Module1::SheetColumn* options[] = {&s.OptionA(), &s.OptionB(), &s.OptionC(), &s.OptionD()};
+    for (int i = 0; i < 4; ++i)
+        section.Option1(i)->setText((*options[i])[row].text());
+}
+
+} // namespace
+
+QString Form63::HandInConfirmText()
+{
+    return QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！");
+}
 
 Form63::Form63()
 {
-    CONTROL(Label46, this, .caption = "交卷");
-    CONTROL(Command2, this, .caption = "试题评析", .hidden = true);
+    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer",
+            .width = 9285,
+            .height = 3780,
+            .back = kWindowBack});
+
+    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kBarBack);
+    Frame2->setBorder(Frame::Border::Single);
+    static const forms::Design bar{.back = kBarBack};
+    static const forms::Design number{.like = &bar, .fore = vb::Red, .align = Qt::AlignCenter};
+    CONTROL(Label26, Frame2, .like = &bar, .caption = "第", .at = {480, 120, 255, 255});
+    CONTROL(Label2, Frame2, .like = &number, .caption = "Label2", .at = {720, 120, 255, 255});
+    CONTROL(Label3, Frame2, .like = &bar, .caption = "题", .at = {1080, 120, 255, 255});
+    CONTROL(Label23, Frame2, .like = &bar, .caption = "共", .at = {1920, 120, 255, 255});
+    CONTROL(Label24, Frame2, .like = &number, .caption = "30", .at = {2160, 120, 255, 255});
+    CONTROL(Label25, Frame2, .like = &bar, .caption = "题", .at = {2520, 120, 255, 255});
+
+    static const forms::Design navigation{.back = kNavigationBack};
+    CONTROL_AT(Command1, 0, Frame2, .like = &navigation, .caption = "最前一题", .at = {3120, 0, 1095, 375});
+    CONTROL_AT(Command1, 1, Frame2, .like = &navigation, .caption = "上一题", .at = {4200, 0, 975, 375});
+    CONTROL_AT(Command1, 2, Frame2, .like = &navigation, .caption = "下一题", .at = {5160, 0, 975, 375});
+    CONTROL_AT(Command1, 3, Frame2, .like = &navigation, .caption = "最后一题", .at = {6120, 0, 1095, 375});
+
+    const QFont link = vb::font(QStringLiteral("宋体"), 10.5);
+    CONTROL(Label47, Frame2, .like = &bar, .caption = "返回", .at = {7560, 120, 495, 255}, .fore = vb::Blue,
+            .font = link, .link = true);
+    CONTROL(Label46, Frame2, .like = &bar, .caption = "交卷", .at = {8280, 120, 495, 255}, .fore = vb::Red,
+            .font = link, .link = true);
+
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655});
+    CONTROL(Command3, this, .caption = "Command3", .at = {2760, 3360, 3135, 375}, .back = 0x80C0FF);
+    CONTROL(Command2, this, .caption = "试题评析", .at = {8160, 3360, 975, 375}, .back = 0xC0E0FF);
+
+    createPopMenu(QStringLiteral("内容不可更改"));
+    guardRightClick(Text1);
+
+    on(Command1, &Form63::Command1_Click);
+    on(Command2, &Form63::Command2_Click);
+    on(Label46, &Form63::Label46_Click);
+    on(Label47, &Form63::Label47_Click);
+}
+
+void Form63::Form_Load()
+{
+    // Fifteen exact comparisons, the set key read afresh for each; a key of
+    // no set here touches neither the folders nor the rows.
+    const int n = legacy::matchSet(shell::selectedSetKey);
+    if (n == 0)
+        return;
+    // Folder trouble is said and the rows still come, so the window never
+    // shows another set's texts as this set's.
+    legacy::prepareFolders(n);
+    if (const bank::ItemSet* set = legacy::questionSet(n))
+        legacy::writeRows(*set, sheet());
+}
+
+void Form63::EnterReview()
+{
+    if (!forms::isLoaded<Form63>())
+        return;
+    Form63& window = forms::get<Form63>();
+    window.Label46->setText(QStringLiteral("退出"));
+    window.Command2->setVisible(true);
+}
+
+// --- Navigation ----------------------------------------------------------------
+
+void Form63::Command1_Click(int index)
+{
+    Module1::Store& s = sheet();
+    switch (index) {
+    case 0: {   // 最前一题
+        Form16& section = forms::get<Form16>();
+        section.Show();
+        s.currentQuestion = 1;
+        writeChoiceQuestion(section, 1);
+        section.Image3(0)->setEnabled(false);
+        section.Image3(1)->setEnabled(false);
+        Hide();
+        break;
+    }
+    case 1:     // 上一题
+        if (s.currentQuestion.number() == legacy::kFirstRow) {
+            Form16& section = forms::get<Form16>();
+            section.Show();
+            s.currentQuestion = 10;
+            writeChoiceQuestion(section, 10);
+            section.Label26->setText(Label46->text());
+            Hide();
+        } else {
+            s.currentQuestion = s.currentQuestion.number() - 1;
+        }
+        break;
+    case 2:     // 下一题
+        s.currentQuestion = s.currentQuestion.number() + 1;
+        break;
+    case 3: {   // 最后一题: the operation section's last question
+        Form28& section = forms::get<Form28>();
+        section.Show();
+        s.currentQuestion = 44;
+        section.Label46->setText(Label46->text());
+        section.Command15->setGraphicalBackColor(kYellow);
+        section.Image3(2)->setEnabled(false);
+        section.Image3(3)->setEnabled(false);
+        Hide();
+        break;
+    }
+    default:
+        return;
+    }
+    showCurrentQuestion();
+}
+
+void Form63::showCurrentQuestion()
+{
+    const int q = sheet().currentQuestion.number();
+    Label2->setText(QString::number(q));
+    if (ownQuestion(q)) {
+        Text1->setText(sheet().QuestionStem()[q].text());
+    } else if (q == 30) {
+        forms::get<Form34>().Show();
+        Hide();
+    }
+    if (const QString caption = openButtonCaption(q); !caption.isEmpty())
+        Command3->setText(caption);
+}
+
+// --- Analysis ------------------------------------------------------------------
+
+void Form63::Command2_Click()
+{
+    const int q = sheet().currentQuestion.number();
+    // The steps alone after a line break: no key belongs to these questions,
+    // and AnswerKey of their rows holds whatever another bank left there.
+    if (ownQuestion(q))
+        forms::get<Form9>().Text1->setText(QStringLiteral("\r\n") + sheet().AnalysisText()[q].text());
+    forms::get<Form9>().Show();
+}
+
+// --- Hand-in and exit ------------------------------------------------------------
+
+void Form63::Label46_Click()
+{
+    if (Label46->text() == QLatin1String("退出")) {
+        forms::unload<Form16>();
+        forms::unload<Form34>();
+        forms::unload<Form35>();
+        Unload();
+        legacy::stopTimeBar();
+        const QString mode = forms::get<Form10>().Label4->text();
+        if (mode == QLatin1String("训练"))
+            forms::get<Form10>().Show();
+        else if (mode == QLatin1String("考试"))
+            legacy::showCandidateLogin();
+        return;
+    }
+    const platform::Answer answer = platform::services().messageBox->show(
+        {HandInConfirmText(), QStringLiteral("zavazuruv_信息提示"), platform::Buttons::OkCancel, platform::Icon::Question});
+    if (answer != platform::Answer::Ok)
+        return;
+    // The time bar stops rather than hides: a hidden clock would announce
+    // the end of the time over the review.
+    legacy::stopTimeBar();
+    legacy::showAfterHandInDialog();
+}
+
+// --- Return ----------------------------------------------------------------------
+
+void Form63::Label47_Click()
+{
+    Form28& section = forms::get<Form28>();
+    section.Label1->setText(Text1->text());
+    section.Label2->setText(Label2->text());
+    section.Command3->setText(Command3->text());
+    Hide();
+    section.Show();
 }

@@ -2,14 +2,52 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
-// The legacy operation-question window, as far as the paperless paper's
-// windows reach it: its hand-in label and its analysis button. It loads
-// nothing and shows no question.
+// The operation questions 11 to 29 of the older thirty-item paper, one at a
+// time: Windows file tasks, Word, Excel and PowerPoint documents, an Internet
+// Explorer task and an e-mail task. Loading it resets the chosen set's
+// working folders and writes the set's task texts and model steps into rows
+// 11 to 29; showing it puts no question up until a navigation press. It
+// hands over to the single-choice section before question 11, to the typing
+// task at question 30 and to the operation section at its last button.
 class Form63 : public Form {
     Q_OBJECT
 public:
     Form63();
 
-    Label* Label46;      // the hand-in label, HandInCaption
-    Button* Command2;    // 试题评析, hidden until the review
+    Frame* Frame2;                  // the top bar
+    Label* Label26;                 // "第"
+    Label* Label2;                  // number of the question on screen
+    Label* Label3;                  // "题"
+    Label* Label23;                 // "共"
+    Label* Label24;                 // "30"
+    Label* Label25;                 // "题"
+    ControlArray<Button> Command1;  // 最前一题, 上一题, 下一题, 最后一题
+    Label* Label47;                 // 返回
+    Label* Label46;                 // 交卷, or 退出 under review (HandInCaption)
+    TextBox* Text1;                 // task text of the question on screen
+    Button* Command3;               // open button: the question's material
+    Button* Command2;               // 试题评析
+
+    // What the review answer of the after-hand-in dialog writes here: "退出"
+    // on the hand-in label and the analysis button shown. A window that is
+    // not loaded is left so: loading it would reset the candidate's folders
+    // and replace rows 11 to 29 of the paper under review.
+    static void EnterReview();
+
+    // The confirmation of a hand-in.
+    static QString HandInConfirmText();
+
+protected:
+    void Form_Load() override;
+    // The close box returns to the operation section, as "返回" does, so a
+    // window always stays on screen.
+    void onCloseBox() override { Label47_Click(); }
+
+private:
+    void Command1_Click(int index);
+    void Command2_Click();
+    void Label46_Click();
+    void Label47_Click();
+    // Number, task text and open-button caption of CurrentQuestion.
+    void showCurrentQuestion();
 };

@@ -13,10 +13,6 @@
 
 namespace mockexam {
 
-namespace {
-
-} // namespace
-
 bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QList<FolderTrouble>& trouble)
 {
     const qsizetype cut = candidate.lastIndexOf(QLatin1Char('\\'));
@@ -41,14 +37,12 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
     return chdir(drive) && mkdir(parent) && chdir(parent) && mkdir(candidate) && chdir(candidate);
 }
 
-namespace {
-
-// Whether the candidate folder is a real folder at its own place. A link
+// Whether a candidate folder is a real folder at its own place. A link
 // there (or on the way to it) would carry the reset's deletions into the
 // folder it points to, which is not the candidate's.
-bool candidateFolderIsItself(const platform::FileSystem& fs)
+bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
 {
-    const QString local = fs.map(candidateFolder());
+    const QString local = fs.map(folder);
     if (local.isEmpty())
         return false;
     const QString canonical = QFileInfo(local).canonicalFilePath();
@@ -61,18 +55,20 @@ bool candidateFolderIsItself(const platform::FileSystem& fs)
     return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
 }
 
-// Whether a folder lies strictly below the candidate folder once "." and
-// ".." are resolved: a listed name must never reach the candidate folder
-// itself or anything beside or above it.
-bool belowCandidateFolder(const platform::FileSystem& fs, const QString& folder)
+// Whether a path lies strictly below a candidate folder once "." and ".."
+// are resolved: a listed name must never reach the candidate folder itself
+// or anything beside or above it.
+bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path)
 {
-    const QString candidate = fs.map(candidateFolder());
-    const QString local = fs.map(folder);
+    const QString candidate = fs.map(folder);
+    const QString local = fs.map(path);
     if (candidate.isEmpty() || local.isEmpty())
         return false;
     const Qt::CaseSensitivity cs = fs.root().isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
     return local.startsWith(candidate + QLatin1Char('/'), cs) && local.size() > candidate.size() + 1;
 }
+
+namespace {
 
 // What a cause is in words, and what the candidate can do about it.
 struct Cause {
@@ -112,7 +108,7 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
         if (entry.paths.isEmpty())
             continue;
         const QString top = base + entry.paths.first();
-        if (!belowCandidateFolder(fs, top)) {
+        if (!strictlyBelow(fs, candidateFolder(), top)) {
             trouble.append({top, QStringLiteral("未删除"), platform::Fault::Outside});
             continue;
         }
@@ -124,7 +120,7 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
             continue;
         for (const QString& relative : entry.paths) {
             const QString folder = base + relative;
-            if (!belowCandidateFolder(fs, folder)) {
+            if (!strictlyBelow(fs, candidateFolder(), folder)) {
                 trouble.append({folder, QStringLiteral("未创建"), platform::Fault::Outside});
                 break;
             }
@@ -152,6 +148,17 @@ QString folderTroubleText(const QList<FolderTrouble>& troubles)
     lines << advice;
     lines << QStringLiteral("然后退出，重新选择本套试题。");
     return lines.join(QStringLiteral("\r\n"));
+}
+
+void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble)
+{
+    if (fs.takeUnusableNotice())
+        platform::services().messageBox->show(
+            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
+             programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    if (!trouble.isEmpty())
+        platform::services().messageBox->show(
+            {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 namespace {
@@ -203,7 +210,7 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     const auto work = [fs, set] {
         QList<FolderTrouble> trouble;
         const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, candidateFolder(), trouble);
-        if (set && candidateReady && !candidateFolderIsItself(*fs))
+        if (set && candidateReady && !folderIsItself(*fs, candidateFolder()))
             trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
         else if (set && candidateReady)
             trouble += resetSetFolders(*fs, *set);
@@ -214,14 +221,8 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     // trouble never comes up twice.
     const bool reports = chosen || (lastSet == sets::kCount && n == 0);
     const auto report = [fs, reports](const QList<FolderTrouble>& trouble) {
-        if (!fs->usable() && reports && fs->takeUnusableNotice()) {
-            platform::services().messageBox->show(
-                {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs->unusableReason()),
-                 programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
-        }
-        if (!trouble.isEmpty() && reports)
-            platform::services().messageBox->show(
-                {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+        if (reports)
+            reportFolderTrouble(*fs, trouble);
     };
     const auto rows = [&writeRows, set, &key] {
         if (!set)

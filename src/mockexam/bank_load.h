@@ -58,4 +58,14 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
 // its cause in words, then what to do, once for each kind of cause.
 QString folderTroubleText(const QList<FolderTrouble>& troubles);
 
+// Says, once in a run, that no candidate folder can be made (no usable file
+// system), and then the folder trouble met, if any.
+void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble);
+
+// Whether a candidate folder is a real folder at its own place, not reached
+// through a link: only then may its contents be deleted.
+bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
+// Whether path lies strictly below folder once "." and ".." are resolved.
+bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
+
 } // namespace mockexam

@@ -81,6 +81,29 @@ bool normalise(QStringList& parts)
     return true;
 }
 
+// Whether an entry of that path exists, a link counted as itself.
+bool present(const QString& local)
+{
+    const QFileInfo info(local);
+    return info.exists() || info.isSymLink();
+}
+
+// The entries of folder `dir` whose names equal `name` without regard to
+// letter case, as paths: the exact name first, then the others sorted.
+QStringList sameNames(const QString& dir, const QString& name)
+{
+    QStringList out;
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            out << dir + QLatin1Char('/') + n;
+    const QString exact = dir + QLatin1Char('/') + name;
+    if (out.removeOne(exact))
+        out.prepend(exact);
+    return out;
+}
+
 } // namespace
 
 FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::cleanPath(std::move(root))) {}
@@ -104,8 +127,25 @@ QString FileSystem::map(const QString& windowsPath) const
         return QString(p.drive).toUpper() + QStringLiteral(":/") + p.parts.join(QLatin1Char('/'));
     }
     QString local = root_ + QStringLiteral("/drive_") + p.drive;
+    QString asGiven = local;
     for (const QString& part : std::as_const(p.parts))
-        local += QLatin1Char('/') + part;
+        asGiven += QLatin1Char('/') + part;
+    if (present(asGiven))
+        return asGiven;
+    // Windows matches names without regard to letter case: each part that
+    // exists on disk in another case is taken as it is written there.
+    bool resolving = true;
+    for (const QString& part : std::as_const(p.parts)) {
+        QString next = local + QLatin1Char('/') + part;
+        if (resolving && !present(next)) {
+            const QStringList same = sameNames(local, part);
+            if (same.isEmpty())
+                resolving = false;   // nothing below a missing part exists either
+            else
+                next = same.first();
+        }
+        local = next;
+    }
     return local;
 }
 
@@ -186,12 +226,33 @@ Fault occupant(const QString& local)
     return info.exists() ? Fault::InTheWay : Fault::Missing;
 }
 
+// Every entry that the last part of a mapped path names without regard to
+// letter case, the one map() chose first. Under a mapped root "forest" and
+// "FOREST" can both exist, where Windows would see one folder.
+QStringList namesakes(const QString& root, const QString& local)
+{
+    if (root.isEmpty())
+        return present(local) ? QStringList{local} : QStringList{};
+    const QFileInfo info(local);
+    QStringList out = sameNames(info.path(), info.fileName());
+    if (out.removeOne(local))
+        out.prepend(local);
+    return out;
+}
+
 } // namespace
 
 bool FileSystem::folderExists(const QString& windowsPath) const
 {
     const QString local = map(windowsPath);
-    return !local.isEmpty() && QFileInfo(local).isDir();
+    if (local.isEmpty())
+        return false;
+    if (QFileInfo(local).isDir())
+        return true;
+    for (const QString& other : namesakes(root_, local))
+        if (QFileInfo(other).isDir())
+            return true;
+    return false;
 }
 
 bool FileSystem::createFolder(const QString& windowsPath)
@@ -203,9 +264,12 @@ bool FileSystem::createFolder(const QString& windowsPath)
     if (!staysInRoot(root_, local))
         return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     QFileInfo info(local);
-    if (info.exists() || info.isSymLink())
+    // The name is taken by an entry of any letter case.
+    if (const QStringList taken = namesakes(root_, local); !taken.isEmpty()) {
+        const QFileInfo holder(taken.first());
         return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
-                    info.isDir() && !info.isSymLink() ? Fault::Other : occupant(local));
+                    holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
+    }
     if (!QFileInfo(info.absolutePath()).isDir())
         return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
 #ifndef _WIN32
@@ -244,7 +308,8 @@ namespace {
 
 // Windows has no folder handles of this kind; its links are junctions,
 // removed as entries. Returns the first entry that could not be removed.
-QString removeTreeByPaths(const QString& local, bool clearReadOnly)
+// A survey removes and changes nothing: it only finds that entry.
+QString removeTreeByPaths(const QString& local, bool clearReadOnly, bool survey)
 {
     const QFileInfo info(local);
     const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
@@ -254,7 +319,7 @@ QString removeTreeByPaths(const QString& local, bool clearReadOnly)
                 return local;
             QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner);
         }
-        return QFile::remove(local) ? QString() : local;
+        return survey || QFile::remove(local) ? QString() : local;
     }
     if (readOnly) {
         if (!clearReadOnly)
@@ -264,11 +329,11 @@ QString removeTreeByPaths(const QString& local, bool clearReadOnly)
     const QFileInfoList entries =
         QDir(local).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        const QString failed = removeTreeByPaths(entry.filePath(), clearReadOnly);
+        const QString failed = removeTreeByPaths(entry.filePath(), clearReadOnly, survey);
         if (!failed.isEmpty())
             return failed;
     }
-    return QDir().rmdir(local) ? QString() : local;
+    return survey || QDir().rmdir(local) ? QString() : local;
 }
 
 } // namespace
@@ -340,9 +405,17 @@ bool listNames(int dirFd, QList<QByteArray>& names)
 // following a link, so a folder swapped for a link goes as the link it has
 // become. Going back up, the parent is opened again through ".." and must
 // be the folder it was, so only a few descriptors are open at any depth.
+//
+// A survey walks the same way and changes nothing: it only looks for the
+// first entry that would stop the deletion, so that a tree holding one is
+// left whole rather than half deleted.
 class DeletionWalk {
 public:
-    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams) : clearReadOnly_(clearReadOnly), seams_(seams) {}
+    enum class Mode { Delete, Survey };
+    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode = Mode::Delete)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams)
+    {
+    }
 
     bool run(int parentFd, const QByteArray& name)
     {
@@ -400,6 +473,8 @@ public:
             const Level done = levels.takeLast();
             if (levels.isEmpty()) {
                 current.reset();
+                if (survey_)
+                    return true;
                 if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
                     return stop({}, faultOf(errno), QStringLiteral("无法删除"));
                 return true;
@@ -410,7 +485,7 @@ public:
                 upStat.st_ino != levels.last().ino)
                 return stop(pathOf(levels, {}), Fault::Other, QStringLiteral("在删除时被移走了"));
             current.reset(up.release());
-            if (::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
+            if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
                 return stop(pathOf(levels, done.name), faultOf(errno), QStringLiteral("无法删除"));
         }
     }
@@ -451,6 +526,8 @@ private:
     {
         if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR) && !clearReadOnly_)
             return stop(relative, Fault::NoPermission, QStringLiteral("是只读的"));
+        if (survey_)
+            return true;
         if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
             return stop(relative, faultOf(errno), QStringLiteral("无法删除"));
         return true;
@@ -467,7 +544,7 @@ private:
     {
         if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
             return fault(relative, Fault::NoPermission, QStringLiteral("是只读的"));
-        if (seams_.beforeOpen)
+        if (seams_.beforeOpen && !survey_)
             seams_.beforeOpen(relative);
         opened.reset(::openat(dirFd, name.constData(), DirFlags));
         struct stat now {};
@@ -485,6 +562,8 @@ private:
         // The folder's own mode may change (a folder cannot be hard-linked):
         // made writable and searchable so that its entries can go.
         const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
+        if (survey_ && (now.st_mode & wanted) != wanted)
+            return Gone;   // its entries cannot be looked at without changing it
         if ((now.st_mode & wanted) != wanted && ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0)
             return fault(relative, faultOf(errno), QStringLiteral("无法取消只读"));
         QList<QByteArray> names;
@@ -501,6 +580,7 @@ private:
     }
 
     bool clearReadOnly_;
+    bool survey_;
     const FileSystem::WalkSeams& seams_;
     dev_t device_ = 0;
     WalkFailure failure_;
@@ -547,6 +627,30 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     const QString local = map(windowsPath);
     if (local.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+    // Every folder the name stands for, whatever its letter case, goes; a
+    // name that only a file holds is refused below as no folder.
+    QStringList targets;
+    for (const QString& other : namesakes(root_, local)) {
+        const QFileInfo info(other);
+        if (info.isDir() || info.isSymLink())
+            targets << other;
+    }
+    if (targets.isEmpty())
+        targets << local;
+    // Without clearing, a read-only entry anywhere is found before anything
+    // is deleted, and then everything stays.
+    if (!clearReadOnly)
+        for (const QString& target : std::as_const(targets))
+            if (!deleteTree(windowsPath, target, false, true))
+                return false;
+    for (const QString& target : std::as_const(targets))
+        if (!deleteTree(windowsPath, target, clearReadOnly, false))
+            return false;
+    return true;
+}
+
+bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey)
+{
 #ifndef _WIN32
     QByteArray name;
     Fd parent(openParentOf(root_, local, name));
@@ -561,7 +665,7 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
         return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
-    DeletionWalk walk(clearReadOnly, seams_);
+    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete);
     if (walk.run(parent.get(), name))
         return true;
     const WalkFailure& failure = walk.failure();
@@ -576,10 +680,10 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     if (!staysInRoot(root_, info.absolutePath()))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
     if (info.isSymLink())
-        return QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
+        return survey || QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
     if (!info.isDir())
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
-    const QString failed = removeTreeByPaths(local, clearReadOnly);
+    const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
     if (!failed.isEmpty())
         return fail(QStringLiteral("无法删除文件夹 %1（%2 无法删除，可能为只读）")
                         .arg(windowsPath, QDir(root_).relativeFilePath(failed)),

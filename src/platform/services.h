@@ -95,7 +95,9 @@ public:
 
     QString root() const { return root_; }
     // The local path of a Windows path; a relative path is taken from the
-    // current directory. Empty when the path would leave the root.
+    // current directory. Empty when the path would leave the root. Names
+    // match without regard to letter case, as on Windows: a part that exists
+    // on disk in another case is taken as written there (the exact one first).
     QString map(const QString& windowsPath) const;
 
     // Without a usable root (no home folder to put it in) nothing maps and
@@ -107,8 +109,10 @@ public:
     // message about it comes once in a run.
     bool takeUnusableNotice() { return !usable() && !std::exchange(unusableNoticed_, true); }
 
+    // True for a folder of that name in any letter case; false for a file.
     bool folderExists(const QString& windowsPath) const;
-    // Creates one folder; its parent must exist.
+    // Creates one folder, named in the case given; its parent must exist and
+    // no entry may hold the name in any case.
     bool createFolder(const QString& windowsPath);
     // Creates the folder and any missing parents.
     bool makePath(const QString& windowsPath);
@@ -121,6 +125,10 @@ public:
     // so that their entries can go; a read-only file goes without being
     // changed (it may be a hard link to a file elsewhere). Without it, a
     // read-only entry makes the deletion fail.
+    // Names are matched without regard to letter case, as on Windows: every
+    // folder the name stands for goes (under a mapped root "forest" and
+    // "FOREST" may both exist). Without clearReadOnly the whole tree is
+    // looked through first, and a read-only entry anywhere leaves it whole.
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
@@ -143,6 +151,9 @@ public:
 
 private:
     bool fail(const QString& message, Fault fault);
+    // Deletes the one tree at local, or with survey only finds what would
+    // stop its deletion.
+    bool deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey);
     QString root_;
     QString unusableReason_;
     bool unusableNoticed_ = false;

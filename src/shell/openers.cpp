@@ -1,5 +1,6 @@
 #include "shell/openers.h"
 #include "common/set_keys.h"
+#include "common/store.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
@@ -9,6 +10,7 @@
 #include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
+#include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -145,6 +147,15 @@ Form28& openOperationSection(int n, bool examMode)
     return operation;
 }
 
+Form63& openLegacyOperation(int n)
+{
+    chooseSet(n);
+    Module1::sheet().currentQuestion = 11;
+    Form63& window = forms::get<Form63>();
+    window.Show();
+    return window;
+}
+
 namespace {
 // Chooses on the chapter study window; a chapter it has no option for
 // (computer basics) leaves the chapter chosen there.
@@ -275,6 +286,8 @@ const QList<Entry>& all()
         direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),
         direct<Form24>(QStringLiteral("hand-in processing: the end password after five seconds")),
         direct<Form22>(QStringLiteral("after the hand-in: review the answers or leave")),
+        {QStringLiteral("Form63"), QStringLiteral("older paper's operation questions 11-29 of --set N (opened by no menu)"),
+         [](const Args& a) { openLegacyOperation(a.set); }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {

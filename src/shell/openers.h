@@ -10,6 +10,7 @@ class Form7;
 class Form8;
 class Form16;
 class Form26;
+class Form63;
 class Form65;
 
 // The roads by which windows are reached, each as the window that opens it
@@ -30,6 +31,12 @@ Form65& openExam(const QString& key, bool examMode = false);
 // question 1 brought up on the single-choice section, that window shown and
 // the set chooser hidden.
 Form16& openPaper(int n, bool examMode);
+
+// The older paper's operation questions of set n as their opener leaves
+// them: the set picked in the set chooser, question 11 current and the
+// window shown (its load resets the set's folders and writes its rows); the
+// first navigation press puts a question on screen.
+Form63& openLegacyOperation(int n);
 
 // The main menu's "考点练习", a chapter and an exam point chosen on the chapter
 // study window, "本章节同步习题训练".

@@ -8,6 +8,7 @@
 #include "common/set_keys.h"
 #include "common/site.h"
 #include "common/store.h"
+#include "legacy/data/folder_resets.h"
 #include "legacy/data/invented_names.h"
 #include "legacy/data/starting_documents.h"
 #include "mockexam/data/task_bank.h"
@@ -51,6 +52,7 @@ void readEverything()
     legacy::inventedNames();
     for (const QString& key : sets::keys(legacy::kStartingSets))
         legacy::startingSet(key);
+    legacy::folderResets(1);
     syllabus::currentText();
     syllabus::olderText();
     shell::accessDemoLinkTable();

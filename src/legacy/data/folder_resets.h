@@ -1,0 +1,24 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The working folders of the older paper's Windows questions: loading its
+// operation window brings the chosen set's folders under the legacy candidate
+// folder back to where the set's tasks begin. The table is data
+// (content/legacy/folder_resets.json), read once and checked as it is read.
+namespace legacy {
+
+struct FolderReset {
+    QString top;             // relative to the candidate folder, its letter case as written
+    bool rebuilt = false;    // made again, empty, after the delete; else only deleted
+    QStringList subfolders;  // made after the top folder, in order; relative to the candidate folder
+};
+
+// The entries of set n (1..15), in order; empty for any other n.
+const QList<FolderReset>& folderResets(int n);
+
+// The number of sets the table holds.
+int folderResetSets();
+
+} // namespace legacy

@@ -1,0 +1,48 @@
+#include "legacy/folder_reset.h"
+#include "legacy/data/folder_resets.h"
+#include "paper/form28_operation_section.h"
+
+namespace legacy {
+
+using mockexam::FolderTrouble;
+
+QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
+{
+    const QString folder = Form28::LegacyCandidateFolder();
+    const QString base = folder + QLatin1Char('\\');
+    if (!mockexam::folderIsItself(fs, folder))
+        return {{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Link}};
+    for (const FolderReset& entry : folderResets(n)) {
+        // Test, delete and creation of one folder use the same path text.
+        const QString top = base + entry.top;
+        if (!mockexam::strictlyBelow(fs, folder, top))
+            return {{top, QStringLiteral("未删除"), platform::Fault::Outside}};
+        if (fs.folderExists(top) && !fs.deleteFolder(top, false))
+            return {{top, QStringLiteral("无法删除"), fs.lastFault()}};
+        if (!entry.rebuilt)
+            continue;
+        QStringList made{entry.top};
+        made += entry.subfolders;
+        for (const QString& relative : std::as_const(made)) {
+            const QString path = base + relative;
+            if (!mockexam::strictlyBelow(fs, folder, path))
+                return {{path, QStringLiteral("未创建"), platform::Fault::Outside}};
+            if (!fs.createFolder(path))
+                return {{path, QStringLiteral("无法创建"), fs.lastFault()}};
+        }
+    }
+    return {};
+}
+
+void prepareFolders(int n)
+{
+    platform::FileSystem& fs = *platform::services().fileSystem;
+    QList<FolderTrouble> trouble;
+    // The operation section's load makes the candidate folder; this window
+    // may be loaded first, so it makes sure of it the same way.
+    if (fs.usable() && mockexam::setUpCandidateFolder(fs, Form28::LegacyCandidateFolder(), trouble))
+        trouble = resetFolders(fs, n);
+    mockexam::reportFolderTrouble(fs, trouble);
+}
+
+} // namespace legacy

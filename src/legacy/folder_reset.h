@@ -1,0 +1,23 @@
+#pragma once
+#include "mockexam/bank_load.h"
+#include "platform/services.h"
+#include <QList>
+
+// The reset of the older paper's working folders under its candidate folder
+// "c:\exam\1501001", as loading its operation window does for the set chosen.
+namespace legacy {
+
+// Set n's entries (1..15) in table order: each top folder is deleted when it
+// exists (without clearing read-only entries: a tree holding one is left
+// whole), and a rebuilt one is made again, empty, with its subfolders. The
+// reset stops at the first operation that fails and returns what it was; it
+// never touches files in the candidate folder, folders the table does not
+// name, or anything when the candidate folder is reached through a link.
+QList<mockexam::FolderTrouble> resetFolders(platform::FileSystem& fs, int n);
+
+// What the window's load does with the folders of set n: makes sure the
+// candidate folder exists and is the current directory, then resets the
+// set's folders. Trouble is said in one message; the load goes on after it.
+void prepareFolders(int n);
+
+} // namespace legacy
