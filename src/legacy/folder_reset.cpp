@@ -10,7 +10,8 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
 {
     const QString folder = Form28::LegacyCandidateFolder();
     const QString base = folder + QLatin1Char('\\');
-    if (!mockexam::folderIsItself(fs, folder))
+    // A missing candidate folder makes the first creation fail, and says so.
+    if (fs.folderExists(folder) && !mockexam::folderIsItself(fs, folder))
         return {{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Link}};
     for (const FolderReset& entry : folderResets(n)) {
         // Test, delete and creation of one folder use the same path text.

@@ -1,0 +1,251 @@
+// The reset of the older paper's working folders under c:\exam\1501001: for
+// each of the fifteen sets, which folders it makes again (empty, with their
+// subfolders, in the table's letter case) and which it only deletes, and
+// that it leaves everything else as it was; then what stops it.
+#include "legacy/data/folder_resets.h"
+#include "legacy/folder_reset.h"
+#include "support/fixture.h"
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using platform::Fault;
+
+namespace {
+
+const QString kFolder = QStringLiteral("c:\\exam\\1501001");
+
+QString at(const QString& relative)
+{
+    return kFolder + QLatin1Char('\\') + relative;
+}
+
+// Every top folder any set names, each holding the candidate's work, as
+// the candidate may have left them: in the case a set first writes them.
+const QStringList kAllTops = {"grewq", "forest", "ghstre", "rrrwww", "ghsquw", "qwertu", "NWQMWN", "LOPERT",
+                              "HNWQMW", "ASERTU", "XDSGU", "LEDER", "PIEA", "REAMK", "WOMEN"};
+
+void fillCandidateFolder(TestEnv& env)
+{
+    makeFolder(env, kFolder);
+    for (const QString& top : kAllTops) {
+        makeFolder(env, at(top + QStringLiteral("\\OLD")));
+        makeFile(env, at(top + QStringLiteral("\\work.txt")));
+    }
+    makeFile(env, at(QStringLiteral("note.txt")));
+    makeFolder(env, at(QStringLiteral("KEEP")));
+    makeFile(env, at(QStringLiteral("KEEP\\mine.txt")));
+}
+
+// The on-disk names directly in the candidate folder, sorted.
+QStringList topNames(TestEnv& env)
+{
+    return QDir(localPath(env, kFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class LegacyFolderResetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tableSize()
+    {
+        int entries = 0, rebuilt = 0, cleared = 0, subfolders = 0;
+        QCOMPARE(legacy::folderResetSets(), 15);
+        for (int n = 1; n <= 15; ++n) {
+            for (const legacy::FolderReset& e : legacy::folderResets(n)) {
+                ++entries;
+                (e.rebuilt ? rebuilt : cleared) += 1;
+                subfolders += e.subfolders.size();
+                QVERIFY(e.rebuilt || e.subfolders.isEmpty());
+            }
+        }
+        QCOMPARE(entries, 36);
+        QCOMPARE(rebuilt, 27);
+        QCOMPARE(cleared, 9);
+        QCOMPARE(subfolders, 22);
+        QVERIFY(legacy::folderResets(0).isEmpty());
+        QVERIFY(legacy::folderResets(16).isEmpty());
+    }
+
+    // Each set over a candidate folder full of earlier work. rebuilt lists
+    // "TOP=SUB,SUB" in the set's case: afterwards TOP holds exactly those
+    // folders, empty; cleared folders are gone; every other folder, and the
+    // files in the candidate folder, are as they were.
+    void resetOfEachSet_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QStringList>("rebuilt");
+        QTest::addColumn<QStringList>("cleared");
+        QTest::newRow("第1套") << 1 << QStringList{"forest="} << QStringList{"grewq"};
+        QTest::newRow("第2套") << 2 << QStringList{"forest="} << QStringList{};
+        QTest::newRow("第3套") << 3 << QStringList{"forest=", "ghstre=FRVBW"} << QStringList{};
+        QTest::newRow("第4套") << 4 << QStringList{"ghsquw="} << QStringList{"rrrwww"};
+        QTest::newRow("第5套") << 5 << QStringList{"rrrwww=", "ghsquw="} << QStringList{"qwertu", "NWQMWN"};
+        QTest::newRow("第6套") << 6 << QStringList{"forest=ghsquw", "qwertu=qwbnmw,trewq"} << QStringList{};
+        QTest::newRow("第7套") << 7 << QStringList{"HNWQMW=QWEGGH,trewq"} << QStringList{"LOPERT"};
+        QTest::newRow("第8套") << 8 << QStringList{"NWQMWN=QWEGGH"} << QStringList{"ASERTU"};
+        QTest::newRow("第9套") << 9 << QStringList{"HNWQMW=QWEGGH", "ASERTU=YHGWQ,YHGWQ\\WWERX", "FOREST=KKUPQ"}
+                              << QStringList{};
+        QTest::newRow("第10套") << 10 << QStringList{"LOPERT=", "XDSGU=PPPMWQ", "FOREST=KKUPQ"} << QStringList{};
+        QTest::newRow("第11套") << 11 << QStringList{"FOREST=TRUQWE"} << QStringList{"LEDER"};
+        QTest::newRow("第12套") << 12 << QStringList{"LEDER=GHEFT", "FOREST=FAN"} << QStringList{};
+        QTest::newRow("第13套") << 13 << QStringList{"LEDER=WINBJ,SQWRK", "FOREST="} << QStringList{};
+        QTest::newRow("第14套") << 14 << QStringList{"PIEA=FANTX", "LEDER=MSAFQ", "FOREST="} << QStringList{};
+        QTest::newRow("第15套") << 15 << QStringList{"PIEA=FANTX", "FOREST=HILL"} << QStringList{"REAMK", "WOMEN"};
+    }
+    void resetOfEachSet()
+    {
+        QFETCH(int, set);
+        QFETCH(QStringList, rebuilt);
+        QFETCH(QStringList, cleared);
+        TestEnv env;
+        fillCandidateFolder(env);
+        QVERIFY(legacy::resetFolders(*env.fileSystem, set).isEmpty());
+
+        QStringList touched;
+        for (const QString& r : rebuilt) {
+            const QString top = r.section(QLatin1Char('='), 0, 0);
+            QStringList subs = r.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            subs.sort();
+            QCOMPARE(folderTree(env, at(top)), subs);
+            touched << top;
+        }
+        for (const QString& top : cleared) {
+            QVERIFY2(!env.fileSystem->folderExists(at(top)), qPrintable(top));
+            touched << top;
+        }
+        // On disk, the rebuilt folders carry the table's case; the others keep theirs.
+        QStringList expected{"KEEP", "note.txt"};
+        for (const QString& top : kAllTops) {
+            const auto same = [&](const QString& t) { return t.compare(top, Qt::CaseInsensitive) == 0; };
+            const auto hit = std::find_if(touched.cbegin(), touched.cend(), same);
+            if (hit == touched.cend()) {
+                expected << top;
+                QCOMPARE(folderTree(env, at(top)), (QStringList{"*work.txt", "OLD"}));
+            } else if (!cleared.contains(*hit)) {
+                expected << *hit;
+            }
+        }
+        expected.sort();
+        QCOMPARE(topNames(env), expected);
+        QCOMPARE(folderTree(env, at(QStringLiteral("KEEP"))), QStringList{"*mine.txt"});
+    }
+
+    // The order of the operations of set 9, the largest reset: each entry's
+    // delete, then its creations, top folder first, always by one path text.
+    void operationsOfSet9()
+    {
+        TestEnv env;
+        fillCandidateFolder(env);
+        makeFolder(env, at(QStringLiteral("FOREST")));
+        const int before = env.fileSystem->log().size();
+        QVERIFY(legacy::resetFolders(*env.fileSystem, 9).isEmpty());
+        const QStringList ops = env.fileSystem->log().mid(before);
+        QStringList expected;
+        for (const char* op :
+             {"delete HNWQMW", "create HNWQMW", "create HNWQMW\\QWEGGH", "delete ASERTU", "create ASERTU",
+              "create ASERTU\\YHGWQ", "create ASERTU\\YHGWQ\\WWERX", "delete FOREST", "create FOREST",
+              "create FOREST\\KKUPQ"}) {
+            const QString line = QString::fromUtf8(op);
+            expected << line.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + at(line.section(QLatin1Char(' '), 1));
+        }
+        QCOMPARE(ops, expected);
+    }
+
+    // "forest" from set 1 and "FOREST" made by hand both stand for the one
+    // folder set 9 rebuilds: both go, and it is made as the table writes it.
+    void everyCaseOfAFolderGoes()
+    {
+        TestEnv env;
+        makeFolder(env, kFolder);
+        QVERIFY(legacy::resetFolders(*env.fileSystem, 1).isEmpty());
+        // Made beside it by hand: the file system's own paths would find "forest".
+        QVERIFY(QDir().mkpath(localPath(env, kFolder) + QStringLiteral("/FOREST/mine")));
+        QCOMPARE(topNames(env), (QStringList{"FOREST", "forest"}));
+        QVERIFY(legacy::resetFolders(*env.fileSystem, 9).isEmpty());
+        QVERIFY(topNames(env).contains(QStringLiteral("FOREST")));
+        QVERIFY(!topNames(env).contains(QStringLiteral("forest")));
+        QCOMPARE(folderTree(env, at(QStringLiteral("FOREST"))), QStringList{"KKUPQ"});
+    }
+
+    // What stops a reset: it ends at that operation, says which, and what
+    // it has not reached stays as it was.
+    void troubleStopsTheReset_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("folder");       // named in the trouble
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("no candidate folder") << "missing" << "HNWQMW" << "无法创建" << Fault::Missing;
+        QTest::newRow("read-only file in FOREST") << "readonly" << "FOREST" << "无法删除" << Fault::NoPermission;
+        QTest::newRow("a file named FOREST") << "file" << "FOREST" << "无法创建" << Fault::InTheWay;
+        QTest::newRow("candidate folder is a link") << "linkedFolder" << "" << "未清理本套文件夹" << Fault::Link;
+    }
+    void troubleStopsTheReset()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, folder);
+        QFETCH(QString, action);
+        QFETCH(Fault, fault);
+        TestEnv env;
+        QTemporaryDir outside;
+        makeFolder(env, QStringLiteral("c:\\exam"));
+        if (fixture != QLatin1String("missing") && fixture != QLatin1String("linkedFolder"))
+            fillCandidateFolder(env);
+        if (fixture == QLatin1String("readonly")) {
+            // Set 9: HNWQMW and ASERTU come first and are done.
+            makeFile(env, at(QStringLiteral("forest\\OLD\\locked.txt")));
+            QVERIFY(QFile::setPermissions(localPath(env, at(QStringLiteral("forest\\OLD\\locked.txt"))),
+                                          QFileDevice::ReadOwner));
+        } else if (fixture == QLatin1String("file")) {
+            QVERIFY(QDir(localPath(env, at(QStringLiteral("forest")))).removeRecursively());
+            makeFile(env, at(QStringLiteral("FOREST")));
+        } else if (fixture == QLatin1String("linkedFolder")) {
+            QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/FOREST")));
+            QFile precious(outside.path() + QStringLiteral("/FOREST/precious.txt"));
+            QVERIFY(precious.open(QIODevice::WriteOnly));
+            precious.close();
+            QVERIFY(QFile::link(outside.path(), localPath(env, kFolder)));
+        }
+        const QList<mockexam::FolderTrouble> trouble = legacy::resetFolders(*env.fileSystem, 9);
+        QCOMPARE(trouble.size(), 1);
+        QCOMPARE(trouble.first().folder, folder.isEmpty() ? kFolder : at(folder));
+        QCOMPARE(trouble.first().action, action);
+        QCOMPARE(trouble.first().fault, fault);
+
+        if (fixture == QLatin1String("readonly")) {
+            QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
+            QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));
+            // Found before anything in it went: left whole.
+            QCOMPARE(folderTree(env, at(QStringLiteral("forest"))),
+                     (QStringList{"*OLD\\locked.txt", "*work.txt", "OLD"}));
+        } else if (fixture == QLatin1String("file")) {
+            QVERIFY(QFileInfo(localPath(env, at(QStringLiteral("FOREST")))).isFile());
+        } else if (fixture == QLatin1String("linkedFolder")) {
+            QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/FOREST/precious.txt")));
+        } else if (fixture == QLatin1String("missing")) {
+            QVERIFY(!env.fileSystem->folderExists(kFolder));
+        }
+    }
+
+    // A link where a top folder stands goes as a link; what it points to
+    // stays, and a real folder is made in its place.
+    void linkedTopFolderGoesAsALink()
+    {
+        TestEnv env;
+        QTemporaryDir outside;
+        QFile precious(outside.path() + QStringLiteral("/precious.txt"));
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.close();
+        makeFolder(env, kFolder);
+        QVERIFY(QFile::link(outside.path(), localPath(env, at(QStringLiteral("forest")))));
+        QVERIFY(legacy::resetFolders(*env.fileSystem, 2).isEmpty());
+        QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/precious.txt")));
+        const QFileInfo made(localPath(env, at(QStringLiteral("forest"))));
+        QVERIFY(made.isDir() && !made.isSymLink());
+    }
+};
+
+QTEST_MAIN(LegacyFolderResetTest)
+#include "test_legacy_folder_reset.moc"
