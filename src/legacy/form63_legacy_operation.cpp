@@ -210,16 +210,16 @@ void Form63::Command2_Click()
 
 void Form63::Label46_Click()
 {
-    if (Label46->text() == QLatin1String("退出")) {
+    if (Label46->text() == QStringLiteral("退出")) {
         forms::unload<Form16>();
         forms::unload<Form34>();
         forms::unload<Form35>();
         Unload();
         legacy::stopTimeBar();
         const QString mode = forms::get<Form10>().Label4->text();
-        if (mode == QLatin1String("训练"))
+        if (mode == QStringLiteral("训练"))
             forms::get<Form10>().Show();
-        else if (mode == QLatin1String("考试"))
+        else if (mode == QStringLiteral("考试"))
             legacy::showCandidateLogin();
         return;
     }
