@@ -518,15 +518,7 @@ private slots:
         TestEnv env;
         LegacyFixtureSets sets;
         Form63& w = windowOn(1, 11);
-        QVERIFY(!w.Text1->isReadOnly());
-        QTest::mousePress(w.Text1->viewport(), Qt::RightButton);
-        auto* menu = w.findChild<QMenu*>(QStringLiteral("popmenu"));
-        QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("内容不可更改"));
-        menu->actions().first()->trigger();
-        menu->hide();
-        QVERIFY(w.Text1->isEnabled());
+        verifyGuardedBox(w, w.Text1, QStringLiteral("内容不可更改"), true);
         QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(1, 11));
     }
 

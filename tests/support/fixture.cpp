@@ -48,12 +48,14 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void verifyGuardedBox(Form& window, TextBox* box, const QString& item)
+void verifyGuardedBox(Form& window, TextBox* box, const QString& item, bool editable)
 {
     const QString before = box->text();
-    QVERIFY(box->isReadOnly());
-    QTest::keyClicks(box, QStringLiteral("abc"));
-    QCOMPARE(box->text(), before);
+    QCOMPARE(box->isReadOnly(), !editable);
+    if (!editable) {
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QCOMPARE(box->text(), before);
+    }
     QTest::mousePress(box->viewport(), Qt::RightButton);
     auto* menu = window.findChild<QMenu*>(QStringLiteral("popmenu"));
     QVERIFY(menu && menu->isVisible());

@@ -39,8 +39,9 @@ void settle();
 class Form;
 class TextBox;
 // Right mouse button in a read-only box: the window's own one-item menu with
-// the given item, no edit menu; typing and the item change nothing.
-void verifyGuardedBox(Form& window, TextBox* box, const QString& item);
+// the given item, no edit menu; typing and the item change nothing. An
+// editable box is guarded the same way and takes typing as usual.
+void verifyGuardedBox(Form& window, TextBox* box, const QString& item, bool editable = false);
 
 // The mapped local path of a Windows path under the test's root.
 QString localPath(TestEnv& env, const QString& windowsPath);
