@@ -76,10 +76,5 @@ void Form1::Command5_Click()
 
 void Form1::Label47_Click()
 {
-    Form28& section = forms::get<Form28>();
-    section.Label1->setText(Text1->text());
-    section.Label2->setText(Label2->text());
-    section.Command3->setText(Command3->text());
-    Hide();
-    section.Show();
+    Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
 }

@@ -123,6 +123,16 @@ QString Form28::LegacyCandidateFolder()
     return QStringLiteral("c:\\exam\\1501001");
 }
 
+void Form28::TakeBackQuestion(Form& from, const QString& text, const QString& number, const QString& caption)
+{
+    Form28& section = forms::get<Form28>();
+    section.Label1->setText(text);
+    section.Label2->setText(number);
+    section.Command3->setText(caption);
+    from.Hide();
+    section.Show();
+}
+
 void Form28::Form_Load()
 {
     paper::enterCandidateFolder(LegacyCandidateFolder());

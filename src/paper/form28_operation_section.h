@@ -74,6 +74,11 @@ public:
     // The open-application caption of question q's program, "" for 37 and
     // anything outside 38..44.
     static QString OpenApplicationCaption(int q);
+    // Going back here from a window that shows one operation question (the
+    // compact panel, the older paper's operation window): its task text,
+    // number and open-button caption written into this window's, that
+    // window hidden and this one shown.
+    static void TakeBackQuestion(Form& from, const QString& text, const QString& number, const QString& caption);
 
     // What a section entry does with the open-application button for
     // questions 38 to 44: shows it, or leaves its visibility as it was. For
