@@ -3,9 +3,11 @@
 #include "common/store.h"
 #include "legacy/data/legacy_bank.h"
 #include "legacy/folder_reset.h"
-#include "legacy/paper_windows.h"
+#include "legacy/candidate_login.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form22_review_or_leave.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "platform/services.h"
@@ -123,15 +125,6 @@ void Form63::Form_Load()
         legacy::writeRows(*set, sheet());
 }
 
-void Form63::EnterReview()
-{
-    if (!forms::isLoaded<Form63>())
-        return;
-    Form63& window = forms::get<Form63>();
-    window.Label46->setText(QStringLiteral("退出"));
-    window.Command2->setVisible(true);
-}
-
 // --- Navigation ----------------------------------------------------------------
 
 void Form63::Command1_Click(int index)
@@ -215,7 +208,7 @@ void Form63::Label46_Click()
         forms::unload<Form34>();
         forms::unload<Form35>();
         Unload();
-        legacy::stopTimeBar();
+        forms::unload<Form20>();
         const QString mode = forms::get<Form10>().Label4->text();
         if (mode == QStringLiteral("训练"))
             forms::get<Form10>().Show();
@@ -227,10 +220,11 @@ void Form63::Label46_Click()
         {HandInConfirmText(), QStringLiteral("zavazuruv_信息提示"), platform::Buttons::OkCancel, platform::Icon::Question});
     if (answer != platform::Answer::Ok)
         return;
-    // The time bar stops rather than hides: a hidden clock would announce
-    // the end of the time over the review.
-    legacy::stopTimeBar();
-    legacy::showAfterHandInDialog();
+    // The time bar stops rather than hides: hiding would load a bar that is
+    // not there, and a hidden clock would announce the end of the time over
+    // the review.
+    forms::unload<Form20>();
+    forms::get<Form22>().Show();
 }
 
 // --- Return ----------------------------------------------------------------------

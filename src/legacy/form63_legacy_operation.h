@@ -28,12 +28,6 @@ public:
     Button* Command3;               // open button: the question's material
     Button* Command2;               // 试题评析
 
-    // What the review answer of the after-hand-in dialog writes here: "退出"
-    // on the hand-in label and the analysis button shown. A window that is
-    // not loaded is left so: loading it would reset the candidate's folders
-    // and replace rows 11 to 29 of the paper under review.
-    static void EnterReview();
-
     // The confirmation of a hand-in.
     static QString HandInConfirmText();
 

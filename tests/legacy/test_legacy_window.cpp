@@ -3,10 +3,12 @@
 // hand-overs to the paper's other windows, the analysis, the hand-in and the
 // exit, "返回" and the close box, and the writes other windows make into it.
 #include "legacy/form63_legacy_operation.h"
-#include "legacy/paper_windows.h"
+#include "legacy/candidate_login.h"
 #include "legacy_sets.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form22_review_or_leave.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "shell/form9_analysis.h"
@@ -64,21 +66,17 @@ Form63& windowOn(int n, int q)
     return w;
 }
 
-// Records the calls to the paper's time bar, dialog and login window, with
-// the windows unloaded so far at the moment of each call.
-struct PaperWindowCalls {
+// Records the showing of the candidate login window, with the windows
+// unloaded by then.
+struct LoginCalls {
     QStringList calls;
-    PaperWindowCalls()
+    LoginCalls()
     {
-        const auto note = [this](const char* what) {
-            return [this, what] {
-                QStringList unloaded = forms::lifeLog().filter(QStringLiteral("unload "));
-                calls << QString::fromLatin1(what) + QStringLiteral(" after ") + unloaded.join(QLatin1Char(','));
-            };
-        };
-        legacy::setPaperWindows({note("stopTimeBar"), note("showAfterHandInDialog"), note("showCandidateLogin")});
+        legacy::setCandidateLogin([this] {
+            calls << QStringLiteral("login after ") + forms::lifeLog().filter(QStringLiteral("unload ")).join(QLatin1Char(','));
+        });
     }
-    ~PaperWindowCalls() { legacy::resetPaperWindows(); }
+    ~LoginCalls() { legacy::setCandidateLogin({}); }
 };
 
 // The open button's caption on question q, by the first bound q lies under.
@@ -397,28 +395,31 @@ private slots:
 
     // --- Hand-in and exit --------------------------------------------------------
 
-    // Any caption but "退出" asks; OK stops the time bar (never loads it)
-    // and shows the after-hand-in dialog, Cancel does nothing. Ninety
-    // minutes later no notice has come.
+    // Any caption but "退出" asks; OK stops the time bar (unloads it, never
+    // loads it) and shows the after-hand-in dialog, and ninety minutes later
+    // no notice has come; Cancel changes nothing.
     void handIn_data()
     {
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("barLoaded");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("交卷, OK") << QStringLiteral("交卷") << true;
-        QTest::newRow("交卷, Cancel") << QStringLiteral("交卷") << false;
-        QTest::newRow("empty, OK") << QString() << true;
-        QTest::newRow("退出 with a blank, Cancel") << QStringLiteral("退出 ") << false;
+        QTest::newRow("交卷, bar running, OK") << QStringLiteral("交卷") << true << true;
+        QTest::newRow("交卷, no bar, OK") << QStringLiteral("交卷") << false << true;
+        QTest::newRow("交卷, bar running, Cancel") << QStringLiteral("交卷") << true << false;
+        QTest::newRow("empty, OK") << QString() << false << true;
+        QTest::newRow("退出 with a blank, Cancel") << QStringLiteral("退出 ") << false << false;
     }
     void handIn()
     {
         QFETCH(QString, caption);
+        QFETCH(bool, barLoaded);
         QFETCH(bool, ok);
         TestEnv env;
         LegacyFixtureSets sets;
-        PaperWindowCalls paper;
+        if (barLoaded)
+            forms::get<Form20>().Hide();
         Form63& w = windowOn(3, 17);
         w.Label46->setText(caption);
-        const int loadedBefore = forms::loaded().size();
         env.messageBox.answerNext(ok ? platform::Answer::Ok : platform::Answer::Cancel);
         emit w.Label46->Click();
         settle();
@@ -428,18 +429,22 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("zavazuruv_信息提示"));
         QCOMPARE(box.buttons, platform::Buttons::OkCancel);
         QCOMPARE(box.icon, platform::Icon::Question);
-        QCOMPARE(paper.calls, (ok ? QStringList{"stopTimeBar after ", "showAfterHandInDialog after "} : QStringList{}));
+        QCOMPARE(forms::isLoaded<Form20>(), barLoaded && !ok);
+        QCOMPARE(forms::loadCount(typeid(Form20)), barLoaded ? 1 : 0);
+        QCOMPARE(shown("Form22"), ok);
         QVERIFY(w.isVisible());
         QCOMPARE(w.Label46->text(), caption);
-        QCOMPARE(forms::loaded().size(), loadedBefore);
+        QVERIFY(forms::isLoaded<Form16>() == false && forms::isLoaded<Form28>() == false);
+        if (!ok)
+            return;
         env.clock.advance(90 * 60 * 1000);
         settle();
         QCOMPARE(env.messageBox.shown.size(), 1);
         QVERIFY(!forms::isLoaded<Form17>());
     }
 
-    // "退出": the five windows go in order (the time bar last), then the
-    // mock mode caption decides what comes.
+    // "退出": the five windows go in order, the time bar last, then the mock
+    // mode caption decides what comes.
     void exit_data()
     {
         QTest::addColumn<QString>("mode");
@@ -456,10 +461,11 @@ private slots:
         QFETCH(bool, login);
         TestEnv env;
         LegacyFixtureSets sets;
-        PaperWindowCalls paper;
+        LoginCalls logins;
         forms::get<Form16>();
         forms::get<Form35>();
         forms::get<Form34>();
+        forms::get<Form20>().Hide();
         Form63& w = windowOn(2, 20);
         forms::get<Form10>().Hide();
         forms::get<Form10>().Label4->setText(mode);
@@ -467,15 +473,12 @@ private slots:
         emit w.Label46->Click();
         settle();
         QVERIFY2(env.messageBox.shown.isEmpty(), qPrintable(env.messages().join(QLatin1Char('|'))));
-        const QString unloads = QStringLiteral("unload Form16,unload Form34,unload Form35,unload Form63");
-        QStringList expected{QStringLiteral("stopTimeBar after ") + unloads};
-        if (login)
-            expected << QStringLiteral("showCandidateLogin after ") + unloads;
-        QCOMPARE(paper.calls, expected);
-        for (auto loaded : {forms::isLoaded<Form16>(), forms::isLoaded<Form34>(), forms::isLoaded<Form35>(),
-                            forms::isLoaded<Form63>()})
-            QVERIFY(!loaded);
+        const QString unloads =
+            QStringLiteral("unload Form16,unload Form34,unload Form35,unload Form63,unload Form20");
+        QCOMPARE(forms::lifeLog().filter(QStringLiteral("unload ")).join(QLatin1Char(',')), unloads);
+        QCOMPARE(logins.calls, login ? QStringList{QStringLiteral("login after ") + unloads} : QStringList{});
         QCOMPARE(forms::get<Form10>().isVisible(), chooser);
+        QCOMPARE(forms::loadCount(typeid(Form20)), 1);
     }
 
     // --- Return and the close box --------------------------------------------------
@@ -524,21 +527,26 @@ private slots:
 
     // --- Writes of other windows -------------------------------------------------------
 
-    // The review answer writes into the window only while it is loaded: a
-    // window not loaded stays so, with no folder reset and no row replaced.
+    // The after-hand-in dialog's "是" writes into the window only while it
+    // is loaded: a window not loaded stays so, with no folder of the older
+    // paper reset and no row of the paper under review replaced.
     void reviewWritesOnlyALoadedWindow()
     {
         TestEnv env;
         LegacyFixtureSets sets;
         markStore();
-        Form63::EnterReview();
+        forms::get<Form22>().Command1->click();
+        settle();
         QVERIFY(!forms::isLoaded<Form63>());
-        QVERIFY(env.fileSystem->log().isEmpty());
-        QCOMPARE(sheet().QuestionStem()[11].text(), marked(Module1::Column::QuestionStem, 11));
+        QVERIFY(env.fileSystem->log().filter(QStringLiteral("exam\\1501001")).isEmpty());
+        QVERIFY(!env.fileSystem->folderExists(QStringLiteral("c:\\exam\\1501001\\grewq")));
+        for (int row = 11; row <= 29; ++row)
+            QCOMPARE(sheet().QuestionStem()[row].text(), marked(Module1::Column::QuestionStem, row));
 
         Form63& w = forms::get<Form63>();
         w.Command2->setVisible(false);
-        Form63::EnterReview();
+        forms::get<Form22>().Command1->click();
+        settle();
         QCOMPARE(w.Label46->text(), QStringLiteral("退出"));
         QVERIFY(w.Command2->isVisibleTo(&w));
         QVERIFY(!w.isVisible());
