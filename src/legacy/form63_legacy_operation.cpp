@@ -3,6 +3,7 @@
 #include "common/store.h"
 #include "legacy/data/legacy_bank.h"
 #include "legacy/folder_reset.h"
+#include "legacy/open_button.h"
 #include "legacy/candidate_login.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
@@ -107,6 +108,7 @@ Form63::Form63()
 
     on(Command1, &Form63::Command1_Click);
     on(Command2, &Form63::Command2_Click);
+    on(Command3, &Form63::Command3_Click);
     on(Label46, &Form63::Label46_Click);
     on(Label47, &Form63::Label47_Click);
 }
@@ -197,6 +199,14 @@ void Form63::Command2_Click()
     if (ownQuestion(q))
         forms::get<Form9>().Text1->setText(QStringLiteral("\r\n") + sheet().AnalysisText()[q].text());
     forms::get<Form9>().Show();
+}
+
+// --- Open button -----------------------------------------------------------------
+
+void Form63::Command3_Click()
+{
+    // It decides by the question and the set key, not by its caption.
+    legacy::pressOpenButton(platform::services(), sheet().currentQuestion.number(), shell::selectedSetKey);
 }
 
 // --- Hand-in and exit ------------------------------------------------------------

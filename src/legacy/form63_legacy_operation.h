@@ -25,7 +25,7 @@ public:
     Label* Label47;                 // 返回
     Label* Label46;                 // 交卷, or 退出 under review (HandInCaption)
     TextBox* Text1;                 // task text of the question on screen
-    Button* Command3;               // open button: the question's material
+    Button* Command3;               // open button: the material of the question in hand
     Button* Command2;               // 试题评析
 
     // The confirmation of a hand-in.
@@ -40,6 +40,7 @@ protected:
 private:
     void Command1_Click(int index);
     void Command2_Click();
+    void Command3_Click();
     void Label46_Click();
     void Label47_Click();
     // Number, task text and open-button caption of CurrentQuestion.

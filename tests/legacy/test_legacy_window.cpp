@@ -393,6 +393,19 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // The open button acts on the question in hand, whatever its caption says.
+    void openButtonActsOnTheQuestion()
+    {
+        TestEnv env;
+        LegacyFixtureSets sets;
+        Form63& w = windowOn(2, 12);
+        w.Command3->setText(QStringLiteral("打开[Word]应用程序"));
+        w.Command3->click();
+        QCOMPARE(env.programs.starts.size(), 1);
+        QCOMPARE(env.programs.starts.first().path, QStringLiteral("c:\\windows\\explorer.exe"));
+        QCOMPARE(env.programs.starts.first().arguments, QStringList{kFolder});
+    }
+
     // --- Hand-in and exit --------------------------------------------------------
 
     // Any caption but "退出" asks; OK stops the time bar (unloads it, never
