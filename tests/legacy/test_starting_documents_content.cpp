@@ -3,6 +3,7 @@
 // presentation blocks of sets 1 to 15. Names of firms, papers and products
 // appear here only as the kind of name the invented-name table gives them,
 // written {kind} (or {kind#2} for the second of a kind).
+#include "common/item_bank.h"
 #include "common/set_keys.h"
 #include "legacy/data/invented_names.h"
 #include "legacy/data/starting_documents.h"
@@ -384,6 +385,13 @@ private slots:
         QVERIFY(s);
         const QStringList body = s->wordFor(question)->texts.mid(1);
         QVERIFY2(body.join(QString()).count(word) >= 2, qPrintable(word));
+        // The question that works on the text asks for the word's replacement
+        // (set 10's copy of the text carries it with no task on it).
+        if (set == 10)
+            return;
+        const bank::ItemSet* questions = bank::setInFolder(QStringLiteral("legacy"), sets::key(set));
+        QVERIFY(questions);
+        QVERIFY2(questions->item(question)->stemText().contains(word), qPrintable(word));
     }
 
     // --- Workbooks -------------------------------------------------------------
