@@ -1,13 +1,16 @@
 // Measures, in one run, the hand-over from the set chooser's "确定" to the
-// operation exam window painted on screen -- bank load, candidate-folder
-// set-up and folder reset of the set included, on the real file system under
-// a temporary root, message boxes faked -- against showing an empty window of
-// the exam window's size. The two alternate round by round; reported as
-// medians and their ratio, the first (cold) hand-over apart.
+// operation exam window painted on screen -- bank load included, the
+// candidate-folder set-up and folder reset of the set going on beside it on
+// the real file system under a temporary root, message boxes faked -- against
+// showing an empty window of the exam window's size. The two alternate round
+// by round; reported as medians and their ratio, the first (cold) hand-over
+// apart. How long "确定" takes until the set's folders are ready, which the
+// paint does not wait for, is measured in rounds of its own.
 //
 //   bench_exam_start [rounds] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "mockexam/bank_load.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -32,7 +35,24 @@ double examStartMs()
     Form10& chooser = forms::get<Form10>();
     const double ms = bench::msUntilPainted([&chooser] { chooser.Command2->click(); },
                                             [] { return &forms::get<Form65>(); });
+    // The folder work the paint did not wait for, not charged to the next round.
+    mockexam::finishFolderWork();
     forms::get<Form65>().Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
+    settle();
+    return ms;
+}
+
+// The same hand-over until the set's folders are ready and their trouble
+// would be told; returns with Form10 shown again.
+double foldersReadyMs()
+{
+    QElapsedTimer t;
+    t.start();
+    forms::get<Form10>().Command2->click();
+    mockexam::finishFolderWork();
+    const double ms = t.nsecsElapsed() / 1e6;
+    settle();
+    forms::get<Form65>().Command6->click();
     settle();
     return ms;
 }
@@ -63,6 +83,10 @@ int main(int argc, char** argv)
         emptyMs.push_back(emptyWindowMs());
         examMs.push_back(examStartMs());
     }
+    std::vector<double> readyMs;
+    for (int i = 0; i < rounds; ++i)
+        readyMs.push_back(foldersReadyMs());
+    const int starts = 2 * rounds + 1;
     const int created = fileSystem.log().filter(QStringLiteral("create c:\\wexam\\15010001\\")).size();
     if (!messageBox.shown.isEmpty() || created == 0) {
         std::fprintf(stderr, "the exam did not start cleanly (%lld messages, %d folders created)\n",
@@ -70,12 +94,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const double e = median(emptyMs), x = median(examMs);
-    std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / (rounds + 1));
+    std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
     std::printf("first start: empty window %.2f ms, exam window %.2f ms, ratio %.2f\n", coldEmpty, coldExam,
                 coldExam / coldEmpty);
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
                 "ratio %.2f (target <= 2)\n",
                 rounds, e, x, x / e);
+    std::printf("\"确定\" to the set's folders ready (median of %d): %.2f ms\n", rounds, median(readyMs));
     forms::resetForTests();
     return 0;
 }

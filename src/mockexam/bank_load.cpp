@@ -5,8 +5,10 @@
 #include "mockexam/exam_constants.h"
 #include "platform/services.h"
 #include "shell/set_key.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <atomic>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -165,17 +167,34 @@ namespace {
 
 // The folder work handed to a worker thread while a FolderWorkInBackground
 // lives: one chain, so that the loads' work keeps its order, and the reports
-// to make on the main thread when it is done.
+// to make on the main thread when it is done. The counts say when every piece
+// handed over has done its work.
 struct Background {
     int depth = 0;
     std::shared_future<void> chain;
     QList<std::function<void()>> reports;
+    int started = 0;
+    std::atomic<int> done{0};
 };
 
 Background& background()
 {
     static Background b;
     return b;
+}
+
+// Finishes the work once nothing holds it back and every piece is done.
+void finishWhenDone()
+{
+    const Background& b = background();
+    if (b.depth == 0 && b.done.load() == b.started)
+        finishFolderWork();
+}
+
+void postFinishWhenDone()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &finishWhenDone, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -188,8 +207,21 @@ FolderWorkInBackground::FolderWorkInBackground()
 FolderWorkInBackground::~FolderWorkInBackground()
 {
     Background& b = background();
-    if (--b.depth > 0)
+    if (--b.depth > 0 || !b.chain.valid())
         return;
+    // Not waited for here, so that the windows shown meanwhile can paint
+    // first. Until it is finished, the first use of a desktop service
+    // finishes it, so nothing reaches the folders, and no message comes,
+    // before the work is done and its trouble reported.
+    platform::finishBeforeNextUse(finishFolderWork);
+    if (b.done.load() == b.started)
+        postFinishWhenDone();   // done already; else the last piece posts it
+}
+
+void finishFolderWork()
+{
+    platform::finishBeforeNextUse({});
+    Background& b = background();
     if (b.chain.valid())
         b.chain.wait();
     b.chain = {};
@@ -235,16 +267,20 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
 
     Background& b = background();
     if (b.depth == 0) {
+        finishFolderWork();   // an earlier exam's, before this touches the folders
         const QList<FolderTrouble> trouble = work();
         rows();
         report(trouble);
         return chosen != 0;
     }
     auto trouble = std::make_shared<QList<FolderTrouble>>();
+    ++b.started;
     b.chain = std::async(std::launch::async, [previous = b.chain, work, trouble] {
                   if (previous.valid())
                       previous.wait();
                   *trouble = work();
+                  ++background().done;
+                  postFinishWhenDone();
               }).share();
     b.reports << [report, trouble] { report(*trouble); };
     rows();

@@ -23,8 +23,10 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows = {});
 
 // While one lives, the bank windows' folder work (the candidate folder and
 // the set's reset) runs on a worker thread, one load's after the other's, and
-// their loads return at once with the rows written; its end waits for that
-// work and then reports its trouble as the loads would have. "确定" holds one
+// their loads return at once with the rows written. Its end does not wait:
+// the work goes on while the windows shown meanwhile are painted, and is
+// finished (see finishFolderWork) as soon as it is done, or earlier when the
+// program next uses a desktop service, whichever comes first. "确定" holds one
 // while it fills and shows the exam window, which needs no folder.
 class FolderWorkInBackground {
 public:
@@ -33,6 +35,13 @@ public:
     FolderWorkInBackground(const FolderWorkInBackground&) = delete;
     FolderWorkInBackground& operator=(const FolderWorkInBackground&) = delete;
 };
+
+// Waits for the folder work left running and reports its trouble as the
+// loads would have, once; returns at once when none is left. Whatever looks
+// at the candidate folder or the messages right after "确定" (a test, a tool)
+// calls it first; the program's own uses go through the desktop services,
+// which call it.
+void finishFolderWork();
 
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {

@@ -144,8 +144,9 @@ void Form10::startOperationExam(bool clockRuns)
     // Loading a bank window prepares the candidate folder and, for its own
     // sets, resets the set's folders and fills rows 37 to 44. Both are loaded
     // afresh for every exam, because both ends of an exam unload them. Their
-    // folders are prepared on a worker thread while the exam window is filled
-    // and shown; all is done, trouble reported, before this returns.
+    // folders are prepared on a worker thread while the exam window is filled,
+    // shown and painted; the work is finished, trouble reported, before the
+    // program next reaches the folders or shows a message.
     mockexam::FolderWorkInBackground folders;
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();

@@ -4,12 +4,55 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <atomic>
+#include <thread>
 
 namespace platform {
+
+namespace {
+
+// What finishes the work left running, and the thread that must run it.
+struct PendingWork {
+    std::atomic<bool> waiting{false};
+    std::thread::id thread;
+    std::function<void()> finish;
+};
+
+PendingWork& pendingWork()
+{
+    static PendingWork p;
+    return p;
+}
+
+} // namespace
+
+void finishBeforeNextUse(std::function<void()> finish)
+{
+    PendingWork& p = pendingWork();
+    p.waiting.store(false, std::memory_order_relaxed);
+    p.thread = std::this_thread::get_id();
+    p.finish = std::move(finish);
+    if (p.finish)
+        p.waiting.store(true, std::memory_order_release);
+}
+
+void finishPendingWork()
+{
+    PendingWork& p = pendingWork();
+    // Only the thread that left the work finishes it: the work's own thread
+    // would wait for itself.
+    if (!p.waiting.load(std::memory_order_acquire) || std::this_thread::get_id() != p.thread)
+        return;
+    p.waiting.store(false, std::memory_order_relaxed);
+    // Taken before it runs: what it does may use the services again.
+    const std::function<void()> finish = std::exchange(p.finish, {});
+    finish();
+}
 
 Services& services()
 {
     static Services s;
+    finishPendingWork();
     return s;
 }
 

@@ -178,7 +178,17 @@ struct Services {
 };
 
 // The services in use: the real ones unless a test installed others.
+// Work left running by finishBeforeNextUse is finished first.
 Services& services();
+// Work begun on another thread that the services' users must not overtake
+// (the reset of the candidate folder, say) leaves here what finishes it: a
+// wait for that work and what is left to do on this thread, such as reporting
+// its trouble. The next use of the services on this thread runs it first, so
+// nothing reads the file system, starts a program or shows a message before
+// that work is done and its trouble told. The work's owner runs it itself
+// once the work is done (finishPendingWork); it runs once.
+void finishBeforeNextUse(std::function<void()> finish);
+void finishPendingWork();
 // Installs the real services (owned by the platform layer) with the file
 // system rooted in the per-user application data folder.
 void installRealServices();

@@ -11,6 +11,7 @@
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
 #include "legacy/form63_legacy_operation.h"
+#include "mockexam/bank_load.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -106,6 +107,7 @@ Form65& openExam(const QString& key, bool examMode)
     else
         chooser.Combo1->setEditText(key);       // typed
     chooser.Command2->click();                 // 确定
+    mockexam::finishFolderWork();
     return forms::get<Form65>();
 }
 

@@ -21,7 +21,9 @@ namespace openers {
 
 // The main menu's "模拟考试", the mode window (exam mode when asked),
 // "进入模拟考试系统", the set picked in the set chooser (typed when it is not
-// one of the listed keys), "确定".
+// one of the listed keys), "确定"; returns once the folder work that "确定"
+// leaves running is finished, so that what follows sees the set's folders and
+// any message about them.
 Form65& openExam(const QString& key, bool examMode = false);
 
 // The paperless paper of set n: the mode chosen on the mode window, its

@@ -6,6 +6,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
+#include <chrono>
+#include <semaphore>
+#include <utility>
 
 using Module1::sheet;
 
@@ -29,6 +32,16 @@ QStringList resetLog(TestEnv& env)
             out << line;
     return out;
 }
+
+// Calls back when a folder is opened, to see what had been done by then.
+class RecordingExplorer final : public platform::ExplorerService {
+public:
+    explicit RecordingExplorer(std::function<void()> onRun) : onRun_(std::move(onRun)) {}
+    void run(const QString&) override { onRun_(); }
+
+private:
+    std::function<void()> onRun_;
+};
 
 void makeReadOnly(const QString& localPath)
 {
@@ -183,6 +196,7 @@ private slots:
         QVERIFY(chooser.isVisible());
         chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(second));
         click(chooser.Command2);
+        mockexam::finishFolderWork();
         QVERIFY(env.messages().isEmpty());
 
         const QStringList secondTops = topsOf(second);
@@ -199,6 +213,58 @@ private slots:
             QCOMPARE(tree, sharedTree);
         }
         QCOMPARE(forms::get<Form65>().Text1->text(), setStem(second, 37));
+    }
+
+    // The exam window does not wait for the set's folders: it is shown with
+    // its task while the reset is still going on. The first thing the program
+    // then asks of the desktop (a folder button here) comes only after the
+    // reset is done and its trouble told.
+    void examWindowGoesAheadOfTheFolders()
+    {
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        const QString base = kCandidate + QLatin1Char('\\');
+        click(openExam(QStringLiteral("第1套")).Command6);
+        settle();
+        makeFile(env, base + QStringLiteral("SSSQQQ\\作答.txt"));
+        QVERIFY(QDir(localPath(env, base + QStringLiteral("APPLE"))).removeRecursively());
+        makeFile(env, base + QStringLiteral("APPLE"));   // stands where a set folder goes
+
+        // The reset is held as it opens its first folder, until let go; not
+        // for ever, so that a "确定" that waited for it ends in a failure
+        // rather than a hang.
+        std::binary_semaphore reached{0}, goOn{0};
+        bool held = false;   // touched by the reset's thread only
+        env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
+                                          if (!std::exchange(held, true)) {
+                                              reached.release();
+                                              (void)goOn.try_acquire_for(std::chrono::seconds(20));
+                                          }
+                                      }});
+        // What had been done, and told, when the folder button reached the desktop.
+        QStringList logAtUse, messagesAtUse;
+        RecordingExplorer explorer([&] {
+            logAtUse = env.fileSystem->log();
+            messagesAtUse = env.messages();
+        });
+        platform::install(platform::Services{&env.messageBox, &env.shell, &explorer, env.fileSystem.get()});
+
+        click(forms::get<Form10>().Command2);
+        reached.acquire();
+        Form65& exam = forms::get<Form65>();
+        QVERIFY(exam.isVisible());
+        QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(QFileInfo(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))).isFile());
+
+        goOn.release();
+        click(exam.Command5);
+        QCOMPARE(messagesAtUse.size(), 1);
+        QVERIFY2(messagesAtUse[0].contains(base + QStringLiteral("APPLE（")), qPrintable(messagesAtUse[0]));
+        QVERIFY(logAtUse.contains(QStringLiteral("create ") + base + QStringLiteral("QSKML\\PPPMWQ\\TREEWQ")));
+        QVERIFY(!QFileInfo::exists(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))));
+        QCOMPARE(env.messages(), messagesAtUse);   // told once
+        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get()});
     }
 
     // Some tasks ask the candidate to make a folder read-only; the next load
@@ -491,6 +557,7 @@ private slots:
         forms::get<Form10>().Show();
         forms::get<Form10>().Combo1->setEditText(key);
         click(forms::get<Form10>().Command2);
+        mockexam::finishFolderWork();
 
         Form65& exam = forms::get<Form65>();
         QVERIFY(exam.isVisible());
