@@ -1024,7 +1024,7 @@ QImage noticePage()
 QImage enteringPage()
 {
     QImage img(1024, 738, QImage::Format_RGB32);
-    img.fill(QColor(0xf7, 0xf9, 0xfc));
+    img.fill(QColor(0xfa, 0xfc, 0xff));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // An hourglass over the words.

@@ -27,7 +27,7 @@ Form::Design startScreen(const QString& caption, const QString& picture, int hei
     return {.caption = caption,
             .width = 1024 * twips::kPerPixel,
             .height = heightPixels * twips::kPerPixel,
-            .back = 0xFCF8F4,
+            .back = 0xFFFCFA,
             .frameless = true,
             .maximized = true,
             .picture = QStringLiteral(":/assets/") + picture};
