@@ -21,6 +21,15 @@ QString drawRandomSetKey()
     return key;
 }
 
+void drawOnTick(Timer* timer)
+{
+    drawRandomSetKey();
+    timer->setEnabled(false);
+    Form10& chooser = forms::get<Form10>();
+    chooser.Show();
+    chooser.Hide();
+}
+
 Form::Design startScreen(const QString& caption, const QString& picture, int heightPixels)
 {
     // Beyond the picture, on a screen larger than it, the page's own pale blue.

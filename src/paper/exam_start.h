@@ -2,6 +2,8 @@
 #include "common/forms/form.h"
 #include <QString>
 
+class Timer;
+
 // What the screens leading into the timed paper share: the random draw of
 // the set and the look of a full-screen page of the examination room.
 namespace paper {
@@ -11,6 +13,11 @@ namespace paper {
 // set chooser's box, from where every bank and window reads the set. Returns
 // the key written.
 QString drawRandomSetKey();
+
+// The first steps of the draw's and the exam start's ticks: the set drawn,
+// the screen's timer switched off before anything loads (so that it ticks
+// once however long the rest takes), and the set chooser shown and hidden.
+void drawOnTick(Timer* timer);
 
 // A window without border that opens maximised over the whole screen with
 // the picture behind its controls, at its top-left corner: 1024 pixels wide

@@ -1,7 +1,6 @@
 #include "paper/form14_paper_draw.h"
 #include "common/forms/declare.h"
 #include "mockexam/exam_constants.h"
-#include "mockexam/form10_set_chooser.h"
 #include "paper/exam_start.h"
 #include "paper/form15_start_notice.h"
 
@@ -16,11 +15,7 @@ void Form14::Timer1_Timer()
 {
     // The set drawn here stands in the set chooser only until the exam
     // start draws again.
-    paper::drawRandomSetKey();
-    Timer1->setEnabled(false);
-    Form10& chooser = forms::get<Form10>();
-    chooser.Show();
-    chooser.Hide();
+    paper::drawOnTick(Timer1);
     forms::get<Form15>().Show();
     Unload();
 }

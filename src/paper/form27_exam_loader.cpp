@@ -2,7 +2,6 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/exam_constants.h"
-#include "mockexam/form10_set_chooser.h"
 #include "paper/exam_start.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -22,12 +21,8 @@ Form27::Form27()
 
 void Form27::Timer1_Timer()
 {
-    paper::drawRandomSetKey();
-    // Off before anything loads: however long the banks take, it ticks once.
-    Timer1->setEnabled(false);
-    Form10& chooser = forms::get<Form10>();
-    chooser.Show();
-    chooser.Hide();
+    // The set drawn here is the set of the exam.
+    paper::drawOnTick(Timer1);
     // Nothing of an earlier paper of the run comes along: its letters,
     // scores and tiles go, and so do its windows, the banks of its set and a
     // time bar that a time-up left counting among them.

@@ -36,11 +36,13 @@ void commit(QWidget* box, const QString& text)
     QCoreApplication::sendEvent(box, &event);
 }
 
-// The login filled in as the candidate types it: the number on the keyboard
-// (full-width digits come from the input method's full-width mode), the name
-// through the input method.
-void typeDetails(Form12& login, const QString& number, const QString& name)
+// The login on screen, filled in as the candidate types it: the number on
+// the keyboard (full-width digits come from the input method's full-width
+// mode), the name through the input method.
+Form12& openLogin(const QString& number, const QString& name)
 {
+    Form12& login = forms::get<Form12>();
+    login.Show();
     login.Text1->setFocus();
     bool ascii = true;
     for (QChar c : number)
@@ -51,6 +53,7 @@ void typeDetails(Form12& login, const QString& number, const QString& name)
         commit(login.Text1, number);
     login.Text2->setFocus();
     commit(login.Text2, name);
+    return login;
 }
 
 bool inLoginState(const Form12& login)
@@ -133,10 +136,8 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(bool, accepted);
         TestEnv env;
-        Form12& login = forms::get<Form12>();
-        login.Show();
+        Form12& login = openLogin(number, name);
         QVERIFY(inLoginState(login));
-        typeDetails(login, number, name);
         QCOMPARE(login.Text1->text(), number);
         QCOMPARE(login.Text2->text(), name);
         env.messageBox.answerNext(yes ? platform::Answer::Yes : platform::Answer::No);
@@ -178,9 +179,7 @@ private slots:
     void confirmLeadsToTheDraw()
     {
         TestEnv env;
-        Form12& login = forms::get<Form12>();
-        login.Show();
-        typeDetails(login, QStringLiteral("24680135792"), QStringLiteral("考生甲"));
+        Form12& login = openLogin(QStringLiteral("24680135792"), QStringLiteral("考生甲"));
         click(login.Command1);
         click(login.Command1);
         QVERIFY(forms::get<Form14>().isVisible());
@@ -202,9 +201,7 @@ private slots:
     void cancelLeavesToTheModeWindow()
     {
         TestEnv env;
-        Form12& login = forms::get<Form12>();
-        login.Show();
-        typeDetails(login, QStringLiteral("123"), QStringLiteral("某人"));
+        Form12& login = openLogin(QStringLiteral("123"), QStringLiteral("某人"));
         click(login.Command2);
         settle();
         QVERIFY(!forms::isLoaded<Form12>());
@@ -342,9 +339,7 @@ private slots:
     {
         TestEnv env;
         env.random.script({0.12, 0.7});   // 第3套 at the draw, 第15套 at the start
-        Form12& login = forms::get<Form12>();
-        login.Show();
-        typeDetails(login, QStringLiteral("24680135792"), QStringLiteral("考生甲"));
+        Form12& login = openLogin(QStringLiteral("24680135792"), QStringLiteral("考生甲"));
         click(login.Command1);
         click(login.Command1);
         QVERIFY(forms::get<Form14>().isVisible());
@@ -464,12 +459,7 @@ private slots:
         startFromNotice(env);
 
         QCOMPARE(forms::get<Form10>().Combo1->text(), QStringLiteral("第15套"));
-        for (int q = 1; q <= 44; ++q)
-            QVERIFY2(stored(q).isEmpty(), qPrintable(QString::number(q)));
-        QCOMPARE(score(s.singleChoiceScore), 0);
-        QCOMPARE(score(s.multipleChoiceScore), 0);
-        QCOMPARE(s.clozeScore, int16_t(0));
-        QVERIFY(!forms::isLoaded<Form71>());
+        verifyFreshPaper();
         QCOMPARE(forms::loadCount(typeid(Form71)), resultLoads);
         verifyRowsOf(QStringLiteral("第15套"));
         Form20& bar = forms::get<Form20>();
