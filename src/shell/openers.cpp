@@ -280,7 +280,7 @@ const QList<Entry>& all()
              openPaper(a.set, a.examMode).Hide();
              forms::get<Form71>().Show();
          }},
-        direct<Form12>(QStringLiteral("candidate login of the timed paperless paper (reached from no menu)")),
+        direct<Form12>(QStringLiteral("candidate login of the timed paperless paper, where the older paper's exit leads in exam mode")),
         direct<Form15>(QStringLiteral("start notice of the timed paperless paper: 开始考试 loads a drawn set")),
         direct<Form27>(QStringLiteral("exam loader: after 8 s a drawn set, the time bar and question 1")),
         direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),

@@ -5,6 +5,7 @@
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
 #include "common/set_keys.h"
+#include "legacy/candidate_login.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/exam_start.h"
 #include "paper/form12_candidate_login.h"
@@ -212,6 +213,23 @@ private slots:
         Form12& fresh = forms::get<Form12>();
         QVERIFY(fresh.Text1->text().isEmpty());
         QVERIFY(inLoginState(fresh));
+    }
+
+    // The older paper's exit in exam mode leads here: the login as it was
+    // left, loaded afresh when it is not loaded.
+    void legacyExitShowsTheLogin()
+    {
+        TestEnv env;
+        legacy::showCandidateLogin();
+        Form12& login = forms::get<Form12>();
+        QVERIFY(login.isVisible());
+        QVERIFY(inLoginState(login));
+        login.Text1->setText(QStringLiteral("24680135792"));
+        login.Hide();
+        legacy::showCandidateLogin();
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.Text1->text(), QStringLiteral("24680135792"));
+        QCOMPARE(forms::loadCount(typeid(Form12)), 1);
     }
 
     // The login page: its captions, the boxes at their places and in tab
