@@ -1,5 +1,6 @@
 // Draws the pictures of the main menu, the hand cursor of the link labels, the sample pictures
-// ("样张") of the Word exercises and the small pictures of the paperless paper's section windows.
+// ("样张") of the Word exercises, the small pictures of the paperless paper's section windows and
+// the full-screen pages that lead into the timed paper.
 // Run once (QT_QPA_PLATFORM=offscreen ./draw_assets <assets dir>); the PNGs are committed.
 #include <QApplication>
 #include <QFontMetricsF>
@@ -746,6 +747,312 @@ QImage paperWindowIcon()
 
 } // namespace
 
+// ----------------------------------------------------------------------------------------------
+// The four full-screen pages that lead into the timed paperless paper: the candidate login, the
+// paper being put together, the candidates' notice and the wait before the first question. The
+// windows lay their controls over them in twips (15 to a pixel) from the top-left corner, so what
+// the pages draw beside a control is placed here in those twips too.
+
+constexpr int tw(int twips) { return twips / 15; }
+
+const QColor kPageNavy(0x17, 0x3f, 0x78);
+const QColor kPageBlue(0x2a, 0x63, 0xa8);
+const QColor kPageInk(0x1c, 0x2e, 0x4a);
+const QColor kPageAccent(0xf0, 0xa0, 0x30);
+// The login window's panel colours (&HFFFFC0 for the subject label and the entry panel,
+// &HC0C000 for the sample candidate's panel), so that the labels sit on the panels seamlessly.
+const QColor kEntryPanel(0xc0, 0xff, 0xff);
+const QColor kSamplePanel(0x00, 0xc0, 0xc0);
+
+QImage pageCanvas(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient bg(0, 0, 0, h);
+    bg.setColorAt(0, QColor(0xe4, 0xef, 0xfa));
+    bg.setColorAt(1, QColor(0xfa, 0xfc, 0xff));
+    p.fillRect(img.rect(), bg);
+    return img;
+}
+
+// The band at the top: the course's title on the left and, on the right, what the page is.
+void pageHeader(QPainter& p, int w, int height, const QString& title, const QString& right)
+{
+    QLinearGradient band(0, 0, w, 0);
+    band.setColorAt(0, kPageNavy);
+    band.setColorAt(1, kPageBlue);
+    p.fillRect(QRect(0, 0, w, height), band);
+    p.fillRect(QRect(0, height, w, 4), kPageAccent);
+    p.setPen(Qt::white);
+    p.setFont(cjk(38, true));
+    p.drawText(QRect(40, 0, 600, height - 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(cjk(15));
+    p.setPen(QColor(0xd8, 0xe6, 0xf6));
+    p.drawText(QRect(42, height - 34, 600, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("自学考试上机实践考试 · 模拟考场    课程代码：00019"));
+    p.setPen(Qt::white);
+    p.setFont(cjk(24, true));
+    p.drawText(QRect(w - 360, 0, 320, height), Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
+void pageFooter(QPainter& p, int w, int h)
+{
+    p.fillRect(QRect(0, h - 8, w, 8), kPageNavy);
+}
+
+// Lines of text from top-left, one every lineHeight pixels.
+void drawLines(QPainter& p, int left, int top, int lineHeight, const QStringList& lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        p.drawText(QRect(left, top + i * lineHeight, 1000, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+}
+
+// What the login page and the page of the draw share: the header, the computer with its
+// keyboard, and the welcome beside it.
+void examRoomPage(QPainter& p, const QString& step, const QStringList& welcome)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    pageHeader(p, 1024, 96, QStringLiteral("计算机应用基础"), QStringLiteral("上机考试 · ") + step);
+    drawMonitor(p, QRectF(90, 150, 340, 232));
+    // The keyboard in front of the stand.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3c, 0x4a, 0x5c));
+    p.drawRoundedRect(QRectF(120, 456, 280, 66), 6, 6);
+    p.setBrush(QColor(0xe6, 0xec, 0xf2));
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 14; ++k)
+            p.drawRoundedRect(QRectF(130 + k * 19, 465 + row * 14, 15, 10), 2, 2);
+    p.drawRoundedRect(QRectF(206, 465 + 3 * 14, 108, 10), 2, 2);
+
+    p.setPen(kPageNavy);
+    p.setFont(cjk(30, true));
+    p.drawText(QRect(500, 160, 500, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("欢迎参加上机考试"));
+    p.fillRect(QRect(502, 212, 120, 4), kPageAccent);
+    p.setPen(kPageInk);
+    p.setFont(cjk(18));
+    drawLines(p, 502, 236, 38, welcome);
+}
+
+QImage loginPage()
+{
+    QImage img = pageCanvas(1024, 738);
+    QPainter p(&img);
+    examRoomPage(p, QStringLiteral("考生登录"),
+                 {QStringLiteral("1. 核对左下方的模拟准考证号和姓名；"),
+                     QStringLiteral("2. 在右侧输入准考证号和姓名，单击“登 录”；"),
+                     QStringLiteral("3. 核对考试科目后，单击“确 定”进入组卷。")});
+
+    // The sample candidate's panel behind Label5, Label1, Label2 and Label4 (720, 8880 ..).
+    const QRect sample(tw(720) - 12, tw(8880) - 12, tw(3015) + 24, tw(10335) - tw(8880) + 24);
+    p.setPen(QPen(QColor(0x00, 0x80, 0x80), 2));
+    p.setBrush(kSamplePanel);
+    p.drawRoundedRect(sample, 6, 6);
+
+    // The entry panel: Text1, Text2 and the subject row (Label6, Text3) at 8760, 9120 and 9480,
+    // the buttons at 9840 and the status line at 10440.
+    const int left = tw(6480) - 12, right = tw(7680 + 2295) + 14;
+    const QRect panel(left, tw(8760) - 40, right - left, tw(10440 + 255) - tw(8760) + 40 + 10);
+    p.setPen(QPen(kPageBlue, 2));
+    p.setBrush(kEntryPanel);
+    p.drawRoundedRect(panel, 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPageBlue);
+    p.drawRoundedRect(QRect(panel.left(), panel.top(), panel.width(), 28), 6, 6);
+    p.drawRect(QRect(panel.left(), panel.top() + 14, panel.width(), 14));
+    p.setPen(Qt::white);
+    p.setFont(cjk(16, true));
+    p.drawText(QRect(panel.left(), panel.top(), panel.width(), 28), Qt::AlignCenter, QStringLiteral("考 生 登 录"));
+    // A field name right-aligned before each box, and a rule under each row.
+    p.setFont(cjk(15, true));
+    const struct {
+        int top;
+        const char16_t* name;
+    } rows[] = {{8760, u"准考证号："}, {9120, u"姓　　名："}, {9480, nullptr}};
+    for (const auto& row : rows) {
+        const QRect line(tw(6480), tw(row.top), tw(7680) - tw(6480) - 4, tw(270));
+        if (row.name) {
+            p.setPen(kPageNavy);
+            p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf16(row.name));
+        }
+        p.setPen(QPen(QColor(0x7f, 0xb8, 0xd8), 1, Qt::DotLine));
+        const int y = tw(row.top + 270) + 3;
+        p.drawLine(tw(6480), y, tw(7680 + 2295), y);
+    }
+
+    // Hints to the right of the panel.
+    const QRect hints(panel.right() + 30, panel.top(), 1024 - panel.right() - 60, panel.height());
+    p.setPen(QPen(QColor(0xb8, 0xcc, 0xe0), 1));
+    p.setBrush(QColor(0xff, 0xff, 0xff, 200));
+    p.drawRoundedRect(hints, 6, 6);
+    p.setPen(kPageNavy);
+    p.setFont(cjk(16, true));
+    p.drawText(QRect(hints.left() + 16, hints.top() + 10, hints.width() - 32, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("温馨提示"));
+    p.setPen(kPageInk);
+    p.setFont(cjk(14));
+    drawLines(p, hints.left() + 16, hints.top() + 44, 30,
+              {QStringLiteral("· 准考证号为11位数字"), QStringLiteral("· 姓名请用中文输入"),
+               QStringLiteral("· 输入有误时可修改后重新登录"), QStringLiteral("· 登录后请核对考试科目")});
+    pageFooter(p, 1024, 738);
+    return img;
+}
+
+QImage drawingPage()
+{
+    QImage img = pageCanvas(1024, 738);
+    QPainter p(&img);
+    examRoomPage(p, QStringLiteral("组卷"), {QStringLiteral("考生身份已确认。"), QStringLiteral("系统正在为您抽取试卷，"),
+                     QStringLiteral("请勿操作键盘和鼠标。")});
+    const QRect box(212, 560, 600, 130);
+    p.setPen(QPen(kPageBlue, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, 8, 8);
+    p.setPen(kPageNavy);
+    p.setFont(cjk(34, true));
+    p.drawText(QRect(box.left(), box.top() + 14, box.width(), 56), Qt::AlignCenter,
+               QStringLiteral("正在组卷，请稍候……"));
+    // A progress bar, part filled.
+    const QRect bar(box.left() + 60, box.top() + 86, box.width() - 120, 18);
+    p.setPen(QPen(QColor(0x9a, 0xb4, 0xd0), 1));
+    p.setBrush(QColor(0xee, 0xf3, 0xf8));
+    p.drawRoundedRect(bar, 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPageBlue);
+    for (int k = 0; k < 11; ++k)
+        p.drawRoundedRect(QRect(bar.left() + 4 + k * 26, bar.top() + 3, 22, bar.height() - 6), 2, 2);
+    pageFooter(p, 1024, 738);
+    return img;
+}
+
+QImage noticePage()
+{
+    const int w = 1024, h = 743;
+    QImage img = pageCanvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    pageHeader(p, w, 84, QStringLiteral("考生须知"), QStringLiteral("计算机应用基础"));
+
+    // Subject, time and marks.
+    p.setFont(cjk(18, true));
+    const QStringList facts = {QStringLiteral("考试科目：计算机应用基础"), QStringLiteral("考试时间：90分钟"),
+                               QStringLiteral("试卷满分：100分")};
+    const int factWidths[] = {330, 250, 250};
+    int x = 72;
+    for (int i = 0; i < facts.size(); ++i) {
+        const QRect r(x, 104, factWidths[i], 40);
+        p.setPen(QPen(QColor(0xb8, 0xcc, 0xe0), 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(kPageNavy);
+        p.drawText(r, Qt::AlignCenter, facts[i]);
+        x += factWidths[i] + 20;
+    }
+
+    // The sections of the paper: kind, questions, marks a question; 30 questions, 100 marks.
+    const struct {
+        const char16_t* kind;
+        int count;
+        int each;
+    } sections[] = {{u"单项选择题", 10, 2}, {u"Windows操作题", 5, 3}, {u"Word操作题", 4, 4},
+                    {u"Excel操作题", 5, 3}, {u"PowerPoint操作题", 3, 4}, {u"IE操作题", 1, 5},
+                    {u"Outlook操作题", 1, 5}, {u"中文录入题", 1, 12}};
+    const int columns[] = {72, 392, 552, 742, 952};
+    const QStringList head = {QStringLiteral("题型"), QStringLiteral("题量"), QStringLiteral("每题分值"),
+                              QStringLiteral("分值")};
+    const int top = 162, rowH = 30;
+    const int rowCount = int(std::size(sections)) + 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPageBlue);
+    p.drawRect(QRect(columns[0], top, columns[4] - columns[0], rowH));
+    for (int r = 1; r < rowCount; ++r) {
+        p.setBrush(r % 2 ? QColor(0xff, 0xff, 0xff) : QColor(0xee, 0xf4, 0xfb));
+        p.drawRect(QRect(columns[0], top + r * rowH, columns[4] - columns[0], rowH));
+    }
+    auto cell = [&](int col, int row, const QString& text) {
+        const QRect r(columns[col] + 14, top + row * rowH, columns[col + 1] - columns[col] - 28, rowH);
+        p.drawText(r, (col == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+    };
+    p.setFont(cjk(16, true));
+    p.setPen(Qt::white);
+    for (int c = 0; c < 4; ++c)
+        cell(c, 0, head[c]);
+    p.setFont(cjk(16));
+    p.setPen(kPageInk);
+    int questions = 0, marks = 0;
+    for (int i = 0; i < int(std::size(sections)); ++i) {
+        const auto& s = sections[i];
+        cell(0, i + 1, QString::fromUtf16(s.kind));
+        cell(1, i + 1, QString::number(s.count));
+        cell(2, i + 1, QStringLiteral("%1分").arg(s.each));
+        cell(3, i + 1, QStringLiteral("%1分").arg(s.count * s.each));
+        questions += s.count;
+        marks += s.count * s.each;
+    }
+    Q_ASSERT(questions == 30 && marks == 100);
+    p.setFont(cjk(16, true));
+    cell(0, rowCount - 1, QStringLiteral("合计"));
+    cell(1, rowCount - 1, QString::number(questions));
+    cell(2, rowCount - 1, QStringLiteral("—"));
+    cell(3, rowCount - 1, QStringLiteral("%1分").arg(marks));
+    p.setPen(QPen(QColor(0x9a, 0xb4, 0xd0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(columns[0], top, columns[4] - columns[0], rowCount * rowH));
+    for (int c = 1; c < 4; ++c)
+        p.drawLine(columns[c], top, columns[c], top + rowCount * rowH);
+
+    // Three rules.
+    const int rulesTop = top + rowCount * rowH + 22;
+    p.setPen(kPageNavy);
+    p.setFont(cjk(18, true));
+    p.drawText(QRect(72, rulesTop, 400, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("注意事项："));
+    p.setPen(kPageInk);
+    p.setFont(cjk(16));
+    drawLines(p, 72, rulesTop + 34, 30,
+              {QStringLiteral("1. 考生的全部操作结果必须保存在考生文件夹中，保存在其他位置的文件不得分。"),
+               QStringLiteral("2. 操作题答错后可使用“重做”功能，该题的素材恢复为初始状态后重新作答。"),
+               QStringLiteral("3. 遵守考场纪律，保持安静，不得交头接耳，不得擅自关机、重启或离开座位。")});
+
+    // The start button stands at 12480, 10200; the invitation points to it.
+    p.setPen(kPageNavy);
+    p.setFont(cjk(17, true));
+    p.drawText(QRect(300, tw(10200), tw(12480) - 300 - 16, tw(495)), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("阅读完毕后，请单击“开始考试” →"));
+    pageFooter(p, w, h);
+    return img;
+}
+
+QImage enteringPage()
+{
+    QImage img(1024, 738, QImage::Format_RGB32);
+    img.fill(QColor(0xfa, 0xfc, 0xff));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // An hourglass over the words.
+    const QPointF c(512, 300);
+    p.setPen(QPen(kPageNavy, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(c.x() - 34, c.y() - 52), QPointF(c.x() + 34, c.y() - 52));
+    p.drawLine(QPointF(c.x() - 34, c.y() + 52), QPointF(c.x() + 34, c.y() + 52));
+    QPainterPath glass;
+    glass.moveTo(c.x() - 26, c.y() - 48);
+    glass.lineTo(c.x() + 26, c.y() - 48);
+    glass.cubicTo(c.x() + 26, c.y() - 16, c.x() + 5, c.y() - 8, c.x() + 5, c.y());
+    glass.cubicTo(c.x() + 5, c.y() + 8, c.x() + 26, c.y() + 16, c.x() + 26, c.y() + 48);
+    glass.lineTo(c.x() - 26, c.y() + 48);
+    glass.cubicTo(c.x() - 26, c.y() + 16, c.x() - 5, c.y() + 8, c.x() - 5, c.y());
+    glass.cubicTo(c.x() - 5, c.y() - 8, c.x() - 26, c.y() - 16, c.x() - 26, c.y() - 48);
+    p.setPen(QPen(kPageBlue, 3));
+    p.setBrush(QColor(0xe4, 0xef, 0xfa));
+    p.drawPath(glass);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPageAccent);
+    p.drawPolygon(QPolygonF({QPointF(c.x() - 16, c.y() - 30), QPointF(c.x() + 16, c.y() - 30), QPointF(c.x(), c.y() - 6)}));
+    p.drawPolygon(QPolygonF({QPointF(c.x() - 20, c.y() + 44), QPointF(c.x() + 20, c.y() + 44), QPointF(c.x(), c.y() + 26)}));
+    p.setPen(kPageNavy);
+    p.setFont(cjk(40, true));
+    p.drawText(QRect(0, 380, 1024, 64), Qt::AlignCenter, QStringLiteral("进入答题，请等待。"));
+    return img;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -778,5 +1085,10 @@ int main(int argc, char** argv)
     };
     for (const auto& picture : paper)
         ok = picture.image.save(dir + QStringLiteral("/") + QString::fromLatin1(picture.file)) && ok;
+    // The pages that lead into the timed paper, full screen behind their windows' controls.
+    ok = loginPage().save(dir + QStringLiteral("/start_login.png")) && ok;
+    ok = drawingPage().save(dir + QStringLiteral("/start_drawing.png")) && ok;
+    ok = noticePage().save(dir + QStringLiteral("/start_notice.png")) && ok;
+    ok = enteringPage().save(dir + QStringLiteral("/start_entering.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,12 +1,15 @@
 #include "legacy/candidate_login.h"
+#include "paper/form12_candidate_login.h"
 
 namespace legacy {
 
 namespace {
 
-// The program's own: the login window is not part of this edition's paper
-// yet, so there is nothing to show.
-void programLogin() {}
+// The program's own: the timed paper's login, loaded afresh or as it was left.
+void programLogin()
+{
+    forms::get<Form12>().Show();
+}
 
 std::function<void()>& current()
 {

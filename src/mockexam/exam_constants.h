@@ -11,6 +11,8 @@ constexpr unsigned UnansweredQuestionColor = 0x8000000F;   // the button face
 // The exam clock: a minute timer and, apart from it, a second timer.
 constexpr int MinuteTick = 63000;
 constexpr int SecondTick = 1000;
+// The wait of the paper-draw and exam-start screens of the timed paper.
+constexpr int StartDelay = 8000;
 
 // Where the candidate works on the Windows task; created when missing and
 // made the current directory before every exam.

@@ -8,10 +8,7 @@
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/exam_constants.h"
-#include "banks/form72_written_bank_1_12.h"
-#include "banks/form73_written_bank_13_20.h"
-#include "banks/form74_operation_bank_1_12.h"
-#include "banks/form75_operation_bank_13_20.h"
+#include "paper/exam_start.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
 #include "paper/paper_hand_in.h"
@@ -115,14 +112,7 @@ void Form10::StartPaperlessPaper()
 {
     paper::beginPaper();
     // Each bank's load fills its rows for the set in the box.
-    const auto showAndHide = [](Form& bank) {
-        bank.Show();
-        bank.Hide();
-    };
-    showAndHide(forms::get<Form72>());
-    showAndHide(forms::get<Form73>());
-    showAndHide(forms::get<Form74>());
-    showAndHide(forms::get<Form75>());
+    paper::loadPaperBanks();
     // Training has no clock: the bar is loaded, stopped and kept out of sight.
     Form20& bar = forms::get<Form20>();
     bar.Timer1->setEnabled(false);

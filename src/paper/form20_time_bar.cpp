@@ -2,6 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/exam_constants.h"
+#include "paper/form15_start_notice.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
@@ -80,6 +81,8 @@ void Form20::Timer1_Timer()
         // choice section closes all the same.
         forms::get<Form16>().Hide();
         forms::unload<Form16>();
+        // Back to the start notice, from where a fresh paper begins.
+        forms::get<Form15>().Show();
     }
 }
 

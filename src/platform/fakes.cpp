@@ -26,4 +26,20 @@ Answer FakeMessageBox::show(const MessageRequest& request)
     return answer;
 }
 
+void ScriptedRandom::script(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        Q_ASSERT(v >= 0 && v < 1);
+        values_ << v;
+    }
+}
+
+double ScriptedRandom::next()
+{
+    ++draws;
+    if (!values_.isEmpty())
+        last_ = values_.takeFirst();
+    return last_;
+}
+
 } // namespace platform

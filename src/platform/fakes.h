@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/random.h"
 #include "platform/services.h"
 #include <QList>
 #include <QPointer>
@@ -50,6 +51,22 @@ class FakeExplorer final : public ExplorerService {
 public:
     void run(const QString& commandLine) override { commandLines << commandLine; }
     QStringList commandLines;
+};
+
+// Random numbers chosen by the test: each draw takes the next scripted
+// value; once they are used up the last one comes again (0 before any).
+class ScriptedRandom final : public RandomSource {
+public:
+    // Values in [0, 1), as the real source gives them.
+    void script(std::initializer_list<double> values);
+    void seedFromClock() override { ++seedings; }
+    double next() override;
+    int seedings = 0;
+    int draws = 0;
+
+private:
+    QList<double> values_;
+    double last_ = 0;
 };
 
 } // namespace platform

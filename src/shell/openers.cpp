@@ -15,6 +15,9 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
+#include "paper/exam_start.h"
+#include "paper/form12_candidate_login.h"
+#include "paper/form15_start_notice.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -23,6 +26,7 @@
 #include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"
 #include "paper/form24_hand_in_processing.h"
+#include "paper/form27_exam_loader.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_hand_in.h"
 #include "shell/form59_main_menu.h"
@@ -123,14 +127,7 @@ Form16& openPaper(int n, bool examMode)
         return forms::get<Form16>();
     }
     paper::beginPaper();
-    forms::get<Form72>().Show();
-    forms::get<Form72>().Hide();
-    forms::get<Form73>().Show();
-    forms::get<Form73>().Hide();
-    forms::get<Form74>().Show();
-    forms::get<Form74>().Hide();
-    forms::get<Form75>().Show();
-    forms::get<Form75>().Hide();
+    paper::loadPaperBanks();
     Form16& paper = forms::get<Form16>();
     paper.ShowSingleChoiceQuestion(1);
     paper.Show();
@@ -285,6 +282,9 @@ const QList<Entry>& all()
              openPaper(a.set, a.examMode).Hide();
              forms::get<Form71>().Show();
          }},
+        direct<Form12>(QStringLiteral("candidate login of the timed paperless paper, where the older paper's exit leads in exam mode")),
+        direct<Form15>(QStringLiteral("start notice of the timed paperless paper: 开始考试 loads a drawn set")),
+        direct<Form27>(QStringLiteral("exam loader: after 8 s a drawn set, the time bar and question 1")),
         direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),
         direct<Form24>(QStringLiteral("hand-in processing: the end password after five seconds")),
         direct<Form22>(QStringLiteral("after the hand-in: review the answers or leave")),

@@ -8,6 +8,7 @@
 #include "paper/form71_paper_results.h"
 #include "paper/paper_frame.h"
 #include "support/fixture.h"
+#include <QtTest>
 
 // Small stand-ins for a loaded paper: rows 1 to 35 with texts that tell
 // question and column apart, and keys chosen by the test.
@@ -96,4 +97,17 @@ inline QStringList unloadsSince(int mark)
         if (entry.startsWith(QLatin1String("unload ")))
             out << entry.mid(7);
     return out;
+}
+
+// What a fresh paper holds: no letters for questions 1 to 44, the three
+// section scores at 0, and no results window with the last paper's tiles.
+inline void verifyFreshPaper()
+{
+    for (int q = 1; q <= 44; ++q)
+        QVERIFY2(stored(q).isEmpty(), qPrintable(QString::number(q)));
+    const Module1::Store& s = Module1::sheet();
+    QCOMPARE(s.singleChoiceScore.number(), 0);
+    QCOMPARE(s.multipleChoiceScore.number(), 0);
+    QCOMPARE(s.clozeScore, int16_t(0));
+    QVERIFY(!forms::isLoaded<Form71>());
 }

@@ -306,12 +306,7 @@ private slots:
         chooser.StartPaperlessPaper();
         settle();
 
-        for (int q = 1; q <= 44; ++q)
-            QVERIFY2(stored(q).isEmpty(), qPrintable(QString::number(q)));
-        QCOMPARE(score(s.singleChoiceScore), 0);
-        QCOMPARE(score(s.multipleChoiceScore), 0);
-        QCOMPARE(s.clozeScore, int16_t(0));
-        QVERIFY(!forms::isLoaded<Form71>());
+        verifyFreshPaper();
         // The bar is loaded, hidden and still, its time in small type.
         Form20& bar = forms::get<Form20>();
         QVERIFY(bar.isHidden());

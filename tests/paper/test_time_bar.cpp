@@ -1,4 +1,5 @@
 #include "mockexam/exam_constants.h"
+#include "paper/form15_start_notice.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
@@ -87,7 +88,11 @@ private slots:
         forms::unload<Form17>();
 
         QString minutesWhileOpen;
-        env.messageBox.whileOpen = [&](const platform::MessageRequest&) { minutesWhileOpen = bar.Label3->text(); };
+        bool noticeWhileOpen = true;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            minutesWhileOpen = bar.Label3->text();
+            noticeWhileOpen = forms::isLoaded<Form15>();
+        };
         env.clock.advance(5607000 - 5355000 - 1);
         QVERIFY(env.messages().isEmpty());
         QVERIFY(single.isVisible());
@@ -98,8 +103,14 @@ private slots:
         QCOMPARE(box.buttons, platform::Buttons::Ok);
         QCOMPARE(box.icon, platform::Icon::None);
         QCOMPARE(minutesWhileOpen, QStringLiteral("0"));
+        QVERIFY(!noticeWhileOpen);
         settle();
+        // Once the message is closed: the single-choice window gone, and
+        // the start notice on screen, from where a fresh paper begins.
         QVERIFY(!forms::isLoaded<Form16>());
+        QVERIFY(forms::get<Form15>().isVisible());
+        const QStringList log = forms::lifeLog();
+        QVERIFY(log.indexOf(QStringLiteral("unload Form16")) < log.indexOf(QStringLiteral("load Form15")));
         QVERIFY(!bar.Timer1->isEnabled() && !bar.Timer2->isEnabled());
         // The bar and the other section windows stay as they were.
         QVERIFY(bar.isVisible());
@@ -116,7 +127,7 @@ private slots:
     }
 
     // The time-up closes the single-choice window also when it was never
-    // opened: loaded by the hide, then unloaded.
+    // opened: loaded by the hide, then unloaded; the notice shows all the same.
     void timeUpWithoutTheSingleChoiceWindow()
     {
         TestEnv env;
@@ -125,6 +136,7 @@ private slots:
         settle();
         QCOMPARE(forms::lifeLog().filter(QStringLiteral("Form16")), (QStringList{"load Form16", "unload Form16"}));
         QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
+        QVERIFY(forms::get<Form15>().isVisible());
     }
 
     // "看题" shows the window of CurrentQuestion and nothing else.

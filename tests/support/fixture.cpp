@@ -14,6 +14,7 @@ TestEnv::TestEnv()
     QDir().mkpath(tempRoot.path() + QStringLiteral("/drive_c"));
     platform::install(platform::Services{&messageBox, &shell, &explorer, fileSystem.get(), &programs, &automation});
     clocks::install(&clock);
+    platform::random::install(&random);
     Module1::resetForTests();
     forms::resetForTests();
     forms::setQuitHandler([this] { ++quitRequests; });
@@ -23,6 +24,7 @@ TestEnv::~TestEnv()
 {
     forms::resetForTests();
     clocks::install(nullptr);
+    platform::random::install(nullptr);
     platform::install(platform::Services{});
     Module1::resetForTests();
 }

@@ -10,7 +10,8 @@
 #include <memory>
 
 // One test's world: recording fakes for every desktop service, a file system
-// under a fresh temporary root, a manual clock, an empty store and no windows.
+// under a fresh temporary root, a manual clock, scripted random numbers, an
+// empty store and no windows.
 // Everything is put back when it goes out of scope.
 class TestEnv {
 public:
@@ -25,6 +26,7 @@ public:
     QTemporaryDir tempRoot;
     std::unique_ptr<platform::FileSystem> fileSystem;
     ManualClock clock;
+    platform::ScriptedRandom random;
     int quitRequests = 0;
 
     // Texts of the message boxes shown so far.

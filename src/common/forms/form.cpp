@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -70,10 +72,17 @@ void Form::Show()
 {
     if (unloading_)
         return;
-    if (isMinimized())
+    if (maximized_) {
+        // Placed on the screen first: without a window manager to maximise
+        // it (or with one that ignores frameless windows) it fills it all the same.
+        if (QScreen* s = screen())
+            setGeometry(windowFlags().testFlag(Qt::FramelessWindowHint) ? s->geometry() : s->availableGeometry());
+        showMaximized();
+    } else if (isMinimized()) {
         showNormal();
-    else
+    } else {
         show();
+    }
     raise();
     activateWindow();
 }
@@ -127,6 +136,30 @@ void Form::design(const Design& d)
         setTopmost(true);
     if (d.place)
         placeAtTwips(d.place->x(), d.place->y());
+    if (d.maximized)
+        setOpensMaximized(true);
+    if (!d.picture.isEmpty())
+        setPicture(d.picture);
+}
+
+void Form::setOpensMaximized(bool maximized)
+{
+    maximized_ = maximized;
+}
+
+void Form::setPicture(const QString& resource)
+{
+    picture_ = resource.isEmpty() ? QPixmap() : QPixmap(resource);
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+    QWidget::paintEvent(event);
 }
 
 void Form::setFrameless(bool frameless)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -45,6 +46,15 @@ public:
     // the system neither chooses nor centres: of the window's outer corner,
     // which for a frameless window is the client area's.
     void placeAtTwips(int left, int top);
+    // Every Show opens the window maximised; a frameless one covers the
+    // whole screen, as a full-screen page of an exam room does.
+    void setOpensMaximized(bool maximized);
+    bool opensMaximized() const { return maximized_; }
+    // A picture behind every control, at the client area's top-left corner
+    // and at its own size: the controls' places in twips line up with what
+    // it draws whatever the size of the screen. An empty resource removes it.
+    void setPicture(const QString& resource);
+    QPixmap picture() const { return picture_; }
 
     bool isUnloading() const { return unloading_; }
 
@@ -62,6 +72,8 @@ public:
         bool frameless = false;          // no border, no title bar
         bool topmost = false;            // kept above the other windows
         std::optional<QPoint> place;     // a fixed place on the screen, twips
+        bool maximized = false;          // opens maximised
+        QString picture;                 // the resource drawn behind the controls
     };
     void design(const Design& design);
 
@@ -93,10 +105,13 @@ protected:
     void on(const ControlArray<Control>& array, void (Window::*procedure)());
 
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool unloading_ = false;
+    bool maximized_ = false;
+    QPixmap picture_;
 };
 
 namespace forms {
