@@ -789,7 +789,7 @@ void pageHeader(QPainter& p, int w, int height, const QString& title, const QStr
     p.setFont(cjk(15));
     p.setPen(QColor(0xd8, 0xe6, 0xf6));
     p.drawText(QRect(42, height - 34, 600, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("自学考试上机实践考试 · 模拟考场    课程代码：00019"));
+               QStringLiteral("自学考试上机实践考试 · 模拟考场"));
     p.setPen(Qt::white);
     p.setFont(cjk(24, true));
     p.drawText(QRect(w - 360, 0, 320, height), Qt::AlignRight | Qt::AlignVCenter, right);
