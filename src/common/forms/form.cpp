@@ -303,6 +303,8 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
         form->show();
         form->hide();
         form->setAttribute(Qt::WA_DontShowOnScreen, false);
+        // Its native window too, so that showing it later only maps it.
+        form->winId();
         // Its timers run from its load, not from now.
         for (Timer* t : spare.form->findChildren<Timer*>()) {
             if (t->isEnabled()) {
