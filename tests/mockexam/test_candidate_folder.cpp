@@ -1,5 +1,6 @@
 #include "exam_road.h"
 #include "set_folders.h"
+#include "support/candidate_folder.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "mockexam/bank_load.h"
@@ -14,7 +15,7 @@ using Module1::sheet;
 
 namespace {
 
-const QString kCandidate = QStringLiteral("c:\\wexam\\15010001");
+const QString& kCandidate = kCandidateFolder;
 
 // Folders and files under the candidate folder (files marked with a leading '*').
 QStringList treeOf(TestEnv& env)
@@ -59,20 +60,7 @@ class CandidateFolderTest : public QObject {
 private slots:
     // The candidate folder is made to exist and made current in each case;
     // a key that names no set does nothing more.
-    void setUp_data()
-    {
-        QTest::addColumn<QStringList>("existing");
-        QTest::addColumn<QStringList>("operations");   // what both bank loads ask of the file system
-        QTest::newRow("nothing there") << QStringList{}
-                                       << QStringList{"chdir c:\\", "create c:\\wexam", "chdir c:\\wexam",
-                                                      "create c:\\wexam\\15010001", "chdir c:\\wexam\\15010001",
-                                                      "chdir c:\\wexam\\15010001"};
-        QTest::newRow("c:\\wexam only") << QStringList{"c:\\wexam"}
-                                        << QStringList{"chdir c:\\wexam", "create c:\\wexam\\15010001",
-                                                       "chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
-        QTest::newRow("both there") << QStringList{"c:\\wexam\\15010001"}
-                                    << QStringList{"chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
-    }
+    void setUp_data() { addCandidateFolderRows(); }
     void setUp()
     {
         QFETCH(QStringList, existing);
