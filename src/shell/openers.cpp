@@ -219,6 +219,19 @@ Form26& openShortAnswer(int chapter, int row)
     return openTheoryExercises<Form26>(chapter, row);
 }
 
+namespace {
+// The paper's section window F on question q, in place of the first section.
+template <class F>
+void openPaperSection(const Args& a, void (F::*showQuestion)(int), int q)
+{
+    Form16& single = openPaper(a.set, a.examMode);
+    F& section = forms::get<F>();
+    (section.*showQuestion)(q);
+    section.Show();
+    single.Hide();
+}
+} // namespace
+
 const QList<Entry>& all()
 {
     static const QList<Entry> entries = {
@@ -258,21 +271,9 @@ const QList<Entry>& all()
         {QStringLiteral("Form16"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 1"),
          [](const Args& a) { openPaper(a.set, a.examMode); }},
         {QStringLiteral("Form35"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 21"),
-         [](const Args& a) {
-             Form16& single = openPaper(a.set, a.examMode);
-             Form35& multiple = forms::get<Form35>();
-             multiple.ShowMultipleChoiceQuestion(21);
-             multiple.Show();
-             single.Hide();
-         }},
+         [](const Args& a) { openPaperSection(a, &Form35::ShowMultipleChoiceQuestion, 21); }},
         {QStringLiteral("Form68"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 31"),
-         [](const Args& a) {
-             Form16& single = openPaper(a.set, a.examMode);
-             Form68& cloze = forms::get<Form68>();
-             cloze.ShowClozeQuestion(31);
-             cloze.Show();
-             single.Hide();
-         }},
+         [](const Args& a) { openPaperSection(a, &Form68::ShowClozeQuestion, 31); }},
         {QStringLiteral("Form28"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 37"),
          [](const Args& a) { openOperationSection(a.set, a.examMode); }},
         {QStringLiteral("Form1"), QStringLiteral("compact panel of question 37, from the operation section's 小题板"),
