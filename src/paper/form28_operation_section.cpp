@@ -148,6 +148,13 @@ void Form28::showTask(int q)
     Label2->setText(QString::number(q));
 }
 
+void Form28::showProgramTask(int q)
+{
+    showTask(q);
+    Command3->setVisible(true);
+    Command3->setText(OpenApplicationCaption(q));
+}
+
 void Form28::showFrame(TaskPanel* shown)
 {
     for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
@@ -168,52 +175,40 @@ void Form28::Command17_Click(int index)
     paper::hideAnalysis();
     Command17(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
     Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
-    showTask(38 + index);
+    showProgramTask(38 + index);
     Command17(index)->setGraphicalBackColor(paper::CurrentQuestionColor);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[Word]应用程序"));
 }
 
 void Form28::Command18_Click(int)
 {
     paper::hideAnalysis();
-    showTask(40);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[Excel]应用程序"));
+    showProgramTask(40);
 }
 
 void Form28::Command19_Click(int)
 {
     paper::hideAnalysis();
-    showTask(41);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[PowerPoint]应用程序"));
+    showProgramTask(41);
 }
 
 void Form28::Command15_Click()
 {
     paper::hideAnalysis();
-    showTask(42);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[Access]应用程序"));
+    showProgramTask(42);
 }
 
 void Form28::Command20_Click(int)
 {
     paper::hideAnalysis();
     Command20(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
-    showTask(43);
+    showProgramTask(43);
     Command20(0)->setGraphicalBackColor(paper::CurrentQuestionColor);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[Ie]应用程序"));
 }
 
 void Form28::Command21_Click()
 {
     paper::hideAnalysis();
-    showTask(44);
-    Command3->setVisible(true);
-    Command3->setText(QStringLiteral("打开[Outlook]应用程序"));
+    showProgramTask(44);
 }
 
 // --- Steps, program, folder, mark ----------------------------------------------

@@ -95,6 +95,8 @@ protected:
 
 private:
     void showTask(int q);
+    // A task of a program: its number and stem, and the program button for it.
+    void showProgramTask(int q);
     void showFrame(TaskPanel* shown);
     // Only the frame of q shown and q's button current; false for a q that
     // is no operation question.

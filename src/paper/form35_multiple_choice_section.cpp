@@ -62,11 +62,8 @@ void Form35::ShowMultipleChoiceQuestion(int q)
     if (Button* button = cardButton(q))
         button->setGraphicalBackColor(paper::CurrentQuestionColor);
     Label75->setText(s.QuestionStem()[q].text());
-    Check1(0)->setText(s.OptionA()[q].text());
-    Check1(1)->setText(s.OptionB()[q].text());
-    Check1(2)->setText(s.OptionC()[q].text());
-    Check1(3)->setText(s.OptionD()[q].text());
-    Check1(4)->setText(s.OptionE()[q].text());
+    for (const auto& [i, box] : Check1.items())
+        box->setText(s.column(Module1::Column(int(Module1::Column::OptionA) + i))[q].text());
     Label2->setText(QString::number(q));
     restoreCombination(paper::storedLetters(q));
 }

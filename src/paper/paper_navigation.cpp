@@ -35,33 +35,33 @@ void copyCaption(Label* handIn, const CaptionSource& caption)
         handIn->setText(caption());
 }
 
+// Shows a section window with the caller's hand-in caption, brings q on
+// screen there and hides the window the move came from.
+template <class Window>
+void enterSection(Form& from, int q, const CaptionSource& caption, void (Window::*show)(int))
+{
+    Window& target = forms::get<Window>();
+    target.Show();
+    copyCaption(target.Label26, caption);
+    (target.*show)(q);
+    from.Hide();
+}
+
 } // namespace
 
 void enterSingleChoice(Form& from, int q, const CaptionSource& caption)
 {
-    Form16& target = forms::get<Form16>();
-    target.Show();
-    copyCaption(target.Label26, caption);
-    target.ShowSingleChoiceQuestion(q);
-    from.Hide();
+    enterSection(from, q, caption, &Form16::ShowSingleChoiceQuestion);
 }
 
 void enterMultipleChoice(Form& from, int q, const CaptionSource& caption)
 {
-    Form35& target = forms::get<Form35>();
-    target.Show();
-    copyCaption(target.Label26, caption);
-    target.ShowMultipleChoiceQuestion(q);
-    from.Hide();
+    enterSection(from, q, caption, &Form35::ShowMultipleChoiceQuestion);
 }
 
 void enterCloze(Form& from, int q, const CaptionSource& caption)
 {
-    Form68& target = forms::get<Form68>();
-    target.Show();
-    copyCaption(target.Label26, caption);
-    target.ShowClozeQuestion(q);
-    from.Hide();
+    enterSection(from, q, caption, &Form68::ShowClozeQuestion);
 }
 
 Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::ProgramButton program)

@@ -39,6 +39,14 @@ inline void selectMode(int mode)
     forms::get<Form21>().Option2(mode)->setValue(true);
 }
 
+// The "mode" column of a test run once in each mode.
+inline void modeRows()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("training") << 0;
+    QTest::newRow("exam") << 1;
+}
+
 inline unsigned colourOf(const QWidget* w)
 {
     return vb::backColor(w);

@@ -86,9 +86,7 @@ private slots:
     // another question; exam mode writes no verdict.
     void togglingCountsOnce_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("training") << 0;
-        QTest::newRow("exam") << 1;
+        modeRows();
     }
     void togglingCountsOnce()
     {
@@ -228,9 +226,7 @@ private slots:
     // combination judged once more, the verdict written in training mode only.
     void currentButtonAgain_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("training") << 0;
-        QTest::newRow("exam") << 1;
+        modeRows();
     }
     void currentButtonAgain()
     {

@@ -107,9 +107,7 @@ private slots:
     // choice; the analysis button, once offered, stays until the next display.
     void judgingSequence_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("training") << 0;
-        QTest::newRow("exam") << 1;
+        modeRows();
     }
     void judgingSequence()
     {
@@ -171,9 +169,7 @@ private slots:
     // set's banks loaded by showing and hiding them, question 1 on screen.
     void paperOpener_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("training") << 0;
-        QTest::newRow("exam") << 1;
+        modeRows();
     }
     void paperOpener()
     {
