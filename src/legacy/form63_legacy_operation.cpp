@@ -23,7 +23,6 @@ namespace {
 constexpr unsigned kWindowBack = 0xFFC0C0;
 constexpr unsigned kBarBack = 0xC0FFC0;
 constexpr unsigned kNavigationBack = 0xFFFF80;
-constexpr unsigned kYellow = 0xFFFF;
 
 // The caption of the open button for question q, by the first bound it lies
 // under; empty where the caption stays as it is.
@@ -55,7 +54,7 @@ void writeChoiceQuestion(Form16& section, int row)
 {
     Module1::Store& s = sheet();
     section.Label2->setText(QString::number(row));
-    section.Command9(row - 1)->setGraphicalBackColor(kYellow);
+    section.Command9(row - 1)->setGraphicalBackColor(vb::Yellow);
     section.Label66->setText(s.QuestionStem()[row].text());
     const Module1::SheetColumn* options[] = {&s.OptionA(), &s.OptionB(), &s.OptionC(), &s.OptionD()};
     for (int i = 0; i < 4; ++i)
@@ -163,7 +162,7 @@ void Form63::Command1_Click(int index)
         section.Show();
         s.currentQuestion = 44;
         section.Label46->setText(Label46->text());
-        section.Command15->setGraphicalBackColor(kYellow);
+        section.Command15->setGraphicalBackColor(vb::Yellow);
         section.Image3(2)->setEnabled(false);
         section.Image3(3)->setEnabled(false);
         Hide();

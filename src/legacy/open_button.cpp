@@ -1,9 +1,11 @@
 #include "legacy/open_button.h"
 #include "common/set_keys.h"
+#include "legacy/data/legacy_bank.h"
 #include "mockexam/bank_load.h"
 #include "mockexam/exam_constants.h"
 #include "paper/form28_operation_section.h"
 #include "platform/automation.h"
+#include "platform/slide_layouts.h"
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace legacy {
 
 using platform::AutomationFailure;
 using platform::AutoValue;
+namespace slides = platform::slides;
 
 QString slotText(const QStringList& texts)
 {
@@ -52,15 +55,8 @@ public:
     }
 
 private:
-    // The first of sets first..last whose key the box holds, reading the box
-    // before every comparison; 0 for none.
-    int matchSet(int first, int last)
-    {
-        for (int n = first; n <= last; ++n)
-            if (setKey_() == sets::key(n))
-                return n;
-        return 0;
-    }
+    // The first of sets first..last whose key the box holds; 0 for none.
+    int matchSet(int first, int last) { return legacy::matchSet(setKey_, first, last); }
 
     const StartingSet* startingSet(int n)
     {
@@ -176,15 +172,15 @@ private:
     {
         const int s = show.addSlide(index, slide.layout);
         show.setText(s, 1, slide.title);
-        if (slide.layout == 2 || slide.layout == 5)
+        if (slide.layout == slides::kLayoutText || slide.layout == slides::kLayoutTextAndChart)
             show.setText(s, 2, slide.bodyText());
-        if (slide.layout == 5) {
+        if (slide.layout == slides::kLayoutTextAndChart) {
             // The chart takes exactly the place of the placeholder it replaces.
             const QRectF r = show.measureAndDelete(s, 3);
             show.addOleObject(s, float(r.left()), float(r.top()), float(r.width()), float(r.height()),
                               QStringLiteral("MSGraph.Chart"), QString(), platform::msoFalse, QString(), 0, QString(),
                               platform::msoFalse);
-        } else if (slide.layout == 7) {
+        } else if (slide.layout == slides::kLayoutOrgchart) {
             show.deleteShape(s, 2);
         }
     }

@@ -185,17 +185,8 @@ public:
             fail(QStringLiteral("Item(%1).TextFrame：这个形状不能放文字").arg(item));
         s.text = text;
     }
-    QRectF measureAndDelete(int slide, qint16 item) override
-    {
-        const QRectF rect = shape(slide, item).rect;
-        made_[slide]->shapes.removeAt(item - 1);
-        return rect;
-    }
-    void deleteShape(int slide, qint16 item) override
-    {
-        shape(slide, item);
-        made_[slide]->shapes.removeAt(item - 1);
-    }
+    QRectF measureAndDelete(int slide, qint16 item) override { return takeShape(slide, item).rect; }
+    void deleteShape(int slide, qint16 item) override { takeShape(slide, item); }
     void addOleObject(int slide, float left, float top, float width, float height, const QString& className,
                       const QString&, int, const QString&, int, const QString&, int) override
     {
@@ -230,6 +221,12 @@ private:
         if (item < 1 || item > s.shapes.size())
             fail(QStringLiteral("Shapes.Item(%1)：幻灯片上没有第 %1 个形状").arg(item));
         return s.shapes[item - 1];
+    }
+    // Removes shape `item` from the slide and returns it.
+    office::Shape takeShape(int slide, qint16 item)
+    {
+        shape(slide, item);
+        return made_[slide]->shapes.takeAt(item - 1);
     }
     DesktopAutomation& owner_;
     bool open_ = false;

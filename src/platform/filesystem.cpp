@@ -234,10 +234,7 @@ QStringList namesakes(const QString& root, const QString& local)
     if (root.isEmpty())
         return present(local) ? QStringList{local} : QStringList{};
     const QFileInfo info(local);
-    QStringList out = sameNames(info.path(), info.fileName());
-    if (out.removeOne(local))
-        out.prepend(local);
-    return out;
+    return sameNames(info.path(), info.fileName());
 }
 
 } // namespace

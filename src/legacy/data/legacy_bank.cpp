@@ -11,9 +11,9 @@ std::function<const bank::ItemSet*(int)>& testSource()
 }
 } // namespace
 
-int matchSet(const std::function<QString()>& readKey)
+int matchSet(const std::function<QString()>& readKey, int first, int last)
 {
-    for (int n = 1; n <= kSets; ++n)
+    for (int n = first; n <= last; ++n)
         if (readKey() == sets::key(n))
             return n;
     return 0;

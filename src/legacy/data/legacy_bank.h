@@ -12,10 +12,11 @@ constexpr int kSets = 15;
 constexpr int kFirstRow = 11;
 constexpr int kLastRow = 29;
 
-// Compares the set key with "第1套" to "第15套" in turn, exactly, reading it
-// afresh through readKey before each comparison; the number of the first
-// that matches, or 0 after fifteen reads.
-int matchSet(const std::function<QString()>& readKey);
+// Compares the set key with the keys of sets first..last ("第1套" to "第15套"
+// unless told otherwise) in turn, exactly, reading it afresh through readKey
+// before each comparison; the number of the first that matches, or 0 after
+// the last read.
+int matchSet(const std::function<QString()>& readKey, int first = 1, int last = kSets);
 
 // The questions of set n (1..15), or nullptr while its file is not part of
 // the program.
