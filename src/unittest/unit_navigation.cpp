@@ -1,14 +1,7 @@
 #include "unittest/unit_navigation.h"
-#include "platform/services.h"
+#include "shell/question_steps.h"
 
 namespace unittest {
-
-namespace {
-void prompt(const QString& text)
-{
-    platform::services().messageBox->show({text, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::None});
-}
-} // namespace
 
 int step(int n, int button, int count, const QString& atFirst, const QString& atLast)
 {
@@ -16,13 +9,13 @@ int step(int n, int button, int count, const QString& atFirst, const QString& at
         n -= 1;
         if (n < 1) {
             n = 1;
-            prompt(atFirst);
+            questions::prompt(atFirst);
         }
     } else {
         n += 1;
         if (n > count) {
             n = count;
-            prompt(atLast);
+            questions::prompt(atLast);
         }
     }
     return n;

@@ -35,3 +35,23 @@ inline void verifyPrompt(const TestEnv& env, const QString& message)
     QVERIFY(box.buttons == platform::Buttons::Ok);
     QVERIFY(box.icon == platform::Icon::None);
 }
+
+// The two ways out of an exercise window, its back button and its close box:
+// column closeBox.
+inline void addLeaveRows()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("返回") << false;
+    QTest::newRow("close box") << true;
+}
+
+// Leaves the window by its close box or by its back button, and lets the
+// windows it leads to settle.
+inline void leave(QWidget& window, QAbstractButton* back, bool closeBox)
+{
+    if (closeBox)
+        window.close();
+    else
+        click(back);
+    settle();
+}

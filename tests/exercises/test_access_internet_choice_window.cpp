@@ -200,12 +200,7 @@ private slots:
     // "返回" and the close box: CurrentQuestion 0, this window and the
     // operation exercises unloaded (the latter created for it if need be),
     // the chapter study window shown with its choice kept.
-    void returnToChapterStudy_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("返回") << false;
-        QTest::newRow("close box") << true;
-    }
+    void returnToChapterStudy_data() { addLeaveRows(); }
 
     void returnToChapterStudy()
     {
@@ -213,11 +208,7 @@ private slots:
         TestEnv env;
         Form8& f = open(7, 2);
         const int form7Loads = forms::loadCount(typeid(Form7));
-        if (closeBox)
-            f.close();
-        else
-            click(f.Command5);
-        settle();
+        leave(f, f.Command5, closeBox);
         QVERIFY(!forms::isLoaded<Form8>());
         QVERIFY(!forms::isLoaded<Form7>());
         QCOMPARE(forms::loadCount(typeid(Form7)), form7Loads + 1);

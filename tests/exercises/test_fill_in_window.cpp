@@ -276,12 +276,7 @@ private slots:
 
     // "返回", and the close box alike, unload the window and show the chapter
     // study window; the question and the tries are left as they were.
-    void returnToChapterStudy_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("返回") << false;
-        QTest::newRow("close box") << true;
-    }
+    void returnToChapterStudy_data() { addLeaveRows(); }
 
     void returnToChapterStudy()
     {
@@ -291,11 +286,7 @@ private slots:
         QVERIFY(!forms::get<Form2>().isVisible());
         click(f.Command1(1));
         answer(f, QStringLiteral("错"));
-        if (closeBox)
-            f.close();
-        else
-            click(f.Command3);
-        settle();
+        leave(f, f.Command3, closeBox);
         QVERIFY(!forms::isLoaded<Form5>());
         Form2& f2 = forms::get<Form2>();
         QVERIFY(f2.isVisible());

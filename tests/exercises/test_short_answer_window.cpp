@@ -140,12 +140,7 @@ private slots:
 
     // "返回" and the close box: the window unloaded, the chapter study window
     // shown with its choice; CurrentQuestion and the viewer stay.
-    void returnToChapterStudy_data()
-    {
-        QTest::addColumn<bool>("closeBox");
-        QTest::newRow("返回") << false;
-        QTest::newRow("close box") << true;
-    }
+    void returnToChapterStudy_data() { addLeaveRows(); }
 
     void returnToChapterStudy()
     {
@@ -154,11 +149,7 @@ private slots:
         Form26& f = open(6, 0);
         click(f.Command1(1));
         click(f.Command2);
-        if (closeBox)
-            f.close();
-        else
-            click(f.Command8);
-        settle();
+        leave(f, f.Command8, closeBox);
         QVERIFY(!forms::isLoaded<Form26>());
         QCOMPARE(sheet().currentQuestion.number(), 2);
         QVERIFY(forms::get<Form31>().isVisible());

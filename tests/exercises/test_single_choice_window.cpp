@@ -142,11 +142,7 @@ private slots:
         if (form7Before)
             forms::get<Form7>().Hide();
         const int form7Loads = forms::loadCount(typeid(Form7));
-        if (closeBox)
-            f.close();
-        else
-            click(f.Command5);
-        settle();
+        leave(f, f.Command5, closeBox);
         QVERIFY(!forms::isLoaded<Form6>());
         QVERIFY(!forms::isLoaded<Form7>());
         QCOMPARE(forms::loadCount(typeid(Form7)), form7Loads + (form7Before ? 0 : 1));
