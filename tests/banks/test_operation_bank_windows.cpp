@@ -5,6 +5,7 @@
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form10_set_chooser.h"
+#include "support/candidate_folder.h"
 #include "support/fixture.h"
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +15,7 @@ using Module1::sheet;
 
 namespace {
 
-const QString kCandidate = QStringLiteral("c:\\wexam\\15010001");
+const QString kCandidate = kCandidateFolder;
 
 QString key(int n)
 {
@@ -78,20 +79,7 @@ class TestOperationBankWindows : public QObject {
 private slots:
     // The candidate folder is made to exist and current on every load, for
     // any key.
-    void setUp_data()
-    {
-        QTest::addColumn<QStringList>("existing");
-        QTest::addColumn<QStringList>("operations");
-        QTest::newRow("nothing there") << QStringList{}
-                                       << QStringList{"chdir c:\\", "create c:\\wexam", "chdir c:\\wexam",
-                                                      "create c:\\wexam\\15010001", "chdir c:\\wexam\\15010001",
-                                                      "chdir c:\\wexam\\15010001"};
-        QTest::newRow("c:\\wexam only") << QStringList{"c:\\wexam"}
-                                        << QStringList{"chdir c:\\wexam", "create c:\\wexam\\15010001",
-                                                       "chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
-        QTest::newRow("both there") << QStringList{kCandidate}
-                                    << QStringList{"chdir c:\\wexam\\15010001", "chdir c:\\wexam\\15010001"};
-    }
+    void setUp_data() { addCandidateFolderRows(); }
     void setUp()
     {
         QFETCH(QStringList, existing);
