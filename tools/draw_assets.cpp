@@ -1053,13 +1053,49 @@ QImage enteringPage()
     return img;
 }
 
+// The picture with a palette of its 256 commonest colours, every other colour
+// set to the nearest of them. Its colours are flat fills, antialiased edges
+// and a gentle gradient whose neighbouring rows differ by a unit or less, so
+// no dithering is needed and none of its noise shows.
+QImage withPalette(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[rgb.pixel(x, y)];
+    QList<QRgb> colours = counts.keys();
+    std::sort(colours.begin(), colours.end(), [&counts](QRgb a, QRgb b) {
+        return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
+    });
+    colours.resize(std::min<qsizetype>(colours.size(), 256));
+    const auto distance = [](QRgb a, QRgb b) {
+        const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    };
+    QHash<QRgb, int> index;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        int best = 0;
+        for (int i = 1; i < colours.size(); ++i)
+            if (distance(it.key(), colours[i]) < distance(it.key(), colours[best]))
+                best = i;
+        index.insert(it.key(), best);
+    }
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(QList<QRgb>(colours.cbegin(), colours.cend()));
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            out.setPixel(x, y, uint(index.value(rgb.pixel(x, y))));
+    return out;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    // JPEG: the menu picture decodes several times faster than as PNG, which
-    // the main menu's start-up feels.
-    bool ok = menuPicture().save(dir + QStringLiteral("/menu_picture.jpg"), "JPG", 92);
+    // With a palette of 256 colours: it decodes about as fast as a JPEG would,
+    // and needs no JPEG library in memory at start-up.
+    bool ok = withPalette(menuPicture()).save(dir + QStringLiteral("/menu_picture.png"), "PNG", 0);
     ok = handCursor().save(dir + QStringLiteral("/hand_cursor.png")) && ok;
     ok = sampleFlag().save(dir + QStringLiteral("/sample_flag.png")) && ok;
     ok = sampleOrgChart().save(dir + QStringLiteral("/sample_orgchart.png")) && ok;

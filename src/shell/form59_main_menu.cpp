@@ -29,7 +29,7 @@ Form59::Form59()
     design({.caption = "Norvane考试题库全真练习软件_全面练习版", .width = 7365, .height = 7185, .back = 0xFBF1E4,
             .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.jpg");
+    CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.png");
     const QFont big = vb::font("华文中宋", 12);
     CONTROL(Command5, this, .caption = "考试大纲", .at = {1200, 6000, 1400, 495}, .back = kLightYellow, .font = big);
     CONTROL(Command2, this, .caption = "考点练习", .at = {2760, 6000, 1400, 495}, .back = kLightYellow, .font = big);
