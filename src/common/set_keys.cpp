@@ -17,7 +17,13 @@ QStringList keys(int count)
 
 int number(const QString& k, int count)
 {
-    return int(keys(count).indexOf(k)) + 1;
+    // Read off the key rather than built keys compared: it is asked on every
+    // bank load. Only a key as key() writes it counts ("第01套" does not).
+    if (!k.startsWith(QStringLiteral("第")) || !k.endsWith(QStringLiteral("套")))
+        return 0;
+    bool ok = false;
+    const int n = QStringView(k).mid(1, k.size() - 2).toInt(&ok);
+    return ok && n >= 1 && n <= count && key(n) == k ? n : 0;
 }
 
 QString file(const QString& folder, int n)

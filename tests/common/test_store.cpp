@@ -1,3 +1,4 @@
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "study/data/exercise_bank.h"
@@ -127,6 +128,38 @@ private slots:
         s.clozeScore = 32766;
         QVERIFY(!s.addClozePoints());   // would carry past 32767: refused, not wrapped
         QCOMPARE(s.clozeScore, int16_t(32766));
+    }
+
+    // A set key read back to its number: only a key exactly as the set
+    // chooser lists it names a set.
+    void setKeyNumbers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("number");
+        QTest::newRow("first") << "第1套" << 20 << 1;
+        QTest::newRow("last") << "第20套" << 20 << 20;
+        QTest::newRow("past the count") << "第21套" << 20 << 0;
+        QTest::newRow("within a smaller count") << "第15套" << 15 << 15;
+        QTest::newRow("past a smaller count") << "第16套" << 15 << 0;
+        QTest::newRow("zero") << "第0套" << 20 << 0;
+        QTest::newRow("leading zero") << "第01套" << 20 << 0;
+        QTest::newRow("signed") << "第+1套" << 20 << 0;
+        QTest::newRow("inner blank") << "第 1套" << 20 << 0;
+        QTest::newRow("trailing blank") << "第1套 " << 20 << 0;
+        QTest::newRow("full-width digit") << "第１套" << 20 << 0;
+        QTest::newRow("typed prefix") << "第2" << 20 << 0;
+        QTest::newRow("no number") << "第套" << 20 << 0;
+        QTest::newRow("empty") << "" << 20 << 0;
+    }
+    void setKeyNumbers()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(int, number);
+        QCOMPARE(sets::number(key, count), number);
+        if (number > 0)
+            QCOMPARE(sets::key(number), key);
     }
 };
 
