@@ -141,11 +141,14 @@ void Form10::startOperationExam(bool clockRuns)
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();
 
-    // Everything is in place before the window shows, so that it is laid out
-    // and painted once.
+    // The window is mapped before its task text is set: the display server
+    // maps it while the text is laid out, and the first paint, which waits
+    // for the map, shows the text. The button changes come first, so that no
+    // control is shown only to be hidden again.
     Form65& exam = forms::get<Form65>();
     exam.Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
     exam.Command3->setVisible(false);
+    exam.Show();
     exam.Text1->setText(sheet().QuestionStem()[37].text());
     if (clockRuns) {
         exam.Timer1->setEnabled(true);
@@ -156,7 +159,6 @@ void Form10::startOperationExam(bool clockRuns)
         exam.Timer1->setEnabled(false);
         exam.Timer2->setEnabled(false);
     }
-    exam.Show();
 }
 
 void Form10::onCloseBox()
