@@ -40,6 +40,46 @@ public:
     QList<int> changes;
 };
 
+// Two text boxes and a button, the locked box first in the focus order.
+class Boxes : public Form {
+    Q_OBJECT
+public:
+    Boxes()
+    {
+        resize(400, 300);
+        Locked = new TextBox(this, QStringLiteral("Text1"), QStringLiteral("第一行\r\n第二行"));
+        Locked->setGeometry(10, 10, 200, 100);
+        Locked->setLocked(true);
+        Editable = new TextBox(this, QStringLiteral("Text2"), QStringLiteral("可以改"));
+        Editable->setGeometry(10, 120, 200, 100);
+        Elsewhere = new Button(this, QStringLiteral("Command1"), QStringLiteral("确定"));
+        Elsewhere->setGeometry(250, 10, 80, 30);
+    }
+    TextBox* Locked;
+    TextBox* Editable;
+    Button* Elsewhere;
+};
+
+// Counts the paint events of a text box and of its text area.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(TextBox* box) : box_(box)
+    {
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
+    }
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && (watched == box_ || watched == box_->viewport()))
+            ++paints;
+        return false;
+    }
+
+private:
+    TextBox* box_;
+};
+
 class Second : public Form {
     Q_OBJECT
 };
@@ -249,6 +289,56 @@ private slots:
                                                 "unload Loader"}));
         forms::resetForTests();
         QVERIFY(forms::lifeLog().isEmpty());
+    }
+
+    // A box whose look does not change with the focus (locked, no caret, no
+    // selection, a style that does not mark the focus on the frame) is not
+    // redrawn when the focus comes or goes; a box with a caret or a selection
+    // is, and a quiet focus change leaves the box redrawing as before.
+    void textBoxRedrawsOnFocusOnlyWhenItsLookChanges_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("locked") << false << false << false;
+        QTest::newRow("locked with a selection") << false << true << true;
+        QTest::newRow("editable") << true << false << true;
+    }
+    void textBoxRedrawsOnFocusOnlyWhenItsLookChanges()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, selection);
+        QFETCH(bool, redrawn);
+        TestEnv env;
+        Boxes& w = forms::get<Boxes>();
+        TextBox* box = editable ? w.Editable : w.Locked;
+        if (selection) {
+            QTextCursor cursor = box->textCursor();
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            box->setTextCursor(cursor);
+        }
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Elsewhere->setFocus();
+        QTRY_VERIFY(w.Elsewhere->hasFocus());
+        QTest::qWait(20);
+
+        PaintCount count(box);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::qWait(20);
+        const int afterIn = count.paints;
+        w.Elsewhere->setFocus();
+        QTRY_VERIFY(w.Elsewhere->hasFocus());
+        QTest::qWait(20);
+        QCOMPARE(afterIn > 0, redrawn);
+        QCOMPARE(count.paints > afterIn, redrawn);
+
+        // Nothing is left held: a new text is drawn.
+        QVERIFY(box->updatesEnabled() && box->viewport()->updatesEnabled());
+        const int before = count.paints;
+        box->setText(QStringLiteral("新的内容"));
+        QTRY_VERIFY(count.paints > before);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 namespace vb {
 
@@ -282,6 +283,9 @@ void Label::paintEvent(QPaintEvent* event)
     for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
         auto* layout = new QTextLayout(paragraph, font());
         layout->setTextOption(option);
+        // Keeps the shaped glyphs for the drawing below; otherwise each line
+        // is shaped again as it is drawn.
+        layout->setCacheEnabled(true);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(area.width());
@@ -416,6 +420,70 @@ TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QP
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+bool TextBox::focusChangesLook() const
+{
+    // A caret comes with the focus; a selection is drawn in the colours of
+    // the focus.
+    if (textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard) || textCursor().hasSelection())
+        return true;
+    // Style sheets may give a focused box a look of its own.
+    if (style()->inherits("QStyleSheetStyle"))
+        return true;
+    // Whether the style marks the focus on the frame, found once per style by
+    // drawing a frame both ways.
+    static QHash<QString, bool> marksFocus;
+    const QString styleKey = QString::fromLatin1(style()->metaObject()->className()) + style()->name();
+    const auto known = marksFocus.constFind(styleKey);
+    if (known != marksFocus.cend())
+        return *known;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 40, 30);
+    const auto draw = [this, &option](bool focus) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        option.state.setFlag(QStyle::State_HasFocus, focus);
+        QPainter p(&image);
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &p, this);
+        return image;
+    };
+    const bool marks = draw(true) != draw(false);
+    marksFocus.insert(styleKey, marks);
+    return marks;
+}
+
+void TextBox::withoutRedraw(const std::function<void()>& change)
+{
+    // The box and its text area ask for a full redraw on every focus change
+    // (the text area whenever no selection is drawn). Updates are held off
+    // for the change alone, by the flag that update() itself tests, and not
+    // through setUpdatesEnabled(), whose re-enabling redraws all.
+    QWidget* area = viewport();
+    const bool boxHeld = testAttribute(Qt::WA_UpdatesDisabled);
+    const bool areaHeld = area->testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    area->setAttribute(Qt::WA_UpdatesDisabled, true);
+    change();
+    area->setAttribute(Qt::WA_UpdatesDisabled, areaHeld);
+    setAttribute(Qt::WA_UpdatesDisabled, boxHeld);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    if (focusChangesLook())
+        QPlainTextEdit::focusInEvent(event);
+    else
+        withoutRedraw([this, event] { QPlainTextEdit::focusInEvent(event); });
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    if (focusChangesLook())
+        QPlainTextEdit::focusOutEvent(event);
+    else
+        withoutRedraw([this, event] { QPlainTextEdit::focusOutEvent(event); });
 }
 
 QString TextBox::text() const

@@ -128,7 +128,16 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
 
+protected:
+    // A box that looks the same with the focus as without it is not redrawn
+    // when the focus comes or goes: a window that opens with the focus in a
+    // locked box is then painted once, not again when it is activated.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    bool focusChangesLook() const;
+    void withoutRedraw(const std::function<void()>& change);
     QString raw_;
 };
 
