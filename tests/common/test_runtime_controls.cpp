@@ -340,6 +340,49 @@ private slots:
         box->setText(QStringLiteral("新的内容"));
         QTRY_VERIFY(count.paints > before);
     }
+
+    // A picture with a palette shows on screen exactly what the same picture
+    // in screen colours shows: at its own size (drawn in strips, also where
+    // only part of it is repainted) and stretched to a larger control.
+    void palettePictureShowsAsItsColours_data()
+    {
+        QTest::addColumn<QSize>("control");
+        QTest::newRow("own size") << QSize(70, 75);
+        QTest::newRow("stretched") << QSize(140, 150);
+    }
+    void palettePictureShowsAsItsColours()
+    {
+        QFETCH(QSize, control);
+        TestEnv env;
+        // Bands of colour across more than two strips, and a diagonal.
+        QImage rgb(70, 75, QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                rgb.setPixel(x, y, x == y ? qRgb(200, 0, 0) : qRgb(10 * (y / 10), 255 - 3 * x, 128));
+        const QImage palette = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        QTemporaryDir dir;
+        const QString paletteFile = dir.filePath(QStringLiteral("palette.png"));
+        const QString plainFile = dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(palette.save(paletteFile) && palette.convertToFormat(QImage::Format_RGB32).save(plainFile));
+
+        Panel& p = forms::get<Panel>();
+        auto* kept = new Picture(&p, QStringLiteral("Image4"), paletteFile);
+        auto* plain = new Picture(&p, QStringLiteral("Image5"), plainFile);
+        kept->setGeometry(QRect(QPoint(0, 0), control));
+        plain->setGeometry(QRect(QPoint(0, 0), control));
+        QCOMPARE(kept->image().format(), QImage::Format_Indexed8);
+        QCOMPARE(kept->image().size(), palette.size());
+        QVERIFY(kept->pixmap().isNull());
+        const QImage expected = grab(plain).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grab(kept).convertToFormat(QImage::Format_RGB32), expected);
+
+        // A repaint of a band across a strip boundary draws the same.
+        QImage part(kept->size(), QImage::Format_RGB32);
+        part.fill(Qt::black);
+        const QRect band(0, 20, control.width(), 30);
+        kept->render(&part, band.topLeft(), QRegion(band));
+        QCOMPARE(part.copy(band), expected.copy(band));
+    }
 };
 
 QTEST_MAIN(RuntimeControlsTest)

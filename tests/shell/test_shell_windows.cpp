@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(nextTabStop(menu.Command2), menu.Command4);
         QCOMPARE(nextTabStop(menu.Command4), menu.Command5);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu.Command7));
-        QVERIFY(!menu.Image1->pixmap().isNull());
+        QVERIFY(!menu.Image1->image().isNull());
 
         // Every button shows its back colour on screen: the three main ones
         // pale yellow, "退出" orange in the default font.

@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(sample->windowTitle(), QStringLiteral("样张"));
         QCOMPARE(sample->size(), client);
         QCOMPARE(sample->Image1->geometry(), QRect(QPoint(0, 0), image));
-        QCOMPARE(sample->Image1->pixmap().size(), picture);
+        QCOMPARE(sample->Image1->image().size(), picture);
     }
 
     void samplePictureOnce()
@@ -586,7 +586,7 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form39)), 1);
         QVERIFY(forms::get<Form39>().isVisible());
         QCOMPARE(forms::get<Form39>().windowTitle(), QStringLiteral("样张"));
-        QVERIFY(!forms::get<Form39>().Image1->pixmap().isNull());
+        QVERIFY(!forms::get<Form39>().Image1->image().isNull());
         // The picture stays open across exercises; its close box unloads it
         // and the next press loads it again.
         click(f7.cmd(1));

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QTextLayout>
@@ -713,8 +714,46 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource) 
 
 void Picture::setResource(const QString& resource)
 {
-    setPixmap(QPixmap(resource));
+    // A picture with a palette is kept in it and put into screen colours a
+    // strip at a time as it is drawn: as a pixmap it would take four times
+    // the memory for as long as the window lives.
+    const QImage image(resource);
+    palettePicture_ = image.format() == QImage::Format_Indexed8 ? image : QImage();
+    setPixmap(palettePicture_.isNull() ? QPixmap::fromImage(image) : QPixmap());
     setScaledContents(true);
+}
+
+QImage Picture::image() const
+{
+    return palettePicture_.isNull() ? pixmap().toImage() : palettePicture_;
+}
+
+void Picture::paintEvent(QPaintEvent* event)
+{
+    if (palettePicture_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The screen colours a pixmap of the picture would hold.
+    const QImage::Format screen =
+        palettePicture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect area = contentsRect();
+    if (area.size() != palettePicture_.size() || devicePixelRatio() != 1) {
+        // Stretched to the control as a pixmap picture is.
+        QImage stretched = palettePicture_.convertToFormat(screen).scaled(
+            area.size() * devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        stretched.setDevicePixelRatio(devicePixelRatio());
+        p.drawImage(area.topLeft(), stretched);
+        return;
+    }
+    constexpr int kStrip = 32;
+    const QRect dirty = event->rect() & area;
+    for (int y = dirty.top() - (dirty.top() - area.top()) % kStrip; y <= dirty.bottom(); y += kStrip) {
+        const QRect strip(0, y - area.top(), palettePicture_.width(), std::min(kStrip, area.bottom() + 1 - y));
+        p.drawImage(QPoint(area.left(), y), palettePicture_.copy(strip).convertToFormat(screen));
+    }
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,11 +253,18 @@ class Picture : public QLabel {
 public:
     Picture(QWidget* parent, const QString& name, const QString& resource = QString());
     void setResource(const QString& resource);
+    // The picture as loaded; null when there is none.
+    QImage image() const;
 signals:
     void Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A picture with a palette, kept in it rather than as a pixmap.
+    QImage palettePicture_;
 };
 
 // A shape control: the largest circle its rectangle holds, centred, outlined
