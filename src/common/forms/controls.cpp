@@ -73,10 +73,15 @@ void installFontFallbacks()
     // Only faces that are really installed go into the lists: the first entry
     // is the face a window gets, and a face that is missing there would leave
     // the choice to the font system, which may pick Japanese glyph forms.
-    const auto installed = [](const QStringList& faces) {
+    // Looked up in the list of installed families, read once: asking for
+    // each face on its own also runs the font system's alias rules for it,
+    // which costs the start-up a few milliseconds, and an alias is no face
+    // that is installed.
+    const QStringList families = QFontDatabase::families();
+    const auto installed = [&families](const QStringList& faces) {
         QStringList out;
         for (const QString& face : faces)
-            if (QFontDatabase::hasFamily(face))
+            if (families.contains(face, Qt::CaseInsensitive))
                 out << face;
         return out;
     };
