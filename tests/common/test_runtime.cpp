@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
@@ -73,6 +74,35 @@ public:
     int ticks = 0;
     static inline int made = 0;
 };
+
+// A window with a coloured caption on a ground of another colour.
+class Painted : public Form {
+    Q_OBJECT
+public:
+    Painted()
+    {
+        resize(200, 120);
+        setBackColor(0xFFC0C0);
+        Caption = new Label(this, QStringLiteral("Label1"), QStringLiteral("操作系统应用"));
+        Caption->setGeometry(20, 30, 150, 40);
+        Caption->setAutoFillBackground(true);
+        QPalette p = Caption->palette();
+        p.setColor(QPalette::Window, vb::color(0x80FFFF));
+        p.setColor(QPalette::WindowText, vb::color(0xC00000));
+        Caption->setPalette(p);
+    }
+    Label* Caption;
+};
+
+// What a window shows on the screen once it is up.
+QImage onScreen(Form& form)
+{
+    form.Show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return {};
+    QTest::qWait(20);
+    return form.screen()->grabWindow(form.winId()).toImage();
+}
 
 } // namespace
 
@@ -239,6 +269,25 @@ private slots:
         forms::prepareAhead<Ahead>();   // loaded: nothing is made
         QCoreApplication::processEvents();
         QCOMPARE(Ahead::made, 1);
+    }
+
+    // A window made ahead, its drawing surface written through beforehand,
+    // shows on the screen just what a window made at the touch shows.
+    void madeAheadShowsWhatAFreshOneShows()
+    {
+        TestEnv env;
+        const QImage fresh = onScreen(forms::get<Painted>());
+        QVERIFY(!fresh.isNull());
+        forms::unload<Painted>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        forms::prepareAhead<Painted>();
+        QCoreApplication::processEvents();
+        QVERIFY(!forms::isLoaded<Painted>());
+        const QImage ahead = onScreen(forms::get<Painted>());
+        QCOMPARE(ahead, fresh);
+        // The caption is there, not only the window's ground.
+        QCOMPARE(ahead.pixelColor(25, 35), vb::color(0x80FFFF));
     }
 
     // What was asked for before a reset is not made after it.

@@ -2,6 +2,7 @@
 #include "common/forms/controls.h"
 #include "platform/services.h"
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
@@ -303,8 +304,20 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
         form->show();
         form->hide();
         form->setAttribute(Qt::WA_DontShowOnScreen, false);
-        // Its native window too, so that showing it later only maps it.
+        // Its native window too, so that showing it later only maps it, and
+        // the surface it is drawn into, written through once, so that its
+        // first paint neither waits for the surface nor faults its memory in.
         form->winId();
+        if (QBackingStore* store = form->backingStore()) {
+            const QRect all(QPoint(0, 0), form->size());
+            store->resize(all.size());
+            store->beginPaint(all);
+            if (QPaintDevice* surface = store->paintDevice()) {
+                QPainter p(surface);
+                p.fillRect(all, form->palette().window());
+            }
+            store->endPaint();
+        }
         // Its timers run from its load, not from now.
         for (Timer* t : spare.form->findChildren<Timer*>()) {
             if (t->isEnabled()) {
