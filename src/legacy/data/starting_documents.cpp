@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <variant>
 
 namespace legacy {
@@ -307,6 +308,35 @@ void checkGroups(const QList<Block>& blocks, int first, int last, bool mustCover
                 fault(QStringLiteral("%1: no block serves question %2").arg(what).arg(q));
 }
 
+// The blocks of one kind: each serves its questions within first..last and
+// either holds its content under contentKey or names the block it is the
+// same as. A fault names the block by its kind and number.
+template <class Block>
+QList<Block> readBlocks(const QJsonObject& root, const char* field, const QString& kind, int first, int last,
+                        const char* contentKey, const std::function<void(const QJsonObject&, Block&)>& readContent)
+{
+    QList<Block> out;
+    const QJsonArray blocks = arrayField(root, field);
+    for (int i = 0; i < blocks.size(); ++i) {
+        try {
+            const QJsonObject o = blocks[i].toObject();
+            Block b;
+            b.questions = questions(o, first, last);
+            if (o.contains(QStringLiteral("same_as"))) {
+                onlyKeys(o, {"questions", "same_as"});
+                b.sameAs = reference(o.value(QStringLiteral("same_as")), first, last);
+            } else {
+                onlyKeys(o, {"questions", contentKey});
+                readContent(o, b);
+            }
+            out << b;
+        } catch (const Fault& f) {
+            fault(QStringLiteral("%1 block %2: %3").arg(kind).arg(i + 1).arg(f.message));
+        }
+    }
+    return out;
+}
+
 RawSet parseSet(const QByteArray& bytes, int n)
 {
     QJsonParseError error{};
@@ -341,67 +371,38 @@ RawSet parseSet(const QByteArray& bytes, int n)
         if (!set.word.contains(q))
             fault(QStringLiteral("word: no entry for question %1").arg(q));
 
-    const QJsonArray books = arrayField(root, "workbooks");
-    for (int i = 0; i < books.size(); ++i) {
-        const QString where = QStringLiteral("workbook block %1").arg(i + 1);
-        try {
-            const QJsonObject o = books[i].toObject();
-            RawWorkbook b;
-            b.questions = questions(o, 20, 24);
-            if (o.contains(QStringLiteral("same_as"))) {
-                onlyKeys(o, {"questions", "same_as"});
-                b.sameAs = reference(o.value(QStringLiteral("same_as")), 20, 24);
-            } else {
-                onlyKeys(o, {"questions", "rows"});
-                b.cells = parseRows(arrayField(o, "rows"));
-            }
-            set.workbooks << b;
-        } catch (const Fault& f) {
-            fault(where + QStringLiteral(": ") + f.message);
-        }
-    }
+    set.workbooks = readBlocks<RawWorkbook>(root, "workbooks", QStringLiteral("workbook"), 20, 24, "rows",
+                                            [](const QJsonObject& o, RawWorkbook& b) {
+                                                b.cells = parseRows(arrayField(o, "rows"));
+                                            });
     checkGroups(set.workbooks, 20, 24, true, QStringLiteral("workbooks"));
 
-    const QJsonArray shows = arrayField(root, "presentations");
-    for (int i = 0; i < shows.size(); ++i) {
-        const QString where = QStringLiteral("presentation block %1").arg(i + 1);
-        try {
-            const QJsonObject o = shows[i].toObject();
-            RawPresentation b;
-            b.questions = questions(o, 25, 27);
-            if (o.contains(QStringLiteral("same_as"))) {
-                onlyKeys(o, {"questions", "same_as"});
-                b.sameAs = reference(o.value(QStringLiteral("same_as")), 25, 27);
-            } else {
-                onlyKeys(o, {"questions", "slides"});
-                const QJsonArray slides = arrayField(o, "slides");
-                if (slides.isEmpty())
-                    fault(QStringLiteral("no slides"));
-                for (int s = 0; s < slides.size(); ++s) {
-                    try {
-                        const QJsonObject so = slides[s].toObject();
-                        RawSlide raw;
-                        if (!slides[s].isObject())
-                            fault(QStringLiteral("must be an object"));
-                        if (so.contains(QStringLiteral("shared"))) {
-                            onlyKeys(so, {"shared"});
-                            raw.shared = so.value(QStringLiteral("shared")).toString();
-                            if (raw.shared.isEmpty())
-                                fault(QStringLiteral("\"shared\" names no slide"));
-                        } else {
-                            raw.slide = parseSlide(so);
-                        }
-                        b.slides << raw;
-                    } catch (const Fault& f) {
-                        fault(QStringLiteral("slide %1: %2").arg(s + 1).arg(f.message));
-                    }
+    const auto readSlides = [](const QJsonObject& o, RawPresentation& b) {
+        const QJsonArray slides = arrayField(o, "slides");
+        if (slides.isEmpty())
+            fault(QStringLiteral("no slides"));
+        for (int s = 0; s < slides.size(); ++s) {
+            try {
+                const QJsonObject so = slides[s].toObject();
+                RawSlide raw;
+                if (!slides[s].isObject())
+                    fault(QStringLiteral("must be an object"));
+                if (so.contains(QStringLiteral("shared"))) {
+                    onlyKeys(so, {"shared"});
+                    raw.shared = so.value(QStringLiteral("shared")).toString();
+                    if (raw.shared.isEmpty())
+                        fault(QStringLiteral("\"shared\" names no slide"));
+                } else {
+                    raw.slide = parseSlide(so);
                 }
+                b.slides << raw;
+            } catch (const Fault& f) {
+                fault(QStringLiteral("slide %1: %2").arg(s + 1).arg(f.message));
             }
-            set.presentations << b;
-        } catch (const Fault& f) {
-            fault(where + QStringLiteral(": ") + f.message);
         }
-    }
+    };
+    set.presentations =
+        readBlocks<RawPresentation>(root, "presentations", QStringLiteral("presentation"), 25, 27, "slides", readSlides);
     checkGroups(set.presentations, 25, 27, false, QStringLiteral("presentations"));
     return set;
 }
