@@ -28,10 +28,7 @@ double judgingMs(Form68& f, int option)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 21);
 
     forms::get<Form10>().Combo1->setText(QStringLiteral("第3套"));
     forms::get<Form72>().Hide();
@@ -41,15 +38,15 @@ int main(int argc, char** argv)
     bench::settle();
 
     std::vector<double> first, later;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         forms::unload<Form71>();
         bench::settle();
         first.push_back(judgingMs(f, r % 5));
         later.push_back(judgingMs(f, (r + 1) % 5));
     }
-    if (!desktop.messageBox.shown.isEmpty()) {
+    if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the judging showed messages (%lld)\n",
-                     static_cast<long long>(desktop.messageBox.shown.size()));
+                     static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
     const double firstMs = bench::median(first);

@@ -61,14 +61,10 @@ double foldersReadyMs()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 1, 30);
+    bench::WindowRun run(argc, argv, 1, 30);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
-
-    bench::FakeDesktop desktop;
-    const platform::FileSystem& fileSystem = desktop.fileSystem;
-    const platform::FakeMessageBox& messageBox = desktop.messageBox;
+    const platform::FileSystem& fileSystem = run.desktop.fileSystem;
+    const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     // The road up to the set chooser, training mode.
     forms::get<Form21>().Show();
@@ -79,14 +75,14 @@ int main(int argc, char** argv)
     const double coldEmpty = emptyWindowMs();
     const double coldExam = examStartMs();
     std::vector<double> emptyMs, examMs;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = 0; i < run.rounds; ++i) {
         emptyMs.push_back(emptyWindowMs());
         examMs.push_back(examStartMs());
     }
     std::vector<double> readyMs;
-    for (int i = 0; i < rounds; ++i)
+    for (int i = 0; i < run.rounds; ++i)
         readyMs.push_back(foldersReadyMs());
-    const int starts = 2 * rounds + 1;
+    const int starts = 2 * run.rounds + 1;
     const int created = fileSystem.log().filter(QStringLiteral("create c:\\wexam\\15010001\\")).size();
     if (!messageBox.shown.isEmpty() || created == 0) {
         std::fprintf(stderr, "the exam did not start cleanly (%lld messages, %d folders created)\n",
@@ -99,8 +95,8 @@ int main(int argc, char** argv)
                 coldExam / coldEmpty);
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
                 "ratio %.2f (target <= 2)\n",
-                rounds, e, x, x / e);
-    std::printf("\"确定\" to the set's folders ready (median of %d): %.2f ms\n", rounds, median(readyMs));
+                run.rounds, e, x, x / e);
+    std::printf("\"确定\" to the set's folders ready (median of %d): %.2f ms\n", run.rounds, median(readyMs));
     forms::resetForTests();
     return 0;
 }

@@ -33,23 +33,20 @@ void leaveWork(platform::FileSystem& fs)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 21);
     forms::get<Form10>().Combo1->setText(QStringLiteral("第9套"));
 
     std::vector<double> window, empty;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         forms::unload<Form63>();
-        leaveWork(desktop.fileSystem);
+        leaveWork(run.desktop.fileSystem);
         bench::settle();
         window.push_back(bench::msUntilPainted([] { forms::get<Form63>().Show(); },
                                                [] { return &forms::get<Form63>(); }));
         empty.push_back(bench::emptyWindowMs(9285, 3780));
     }
-    if (!desktop.messageBox.shown.isEmpty()) {
-        std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
+    if (!run.desktop.messageBox.shown.isEmpty()) {
+        std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(run.desktop.messageBox.shown.first().text));
         return 1;
     }
     const bool rows = !Module1::sheet().QuestionStem()[29].isEmpty();

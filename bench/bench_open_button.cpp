@@ -43,13 +43,9 @@ int slidesBuilt(int question, const QString& key)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 31);
-
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 31);
     int opened = 0;
-    platform::DesktopAutomation automation(desktop.root.path() + QStringLiteral("/starting-documents"),
+    platform::DesktopAutomation automation(run.desktop.root.path() + QStringLiteral("/starting-documents"),
                                            [&opened](const QStringList&) { return ++opened, true; });
     platform::FakePrograms programs;
     platform::Services s = platform::services();
@@ -68,7 +64,7 @@ int main(int argc, char** argv)
     pressMs(25, makerKey);
     pressMs(25, plainKey);
     std::vector<double> emptyMs, wordMs, slidesMs, noSlidesMs;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = 0; i < run.rounds; ++i) {
         emptyMs.push_back(bench::emptyWindowMs(9285, 3780));
         wordMs.push_back(pressMs(17, wordKey));
         noSlidesMs.push_back(pressMs(25, plainKey));
@@ -78,19 +74,19 @@ int main(int argc, char** argv)
     int files = 0;
     for (QDirIterator it(automation.folder(), QDir::Files); it.hasNext(); it.next())
         ++files;
-    const int presses = 3 + 3 * rounds;
-    if (!desktop.messageBox.shown.isEmpty() || files != presses || opened != presses) {
+    const int presses = 3 + 3 * run.rounds;
+    if (!run.desktop.messageBox.shown.isEmpty() || files != presses || opened != presses) {
         std::fprintf(stderr, "the presses did not run cleanly (%lld messages, %d files, %d opened, %d presses)\n",
-                     static_cast<long long>(desktop.messageBox.shown.size()), files, opened, presses);
+                     static_cast<long long>(run.desktop.messageBox.shown.size()), files, opened, presses);
         return 1;
     }
     const double e = bench::median(emptyMs), w = bench::median(wordMs);
     const double p = bench::median(slidesMs), n = bench::median(noSlidesMs);
     std::printf("Word press, document written (median of %d): empty window %.2f ms, press %.2f ms, ratio %.2f\n",
-                rounds, e, w, w / e);
+                run.rounds, e, w, w / e);
     std::printf("set 13 question 25, four slides written (median of %d): no slides %.2f ms, four slides %.2f ms, "
                 "ratio %.2f\n",
-                rounds, n, p, p / n);
+                run.rounds, n, p, p / n);
     platform::install(platform::Services{});
     return 0;
 }

@@ -50,22 +50,19 @@ Form16& sitPaper()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 21);
 
     std::vector<double> empty, handIn;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         Form16& single = sitPaper();
         empty.push_back(bench::emptyWindowMs(8985, 6960));
         handIn.push_back(bench::msUntilPainted([&single] { emit single.Image5->Click(); },
                                                [] { return &forms::get<Form71>(); }));
     }
-    if (desktop.messageBox.shown.size() != rounds || forms::isLoaded<Form16>() ||
+    if (run.desktop.messageBox.shown.size() != run.rounds || forms::isLoaded<Form16>() ||
         forms::get<Form71>().Label2->text().isEmpty()) {
         std::fprintf(stderr, "the hand-in did not run as confirmed (%lld messages)\n",
-                     static_cast<long long>(desktop.messageBox.shown.size()));
+                     static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
     const double e = median(empty), h = median(handIn);

@@ -102,10 +102,7 @@ double clozeLastMs(bench::FakeDesktop& desktop)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 21);
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
     forms::get<Form72>().Hide();
@@ -113,7 +110,7 @@ int main(int argc, char** argv)
     bench::settle();
 
     std::vector<double> empty, first, click, handOver, jump;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         empty.push_back(bench::emptyWindowMs(14895, 10155));
         first.push_back(firstShowMs());
         click.push_back((cardClickMs(1) + cardClickMs(0)) / 2);
@@ -122,17 +119,17 @@ int main(int argc, char** argv)
     forms::get<Form16>().Show();
     forms::get<Form16>().ShowSingleChoiceQuestion(20);
     bench::settle();
-    for (int r = 0; r < rounds; ++r)
+    for (int r = 0; r < run.rounds; ++r)
         handOver.push_back(handOverMs());
-    for (int r = 0; r < rounds; ++r)
+    for (int r = 0; r < run.rounds; ++r)
         jump.push_back(firstJumpMs());
     forms::get<Form16>().Hide();
     std::vector<double> clozeLast;
-    for (int r = 0; r < rounds; ++r)
-        clozeLast.push_back(clozeLastMs(desktop));
-    if (!desktop.messageBox.shown.isEmpty()) {
+    for (int r = 0; r < run.rounds; ++r)
+        clozeLast.push_back(clozeLastMs(run.desktop));
+    if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
-                     static_cast<long long>(desktop.messageBox.shown.size()));
+                     static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
     const double base = bench::median(empty);

@@ -25,16 +25,13 @@ using bench::settle;
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv, 3, 21);
     platform::ScriptedRandom random;
     platform::random::install(&random);
 
     std::vector<double> empty, start;
     QStringList drawn;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         // Sets in turn from both halves of the banks: 第1套, 第8套, 第15套, ..
         random.script({double((r * 7) % sets::kCount) / sets::kCount});
         Form15& notice = forms::get<Form15>();
@@ -49,7 +46,7 @@ int main(int argc, char** argv)
     }
     platform::random::install(nullptr);
     if (forms::isLoaded<Form27>() || !forms::get<Form16>().isVisible() ||
-        drawn.last() != sets::key((rounds - 1) * 7 % sets::kCount + 1)) {
+        drawn.last() != sets::key((run.rounds - 1) * 7 % sets::kCount + 1)) {
         std::fprintf(stderr, "the exam start did not run as it should (%s)\n", qPrintable(drawn.join(' ')));
         return 1;
     }

@@ -51,6 +51,20 @@ struct FakeDesktop {
     ~FakeDesktop() { platform::install(platform::Services{}); }
 };
 
+// What a window benchmark runs in: the application with the program's fonts,
+// the rounds asked for (at least `least`, `fallback` when none are given) and
+// the desktop faked around the real file system.
+struct WindowRun {
+    WindowRun(int& argc, char** argv, int least, int fallback)
+        : app(argc, argv), rounds(bench::rounds(argc, argv, least, fallback))
+    {
+        prepareWindows();
+    }
+    QApplication app;
+    const int rounds;
+    FakeDesktop desktop;
+};
+
 // Notes the first paint of the watched window.
 class FirstPaint : public QObject {
 public:

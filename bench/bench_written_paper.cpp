@@ -64,15 +64,11 @@ double handInMs()
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 2 * written::kSets, 30);
-
-    bench::FakeDesktop desktop;
-    const platform::FakeMessageBox& messageBox = desktop.messageBox;
+    bench::WindowRun run(argc, argv, 2 * written::kSets, 30);
+    const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     std::vector<double> emptyOpen, firstOpen, open, emptySheet, handIn;
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < run.rounds; ++r) {
         const int set = 1 + r % written::kSets;
         emptyOpen.push_back(bench::emptyWindowMs(10380, 5595));
         (r < written::kSets ? firstOpen : open).push_back(openingMs(set));
