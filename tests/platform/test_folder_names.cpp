@@ -3,6 +3,7 @@
 // no folder, a name is taken in any case, and a tree holding a read-only
 // entry is left whole by a deletion that does not clear it.
 #include "platform/services.h"
+#include "support/fixture.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,13 +13,6 @@ using platform::Fault;
 using platform::FileSystem;
 
 namespace {
-
-void touch(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
 
 // The names in a local folder, sorted.
 QStringList names(const QString& dir)
@@ -67,7 +61,7 @@ private slots:
         QTemporaryDir dir;
         FileSystem fs(dir.path());
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/exam")));
-        touch(dir.path() + QStringLiteral("/drive_c/exam/forest"));
+        touchFile(dir.path() + QStringLiteral("/drive_c/exam/forest"));
         QVERIFY(!fs.folderExists(QStringLiteral("c:\\exam\\forest")));
         QVERIFY(!fs.folderExists(QStringLiteral("c:\\exam\\FOREST")));
         QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\exam\\FOREST"), false));
@@ -104,7 +98,7 @@ private slots:
         if (onDisk.startsWith(QLatin1String("dir:")))
             QVERIFY(QDir().mkpath(exam + QLatin1Char('/') + onDisk.mid(4)));
         else if (onDisk.startsWith(QLatin1String("file:")))
-            touch(exam + QLatin1Char('/') + onDisk.mid(5));
+            touchFile(exam + QLatin1Char('/') + onDisk.mid(5));
         const QStringList before = names(exam);
         FileSystem fs(dir.path());
         QCOMPARE(fs.createFolder(asked), created);
@@ -128,9 +122,9 @@ private slots:
         const QString exam = dir.path() + QStringLiteral("/drive_c/exam");
         for (const char* name : {"forest", "FOREST", "Forest"}) {
             QVERIFY(QDir().mkpath(exam + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/sub")));
-            touch(exam + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/sub/work.txt"));
+            touchFile(exam + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/sub/work.txt"));
         }
-        touch(exam + QStringLiteral("/forest.txt"));
+        touchFile(exam + QStringLiteral("/forest.txt"));
         QVERIFY(QDir().mkpath(exam + QStringLiteral("/forests")));
         FileSystem fs(dir.path());
         QVERIFY(fs.deleteFolder(QStringLiteral("c:\\exam\\FOREST"), false));
@@ -156,9 +150,9 @@ private slots:
         QVERIFY(QDir().mkpath(exam + QStringLiteral("/FOREST")));
         // Sorted before the read-only one, so a walk that deletes as it goes
         // would have taken them.
-        touch(exam + QStringLiteral("/forest/0first.txt"));
-        touch(exam + QStringLiteral("/forest/a/b/note.txt"));
-        touch(exam + QStringLiteral("/FOREST/z.txt"));
+        touchFile(exam + QStringLiteral("/forest/0first.txt"));
+        touchFile(exam + QStringLiteral("/forest/a/b/note.txt"));
+        touchFile(exam + QStringLiteral("/FOREST/z.txt"));
         const QString entry = exam + QLatin1Char('/') + readOnly;
         QVERIFY(QFile::setPermissions(entry, QFileInfo(entry).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                                       : QFileDevice::ReadOwner));

@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "support/fixture.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,12 +14,6 @@ using platform::FileSystem;
 using platform::Fault;
 
 namespace {
-void touchFile(const QString& path)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("x");
-}
 QByteArray bytes(const QString& path)
 {
     return QFile::encodeName(path);

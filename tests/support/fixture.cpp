@@ -87,6 +87,13 @@ void makeFile(TestEnv& env, const QString& windowsPath)
     f.write("candidate's work\n");
 }
 
+void touchFile(const QString& path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
 QStringList folderTree(TestEnv& env, const QString& windowsFolder)
 {
     const QString root = localPath(env, windowsFolder);

@@ -51,6 +51,8 @@ QString localPath(TestEnv& env, const QString& windowsPath);
 // at a Windows path under the test's root.
 void makeFolder(TestEnv& env, const QString& windowsPath);
 void makeFile(TestEnv& env, const QString& windowsPath);
+// Makes a one-byte file at a local path.
+void touchFile(const QString& path);
 // Folders and files below a Windows folder, as sorted relative Windows paths
 // (files marked with a leading '*').
 QStringList folderTree(TestEnv& env, const QString& windowsFolder);
