@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("empty") << Cell() << "" << 0;
         QTest::newRow("integer") << Cell(37) << "37" << 37;
         QTest::newRow("negative") << Cell(-5) << "-5" << -5;
+        QTest::newRow("past 16 bits, not wrapped") << Cell(40000) << "40000" << 40000;
         QTest::newRow("numeric text") << Cell(QStringLiteral("12")) << "12" << 12;
         QTest::newRow("chinese text") << Cell(QStringLiteral("第1套")) << "第1套" << 0;
         QTest::newRow("blank text") << Cell(QStringLiteral(" ")) << " " << 0;
