@@ -4,14 +4,14 @@ QString Cell::text() const
 {
     if (const auto* s = std::get_if<QString>(&value_))
         return *s;
-    if (const auto* n = std::get_if<int16_t>(&value_))
+    if (const auto* n = std::get_if<int>(&value_))
         return QString::number(*n);
     return QString();
 }
 
 int Cell::number() const
 {
-    if (const auto* n = std::get_if<int16_t>(&value_))
+    if (const auto* n = std::get_if<int>(&value_))
         return *n;
     if (const auto* s = std::get_if<QString>(&value_)) {
         bool ok = false;

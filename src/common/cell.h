@@ -1,9 +1,8 @@
 #pragma once
 #include <QString>
 #include <variant>
-#include <cstdint>
 
-// A loosely typed value: empty, a 16-bit integer or a text. Empty reads as ""
+// A loosely typed value: empty, an integer or a text. Empty reads as ""
 // where a text is needed and as 0 where a number is needed, as the shared
 // store has always treated it.
 class Cell {
@@ -11,8 +10,7 @@ public:
     Cell() = default;
     Cell(const QString& text) : value_(text) {}
     Cell(const char* text) : value_(QString::fromUtf8(text)) {}
-    Cell(int16_t number) : value_(number) {}
-    Cell(int number) : value_(static_cast<int16_t>(number)) {}
+    Cell(int number) : value_(number) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
 
@@ -24,11 +22,11 @@ public:
 
     Cell& operator=(const QString& text) { value_ = text; return *this; }
     Cell& operator=(const char* text) { value_ = QString::fromUtf8(text); return *this; }
-    Cell& operator=(int number) { value_ = static_cast<int16_t>(number); return *this; }
+    Cell& operator=(int number) { value_ = number; return *this; }
     void clear() { value_ = std::monostate{}; }
 
     bool operator==(const Cell& other) const { return value_ == other.value_; }
 
 private:
-    std::variant<std::monostate, int16_t, QString> value_;
+    std::variant<std::monostate, int, QString> value_;
 };

@@ -1,5 +1,6 @@
 #include "common/item_bank.h"
 #include "common/content.h"
+#include "common/judge.h"
 #include "common/set_keys.h"
 #include <QFile>
 #include <QDir>
@@ -119,12 +120,11 @@ void checkKey(const Item& item, const QString& where)
     if (item.type == ItemType::Multiple) {
         if (key.size() < 2 || key.size() > 5)
             fail(where, QStringLiteral("key \"%1\" must name 2 to 5 options").arg(key));
-        for (int i = 0; i < key.size(); ++i) {
-            if (!names(key[i]))
+        for (const QChar c : key)
+            if (!names(c))
                 fail(where, QStringLiteral("key \"%1\" names no option").arg(key));
-            if (i > 0 && key[i] <= key[i - 1])
-                fail(where, QStringLiteral("key \"%1\" must list distinct letters in alphabetical order").arg(key));
-        }
+        if (!judge::isLetterSet(key, n))
+            fail(where, QStringLiteral("key \"%1\" must list distinct letters in alphabetical order").arg(key));
         return;
     }
     if (key.size() != 1 || !names(key[0]))

@@ -29,12 +29,42 @@ Verdict choice(const QString& key, const QString& chosen)
     return !key.isEmpty() && chosen == key ? Verdict::Right : Verdict::Wrong;
 }
 
-Verdict multiple(const QString& key, const QString& chosenLetters)
+Combination combination(const QString& key, const QString& chosenLetters)
 {
     const QString chosen = normalizeLetters(chosenLetters);
     if (chosen.isEmpty())
-        return Verdict::Blank;
-    return !key.isEmpty() && chosen == normalizeLetters(key) ? Verdict::Right : Verdict::Wrong;
+        return Combination::Blank;
+    const QString wanted = normalizeLetters(key);
+    if (!wanted.isEmpty() && chosen == wanted)
+        return Combination::Right;
+    for (const QChar c : chosen)
+        if (!wanted.contains(c))
+            return Combination::Wrong;
+    return Combination::Incomplete;
+}
+
+Verdict multiple(const QString& key, const QString& chosenLetters)
+{
+    switch (combination(key, chosenLetters)) {
+    case Combination::Blank: return Verdict::Blank;
+    case Combination::Right: return Verdict::Right;
+    case Combination::Incomplete:
+    case Combination::Wrong: break;
+    }
+    return Verdict::Wrong;
+}
+
+bool isLetterSet(const QString& letters, int options)
+{
+    if (letters.isEmpty() || letters.size() > options)
+        return false;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (letters[i] < u'A' || letters[i].unicode() >= u'A' + options)
+            return false;
+        if (i > 0 && letters[i] <= letters[i - 1])
+            return false;
+    }
+    return true;
 }
 
 Verdict fillIn(const QString& key, const QString& typed)

@@ -13,9 +13,21 @@ enum class Verdict { Blank, Right, Wrong, Attempted };
 // key matches nothing; no choice is Blank.
 Verdict choice(const QString& key, const QString& chosen);
 
+// How a multiple-choice answer stands against its key, as the candidate is
+// told it: Incomplete when every chosen letter is in the key yet the key has
+// more. An empty key matches nothing.
+enum class Combination { Blank, Right, Incomplete, Wrong };
+Combination combination(const QString& key, const QString& chosenLetters);
+
 // The ticked letters against a key of several letters: right only when the
-// set of letters is exactly the key's, in whatever order they were ticked.
+// set of letters is exactly the key's, in whatever order they were ticked; an
+// incomplete answer scores as a wrong one.
 Verdict multiple(const QString& key, const QString& chosenLetters);
+
+// Option letters as a key is written and ticked boxes are stored: at least
+// one, each naming one of the first `options` options (A, B, ...), distinct
+// and in alphabetical order ("ABD", not "DBA" or "AAB").
+bool isLetterSet(const QString& letters, int options = 5);
 
 // A typed answer against the one accepted text: ordinary spaces at both ends
 // are dropped, everything else counts (case, width, inner blanks).

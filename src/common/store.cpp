@@ -1,5 +1,4 @@
 #include "common/store.h"
-#include <limits>
 
 namespace Module1 {
 
@@ -18,19 +17,6 @@ const Cell& SheetColumn::operator[](int row) const
     if (!inRange(row))
         return empty;
     return rows_[static_cast<size_t>(row)];
-}
-
-bool Store::addClozePoints()
-{
-    if (clozeScore > std::numeric_limits<int16_t>::max() - 2)
-        return false;
-    clozeScore = static_cast<int16_t>(clozeScore + 2);
-    return true;
-}
-
-void Store::addPoints(Cell& score, int points)
-{
-    score = score.number() + points;
 }
 
 namespace {

@@ -28,6 +28,11 @@ enum class Column {
 };
 constexpr int kColumns = 12;
 
+// The paperless paper's scored sections: points per right question.
+constexpr judge::Section SingleChoiceSection{1, 20, 1};
+constexpr judge::Section MultipleChoiceSection{21, 30, 2};
+constexpr judge::Section ClozeSection{31, 35, 2};
+
 class SheetColumn {
 public:
     // Rows outside 0..70 are a programming error; they read as empty and
@@ -48,12 +53,12 @@ struct Store {
     Cell currentQuestion;
     Cell questionCount;
     Cell fillInTries;
-    Cell singleChoiceScore;
-    Cell multipleChoiceScore;
-    int16_t clozeScore = 0;
-    // The paperless paper's verdicts, one per question, from which its
-    // section scores are derived.
+    // The paperless paper's verdicts, one per question; its section scores
+    // are read from them, never kept beside them.
     judge::Scorecard paperVerdicts;
+    int singleChoiceScore() const { return paperVerdicts.score(SingleChoiceSection); }
+    int multipleChoiceScore() const { return paperVerdicts.score(MultipleChoiceSection); }
+    int clozeScore() const { return paperVerdicts.score(ClozeSection); }
 
     SheetColumn& column(Column c) { return columns[static_cast<int>(c)]; }
     SheetColumn& QuestionStem() { return column(Column::QuestionStem); }
@@ -68,12 +73,6 @@ struct Store {
     SheetColumn& RequirementHint3() { return column(Column::RequirementHint3); }
     SheetColumn& RequirementHint4() { return column(Column::RequirementHint4); }
     SheetColumn& RequirementHint5() { return column(Column::RequirementHint5); }
-
-    // Adds 2 to the cloze score; refuses (returns false, score unchanged) a
-    // carry past the 16-bit range instead of wrapping to a negative score.
-    bool addClozePoints();
-    // Adds to a loosely typed score (empty counts as 0).
-    static void addPoints(Cell& score, int points);
 };
 
 // The one store of the run.

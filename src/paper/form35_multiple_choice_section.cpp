@@ -8,19 +8,6 @@ namespace {
 
 const paper::SectionLayout kLayout{14895, 10155, 1, 2400, 2400, 21, 10, 0x8000000E, 120};
 
-enum class Verdict { Right, Incomplete, Wrong };
-
-// Every chosen letter in the key, yet not the key: incomplete.
-Verdict verdictOf(const QString& chosen, const QString& key)
-{
-    if (chosen == key)
-        return Verdict::Right;
-    for (const QChar c : chosen)
-        if (!key.contains(c))
-            return Verdict::Wrong;
-    return Verdict::Incomplete;
-}
-
 } // namespace
 
 Form35::Form35() : SectionWindow(kLayout)
@@ -41,19 +28,6 @@ Form35::Form35() : SectionWindow(kLayout)
     connectSectionTitles({.ownTitle = true});
 }
 
-bool Form35::isCombination(const QString& letters)
-{
-    if (letters.isEmpty() || letters.size() > 5)
-        return false;
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        if (letters[i] < u'A' || letters[i] > u'E')
-            return false;
-        if (i > 0 && letters[i] <= letters[i - 1])
-            return false;
-    }
-    return true;
-}
-
 void Form35::ShowMultipleChoiceQuestion(int q)
 {
     Module1::Store& s = sheet();
@@ -70,7 +44,7 @@ void Form35::ShowMultipleChoiceQuestion(int q)
 
 void Form35::restoreCombination(const QString& stored)
 {
-    if (!isCombination(stored)) {
+    if (!judge::isLetterSet(stored)) {
         setIndicatorsNeutral();
         for (const auto& [i, box] : Check1.items())
             box->setValueQuietly(false);
@@ -97,20 +71,23 @@ void Form35::Check1_Click(int)
     const bool answeredBefore = !s.chosenLetters[size_t(q)].isEmpty();
     s.chosenLetters[size_t(q)] = chosen;
     if (!chosen.isEmpty()) {
-        const Verdict verdict = verdictOf(chosen, s.AnswerKey()[q].text());
-        paper::writeTile(q, verdict == Verdict::Right ? paper::RightAnswerColor : paper::WrongAnswerColor);
-        paper::recordVerdict(q, verdict == Verdict::Right ? judge::Verdict::Right : judge::Verdict::Wrong);
+        const QString key = s.AnswerKey()[q].text();
+        const judge::Verdict verdict = judge::multiple(key, chosen);
+        paper::writeTile(q, verdict == judge::Verdict::Right ? paper::RightAnswerColor : paper::WrongAnswerColor);
+        paper::recordVerdict(q, verdict);
         if (paper::trainingMode()) {
-            switch (verdict) {
-            case Verdict::Right:
+            switch (judge::combination(key, chosen)) {
+            case judge::Combination::Right:
                 Label4->setText(QStringLiteral("恭喜您，选择正确"));
                 Command8->setVisible(true);
                 break;
-            case Verdict::Incomplete:
+            case judge::Combination::Incomplete:
                 Label4->setText(QStringLiteral("您的选择不全，请继续选择！"));
                 break;
-            case Verdict::Wrong:
+            case judge::Combination::Wrong:
                 Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
+                break;
+            case judge::Combination::Blank:
                 break;
             }
         }

@@ -21,9 +21,6 @@ public:
     // no combination clears the boxes and judges nothing.
     void restoreCombination(const QString& stored);
 
-    // Whether a text is one of the 31 combinations "A" .. "ABCDE".
-    static bool isCombination(const QString& letters);
-
 protected:
     void Image3_Click(int index);
     void showQuestion(int q) override { ShowMultipleChoiceQuestion(q); }

@@ -444,14 +444,7 @@ void writeTile(int q, unsigned color)
 
 void recordVerdict(int q, judge::Verdict verdict)
 {
-    Module1::Store& s = sheet();
-    s.paperVerdicts.record(q, verdict);
-    if (q >= SingleChoiceSection.first && q <= SingleChoiceSection.last)
-        s.singleChoiceScore = s.paperVerdicts.score(SingleChoiceSection);
-    else if (q >= MultipleChoiceSection.first && q <= MultipleChoiceSection.last)
-        s.multipleChoiceScore = s.paperVerdicts.score(MultipleChoiceSection);
-    else if (q >= ClozeSection.first && q <= ClozeSection.last)
-        s.clozeScore = static_cast<int16_t>(s.paperVerdicts.score(ClozeSection));
+    sheet().paperVerdicts.record(q, verdict);
 }
 
 void hideAnalysis()

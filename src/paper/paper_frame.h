@@ -2,6 +2,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/judge.h"
+#include "common/store.h"
 #include "mockexam/exam_constants.h"
 #include <QList>
 #include <array>
@@ -23,10 +24,9 @@ constexpr unsigned AttemptedColor = 0xFF8080;
 constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 constexpr unsigned ChosenOptionColor = 0xFF0000;
 
-// The paper's scored sections: points per right question.
-constexpr judge::Section SingleChoiceSection{1, 20, 1};
-constexpr judge::Section MultipleChoiceSection{21, 30, 2};
-constexpr judge::Section ClozeSection{31, 35, 2};
+using Module1::ClozeSection;
+using Module1::MultipleChoiceSection;
+using Module1::SingleChoiceSection;
 
 QString windowCaption();
 

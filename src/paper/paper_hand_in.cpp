@@ -67,9 +67,9 @@ void handIn(const QString& caption)
     Form71& results = forms::get<Form71>();
     results.Show();
     const Module1::Store& s = sheet();
-    results.Label2->setText(scoreText(s.singleChoiceScore.number()));
-    results.Label4->setText(scoreText(s.multipleChoiceScore.number()));
-    results.Label12->setText(scoreText(s.clozeScore));
+    results.Label2->setText(scoreText(s.singleChoiceScore()));
+    results.Label4->setText(scoreText(s.multipleChoiceScore()));
+    results.Label12->setText(scoreText(s.clozeScore()));
 }
 
 void beginPaper()
@@ -78,9 +78,6 @@ void beginPaper()
     for (int q = 1; q <= 44; ++q)
         s.chosenLetters[size_t(q)].clear();
     s.paperVerdicts.clear();
-    s.singleChoiceScore = 0;
-    s.multipleChoiceScore = 0;
-    s.clozeScore = 0;
     forms::unload<Form71>();
     closePaperWindows();
 }

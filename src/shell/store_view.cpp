@@ -55,8 +55,8 @@ void StoreView::refresh()
     scalars_->setText(QStringLiteral("CurrentQuestion %1   QuestionCount %2   FillInTries %3   "
                                      "SingleChoiceScore %4   MultipleChoiceScore %5   ClozeScore %6")
                           .arg(s.currentQuestion.text(), s.questionCount.text(), s.fillInTries.text(),
-                               s.singleChoiceScore.text(), s.multipleChoiceScore.text())
-                          .arg(s.clozeScore));
+                               QString::number(s.singleChoiceScore()), QString::number(s.multipleChoiceScore()))
+                          .arg(s.clozeScore()));
 }
 
 void StoreView::closeEvent(QCloseEvent* event)

@@ -50,6 +50,31 @@ private slots:
         QCOMPARE(got, verdict);
     }
 
+    // How keys are written and ticked boxes stored: the letters rule.
+    void letterSets_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<bool>("isSet");
+        QTest::newRow("one letter") << "A" << 5 << true;
+        QTest::newRow("all five") << "ABCDE" << 5 << true;
+        QTest::newRow("gaps allowed") << "BD" << 5 << true;
+        QTest::newRow("empty") << "" << 5 << false;
+        QTest::newRow("out of order") << "BA" << 5 << false;
+        QTest::newRow("repeated") << "AAB" << 5 << false;
+        QTest::newRow("past E") << "ABF" << 5 << false;
+        QTest::newRow("lower case") << "ab" << 5 << false;
+        QTest::newRow("past the option count") << "ABE" << 4 << false;
+        QTest::newRow("six letters") << "ABCDEF" << 6 << true;
+    }
+    void letterSets()
+    {
+        QFETCH(QString, letters);
+        QFETCH(int, options);
+        QFETCH(bool, isSet);
+        QCOMPARE(judge::isLetterSet(letters, options), isSet);
+    }
+
     void scoresFollowTheLastVerdict()
     {
         const judge::Section single{1, 20, 1}, multiple{21, 30, 2}, cloze{31, 35, 2};

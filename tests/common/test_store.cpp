@@ -17,9 +17,11 @@ private slots:
         Store& s = sheet();
         QCOMPARE(s.currentQuestion.number(), 0);
         QCOMPARE(s.currentQuestion.text(), QString());
-        for (const Cell* scalar : {&s.questionCount, &s.fillInTries, &s.singleChoiceScore, &s.multipleChoiceScore})
+        for (const Cell* scalar : {&s.questionCount, &s.fillInTries})
             QVERIFY(scalar->isEmpty() && scalar->number() == 0 && scalar->text().isEmpty());
-        QCOMPARE(s.clozeScore, int16_t(0));
+        QCOMPARE(s.singleChoiceScore(), 0);
+        QCOMPARE(s.multipleChoiceScore(), 0);
+        QCOMPARE(s.clozeScore(), 0);
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r)
                 QVERIFY(s.columns[c][r].text().isEmpty() && s.columns[c][r].number() == 0);
@@ -35,6 +37,7 @@ private slots:
         QTest::newRow("empty") << Cell() << "" << 0;
         QTest::newRow("integer") << Cell(37) << "37" << 37;
         QTest::newRow("negative") << Cell(-5) << "-5" << -5;
+        QTest::newRow("past 16 bits, not wrapped") << Cell(40000) << "40000" << 40000;
         QTest::newRow("numeric text") << Cell(QStringLiteral("12")) << "12" << 12;
         QTest::newRow("chinese text") << Cell(QStringLiteral("第1套")) << "第1套" << 0;
         QTest::newRow("blank text") << Cell(QStringLiteral(" ")) << " " << 0;
@@ -113,21 +116,6 @@ private slots:
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r)
                 QVERIFY(s.columns[c][r] == afterSecondSet.columns[c][r]);
-    }
-
-    void scores()
-    {
-        Store& s = sheet();
-        Store::addPoints(s.singleChoiceScore, 1);
-        Store::addPoints(s.singleChoiceScore, 1);
-        QCOMPARE(s.singleChoiceScore.number(), 2);
-        Store::addPoints(s.multipleChoiceScore, 2);
-        QCOMPARE(s.multipleChoiceScore.number(), 2);
-        QVERIFY(s.addClozePoints());
-        QCOMPARE(s.clozeScore, int16_t(2));
-        s.clozeScore = 32766;
-        QVERIFY(!s.addClozePoints());   // would carry past 32767: refused, not wrapped
-        QCOMPARE(s.clozeScore, int16_t(32766));
     }
 
     // A set key read back to its number: only a key exactly as the set

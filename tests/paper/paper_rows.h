@@ -114,8 +114,8 @@ inline void verifyFreshPaper()
     for (int q = 1; q <= 44; ++q)
         QVERIFY2(stored(q).isEmpty(), qPrintable(QString::number(q)));
     const Module1::Store& s = Module1::sheet();
-    QCOMPARE(s.singleChoiceScore.number(), 0);
-    QCOMPARE(s.multipleChoiceScore.number(), 0);
-    QCOMPARE(s.clozeScore, int16_t(0));
+    QCOMPARE(s.singleChoiceScore(), 0);
+    QCOMPARE(s.multipleChoiceScore(), 0);
+    QCOMPARE(s.clozeScore(), 0);
     QVERIFY(!forms::isLoaded<Form71>());
 }

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(stored(33), letter);
         QCOMPARE(f.Command9(2)->text(), letter);
         QCOMPARE(colourOf(f.Command9(2)), paper::CurrentQuestionColor);
-        QCOMPARE(int(sheet().clozeScore), points);
+        QCOMPARE(sheet().clozeScore(), points);
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f.indicatorChosen(i), i - 1 == option);
         QCOMPARE(sheet().currentQuestion.number(), 33);
@@ -124,7 +124,7 @@ private slots:
         } steps[] = {{2, 2}, {2, 2}, {0, 0}, {2, 2}};
         for (const auto& step : steps) {
             f.Option1(step.option)->click();
-            QCOMPARE(int(sheet().clozeScore), step.score);
+            QCOMPARE(sheet().clozeScore(), step.score);
         }
     }
 
@@ -141,10 +141,10 @@ private slots:
                 f.Option1(q % 5)->click();
             }
         }
-        QCOMPARE(int(sheet().clozeScore), 10);
+        QCOMPARE(sheet().clozeScore(), 10);
         for (int q = 35; q >= 31; --q)
             f.ShowClozeQuestion(q);
-        QCOMPARE(int(sheet().clozeScore), 10);
+        QCOMPARE(sheet().clozeScore(), 10);
     }
 
     // The first judging of a paper creates the results window: its creation
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(colourOf(f.Command9(2)), paper::MarkedQuestionColor);
         const int q = 31 + button;
         sheet().chosenLetters[size_t(q)] = storedLetter;
-        const int before = sheet().clozeScore;
+        const int before = sheet().clozeScore();
         forms::get<Form9>().Show();
         f.Command9(button)->click();
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(colourOf(f.Command9(2)), paper::MarkedQuestionColor);
         if (button != 1)
             QCOMPARE(colourOf(f.Command9(1)), paper::MarkedQuestionColor);
-        QCOMPARE(int(sheet().clozeScore), before + (verdict == kRight ? 2 : 0));
+        QCOMPARE(sheet().clozeScore(), before + (verdict == kRight ? 2 : 0));
         // The mark lost when its button was current comes back as answered.
         f.Command9(button == 1 ? 0 : 1)->click();
         if (button == 1)
@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(tileOf(32), paper::RightAnswerColor);
         QCOMPARE(tileOf(5), paper::UntouchedTileColor);
         QCOMPARE(f.Command9(1)->text(), QStringLiteral("C"));
-        QCOMPARE(int(sheet().clozeScore), 2);
-        QCOMPARE(score(sheet().singleChoiceScore), 0);
+        QCOMPARE(sheet().clozeScore(), 2);
+        QCOMPARE(sheet().singleChoiceScore(), 0);
         emit f.Image4->Click();
         QCOMPARE(colourOf(f.Command9(1)), paper::MarkedQuestionColor);
         f.Command8->click();

@@ -447,8 +447,8 @@ private slots:
         multiple.ShowMultipleChoiceQuestion(21);
         for (QChar letter : s.AnswerKey()[21].text())
             multiple.Check1(letter.unicode() - u'A')->setValue(true);
-        QCOMPARE(score(s.singleChoiceScore), 1);
-        QCOMPARE(score(s.multipleChoiceScore), 2);
+        QCOMPARE(s.singleChoiceScore(), 1);
+        QCOMPARE(s.multipleChoiceScore(), 2);
         QVERIFY(!stored(1).isEmpty() && !stored(21).isEmpty());
         QVERIFY(forms::isLoaded<Form71>());
         env.clock.advance(2 * 63000);

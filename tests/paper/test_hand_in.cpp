@@ -44,9 +44,12 @@ void sitPaper()
     forms::get<Form75>().Hide();
     forms::get<Form68>().ShowClozeQuestion(31);
     paper::writeTile(5, paper::RightAnswerColor);
-    Module1::Store& s = sheet();
-    s.singleChoiceScore = 15;
-    s.clozeScore = 24;
+    // Scores as verdicts given earlier left them: 15 single choices and all
+    // five cloze blanks right.
+    for (int q = 1; q <= 15; ++q)
+        paper::recordVerdict(q, judge::Verdict::Right);
+    for (int q = 31; q <= 35; ++q)
+        paper::recordVerdict(q, judge::Verdict::Right);
 }
 
 // The hand-in label of a section window and the control the candidate
@@ -151,7 +154,7 @@ private slots:
         QVERIFY(results.isVisible());
         QCOMPARE(results.Label2->text(), QStringLiteral(" 15"));
         QCOMPARE(results.Label4->text(), QStringLiteral(" 0"));
-        QCOMPARE(results.Label12->text(), QStringLiteral(" 24"));
+        QCOMPARE(results.Label12->text(), QStringLiteral(" 10"));
         QVERIFY(!forms::isLoaded<Form10>() || forms::get<Form10>().isHidden());
     }
 
@@ -221,7 +224,7 @@ private slots:
         if (ok) {
             QVERIFY(!closingListLoaded());
             QVERIFY(forms::get<Form71>().isVisible());
-            QCOMPARE(forms::get<Form71>().Label12->text(), QStringLiteral(" 24"));
+            QCOMPARE(forms::get<Form71>().Label12->text(), QStringLiteral(" 10"));
             return;
         }
         // Cancel: the end of the time-up, the bar standing at 0 and the
@@ -259,9 +262,9 @@ private slots:
         for (int q = 1; q <= 44; ++q)
             QVERIFY2(stored(q).isEmpty(), qPrintable(QString::number(q)));
         QCOMPARE(stored(45), QStringLiteral("y"));
-        QCOMPARE(score(s.singleChoiceScore), 0);
-        QCOMPARE(score(s.multipleChoiceScore), 0);
-        QCOMPARE(s.clozeScore, int16_t(0));
+        QCOMPARE(s.singleChoiceScore(), 0);
+        QCOMPARE(s.multipleChoiceScore(), 0);
+        QCOMPARE(s.clozeScore(), 0);
         QCOMPARE(s.paperVerdicts.verdict(1), judge::Verdict::Blank);
         QVERIFY(!closingListLoaded());
         QVERIFY(!forms::isLoaded<Form71>());
@@ -298,8 +301,8 @@ private slots:
         multiple.Label26->setText(QStringLiteral("交卷"));
         for (QChar letter : s.AnswerKey()[21].text())
             multiple.Check1(letter.unicode() - u'A')->setValue(true);
-        QCOMPARE(score(s.singleChoiceScore), 1);
-        QCOMPARE(score(s.multipleChoiceScore), 2);
+        QCOMPARE(s.singleChoiceScore(), 1);
+        QCOMPARE(s.multipleChoiceScore(), 2);
         clickHandIn(window);
         QVERIFY(forms::get<Form71>().isVisible());
 

@@ -72,7 +72,7 @@ private slots:
             const QString text = right ? kRight : incomplete ? kIncomplete : kWrong;
             QVERIFY2(f.Label4->text() == text, qPrintable(c + " against " + key + ": " + f.Label4->text()));
             QCOMPARE(tileOf(24), right ? paper::RightAnswerColor : paper::WrongAnswerColor);
-            QCOMPARE(score(sheet().multipleChoiceScore), right ? 2 : 0);
+            QCOMPARE(sheet().multipleChoiceScore(), right ? 2 : 0);
             QCOMPARE(stored(24), c);
             QCOMPARE(f.Command9(3)->text(), c);
             for (int i = 1; i <= 5; ++i)
@@ -111,7 +111,7 @@ private slots:
                      {2, kRight, 2, paper::RightAnswerColor, true}};
         for (const auto& step : steps) {
             f.Check1(step.box)->click();
-            QCOMPARE(score(sheet().multipleChoiceScore), step.points);
+            QCOMPARE(sheet().multipleChoiceScore(), step.points);
             QCOMPARE(tileOf(26), step.tile);
             QCOMPARE(f.Label4->text(), mode == 0 ? step.text : QString());
             QCOMPARE(!f.Command8->isHidden(), mode == 0 && step.analysis);
@@ -147,9 +147,9 @@ private slots:
         tick(f, QStringLiteral("ABD"));   // another question right: it keeps its points
         f.ShowMultipleChoiceQuestion(22);
         tick(f, answer);
-        QCOMPARE(score(sheet().multipleChoiceScore), pointsBefore);
+        QCOMPARE(sheet().multipleChoiceScore(), pointsBefore);
         tick(f, QString());
-        QCOMPARE(score(sheet().multipleChoiceScore), 2);
+        QCOMPARE(sheet().multipleChoiceScore(), 2);
         QCOMPARE(stored(22), QString());
         QCOMPARE(tileOf(22), paper::UntouchedTileColor);
         QCOMPARE(tileOf(30), paper::RightAnswerColor);
@@ -162,7 +162,7 @@ private slots:
         f.ShowMultipleChoiceQuestion(22);
         QCOMPARE(boxes(f), QString());
         QCOMPARE(tileOf(22), paper::UntouchedTileColor);
-        QCOMPARE(score(sheet().multipleChoiceScore), 2);
+        QCOMPARE(sheet().multipleChoiceScore(), 2);
     }
 
     // A stored combination comes back on the boxes without judging the
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(f.Command9(1)->text(), boxesAfter);
         QCOMPARE(tileOf(22), !judged ? paper::UntouchedTileColor
                              : verdict == kRight ? paper::RightAnswerColor : paper::WrongAnswerColor);
-        QCOMPARE(score(sheet().multipleChoiceScore), verdict == kRight ? 2 : 0);
+        QCOMPARE(sheet().multipleChoiceScore(), verdict == kRight ? 2 : 0);
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f.indicatorChosen(i), boxesAfter.contains(QChar(u'A' + i - 1)));
         QCOMPARE(stored(21), QStringLiteral("AC"));
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(f.Label4->text(), mode == 0 ? kRight : QString());
         QCOMPARE(!f.Command8->isHidden(), mode == 0);
         QCOMPARE(boxes(f), QStringLiteral("ABD"));
-        QCOMPARE(score(sheet().multipleChoiceScore), 2);
+        QCOMPARE(sheet().multipleChoiceScore(), 2);
         QCOMPARE(colourOf(f.Command9(3)), paper::UnansweredQuestionColor);
     }
 

@@ -157,7 +157,7 @@ struct Scores {
 
 Scores scores()
 {
-    return {score(sheet().singleChoiceScore), score(sheet().multipleChoiceScore), int(sheet().clozeScore)};
+    return {sheet().singleChoiceScore(), sheet().multipleChoiceScore(), sheet().clozeScore()};
 }
 
 QStringList allStored()
@@ -361,7 +361,7 @@ private slots:
                 QCOMPARE(f.Label2->text(), QString::number(q));
                 QCOMPARE(f.Label75->text(), s.QuestionStem()[q].text());
                 QCOMPARE(f.Check1(4)->text(), s.OptionE()[q].text());
-                QCOMPARE(boxes(f), Form35::isCombination(letters) ? letters : QString());
+                QCOMPARE(boxes(f), judge::isLetterSet(letters) ? letters : QString());
                 QCOMPARE(colourOf(f.cardButton(q)), paper::CurrentQuestionColor);
             } else if (target == 68) {
                 Form68& f = forms::get<Form68>();
@@ -486,7 +486,7 @@ private slots:
             QCOMPARE(value, letters);
         const unsigned tile = vb::backColor(forms::get<Form71>().Label10(q));
         if (q == 30) {
-            const bool answer = Form35::isCombination(letters);
+            const bool answer = judge::isLetterSet(letters);
             QCOMPARE(boxes(multiple), answer ? letters : QString());
             QCOMPARE(tile, !answer ? 0x123456u : letters == "C" ? paper::RightAnswerColor : paper::WrongAnswerColor);
             QCOMPARE(multiple.Label4->text().isEmpty(), !answer);

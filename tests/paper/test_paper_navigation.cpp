@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(boxes(multiple), c);
             QCOMPARE(multiple.Label4->text(), c.isEmpty() ? QString() : QStringLiteral("恭喜您，选择正确"));
             QCOMPARE(multiple.Command9(0)->text(), c);
-            QCOMPARE(score(sheet().multipleChoiceScore), c.isEmpty() ? 0 : 2);
+            QCOMPARE(sheet().multipleChoiceScore(), c.isEmpty() ? 0 : 2);
             QCOMPARE(multiple.Label26->text(), QStringLiteral("退出"));
             QVERIFY(single.isHidden());
             for (int i = 1; i <= 5; ++i)
@@ -196,7 +196,7 @@ private slots:
         Form35& multiple = forms::get<Form35>();
         openOn(20);
         single.Option1(1)->click();   // B, right
-        QCOMPARE(score(sheet().singleChoiceScore), 1);
+        QCOMPARE(sheet().singleChoiceScore(), 1);
         emit single.Label18->Click(); // a jump leaves the option selected
         QVERIFY(multiple.isVisible());
         QCOMPARE(selectedOption(single), 1);
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(single.isVisible() && multiple.isHidden());
         QCOMPARE(selectedOption(single), 1);
         QCOMPARE(tileOf(20), paper::WrongAnswerColor);
-        QCOMPARE(score(sheet().singleChoiceScore), 0);
+        QCOMPARE(sheet().singleChoiceScore(), 0);
         QCOMPARE(single.Label4->text(), QStringLiteral("您的选择不正确，请重新选择！"));
         QVERIFY(single.Command8->isHidden());
         QCOMPARE(single.Label2->text(), QStringLiteral("20"));
@@ -309,8 +309,8 @@ private slots:
         (clicked == 16 ? multiple : static_cast<paper::SectionWindow&>(single)).Hide();
         w.Show();
         const int currentBefore = sheet().currentQuestion.number();
-        const int singleScore = score(sheet().singleChoiceScore);
-        const int multipleScore = score(sheet().multipleChoiceScore);
+        const int singleScore = sheet().singleChoiceScore();
+        const int multipleScore = sheet().multipleChoiceScore();
         QCOMPARE(w.sectionLabel(row)->hasClick(), target != 0);
         emit w.sectionLabel(row)->Click();
         if (!target) {
@@ -329,8 +329,8 @@ private slots:
             QCOMPARE(multiple.Label26->text(), QStringLiteral("乙"));
         // The question comes on screen by the window's own display: its
         // answer put back and judged once, answered buttons shown answered.
-        QCOMPARE(score(sheet().singleChoiceScore), singleScore);
-        QCOMPARE(score(sheet().multipleChoiceScore), multipleScore);
+        QCOMPARE(sheet().singleChoiceScore(), singleScore);
+        QCOMPARE(sheet().multipleChoiceScore(), multipleScore);
         QCOMPARE(colourOf(t.cardButton(q)), paper::CurrentQuestionColor);
         if (target == 16) {
             QCOMPARE(selectedOption(single), -1);
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(colourOf(cloze.Command9(0)), paper::CurrentQuestionColor);
         QCOMPARE(cloze.Label26->text(), QStringLiteral("退出"));
         QCOMPARE(tileOf(31), paper::RightAnswerColor);
-        QCOMPARE(int(sheet().clozeScore), 2);
+        QCOMPARE(sheet().clozeScore(), 2);
     }
 
     // The titles of the cloze and operation sections, in both windows: the

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(colourOf(f.Command9(4)), paper::UnansweredQuestionColor);
         QCOMPARE(colourOf(f.Command9(0)), paper::UnansweredQuestionColor);
         QVERIFY(forms::isLoaded<Form9>() && forms::get<Form9>().isHidden());
-        QCOMPARE(score(sheet().singleChoiceScore), tile == paper::RightAnswerColor ? 1 : 0);
+        QCOMPARE(sheet().singleChoiceScore(), tile == paper::RightAnswerColor ? 1 : 0);
     }
 
     // Key B, chosen C, B, A: the verdict, tile and score follow every
@@ -133,14 +133,14 @@ private slots:
             QCOMPARE(f.Command9(3)->text(), letter);
             QCOMPARE(colourOf(f.Command9(3)), paper::CurrentQuestionColor);
             QCOMPARE(tileOf(4), step.tile);
-            QCOMPARE(score(sheet().singleChoiceScore), step.points);
+            QCOMPARE(sheet().singleChoiceScore(), step.points);
             QCOMPARE(f.Label4->text(), mode == 0 ? step.text : QString());
             QCOMPARE(!f.Command8->isHidden(), mode == 0 && step.analysis);
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(f.indicatorChosen(i), i - 1 == step.option);
         }
         f.Option1(0)->click();   // the same letter again: nothing moves
-        QCOMPARE(score(sheet().singleChoiceScore), 0);
+        QCOMPARE(sheet().singleChoiceScore(), 0);
     }
 
     // Every question answered right, chosen and brought back many times,
@@ -159,10 +159,10 @@ private slots:
                 f.Option1(q % 4)->click();
             }
         }
-        QCOMPARE(score(sheet().singleChoiceScore), 20);
+        QCOMPARE(sheet().singleChoiceScore(), 20);
         for (int q = 20; q >= 1; --q)
             f.ShowSingleChoiceQuestion(q);
-        QCOMPARE(score(sheet().singleChoiceScore), 20);
+        QCOMPARE(sheet().singleChoiceScore(), 20);
     }
 
     // The paper's opener, which the preview uses too: the mode chosen, the
