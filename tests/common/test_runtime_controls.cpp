@@ -2,6 +2,7 @@
 #include "common/forms/form.h"
 #include "support/fixture.h"
 #include <QImage>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
@@ -234,6 +235,50 @@ private slots:
         p.Box->click();
         QCOMPARE(p.boxClicks, 3);
         QVERIFY(p.Box->value());
+    }
+
+    // A box as wide as its row takes the candidate's click anywhere in it,
+    // beside a short caption too, as an option button does; each way of
+    // ticking it ticks once and raises one click, and the next one clears it.
+    void checkBoxTakesTheClickAnywhereInIt_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("beside the caption") << "beside";
+        QTest::newRow("on the caption") << "caption";
+        QTest::newRow("on the box") << "box";
+        QTest::newRow("space key") << "key";
+    }
+    void checkBoxTakesTheClickAnywhereInIt()
+    {
+        QFETCH(QString, where);
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.Box->setGeometry(10, 150, 250, 33);
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QStyleOptionButton option;
+        option.initFrom(p.Box);
+        option.text = p.Box->text();
+        QStyle* style = p.Box->style();
+        const QRect drawn = style->subElementRect(QStyle::SE_CheckBoxClickRect, &option, p.Box);
+        const QPoint beside(p.Box->width() - 5, p.Box->height() / 2);
+        // Beside the caption lies outside what the style itself counts as the box.
+        QVERIFY(!drawn.contains(beside));
+        for (const bool ticked : {true, false}) {
+            const int before = p.boxClicks;
+            if (where == QLatin1String("key"))
+                QTest::keyClick(p.Box, Qt::Key_Space);
+            else if (where == QLatin1String("beside"))
+                QTest::mouseClick(p.Box, Qt::LeftButton, {}, beside);
+            else {
+                // The focus frame is drawn around the caption.
+                const auto part = where == QLatin1String("box") ? QStyle::SE_CheckBoxIndicator
+                                                                : QStyle::SE_CheckBoxFocusRect;
+                QTest::mouseClick(p.Box, Qt::LeftButton, {}, style->subElementRect(part, &option, p.Box).center());
+            }
+            QCOMPARE(p.Box->value(), ticked);
+            QCOMPARE(p.boxClicks, before + 1);
+        }
     }
 
     // Selecting as the candidate would raises the click also on the selected
