@@ -55,31 +55,42 @@ public:
         Editable->setGeometry(10, 120, 200, 100);
         Elsewhere = new Button(this, QStringLiteral("Command1"), QStringLiteral("确定"));
         Elsewhere->setGeometry(250, 10, 80, 30);
+        Probe = new Label(this, QStringLiteral("Label1"), QStringLiteral("探"));
+        Probe->setGeometry(250, 200, 40, 20);
     }
     TextBox* Locked;
     TextBox* Editable;
     Button* Elsewhere;
+    Label* Probe;   // repainted on its own, clear of the boxes
 };
 
-// Counts the paint events of a text box and of its text area.
+// Counts the paint events of some widgets.
 class PaintCount : public QObject {
 public:
-    explicit PaintCount(TextBox* box) : box_(box)
+    explicit PaintCount(std::initializer_list<QWidget*> widgets)
     {
-        box->installEventFilter(this);
-        box->viewport()->installEventFilter(this);
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
     }
+    // A text box and its text area.
+    explicit PaintCount(TextBox* box) : PaintCount({box, box->viewport()}) {}
     int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && (watched == box_ || watched == box_->viewport()))
+        if (event->type() == QEvent::Paint)
             ++paints;
         return false;
     }
-
-private:
-    TextBox* box_;
 };
+
+// Waits until the window has drawn every repaint asked of it so far: a
+// repaint of the probe asked now is drawn in the same pass as those, or after.
+bool drawnUpToNow(Boxes& w)
+{
+    PaintCount probe({w.Probe});
+    w.Probe->update();
+    return QTest::qWaitFor([&probe] { return probe.paints > 0; });
+}
 
 class Second : public Form {
     Q_OBJECT
@@ -366,16 +377,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Elsewhere->setFocus();
         QTRY_VERIFY(w.Elsewhere->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
 
         PaintCount count(box);
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
         const int afterIn = count.paints;
         w.Elsewhere->setFocus();
         QTRY_VERIFY(w.Elsewhere->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
         QCOMPARE(afterIn > 0, redrawn);
         QCOMPARE(count.paints > afterIn, redrawn);
 
