@@ -2,6 +2,7 @@
 #include "common/forms/form.h"
 #include "support/fixture.h"
 #include <QImage>
+#include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
@@ -54,31 +55,42 @@ public:
         Editable->setGeometry(10, 120, 200, 100);
         Elsewhere = new Button(this, QStringLiteral("Command1"), QStringLiteral("确定"));
         Elsewhere->setGeometry(250, 10, 80, 30);
+        Probe = new Label(this, QStringLiteral("Label1"), QStringLiteral("探"));
+        Probe->setGeometry(250, 200, 40, 20);
     }
     TextBox* Locked;
     TextBox* Editable;
     Button* Elsewhere;
+    Label* Probe;   // repainted on its own, clear of the boxes
 };
 
-// Counts the paint events of a text box and of its text area.
+// Counts the paint events of some widgets.
 class PaintCount : public QObject {
 public:
-    explicit PaintCount(TextBox* box) : box_(box)
+    explicit PaintCount(std::initializer_list<QWidget*> widgets)
     {
-        box->installEventFilter(this);
-        box->viewport()->installEventFilter(this);
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
     }
+    // A text box and its text area.
+    explicit PaintCount(TextBox* box) : PaintCount({box, box->viewport()}) {}
     int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && (watched == box_ || watched == box_->viewport()))
+        if (event->type() == QEvent::Paint)
             ++paints;
         return false;
     }
-
-private:
-    TextBox* box_;
 };
+
+// Waits until the window has drawn every repaint asked of it so far: a
+// repaint of the probe asked now is drawn in the same pass as those, or after.
+bool drawnUpToNow(Boxes& w)
+{
+    PaintCount probe({w.Probe});
+    w.Probe->update();
+    return QTest::qWaitFor([&probe] { return probe.paints > 0; });
+}
 
 class Second : public Form {
     Q_OBJECT
@@ -236,6 +248,50 @@ private slots:
         QVERIFY(p.Box->value());
     }
 
+    // A box as wide as its row takes the candidate's click anywhere in it,
+    // beside a short caption too, as an option button does; each way of
+    // ticking it ticks once and raises one click, and the next one clears it.
+    void checkBoxTakesTheClickAnywhereInIt_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("beside the caption") << "beside";
+        QTest::newRow("on the caption") << "caption";
+        QTest::newRow("on the box") << "box";
+        QTest::newRow("space key") << "key";
+    }
+    void checkBoxTakesTheClickAnywhereInIt()
+    {
+        QFETCH(QString, where);
+        TestEnv env;
+        Panel& p = forms::get<Panel>();
+        p.Box->setGeometry(10, 150, 250, 33);
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QStyleOptionButton option;
+        option.initFrom(p.Box);
+        option.text = p.Box->text();
+        QStyle* style = p.Box->style();
+        const QRect drawn = style->subElementRect(QStyle::SE_CheckBoxClickRect, &option, p.Box);
+        const QPoint beside(p.Box->width() - 5, p.Box->height() / 2);
+        // Beside the caption lies outside what the style itself counts as the box.
+        QVERIFY(!drawn.contains(beside));
+        for (const bool ticked : {true, false}) {
+            const int before = p.boxClicks;
+            if (where == QLatin1String("key"))
+                QTest::keyClick(p.Box, Qt::Key_Space);
+            else if (where == QLatin1String("beside"))
+                QTest::mouseClick(p.Box, Qt::LeftButton, {}, beside);
+            else {
+                // The focus frame is drawn around the caption.
+                const auto part = where == QLatin1String("box") ? QStyle::SE_CheckBoxIndicator
+                                                                : QStyle::SE_CheckBoxFocusRect;
+                QTest::mouseClick(p.Box, Qt::LeftButton, {}, style->subElementRect(part, &option, p.Box).center());
+            }
+            QCOMPARE(p.Box->value(), ticked);
+            QCOMPARE(p.boxClicks, before + 1);
+        }
+    }
+
     // Selecting as the candidate would raises the click also on the selected
     // option; clearing a group from code leaves it empty and raises nothing.
     void optionSelectedAgainRaisesItsClick()
@@ -321,16 +377,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Elsewhere->setFocus();
         QTRY_VERIFY(w.Elsewhere->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
 
         PaintCount count(box);
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
         const int afterIn = count.paints;
         w.Elsewhere->setFocus();
         QTRY_VERIFY(w.Elsewhere->hasFocus());
-        QTest::qWait(20);
+        QVERIFY(drawnUpToNow(w));
         QCOMPARE(afterIn > 0, redrawn);
         QCOMPARE(count.paints > afterIn, redrawn);
 

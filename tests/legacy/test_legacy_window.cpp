@@ -79,14 +79,7 @@ struct LoginCalls {
     ~LoginCalls() { legacy::setCandidateLogin({}); }
 };
 
-// The open button's caption on question q, by the first bound q lies under.
-QString captionOf(int q)
-{
-    if (q < 16)
-        return kFolderCaption;
-    const char* program = q < 20 ? "Word" : q < 25 ? "Excel" : q < 28 ? "PowerPoint" : q == 28 ? "Ie" : "Outlook";
-    return QStringLiteral("打开[%1]应用程序").arg(QLatin1String(program));
-}
+const QString kWord = QStringLiteral("打开[Word]应用程序");
 
 bool shown(const char* name)
 {
@@ -266,9 +259,11 @@ private slots:
 
     // --- Navigation ------------------------------------------------------------
 
-    // Each button on questions 11, 12, 15, 19, 24 and 29: the question it
-    // leads to, what the window then shows (text of which row, 0 for the one
-    // it held; the open button's caption) and the window on screen after it.
+    // Each button on questions 11, 12, 15, 19, 24 and 29, and "上一题" and
+    // "下一题" onto each side of every bound of the open button's caption: the
+    // question it leads to, what the window then shows (text of which row, 0
+    // for the one it held; the open button's caption) and the window on
+    // screen after it.
     void navigation_data()
     {
         QTest::addColumn<int>("from");
@@ -277,21 +272,36 @@ private slots:
         QTest::addColumn<int>("textRow");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("onScreen");
+        const QString excel = QStringLiteral("打开[Excel]应用程序");
+        const QString powerPoint = QStringLiteral("打开[PowerPoint]应用程序");
+        const QString ie = QStringLiteral("打开[Ie]应用程序");
+        const QString outlook = QStringLiteral("打开[Outlook]应用程序");
         for (int from : {11, 12, 15, 19, 24, 29}) {
             // Before a press the window shows `from`; its caption is the
             // folder's below 16 and Word's above (windowOn).
-            const QString held = from < 16 ? kFolderCaption : captionOf(16);
+            const QString held = from < 16 ? kFolderCaption : kWord;
             const QByteArray f = QByteArray::number(from);
             QTest::newRow("最前一题 on " + f) << from << 0 << 1 << 0 << kFolderCaption << "Form16";
-            if (from == 11)
-                QTest::newRow("上一题 on 11") << 11 << 1 << 10 << 0 << kFolderCaption << "Form16";
-            else
-                QTest::newRow("上一题 on " + f) << from << 1 << from - 1 << from - 1 << captionOf(from - 1) << "Form63";
-            if (from == 29)
-                QTest::newRow("下一题 on 29") << 29 << 2 << 30 << 0 << held << "Form34";
-            else
-                QTest::newRow("下一题 on " + f) << from << 2 << from + 1 << from + 1 << captionOf(from + 1) << "Form63";
             QTest::newRow("最后一题 on " + f) << from << 3 << 44 << 0 << held << "Form28";
+        }
+        QTest::newRow("上一题 on 11") << 11 << 1 << 10 << 0 << kFolderCaption << "Form16";
+        QTest::newRow("下一题 on 29") << 29 << 2 << 30 << 0 << kWord << "Form34";
+        const struct {
+            int from;
+            int button;
+            int to;
+            const QString& caption;
+        } steps[] = {{12, 1, 11, kFolderCaption}, {11, 2, 12, kFolderCaption}, {12, 2, 13, kFolderCaption},
+                     {14, 2, 15, kFolderCaption}, {15, 2, 16, kWord},          {16, 1, 15, kFolderCaption},
+                     {15, 1, 14, kFolderCaption}, {19, 1, 18, kWord},          {18, 2, 19, kWord},
+                     {19, 2, 20, excel},          {20, 1, 19, kWord},          {24, 1, 23, excel},
+                     {23, 2, 24, excel},          {24, 2, 25, powerPoint},     {25, 1, 24, excel},
+                     {26, 2, 27, powerPoint},     {27, 2, 28, ie},             {28, 1, 27, powerPoint},
+                     {28, 2, 29, outlook},        {29, 1, 28, ie}};
+        for (const auto& step : steps) {
+            const QByteArray name = (step.button == 1 ? "上一题 on " : "下一题 on ") + QByteArray::number(step.from);
+            QTest::newRow(name.constData()) << step.from << step.button << step.to << step.to << step.caption
+                                            << "Form63";
         }
     }
     void navigation()

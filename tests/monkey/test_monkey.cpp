@@ -22,6 +22,13 @@
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
+    // The offscreen platform says it cannot raise a window each time a
+    // window is brought to the front: thousands of times in a walk, until the
+    // test log stops printing warnings at all and hides every later one. That
+    // one line is dropped; every other message goes on to the log.
+    void initTestCase() { passOn = qInstallMessageHandler(dropRaiseNotice); }
+    void cleanupTestCase() { qInstallMessageHandler(passOn); }
+
     void randomClicks_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -132,6 +139,14 @@ private slots:
     }
 
 private:
+    static inline QtMessageHandler passOn = nullptr;
+    static void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message == QLatin1String("This plugin does not support raise()"))
+            return;
+        passOn(type, context, message);
+    }
+
     // Keys, a committed input-method string, Enter, Backspace, or a paste
     // (now and then a huge one), into any kind of text box.
     static void type(QWidget* box, QRandomGenerator& rng)

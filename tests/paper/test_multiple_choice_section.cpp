@@ -2,6 +2,7 @@
 #include "paper_rows.h"
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <memory>
 
@@ -220,6 +221,45 @@ private slots:
         QCOMPARE(f.Label2->text(), QStringLiteral("22"));
         QCOMPARE(f.Label75->text(), QStringLiteral("22.题干22"));
         QCOMPARE(f.Check1(4)->text(), QStringLiteral("22戊"));
+    }
+
+    // Every option row takes the candidate's click beside its short text,
+    // within the row: the box is ticked, the answer stored and judged; a
+    // second click there clears it again.
+    void rowTakesTheClickBesideItsText()
+    {
+        TestEnv env;
+        fillPaperRows();
+        selectMode(0);
+        setKey(26, QStringLiteral("AB"));
+        Form35& f = forms::get<Form35>();
+        f.ShowMultipleChoiceQuestion(26);
+        f.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto beside = [](CheckBox* b) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QRect drawn = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
+            const QPoint at(drawn.right() + (b->width() - drawn.right()) / 2, b->height() / 2);
+            // Clear of the text, well inside the row.
+            return b->rect().contains(at) && !drawn.contains(at) ? at : QPoint(-1, -1);
+        };
+        const struct {
+            int box;
+            const char* letters;
+            const QString& verdict;
+        } steps[] = {{0, "A", kIncomplete}, {1, "AB", kRight}, {4, "ABE", kWrong}, {4, "AB", kRight},
+                     {2, "ABC", kWrong}, {3, "ABCD", kWrong}};
+        for (const auto& step : steps) {
+            CheckBox* b = f.Check1(step.box);
+            const QPoint at = beside(b);
+            QVERIFY2(at.x() >= 0, qPrintable(b->objectName()));
+            QTest::mouseClick(b, Qt::LeftButton, {}, at);
+            QCOMPARE(boxes(f), QLatin1String(step.letters));
+            QCOMPARE(stored(26), QLatin1String(step.letters));
+            QCOMPARE(f.Label4->text(), step.verdict);
+        }
     }
 
     // The card button of the question on screen shows it again: the stored

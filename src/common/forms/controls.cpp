@@ -586,6 +586,11 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QString& caption)
     connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
 void CheckBox::setValue(bool on)
 {
     const bool changed = isChecked() != on;

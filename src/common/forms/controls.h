@@ -177,6 +177,9 @@ protected:
     void nextCheckState() override { setChecked(true); }
 };
 
+// A check box. Like an option button, it takes a click anywhere in its
+// control, also beside a short caption: the answer rows are as wide as their
+// row, and a click there that did nothing would look like a tick.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -190,6 +193,9 @@ public:
     void setValueQuietly(bool on) { setChecked(on); }
 signals:
     void Click();
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
 // A list box. Click comes when the selected row changes, by the user or by
