@@ -3,8 +3,7 @@
 #include "common/forms/form.h"
 
 // "考生须知": the full-screen notice before the timed paper, with "开始考试",
-// which opens the exam loader. It is hidden, not unloaded, and the time
-// bar's time-up shows it again.
+// which opens the exam loader. It is hidden, not unloaded.
 class Form15 : public Form {
     Q_OBJECT
 public:

@@ -25,6 +25,11 @@ public:
     Button* Command5;              // 打开考生文件夹
     Button* Command2;              // 试题评析
 
+    // Brings operation question q (37..44) on screen: its number and task
+    // text, and the program button hidden for 37, shown with the caption of
+    // q's program otherwise. Neither shows the window nor sets CurrentQuestion.
+    void ShowPanelQuestion(int q);
+
 protected:
     void Form_Load() override;
 

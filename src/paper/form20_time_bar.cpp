@@ -2,14 +2,15 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/exam_constants.h"
-#include "paper/form15_start_notice.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/paper_hand_in.h"
 #include "platform/services.h"
 #include "shell/notices.h"
 #include "typing/form34_exam_typing.h"
+#include <QPointer>
 
 using Module1::sheet;
 
@@ -75,14 +76,17 @@ void Form20::Timer1_Timer()
         // it while the message is open, and no second time-up can come.
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
+        const QPointer<Form20> self(this);
         platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
                                                platform::Buttons::Ok, platform::Icon::None});
-        // The bar itself may have gone while the message was open; the single-
-        // choice section closes all the same.
-        forms::get<Form16>().Hide();
-        forms::unload<Form16>();
-        // Back to the start notice, from where a fresh paper begins.
-        forms::get<Form15>().Show();
+        // A paper that ended while the message was open (its bar went with
+        // it) is not this bar's to hand in: a new one may have begun.
+        if (!self || isUnloading())
+            return;
+        // Handed in as a confirmed "交卷" hands it in: what was answered is
+        // scored, every window of the paper closes, this bar among them, and
+        // the results come up. Nothing of this window is touched after it.
+        paper::handInPaper();
     }
 }
 

@@ -8,8 +8,8 @@
 // top of the screen, kept above every other window, with "看题", the
 // candidate and the time left. Its clock starts when it loads and runs while
 // it is hidden; at four minutes left it shows the notice, at none it ends the
-// paper: the clock stops, the single-choice section closes and the start
-// notice shows again.
+// paper: the clock stops and, once the candidate has read that the time is
+// up, the paper is handed in as a confirmed "交卷" hands it in, to the results.
 class Form20 : public Form {
     Q_OBJECT
 public:

@@ -123,6 +123,11 @@ QString Form28::LegacyCandidateFolder()
     return QStringLiteral("c:\\exam\\1501001");
 }
 
+QString Form28::CandidateFolderCaption()
+{
+    return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
+}
+
 void Form28::TakeBackQuestion(Form& from, const QString& text, const QString& number, const QString& caption)
 {
     Form28& section = forms::get<Form28>();
@@ -222,6 +227,10 @@ void Form28::Command4_Click()
 
 void Form28::OpenApplication(const QString& caption)
 {
+    if (caption == CandidateFolderCaption()) {
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + LegacyCandidateFolder());
+        return;
+    }
     for (const Launch& launch : kLaunches) {
         if (caption != QString::fromUtf8(launch.caption))
             continue;

@@ -63,9 +63,14 @@ public:
     static QString LegacyCandidateFolder();
     // Starts the program named by an open-application caption, compared
     // exactly, maximised; on a real start the tile of its question is marked
-    // attempted (Word's by CurrentQuestion, 38 or 39). Any other caption, or a
-    // start that fails, does nothing more.
+    // attempted (Word's by CurrentQuestion, 38 or 39). The candidate-folder
+    // caption opens that folder in the file manager, which says so when the
+    // folder is missing. Any other caption, or a start that fails, does
+    // nothing more.
     static void OpenApplication(const QString& caption);
+    // The caption the navigation gives the program button on question 37,
+    // which names the candidate folder.
+    static QString CandidateFolderCaption();
     // Marks the tile of CurrentQuestion (37..44) attempted and opens the
     // material folder of the set chosen, for the keys of sets 1 to 20 only.
     static void OpenMaterialFolder();

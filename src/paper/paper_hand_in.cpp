@@ -15,6 +15,7 @@
 #include "paper/form71_paper_results.h"
 #include "platform/services.h"
 #include "typing/form34_exam_typing.h"
+#include <QPointer>
 
 using Module1::sheet;
 
@@ -47,21 +48,26 @@ QString scoreText(int score)
     return QStringLiteral(" ") + QString::number(score);
 }
 
-void handIn(const QString& caption)
+void handIn(Form& clicked, const QString& caption)
 {
     if (caption == QStringLiteral("退出")) {
         closePaperWindows();
         forms::get<Form10>().Show();
         return;
     }
-    // The time bar runs on while the box is open; its time-up may close the
-    // single-choice window, the clicked one among them, under the box. Nothing
-    // below relies on any window that was open before.
+    // The time bar runs on while the box is open, and its time-up hands the
+    // paper in under it, closing the clicked window with the others.
+    const QPointer<Form> window(&clicked);
     const platform::Answer answer = platform::services().messageBox->show(
         {QStringLiteral("确认要交卷吗？若要交卷，则考生不能再次进入！"), QStringLiteral("Norvane无纸化考试_信息提示"),
          platform::Buttons::OkCancel, platform::Icon::Question});
-    if (answer != platform::Answer::Ok)
+    if (answer != platform::Answer::Ok || !window || window->isUnloading())
         return;
+    handInPaper();
+}
+
+void handInPaper()
+{
     forms::get<Form20>().Hide();
     closePaperWindows();
     Form71& results = forms::get<Form71>();
@@ -89,15 +95,15 @@ void beginPaper()
 
 void paper::SectionWindow::Image5_Click()
 {
-    paper::handIn(Label26->text());
+    paper::handIn(*this, Label26->text());
 }
 
 void Form28::Image5_Click()
 {
-    paper::handIn(Label46->text());
+    paper::handIn(*this, Label46->text());
 }
 
 void Form1::Label46_Click()
 {
-    paper::handIn(Label46->text());
+    paper::handIn(*this, Label46->text());
 }

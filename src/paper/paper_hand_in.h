@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class Form;
+
 // The end and the start of a paperless paper: the windows a paper closes, the
 // hand-in that every section window's hand-in control runs, and the fresh
 // start that every start of a paper makes.
@@ -16,14 +18,18 @@ void closeAnswerWindows();
 // the cloze section. The results window is not one of them.
 void closePaperWindows();
 
-// The hand-in of a section window whose hand-in label reads caption. Under
-// exactly "退出" the paper's windows close and the set chooser shows. Under
-// any other caption the candidate confirms first; on OK the time bar is
-// hidden, the paper's windows close and the results window shows the three
-// section scores, each after one blank. The clicked window is among those
-// closed: the caller must not touch it after this returns, nor rely on it
-// still being there while the confirmation is open.
-void handIn(const QString& caption);
+// The hand-in of the section window `clicked`, whose hand-in label reads
+// caption. Under exactly "退出" the paper's windows close and the set chooser
+// shows. Under any other caption the candidate confirms first; on OK the
+// paper is handed in (handInPaper), unless the time-up handed it in while the
+// confirmation was open. The clicked window is among those closed: the caller
+// must not touch it after this returns.
+void handIn(Form& clicked, const QString& caption);
+
+// The paper handed in, as a confirmed "交卷" and the time-up do it: the time
+// bar hidden, the paper's windows closed, and the results window showing the
+// three section scores, each after one blank.
+void handInPaper();
 
 // What every start of a paper runs first: no letters chosen, every verdict
 // and the three section scores back to 0, the results window with its tiles

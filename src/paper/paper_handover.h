@@ -4,6 +4,7 @@
 #include <functional>
 
 class Form;
+class Form34;
 class Label;
 
 // How a move through the paperless paper reaches another section window: it
@@ -31,8 +32,15 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption,
 // and "最后一题" disabled there.
 void enterLastQuestion(Form& from, const CaptionSource& caption);
 // The typing window shown, "36" written beside its clock when asked; its
-// first touch loads its lines and starts its clock.
+// first touch loads its lines and starts its clock. It notes from, the
+// window to go back to when it is closed.
 void enterTyping(Form& from, bool writeNumber);
+// The close box of the typing window on question 36: back to the window
+// that handed the question over, on the neighbouring question there (35 in
+// the cloze window, 37 in the operation window or its compact panel), the
+// typing window hidden with its lines and clock. False, and nothing done,
+// when no window of the paper handed it over.
+bool leaveTyping(Form34& typing);
 
 // A section entry of the cloze or operation window, or of a choice window
 // into another section: CurrentQuestion becomes q (1, 21, 31, 36 or 37..44)

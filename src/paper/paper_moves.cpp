@@ -178,8 +178,7 @@ void Form28::Image3_Click(int index)
     Label2->setText(QString::number(q));
     Label1->setText(sheet().QuestionStem()[q].text());
     paintTask(q);
-    Command3->setText(q == kFirstOperation ? QStringLiteral("打开考生文件夹[C:\\exam\\1501001]")
-                                           : OpenApplicationCaption(q));
+    Command3->setText(q == kFirstOperation ? CandidateFolderCaption() : OpenApplicationCaption(q));
 }
 
 // --- The compact panel -----------------------------------------------------------------
@@ -211,6 +210,11 @@ void Form1::Command1_Click(int index)
     if (index == 1)
         enable(Command1(2), Command1(3));
     sheet().currentQuestion = q;
+    ShowPanelQuestion(q);
+}
+
+void Form1::ShowPanelQuestion(int q)
+{
     Label2->setText(QString::number(q));
     Text1->setText(sheet().QuestionStem()[q].text());
     Command3->setVisible(q != kFirstOperation);

@@ -2,6 +2,7 @@
 // last question, and the hand-overs to the neighbouring sections' windows.
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/form1_operation_panel.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
@@ -88,7 +89,30 @@ void enterTyping(Form& from, bool writeNumber)
     typing.Show();
     if (writeNumber)
         typing.Label5->setText(QStringLiteral("36"));
+    typing.paperSource = &from;
     from.Hide();
+}
+
+bool leaveTyping(Form34& typing)
+{
+    Form* from = typing.paperSource;
+    if (!from || from->isUnloading())
+        return false;
+    // The hand-in labels there keep their captions: the typing window has none.
+    if (qobject_cast<Form68*>(from)) {
+        sheet().currentQuestion = 35;
+        enterCloze(typing, 35, {});
+    } else if (auto* panel = qobject_cast<Form1*>(from)) {
+        sheet().currentQuestion = 37;
+        panel->Show();
+        panel->ShowPanelQuestion(37);
+        typing.Hide();
+    } else if (qobject_cast<Form28*>(from)) {
+        enterOperation(typing, 37, {});
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace paper

@@ -1,6 +1,7 @@
 #include "typing/form34_exam_typing.h"
 #include "common/forms/declare.h"
 #include "mockexam/exam_constants.h"
+#include "paper/paper_handover.h"
 #include "platform/services.h"
 #include <QPointer>
 
@@ -65,6 +66,15 @@ Form34::Form34()
 void Form34::Form_Load()
 {
     typing::showLines(typing::examTexts(), lineLabels_);
+}
+
+void Form34::onCloseBox()
+{
+    // Closing question 36 hides it, its lines kept and its clock running,
+    // and the paper takes the candidate back to where they came from: the
+    // paper goes on, and the program with it.
+    if (!paper::leaveTyping(*this))
+        Unload();
 }
 
 QString Form34::boxText(int k) const

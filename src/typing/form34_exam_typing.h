@@ -3,12 +3,15 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "typing/typing_boxes.h"
+#include <QPointer>
 #include <cstdint>
 
 // The typing task of the mock exam: the chosen set's text as eight reference
 // lines, an input box under each and a ten-minute clock of its own. A box that
 // holds exactly its line sends the focus on to the next box; at the end of the
 // time the boxes are locked and the window stays open. Nothing is scored.
+// As question 36 of the paperless paper, its close box leads back into the
+// paper and keeps what was typed; as the mock exam's task it closes it.
 class Form34 : public Form {
     Q_OBJECT
 public:
@@ -36,8 +39,14 @@ public:
     // What box k holds.
     QString boxText(int k) const;
 
+    // The paper's window that handed question 36 over to this one, written
+    // by the paper's moves; none while the window serves the mock exam.
+    QPointer<Form> paperSource;
+
 protected:
     void Form_Load() override;
+    // Back to the paper when a paper window handed over; else unloaded.
+    void onCloseBox() override;
 
 private:
     // The Change of box k.

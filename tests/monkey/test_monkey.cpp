@@ -1,5 +1,9 @@
 #include "common/set_keys.h"
 #include "common/forms/controls.h"
+#include "paper/form15_start_notice.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form71_paper_results.h"
+#include "typing/form34_exam_typing.h"
 #include "shell/form59_main_menu.h"
 #include "shell/openers.h"
 #include "unittest/form4_unit_test.h"
@@ -8,6 +12,7 @@
 #include <QDirIterator>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -71,6 +76,19 @@ private slots:
             }
         };
 
+        // The paper's roads through question 36 and its time-up: the typing
+        // window closed while a paper window handed it over leads back into
+        // the paper, and a time-up leaves none of the paper's windows.
+        int typingReturns = 0;
+        int timeUps = 0;
+        const auto paperWindowLoaded = [] {
+            for (Form* f : forms::loaded())
+                if (QStringList{"Form1", "Form16", "Form28", "Form34", "Form35", "Form68", "Form20"}.contains(
+                        f->objectName()))
+                    return true;
+            return false;
+        };
+
         for (int step = 0; step < steps; ++step) {
             // The unit test's "返回" leads to the main menu, and no control
             // leads back: it is opened again as often as it is left.
@@ -82,18 +100,39 @@ private slots:
                     visible << f;
             if (visible.isEmpty()) {
                 // The run ended (or every window was closed): start again,
-                // on a paper of a random set and mode when the run is the paper's.
-                if (paper)
-                    openers::openPaper(1 + int(rng.bounded(20)), rng.bounded(2) == 0);
-                else
+                // on a paper of a random set and mode when the run is the
+                // paper's; in exam mode from the start notice, with the clock.
+                if (paper && rng.bounded(2) == 0) {
+                    env.random.script({rng.generateDouble()});
+                    forms::get<Form15>().Show();
+                } else if (paper) {
+                    openers::openPaper(1 + int(rng.bounded(20)), false);
+                } else {
                     forms::get<Form59>().Show();
+                }
                 continue;
             }
             Form* form = visible.at(rng.bounded(visible.size()));
 
             const int dice = rng.bounded(100);
+            // The time bar counting before the step: its time-up, should it
+            // come, is the paper's (the exam window's says the same words).
+            QPointer<Form20> bar = forms::isLoaded<Form20>() ? &forms::get<Form20>() : nullptr;
+            const bool barCounting = bar && bar->Timer1->isEnabled();
+            const int timeUpsBefore = int(env.messages().count(QStringLiteral("时间已到，考试结束！")));
             if (dice < 3) {
+                auto* typing = qobject_cast<Form34*>(form);
+                const bool handedOver = typing && typing->paperSource;
                 form->close();
+                if (handedOver) {
+                    settle();
+                    QVERIFY(forms::isLoaded<Form34>());
+                    bool onScreen = false;
+                    for (Form* f : forms::loaded())
+                        onScreen = onScreen || f->isVisible();
+                    QVERIFY(onScreen);
+                    ++typingReturns;
+                }
             } else if (dice < 8) {
                 env.clock.advance(rng.bounded(600000));
             } else {
@@ -115,11 +154,21 @@ private slots:
                 act(targets.at(rng.bounded(targets.size())), rng);
                 ++actions;
             }
+            if (barCounting && bar && bar->MinutesLeft() == 0 &&
+                env.messages().count(QStringLiteral("时间已到，考试结束！")) > timeUpsBefore) {
+                ++timeUps;
+                QVERIFY(!paperWindowLoaded());
+                QVERIFY(forms::isLoaded<Form71>() && forms::get<Form71>().isVisible());
+            }
             if (step % 25 == 0)
                 settle();
         }
         settle();
         QVERIFY(actions > steps / 2);
+        if (paper) {
+            QVERIFY(typingReturns > 0);
+            QVERIFY(timeUps > 0);
+        }
         // The walk on the paper reached every one of its section windows.
         if (paper)
             for (const char* section : {"Form16", "Form35", "Form68", "Form34", "Form28", "Form1"})

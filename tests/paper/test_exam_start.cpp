@@ -463,8 +463,8 @@ private slots:
             env.clock.advance(5607000 - 2 * 63000);
             settle();
             QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
-            QVERIFY(forms::get<Form15>().isVisible());
-            QVERIFY(forms::isLoaded<Form72>() && forms::isLoaded<Form20>());
+            QVERIFY(forms::get<Form71>().isVisible());
+            QVERIFY(!forms::isLoaded<Form72>() && !forms::isLoaded<Form20>());
         } else {
             forms::get<Form22>().Show();
             click(forms::get<Form22>().Command2);

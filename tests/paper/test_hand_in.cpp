@@ -191,14 +191,14 @@ private slots:
         QCOMPARE(forms::lifeLog().filter(QStringLiteral("Form20")), (QStringList{"load Form20", "unload Form20"}));
     }
 
-    // The time bar's time-up while the confirmation is open closes the
-    // single-choice window under it, the clicked one perhaps; the hand-in
-    // goes on with the answer given.
+    // The time bar's time-up while the confirmation is open hands the paper
+    // in under it, closing the clicked window with the others; whatever the
+    // answer, the hand-in has nothing left to do and does nothing twice.
     void timeUpWhileConfirming_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("ok");
-        for (const char* window : {"Form16", "Form35", "Form68"}) {
+        for (const char* window : {"Form16", "Form35", "Form68", "Form28", "Form1"}) {
             QTest::addRow("%s OK", window) << QString::fromLatin1(window) << true;
             QTest::addRow("%s Cancel", window) << QString::fromLatin1(window) << false;
         }
@@ -216,24 +216,19 @@ private slots:
             if (r.text == kConfirm)
                 env.clock.advance(5607000);
         };
+        const int mark = int(forms::lifeLog().size());
 
         clickHandIn(window);
 
         QCOMPARE(env.messages(), (QStringList{kConfirm, "时间已到，考试结束！"}));
-        QVERIFY(!forms::isLoaded<Form16>());
-        if (ok) {
-            QVERIFY(!closingListLoaded());
-            QVERIFY(forms::get<Form71>().isVisible());
-            QCOMPARE(forms::get<Form71>().Label12->text(), QStringLiteral(" 10"));
-            return;
-        }
-        // Cancel: the end of the time-up, the bar standing at 0 and the
-        // other windows open to hand in from.
-        Form20& bar = forms::get<Form20>();
-        QVERIFY(!bar.Timer1->isEnabled() && !bar.Timer2->isEnabled());
-        QCOMPARE(bar.Label3->text(), QStringLiteral("0"));
-        QVERIFY(forms::isLoaded<Form35>() && forms::isLoaded<Form68>() && forms::isLoaded<Form28>());
-        QVERIFY(forms::get<Form71>().isHidden());
+        QVERIFY(!closingListLoaded());
+        QCOMPARE(unloadsSince(mark), kClosingOrder);
+        QCOMPARE(forms::lifeLog().mid(mark).filter(QStringLiteral("load Form")).filter(QStringLiteral("Form20")),
+                 QStringList{"unload Form20"});
+        Form71& results = forms::get<Form71>();
+        QVERIFY(results.isVisible());
+        QCOMPARE(results.Label2->text(), QStringLiteral(" 15"));
+        QCOMPARE(results.Label12->text(), QStringLiteral(" 10"));
     }
 
     // The fresh start after a paper with answers, scores, tiles and a time-up.
@@ -253,7 +248,7 @@ private slots:
         env.clock.advance(5607000);
         settle();
         QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
-        QVERIFY(forms::isLoaded<Form20>());
+        QVERIFY(forms::get<Form71>().isVisible());
 
         const int mark = int(forms::lifeLog().size());
         paper::beginPaper();
@@ -268,11 +263,8 @@ private slots:
         QCOMPARE(s.paperVerdicts.verdict(1), judge::Verdict::Blank);
         QVERIFY(!closingListLoaded());
         QVERIFY(!forms::isLoaded<Form71>());
-        // The results window first, then the paper's windows (the time-up
-        // has closed the single-choice one already).
-        QStringList expected = QStringList{"Form71"} + kClosingOrder;
-        expected.removeOne(QStringLiteral("Form16"));
-        QCOMPARE(unloadsSince(mark), expected);
+        // Only the results window was left: the time-up closed the paper's.
+        QCOMPARE(unloadsSince(mark), QStringList{"Form71"});
         QCOMPARE(env.clock.activeTimers(), 0);
     }
 

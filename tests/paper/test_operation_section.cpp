@@ -5,6 +5,8 @@
 #include "mockexam/form10_set_chooser.h"
 #include "shell/form9_analysis.h"
 #include "typing/form34_exam_typing.h"
+#include "platform/desktop.h"
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
@@ -189,6 +191,65 @@ private slots:
         env.explorer.commandLines.clear();
         forms::get<Form1>().Command5->click();
         QCOMPARE(env.explorer.commandLines, command.isEmpty() ? QStringList{} : QStringList{command});
+    }
+
+    // Back on question 37 by the navigation, the program button stays
+    // visible and names the candidate folder: it opens that folder, or says
+    // which folder it looked for, as the other folder buttons do; in the
+    // compact panel that takes the caption over too. No program starts and
+    // no tile changes.
+    void candidateFolderButton_data()
+    {
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("folderThere");
+        for (bool panel : {false, true})
+            for (bool there : {true, false})
+                QTest::addRow("%s, folder %s", panel ? "Form1" : "Form28", there ? "there" : "missing") << panel << there;
+    }
+    void candidateFolderButton()
+    {
+        QFETCH(bool, panel);
+        QFETCH(bool, folderThere);
+        QList<QStringList> started;
+        platform::DesktopExplorer fileManager([&](const QStringList& command) { started << command; });
+        TestEnv env;
+        platform::install(platform::Services{&env.messageBox, &env.shell, &fileManager, env.fileSystem.get(),
+                                             &env.programs, &env.automation});
+        Form28& f = operationSection();
+        f.Show();
+        emit f.Label20(0)->Click();   // 文字处理: question 38, the program button shown
+        if (panel) {
+            // The panel opened once at 38, so that its button is not hidden by its load.
+            emit f.Label47->Click();
+            emit forms::get<Form1>().Label47->Click();
+        }
+        QTest::mouseClick(f.Image3(1), Qt::LeftButton);   // 上一题
+        QCOMPARE(sheet().currentQuestion.number(), 37);
+        Button* button = f.Command3;
+        if (panel) {
+            emit f.Label47->Click();
+            button = forms::get<Form1>().Command3;
+        }
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("打开考生文件夹[C:\\exam\\1501001]"));
+        const QString folder = localPath(env, QStringLiteral("c:\\exam\\1501001"));
+        if (!folderThere)
+            QVERIFY(QDir(folder).removeRecursively());
+
+        button->click();
+
+        if (folderThere) {
+            QCOMPARE(started, (QList<QStringList>{{"xdg-open", folder}}));
+            QVERIFY(env.messages().isEmpty());
+        } else {
+            QVERIFY(started.isEmpty());
+            QCOMPARE(env.messages().size(), 1);
+            QVERIFY2(env.messages().first().contains(QStringLiteral("c:\\exam\\1501001")),
+                     qPrintable(env.messages().first()));
+        }
+        QVERIFY(env.shell.calls.isEmpty());
+        for (int q = 37; q <= 44; ++q)
+            QCOMPARE(tileOf(q), paper::UntouchedTileColor);
     }
 
     // Loading enters the legacy candidate folder, making what is missing;

@@ -1,5 +1,6 @@
 #include "mockexam/exam_constants.h"
 #include "paper/form15_start_notice.h"
+#include "paper/form71_paper_results.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
@@ -68,7 +69,8 @@ private slots:
     }
 
     // The notice comes with the 85th minute tick, once; the time-up with the
-    // 89th, after which the clock stands at 0 and nothing more comes.
+    // 89th: the clock stops at 0, and once its message is closed the paper
+    // is handed in as a confirmed "交卷" hands it in. Nothing more comes.
     void noticeAndTimeUp()
     {
         TestEnv env;
@@ -79,6 +81,9 @@ private slots:
         single.Show();
         forms::get<Form35>().Show();
         forms::get<Form68>().Hide();
+        // Two cloze blanks answered right before the time-up: 4 points.
+        paper::recordVerdict(31, judge::Verdict::Right);
+        paper::recordVerdict(32, judge::Verdict::Right);
 
         env.clock.advance(5355000 - 1);
         QVERIFY(!forms::isLoaded<Form17>());
@@ -88,10 +93,13 @@ private slots:
         forms::unload<Form17>();
 
         QString minutesWhileOpen;
-        bool noticeWhileOpen = true;
+        bool stoppedWhileOpen = false;
+        QStringList loadedWhileOpen;
         env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
             minutesWhileOpen = bar.Label3->text();
-            noticeWhileOpen = forms::isLoaded<Form15>();
+            stoppedWhileOpen = !bar.Timer1->isEnabled() && !bar.Timer2->isEnabled();
+            for (Form* f : forms::loaded())
+                loadedWhileOpen << f->objectName();
         };
         env.clock.advance(5607000 - 5355000 - 1);
         QVERIFY(env.messages().isEmpty());
@@ -103,40 +111,54 @@ private slots:
         QCOMPARE(box.buttons, platform::Buttons::Ok);
         QCOMPARE(box.icon, platform::Icon::None);
         QCOMPARE(minutesWhileOpen, QStringLiteral("0"));
-        QVERIFY(!noticeWhileOpen);
+        QVERIFY(stoppedWhileOpen);
+        // Nothing closes before the candidate has read the message.
+        for (const char* name : {"Form16", "Form20", "Form35", "Form68"})
+            QVERIFY2(loadedWhileOpen.contains(QLatin1String(name)), name);
         settle();
-        // Once the message is closed: the single-choice window gone, and
-        // the start notice on screen, from where a fresh paper begins.
-        QVERIFY(!forms::isLoaded<Form16>());
-        QVERIFY(forms::get<Form15>().isVisible());
-        const QStringList log = forms::lifeLog();
-        QVERIFY(log.indexOf(QStringLiteral("unload Form16")) < log.indexOf(QStringLiteral("load Form15")));
-        QVERIFY(!bar.Timer1->isEnabled() && !bar.Timer2->isEnabled());
-        // The bar and the other section windows stay as they were.
-        QVERIFY(bar.isVisible());
-        QVERIFY(forms::get<Form35>().isVisible());
-        QVERIFY(forms::isLoaded<Form68>());
+        // Then the paper's windows close, the bar among them, and the results
+        // show the scores; the start notice does not come.
+        for (const char* name : {"Form16", "Form20", "Form35", "Form68"})
+            QVERIFY2(!forms::lifeLog().filter(QStringLiteral("unload ") + QLatin1String(name)).isEmpty(), name);
+        QVERIFY(!forms::isLoaded<Form16>() && !forms::isLoaded<Form35>() && !forms::isLoaded<Form68>());
+        QVERIFY(!forms::isLoaded<Form20>());
+        QVERIFY(!forms::isLoaded<Form15>());
+        Form71& results = forms::get<Form71>();
+        QVERIFY(results.isVisible());
+        QCOMPARE(results.Label12->text(), QStringLiteral(" 4"));
 
-        const QString seconds = bar.Label5->text();
         env.clock.advance(10 * kMinute);
-        QCOMPARE(bar.Label3->text(), QStringLiteral("0"));
-        QCOMPARE(bar.Label5->text(), seconds);
-        QCOMPARE(bar.MinutesLeft(), int16_t(0));
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(!forms::isLoaded<Form17>());
+        QCOMPARE(env.clock.activeTimers(), 0);
     }
 
-    // The time-up closes the single-choice window also when it was never
-    // opened: loaded by the hide, then unloaded; the notice shows all the same.
+    // The time-up also hands in a paper whose single-choice window was never
+    // opened: nothing is loaded for it, and the results show all the same.
     void timeUpWithoutTheSingleChoiceWindow()
     {
         TestEnv env;
         openBar();
         env.clock.advance(5607000);
         settle();
-        QCOMPARE(forms::lifeLog().filter(QStringLiteral("Form16")), (QStringList{"load Form16", "unload Form16"}));
+        QVERIFY(forms::lifeLog().filter(QStringLiteral("Form16")).isEmpty());
         QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
-        QVERIFY(forms::get<Form15>().isVisible());
+        QVERIFY(forms::get<Form71>().isVisible());
+        QCOMPARE(forms::get<Form71>().Label2->text(), QStringLiteral(" 0"));
+        QVERIFY(!forms::isLoaded<Form20>());
+    }
+
+    // A paper that ended while the time-up message was open, its bar with it,
+    // is not handed in again: a new paper may have begun meanwhile.
+    void paperEndedUnderTheMessage()
+    {
+        TestEnv env;
+        openBar();
+        env.messageBox.whileOpen = [](const platform::MessageRequest&) { forms::unload<Form20>(); };
+        env.clock.advance(5607000);
+        settle();
+        QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
+        QVERIFY(!forms::isLoaded<Form71>());
     }
 
     // "看题" shows the window of CurrentQuestion and nothing else.

@@ -1,0 +1,321 @@
+#include "mockexam/form10_set_chooser.h"
+#include "paper/form15_start_notice.h"
+#include "paper/form1_operation_panel.h"
+#include "paper/form20_time_bar.h"
+#include "paper/form28_operation_section.h"
+#include "paper/form68_cloze_section.h"
+#include "paper_rows.h"
+#include "shell/notices.h"
+#include "shell/openers.h"
+#include "typing/form34_exam_typing.h"
+#include <QPointer>
+#include <QtTest>
+
+// Candidates sitting a real paper, set 7, in exam and in training mode:
+// through the typing question and back, and on to the end of the time.
+using Module1::sheet;
+
+namespace {
+
+constexpr qint64 kTimeUp = 5607000;   // the bar's 89th minute tick
+const QString kTimeUpText = QStringLiteral("时间已到，考试结束！");
+const QString kTypingTimeUpText = QStringLiteral("汉字录入时间已到，不能再继续录入了！");
+
+// The windows a hand-in closes, in its order.
+const QStringList kClosingOrder = {"Form1",  "Form16", "Form28", "Form34", "Form35", "Form63",
+                                   "Form20", "Form72", "Form73", "Form74", "Form75", "Form68"};
+
+// In exam mode by the start notice's "开始考试" and the loader's wait, the
+// time bar counting from there; in training mode by the set chooser, with
+// no clock.
+Form16& sitPaper(TestEnv& env, bool exam)
+{
+    if (!exam)
+        return openers::openPaper(7, false);
+    env.random.script({0.3});   // 第7套
+    Form15& notice = forms::get<Form15>();
+    notice.Show();
+    click(notice.Command1);
+    env.clock.advance(8000);
+    settle();
+    Form16& single = forms::get<Form16>();
+    Q_ASSERT(single.isVisible() && forms::get<Form20>().isVisible());
+    return single;
+}
+
+// A click as the candidate's: a picture by the mouse, a label's own click.
+void use(QWidget* control)
+{
+    if (auto* picture = qobject_cast<Picture*>(control))
+        QTest::mouseClick(picture, Qt::LeftButton);
+    else if (auto* label = qobject_cast<Label*>(control))
+        emit label->Click();
+    else
+        static_cast<QAbstractButton*>(control)->click();
+}
+
+// The option of the key's letter of q, or another one.
+int optionFor(int q, bool right)
+{
+    const int key = sheet().AnswerKey()[q].text().at(0).unicode() - u'A';
+    return right ? key : (key + 1) % 4;
+}
+
+// The windows on screen by name, sorted; the five-minutes notice aside.
+QStringList visibleWindows()
+{
+    QStringList out;
+    for (Form* f : forms::loaded())
+        if (f->isVisible() && f->objectName() != QLatin1String("Form17"))
+            out << f->objectName();
+    out.sort();
+    return out;
+}
+
+struct Source {
+    Form* window;
+    Label* number;
+    QWidget* handIn;
+};
+
+// The window of the road into 36, reached from question 1 as a candidate
+// does it, on question at: the cloze window by its section title and card,
+// the operation window by its section title and task button, the compact
+// panel by "小题板" on 37.
+Source reach(Form16& single, int source, int at)
+{
+    if (source == 68) {
+        emit single.Label31->Click();
+        Form68& cloze = forms::get<Form68>();
+        cloze.Command9(at - 31)->click();
+        return {&cloze, cloze.Label2, cloze.Image5};
+    }
+    emit single.Label30->Click();
+    Form28& op = forms::get<Form28>();
+    if (at == 40)
+        op.Command18(0)->click();
+    if (source == 28)
+        return {&op, op.Label2, op.Image5};
+    emit op.Label47->Click();
+    Form1& panel = forms::get<Form1>();
+    return {&panel, panel.Label2, panel.Label46};
+}
+
+} // namespace
+
+class CandidateRoadsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every road into question 36 leads back out: the typing window's close
+    // box returns to the window the candidate came from, on the question
+    // beside 36 there; the typed line and the typing clock stay for the next
+    // visit, the time bar's "看题" shows the window as it was, the program
+    // never ends, and the paper can be handed in from there.
+    void typingQuestionLeadsBack_data()
+    {
+        QTest::addColumn<bool>("exam");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("back");
+        for (bool exam : {true, false}) {
+            const char* mode = exam ? "exam" : "training";
+            QTest::addRow("%s, cloze 下一题 on 35", mode) << exam << 68 << 35 << "Image3(2)" << 35;
+            QTest::addRow("%s, cloze 中文录入题 on 33", mode) << exam << 68 << 33 << "Label42" << 35;
+            QTest::addRow("%s, operation 中文录入题 on 40", mode) << exam << 28 << 40 << "Label4" << 37;
+            QTest::addRow("%s, operation 上一题 on 37", mode) << exam << 28 << 37 << "Image3(1)" << 37;
+            QTest::addRow("%s, panel 上一题 on 37", mode) << exam << 1 << 37 << "Command1(1)" << 37;
+        }
+    }
+    void typingQuestionLeadsBack()
+    {
+        QFETCH(bool, exam);
+        QFETCH(int, source);
+        QFETCH(int, at);
+        QFETCH(QString, control);
+        QFETCH(int, back);
+        TestEnv env;
+        forms::setQuitWhenNoneVisible(true);
+        Form16& single = sitPaper(env, exam);
+        single.Option1(optionFor(1, true))->click();
+        const Source from = reach(single, source, at);
+        QCOMPARE(sheet().currentQuestion.number(), at);
+        QWidget* road = from.window->findChild<QWidget*>(control);
+        QVERIFY(road);
+
+        use(road);
+        QPointer<Form34> typing = &forms::get<Form34>();
+        QVERIFY(typing->isVisible() && from.window->isHidden());
+        QCOMPARE(sheet().currentQuestion.number(), 36);
+        typing->Text1->setFocus();
+        QTest::keyClicks(typing->Text1, QStringLiteral("abc"));
+        env.clock.advance(63000);
+        if (exam) {
+            // Away in another program and back by "看题": the window as it was.
+            typing->showMinimized();
+            QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton);
+            QVERIFY(typing->isVisible());
+            QCOMPARE(typing->boxText(1), QStringLiteral("abc"));
+        }
+
+        typing->close();
+        settle();
+
+        QVERIFY(typing && forms::isLoaded<Form34>());
+        QVERIFY(typing->isHidden());
+        QVERIFY(from.window->isVisible());
+        QStringList onScreen{from.window->objectName()};
+        if (exam)
+            onScreen << QStringLiteral("Form20");
+        onScreen.sort();
+        QCOMPARE(visibleWindows(), onScreen);
+        QCOMPARE(sheet().currentQuestion.number(), back);
+        QCOMPARE(from.number->text(), QString::number(back));
+        QCOMPARE(env.quitRequests, 0);
+        if (exam) {
+            QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton);
+            QVERIFY(typing->isHidden() && from.window->isVisible());
+        }
+
+        // Into 36 again the same way: what was typed, on the same clock.
+        use(road);
+        QVERIFY(typing->isVisible() && from.window->isHidden());
+        QCOMPARE(typing->boxText(1), QStringLiteral("abc"));
+        QCOMPARE(typing->Label13->text(), QStringLiteral("9"));
+        QCOMPARE(forms::loadCount(typeid(Form34)), 1);
+        typing->close();
+        settle();
+        QVERIFY(from.window->isVisible());
+
+        // And out of the paper from there, with its result in exam mode.
+        env.messageBox.answerNext(platform::Answer::Ok);
+        use(from.handIn);
+        settle();
+        QVERIFY(!forms::isLoaded<Form34>() && !forms::isLoaded<Form16>());
+        if (exam) {
+            Form71& results = forms::get<Form71>();
+            QVERIFY(results.isVisible());
+            QCOMPARE(results.Label2->text(), QStringLiteral(" 1"));
+        } else {
+            QVERIFY(forms::get<Form10>().isVisible());
+        }
+        QCOMPARE(env.quitRequests, 0);
+    }
+
+    // The end of the time hands the paper in wherever the candidate is: the
+    // message, then the answers given scored as a hand-in scores them, every
+    // window of the paper closed in the hand-in's order, and the results on
+    // screen, from where "返回" leads on. A paper sat in training mode has
+    // no clock: it runs on past the time and keeps its answers.
+    void timeUpHandsThePaperIn_data()
+    {
+        QTest::addColumn<bool>("exam");
+        QTest::addColumn<QString>("where");
+        for (bool exam : {true, false})
+            for (const char* where : {"operation window", "compact panel", "typing question", "single choice"})
+                QTest::addRow("%s, %s", exam ? "exam" : "training", where) << exam << QString::fromUtf8(where);
+    }
+    void timeUpHandsThePaperIn()
+    {
+        QFETCH(bool, exam);
+        QFETCH(QString, where);
+        TestEnv env;
+        forms::setQuitWhenNoneVisible(true);
+        Form16& single = sitPaper(env, exam);
+        Module1::Store& s = sheet();
+        // 1 right, 2 wrong, 21 right, 31 right, Word opened for 38.
+        single.Option1(optionFor(1, true))->click();
+        QTest::mouseClick(single.Image3(2), Qt::LeftButton);
+        single.Option1(optionFor(2, false))->click();
+        emit single.Label18->Click();
+        Form35& multiple = forms::get<Form35>();
+        for (QChar letter : s.AnswerKey()[21].text())
+            multiple.Check1(letter.unicode() - u'A')->click();
+        emit multiple.Label31->Click();
+        Form68& cloze = forms::get<Form68>();
+        cloze.Option1(s.AnswerKey()[31].text().at(0).unicode() - u'A')->click();
+        emit cloze.Label41->Click();
+        Form28& op = forms::get<Form28>();
+        op.Command3->click();
+        QCOMPARE(env.shell.calls.size(), 1);
+
+        Form* on = &op;
+        if (where == QLatin1String("compact panel")) {
+            emit op.Label47->Click();
+            on = &forms::get<Form1>();
+        } else if (where == QLatin1String("typing question")) {
+            emit op.Label4->Click();
+            on = &forms::get<Form34>();
+            QTest::keyClicks(forms::get<Form34>().Text1, QStringLiteral("abc"));
+        } else if (where == QLatin1String("single choice")) {
+            emit op.Label33->Click();
+            on = &forms::get<Form16>();
+        }
+        QVERIFY(on->isVisible());
+        const int expectedScores[] = {1, 2, 2};
+        const auto verifyAnswers = [&] {
+            QCOMPARE(stored(1), s.AnswerKey()[1].text());
+            QCOMPARE(stored(21), s.AnswerKey()[21].text());
+            QCOMPARE(stored(31), s.AnswerKey()[31].text());
+            QCOMPARE(tileOf(1), paper::RightAnswerColor);
+            QCOMPARE(tileOf(2), paper::WrongAnswerColor);
+            QCOMPARE(tileOf(3), paper::UntouchedTileColor);
+            QCOMPARE(tileOf(21), paper::RightAnswerColor);
+            QCOMPARE(tileOf(31), paper::RightAnswerColor);
+            QCOMPARE(tileOf(38), paper::AttemptedColor);
+            QCOMPARE(s.singleChoiceScore(), expectedScores[0]);
+            QCOMPARE(s.multipleChoiceScore(), expectedScores[1]);
+            QCOMPARE(s.clozeScore(), expectedScores[2]);
+        };
+        verifyAnswers();
+        QStringList closing;
+        for (const QString& name : kClosingOrder)
+            for (Form* f : forms::loaded())
+                if (f->objectName() == name)
+                    closing << name;
+        const int mark = int(forms::lifeLog().size());
+
+        env.clock.advance(kTimeUp - 1);
+        QVERIFY(!env.messages().contains(kTimeUpText));
+        QVERIFY(on->isVisible());
+        env.clock.advance(1);
+        settle();
+
+        // Beside the paper's own, only the typing clock's message.
+        QStringList messages = env.messages();
+        messages.removeAll(kTypingTimeUpText);
+        QCOMPARE(messages, exam ? QStringList{kTimeUpText} : QStringList{});
+        verifyAnswers();
+        if (!exam) {
+            // Training: the paper runs on, left by its "退出".
+            env.clock.advance(kTimeUp);
+            QVERIFY(on->isVisible());
+            QVERIFY(!env.messages().contains(kTimeUpText));
+            verifyAnswers();
+            return;
+        }
+        QCOMPARE(unloadsSince(mark), closing);
+        for (const QString& name : kClosingOrder)
+            for (Form* f : forms::loaded())
+                QVERIFY2(f->objectName() != name, qPrintable(name));
+        QVERIFY(!forms::isLoaded<Form15>() || forms::get<Form15>().isHidden());
+        QCOMPARE(visibleWindows(), QStringList{"Form71"});
+        Form71& results = forms::get<Form71>();
+        QCOMPARE(results.Label2->text(), QStringLiteral(" 1"));
+        QCOMPARE(results.Label4->text(), QStringLiteral(" 2"));
+        QCOMPARE(results.Label12->text(), QStringLiteral(" 2"));
+        QCOMPARE(env.quitRequests, 0);
+        // Nothing counts on, and nothing more comes.
+        env.clock.advance(kTimeUp);
+        QCOMPARE(env.messages().count(kTimeUpText), 1);
+
+        // The road after a hand-in goes on: "返回" to the mode window.
+        click(results.Command5);
+        settle();
+        QVERIFY(forms::get<Form21>().isVisible());
+        QCOMPARE(env.quitRequests, 0);
+    }
+};
+
+QTEST_MAIN(CandidateRoadsTest)
+#include "test_candidate_roads.moc"
