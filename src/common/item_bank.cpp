@@ -6,11 +6,8 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QSet>
-#include <cmath>
 #include <memory>
 
 namespace bank {

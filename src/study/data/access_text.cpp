@@ -32,6 +32,8 @@ QList<AccessTextPoint> parseAccessTexts(const QByteArray& json, const QString& f
                 exercise.textParts = e.texts(QStringLiteral("textParts"));
                 exercise.solutionParts = e.texts(QStringLiteral("solutionParts"));
             }
+            // The exercises are written in file order; their numbers are for
+            // whoever edits the file, but must still be there.
             e.integer(QStringLiteral("exercise"));
             point.exercises << exercise;
         }
