@@ -7,11 +7,8 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QSet>
-#include <cmath>
 #include <memory>
 
 namespace bank {
@@ -43,69 +40,7 @@ const QList<TypeRule>& rules()
 
 const QStringList kAlwaysAllowed = {"no", "type", "stem", "chapter", "subject"};
 
-// A fault found while parsing; carries the message up to parse().
-struct Fault {
-    QString message;
-};
-
-[[noreturn]] void fail(const QString& where, const QString& what)
-{
-    throw Fault{where + QStringLiteral(": ") + what};
-}
-
-int integer(const QJsonObject& o, const QString& field, const QString& where)
-{
-    const QJsonValue v = o.value(field);
-    if (v.isUndefined())
-        fail(where, QStringLiteral("missing field \"%1\"").arg(field));
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || std::floor(d) != d || d < -32768 || d > 32767)
-        fail(where, QStringLiteral("field \"%1\" must be a whole number").arg(field));
-    return static_cast<int>(d);
-}
-
-QString string(const QJsonObject& o, const QString& field, const QString& where, bool required = true)
-{
-    const QJsonValue v = o.value(field);
-    if (v.isUndefined()) {
-        if (required)
-            fail(where, QStringLiteral("missing field \"%1\"").arg(field));
-        return {};
-    }
-    if (!v.isString())
-        fail(where, QStringLiteral("field \"%1\" must be a text").arg(field));
-    if (v.toString().isEmpty())
-        fail(where, QStringLiteral("field \"%1\" is empty").arg(field));
-    return v.toString();
-}
-
-// An array of texts: lines of one text, or the options of an item.
-QStringList texts(const QJsonObject& o, const QString& field, const QString& where)
-{
-    const QJsonValue v = o.value(field);
-    if (v.isUndefined())
-        fail(where, QStringLiteral("missing field \"%1\"").arg(field));
-    if (!v.isArray())
-        fail(where, QStringLiteral("field \"%1\" must be an array of texts").arg(field));
-    QStringList out;
-    for (const QJsonValue& e : v.toArray()) {
-        if (!e.isString())
-            fail(where, QStringLiteral("field \"%1\" must be an array of texts").arg(field));
-        if (e.toString().contains(QLatin1Char('\r')) || e.toString().contains(QLatin1Char('\n')))
-            fail(where, QStringLiteral("field \"%1\" holds a line break inside a line").arg(field));
-        out << e.toString();
-    }
-    if (out.isEmpty() || out.join(QString()).isEmpty())
-        fail(where, QStringLiteral("field \"%1\" is empty").arg(field));
-    return out;
-}
-
-void checkFields(const QJsonObject& o, const QStringList& allowed, const QString& where)
-{
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (!allowed.contains(it.key()))
-            fail(where, QStringLiteral("unknown field \"%1\"").arg(it.key()));
-}
+using content::fail;
 
 QString letter(int index)
 {
@@ -131,15 +66,16 @@ void checkKey(const Item& item, const QString& where)
         fail(where, QStringLiteral("key \"%1\" names no option").arg(key));
 }
 
-Item parseItem(const QJsonObject& o, const QString& setWhere, int index)
+Item parseItem(const QJsonObject& json, const QString& setWhere, int index)
 {
-    QString where = setWhere + QStringLiteral(", item #%1").arg(index + 1);
     Item item;
-    item.no = integer(o, QStringLiteral("no"), where);
-    where = setWhere + QStringLiteral(", item %1").arg(item.no);
+    item.no = content::Object(json, setWhere + QStringLiteral(", item #%1").arg(index + 1)).integer(QStringLiteral("no"));
+    // Once its number is known, the item is named by it.
+    const QString where = setWhere + QStringLiteral(", item %1").arg(item.no);
+    const content::Object o(json, where);
     if (item.no < 1 || item.no >= Module1::kRows)
         fail(where, QStringLiteral("item number must lie between 1 and %1").arg(Module1::kRows - 1));
-    const QString typeText = string(o, QStringLiteral("type"), where);
+    const QString typeText = o.string(QStringLiteral("type"));
     const TypeRule* rule = nullptr;
     for (const TypeRule& r : rules())
         if (typeText == QLatin1String(r.name))
@@ -147,14 +83,14 @@ Item parseItem(const QJsonObject& o, const QString& setWhere, int index)
     if (!rule)
         fail(where, QStringLiteral("unknown type \"%1\"").arg(typeText));
     item.type = rule->type;
-    checkFields(o, kAlwaysAllowed + rule->fields, where);
+    o.only(kAlwaysAllowed + rule->fields);
 
-    item.stem = texts(o, QStringLiteral("stem"), where);
-    item.chapter = string(o, QStringLiteral("chapter"), where, false);
-    item.subject = string(o, QStringLiteral("subject"), where, false);
+    item.stem = o.lines(QStringLiteral("stem"));
+    item.chapter = o.optionalString(QStringLiteral("chapter"));
+    item.subject = o.optionalString(QStringLiteral("subject"));
     for (const QString& field : rule->fields) {
         if (field == QLatin1String("options")) {
-            item.options = texts(o, field, where);
+            item.options = o.lines(field);
             if (item.options.size() < rule->minOptions || item.options.size() > rule->maxOptions)
                 fail(where, rule->minOptions == rule->maxOptions
                                 ? QStringLiteral("needs %1 options, has %2").arg(rule->minOptions).arg(item.options.size())
@@ -164,14 +100,14 @@ Item parseItem(const QJsonObject& o, const QString& setWhere, int index)
                 if (item.options[i].trimmed().isEmpty())
                     fail(where, QStringLiteral("option %1 is empty").arg(letter(i)));
         } else if (field == QLatin1String("key")) {
-            item.key = string(o, field, where);
+            item.key = o.string(field);
         } else if (field == QLatin1String("blanks")) {
-            item.blanks = integer(o, field, where);
+            item.blanks = o.integer(field);
             if (item.blanks < 2 || item.blanks > 5)
                 fail(where, QStringLiteral("a cloze has 2 to 5 blanks, not %1").arg(item.blanks));
         } else {
             // explanation, answer or steps: the text shown beside the item
-            item.explanation = texts(o, field, where);
+            item.explanation = o.lines(field);
         }
     }
     if (!item.options.isEmpty())
@@ -181,40 +117,31 @@ Item parseItem(const QJsonObject& o, const QString& setWhere, int index)
 
 BankFile parseFile(const QByteArray& json, const QString& fileName)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        fail(fileName, QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!doc.isObject())
-        fail(fileName, QStringLiteral("must hold one object"));
-    const QJsonObject top = doc.object();
-    checkFields(top, {QStringLiteral("bank"), QStringLiteral("sets")}, fileName);
+    const content::Object top = content::Object::parse(json, fileName);
+    top.only({QStringLiteral("bank"), QStringLiteral("sets")});
     BankFile out;
-    out.bank = string(top, QStringLiteral("bank"), fileName);
-    const QJsonValue sets = top.value(QStringLiteral("sets"));
-    if (!sets.isArray() || sets.toArray().isEmpty())
+    out.bank = top.string(QStringLiteral("bank"));
+    const QJsonArray sets = top.array(QStringLiteral("sets"));
+    if (sets.isEmpty())
         fail(fileName, QStringLiteral("field \"sets\" must be a non-empty array"));
     QSet<QString> keys;
     int setIndex = 0;
-    for (const QJsonValue& sv : sets.toArray()) {
+    for (const QJsonValue& sv : sets) {
         QString where = fileName + QStringLiteral(", set #%1").arg(++setIndex);
         if (!sv.isObject())
             fail(where, QStringLiteral("must be an object"));
-        const QJsonObject so = sv.toObject();
         ItemSet set;
-        set.key = string(so, QStringLiteral("key"), where);
+        set.key = content::Object(sv.toObject(), where).string(QStringLiteral("key"));
         where = fileName + QStringLiteral(", set ") + set.key;
-        checkFields(so, {QStringLiteral("key"), QStringLiteral("count"), QStringLiteral("items")}, where);
+        const content::Object so(sv.toObject(), where);
+        so.only({QStringLiteral("key"), QStringLiteral("count"), QStringLiteral("items")});
         if (keys.contains(set.key))
             fail(where, QStringLiteral("the key stands twice"));
         keys.insert(set.key);
-        set.count = integer(so, QStringLiteral("count"), where);
-        const QJsonValue items = so.value(QStringLiteral("items"));
-        if (!items.isArray())
-            fail(where, QStringLiteral("field \"items\" must be an array"));
+        set.count = so.integer(QStringLiteral("count"));
         QSet<int> numbers;
         int index = 0;
-        for (const QJsonValue& iv : items.toArray()) {
+        for (const QJsonValue& iv : so.array(QStringLiteral("items"))) {
             if (!iv.isObject())
                 fail(where + QStringLiteral(", item #%1").arg(index + 1), QStringLiteral("must be an object"));
             Item item = parseItem(iv.toObject(), where, index++);
@@ -275,7 +202,7 @@ std::variant<BankFile, QString> parse(const QByteArray& json, const QString& fil
 {
     try {
         return parseFile(json, fileName);
-    } catch (const Fault& f) {
+    } catch (const content::Fault& f) {
         return f.message;
     }
 }

@@ -4,17 +4,24 @@
 
 namespace site {
 
-namespace {
-const QJsonObject& settings()
+Settings parse(const QByteArray& json, const QString& fileName)
 {
-    static const QJsonObject object = content::document(QStringLiteral("shell/site.json")).object();
-    return object;
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("site"), QStringLiteral("mailbox")});
+    return Settings{root.string(QStringLiteral("site")), root.string(QStringLiteral("mailbox"))};
+}
+
+namespace {
+const Settings& settings()
+{
+    static const Settings read = content::load(QStringLiteral("shell/site.json"), parse);
+    return read;
 }
 } // namespace
 
 QString address()
 {
-    QString base = settings().value(QStringLiteral("site")).toString();
+    QString base = settings().site;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base;
@@ -35,7 +42,7 @@ QString mailAddress()
     QString domain = host();
     if (domain.startsWith(QLatin1String("www.")))
         domain = domain.mid(4);
-    return settings().value(QStringLiteral("mailbox")).toString() + QLatin1Char('@') + domain;
+    return settings().mailbox + QLatin1Char('@') + domain;
 }
 
 } // namespace site

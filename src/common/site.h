@@ -1,10 +1,19 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 // The program's own web site, from the one base address in
 // content/shell/site.json: the demonstrations lie below it, the main menu
 // shows and opens it, and the contact mail goes to a mailbox of its domain.
 namespace site {
+
+// What site.json holds: the base address and the mailbox name.
+struct Settings {
+    QString site;
+    QString mailbox;
+};
+// Reads site.json; a fault is a content::Fault naming the file and field.
+Settings parse(const QByteArray& json, const QString& fileName);
 
 // The base address, ending in '/'.
 QString address();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@ struct FolderReset {
     bool rebuilt = false;    // made again, empty, after the delete; else only deleted
     QStringList subfolders;  // made after the top folder, in order; relative to the candidate folder
 };
+
+// Reads and checks the table, one list of entries a set; a fault is a
+// content::Fault naming the file and field.
+QList<QList<FolderReset>> parseFolderResets(const QByteArray& json, const QString& fileName);
 
 // The entries of set n (1..15), in order; empty for any other n.
 const QList<FolderReset>& folderResets(int n);

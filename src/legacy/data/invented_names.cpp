@@ -3,31 +3,39 @@
 
 namespace legacy {
 
-namespace {
-const QJsonObject& table()
+NameTable parseNameTable(const QByteArray& json, const QString& fileName)
 {
-    static const QJsonObject root = content::document(QStringLiteral("legacy/invented_names.json")).object();
-    return root;
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("names"), QStringLiteral("maker")});
+    NameTable table;
+    for (const content::Object& o : root.objects(QStringLiteral("names"))) {
+        // "where" lists the texts a name stands in, for whoever edits the table.
+        o.only({QStringLiteral("original"), QStringLiteral("invented"), QStringLiteral("kind"), QStringLiteral("where")});
+        table.names.append({o.string(QStringLiteral("original")), o.string(QStringLiteral("invented")),
+                            o.string(QStringLiteral("kind"))});
+    }
+    const content::Object maker = root.object(QStringLiteral("maker"));
+    maker.only({QStringLiteral("name"), QStringLiteral("note")});
+    table.maker = maker.string(QStringLiteral("name"));
+    return table;
+}
+
+namespace {
+const NameTable& table()
+{
+    static const NameTable read = content::load(QStringLiteral("legacy/invented_names.json"), parseNameTable);
+    return read;
 }
 } // namespace
 
 const QList<InventedName>& inventedNames()
 {
-    static const QList<InventedName> names = [] {
-        QList<InventedName> out;
-        for (const QJsonValue& v : table().value(QStringLiteral("names")).toArray()) {
-            const QJsonObject o = v.toObject();
-            out.append({o.value(QStringLiteral("original")).toString(), o.value(QStringLiteral("invented")).toString(),
-                        o.value(QStringLiteral("kind")).toString()});
-        }
-        return out;
-    }();
-    return names;
+    return table().names;
 }
 
 QString makerName()
 {
-    return table().value(QStringLiteral("maker")).toObject().value(QStringLiteral("name")).toString();
+    return table().maker;
 }
 
 } // namespace legacy

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,14 @@ struct InventedName {
     QString invented;
     QString kind;
 };
+
+// What invented_names.json holds.
+struct NameTable {
+    QList<InventedName> names;
+    QString maker;
+};
+// Reads the table; a fault is a content::Fault naming the file and field.
+NameTable parseNameTable(const QByteArray& json, const QString& fileName);
 
 const QList<InventedName>& inventedNames();
 

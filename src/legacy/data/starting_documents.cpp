@@ -320,15 +320,15 @@ QList<Block> readBlocks(const QJsonObject& root, const char* field, const QStrin
     for (int i = 0; i < blocks.size(); ++i) {
         try {
             const QJsonObject o = blocks[i].toObject();
+            // Unknown fields first: a misspelt field is named as it stands.
+            const bool sameAs = o.contains(QStringLiteral("same_as"));
+            onlyKeys(o, {"questions", sameAs ? "same_as" : contentKey});
             Block b;
             b.questions = questions(o, first, last);
-            if (o.contains(QStringLiteral("same_as"))) {
-                onlyKeys(o, {"questions", "same_as"});
+            if (sameAs)
                 b.sameAs = reference(o.value(QStringLiteral("same_as")), first, last);
-            } else {
-                onlyKeys(o, {"questions", contentKey});
+            else
                 readContent(o, b);
-            }
             out << b;
         } catch (const Fault& f) {
             fault(QStringLiteral("%1 block %2: %3").arg(kind).arg(i + 1).arg(f.message));

@@ -12,38 +12,38 @@ QStringList setKeys()
     return sets::keys();
 }
 
-namespace {
-
-std::unique_ptr<TaskSet> parseSet(const QString& file)
+TaskSet parseSet(const QByteArray& json, const QString& fileName)
 {
-    const QJsonObject root = content::document(file).object();
-    auto set = std::make_unique<TaskSet>();
-    set->key = root.value(QStringLiteral("key")).toString();
-    for (const QJsonValue& v : root.value(QStringLiteral("folders")).toArray()) {
-        const QJsonObject o = v.toObject();
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("key"), QStringLiteral("folders"), QStringLiteral("tasks")});
+    TaskSet set;
+    set.key = root.string(QStringLiteral("key"));
+    for (const content::Object& o : root.objects(QStringLiteral("folders"))) {
+        // Either {"recreate": [top, subfolders...]} or {"deleteOnly": top}.
         FolderEntry e;
-        if (o.contains(QStringLiteral("recreate"))) {
-            e.paths = content::strings(o.value(QStringLiteral("recreate")));
+        if (o.has(QStringLiteral("recreate"))) {
+            o.only({QStringLiteral("recreate")});
+            e.paths = o.lines(QStringLiteral("recreate"));
         } else {
+            o.only({QStringLiteral("deleteOnly")});
             e.recreate = false;
-            e.paths = QStringList{o.value(QStringLiteral("deleteOnly")).toString()};
+            e.paths = QStringList{o.string(QStringLiteral("deleteOnly"))};
         }
-        set->folders << e;
+        set.folders << e;
     }
-    for (const QJsonValue& v : root.value(QStringLiteral("tasks")).toArray()) {
-        const QJsonObject o = v.toObject();
+    for (const content::Object& o : root.objects(QStringLiteral("tasks"))) {
+        o.only({QStringLiteral("row"), QStringLiteral("kind"), QStringLiteral("links"), QStringLiteral("stem"),
+                QStringLiteral("steps")});
         Task t;
-        t.row = o.value(QStringLiteral("row")).toInt();
-        t.kind = o.value(QStringLiteral("kind")).toString();
-        t.links = o.value(QStringLiteral("links")).toInt();
-        t.stem = content::text(o.value(QStringLiteral("stem")));
-        t.steps = content::text(o.value(QStringLiteral("steps")));
-        set->tasks << t;
+        t.row = o.integer(QStringLiteral("row"));
+        t.kind = o.string(QStringLiteral("kind"));
+        t.links = o.integer(QStringLiteral("links"));
+        t.stem = o.text(QStringLiteral("stem"));
+        t.steps = o.text(QStringLiteral("steps"));
+        set.tasks << t;
     }
     return set;
 }
-
-} // namespace
 
 const TaskSet* findSet(const QString& key)
 {
@@ -57,7 +57,7 @@ const TaskSet* findSet(const QString& key)
     const QString file = sets::file(QStringLiteral("mockexam"), n);
     if (!QFile::exists(QStringLiteral(":/content/") + file))
         return nullptr;
-    std::shared_ptr<TaskSet> set = parseSet(file);
+    auto set = std::make_shared<TaskSet>(content::load(file, parseSet));
     cache.insert(key, set);
     return set.get();
 }

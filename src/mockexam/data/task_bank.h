@@ -1,5 +1,6 @@
 #pragma once
 #include "common/store.h"
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ struct TaskSet {
     QList<FolderEntry> folders;
     QList<Task> tasks;   // rows 37..44 in order
 };
+
+// Reads one set file; a fault is a content::Fault naming the file and field.
+TaskSet parseSet(const QByteArray& json, const QString& fileName);
 
 // "第1套" .. "第20套", in order.
 QStringList setKeys();

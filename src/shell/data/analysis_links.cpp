@@ -9,63 +9,81 @@ namespace {
 
 constexpr int kAccessChapter = 6;
 
-QList<AccessDemoLink> buildAccessTable()
-{
-    const QJsonObject root = content::document(QStringLiteral("shell/access_links.json")).object();
-    QList<AccessDemoLink> table;
-    auto add = [&](int examPoint, int exercise, const QJsonArray& links) {
-        for (const QJsonValue& v : links) {
-            const QJsonObject link = v.toObject();
-            table << AccessDemoLink{examPoint, exercise, link.value(QStringLiteral("label")).toInt(),
-                                    link.value(QStringLiteral("link")).toInt(),
-                                    site::page(link.value(QStringLiteral("path")).toString())};
-        }
-    };
-    for (const QJsonValue& p : root.value(QStringLiteral("examPoints")).toArray()) {
-        const QJsonObject point = p.toObject();
-        const int examPoint = point.value(QStringLiteral("examPoint")).toInt();
-        for (const QJsonValue& e : point.value(QStringLiteral("exercises")).toArray()) {
-            const QJsonObject exercise = e.toObject();
-            add(examPoint, exercise.value(QStringLiteral("exercise")).toInt(),
-                exercise.value(QStringLiteral("links")).toArray());
-        }
-        add(examPoint, 0, point.value(QStringLiteral("everyExercise")).toArray());
-    }
-    return table;
-}
+// One link of a list: the label it sits under, its number and its page.
+struct Link {
+    int label;
+    int number;
+    QString address;
+};
 
-QList<SetDemoLink> buildSetTable()
+QList<Link> links(const content::Object& owner, const QString& field)
 {
-    const QJsonObject root = content::document(QStringLiteral("shell/set_links.json")).object();
-    QList<SetDemoLink> table;
-    for (const QJsonValue& s : root.value(QStringLiteral("sets")).toArray()) {
-        const QJsonObject set = s.toObject();
-        const QString key = set.value(QStringLiteral("key")).toString();
-        for (const QJsonValue& q : set.value(QStringLiteral("questions")).toArray()) {
-            const QJsonObject question = q.toObject();
-            for (const QJsonValue& v : question.value(QStringLiteral("links")).toArray()) {
-                const QJsonObject link = v.toObject();
-                table << SetDemoLink{key, question.value(QStringLiteral("question")).toInt(),
-                                     link.value(QStringLiteral("label")).toInt(),
-                                     link.value(QStringLiteral("link")).toInt(),
-                                     site::page(link.value(QStringLiteral("path")).toString())};
-            }
-        }
+    QList<Link> out;
+    for (const content::Object& link : owner.objects(field)) {
+        link.only({QStringLiteral("label"), QStringLiteral("link"), QStringLiteral("path")});
+        out << Link{link.integer(QStringLiteral("label")), link.integer(QStringLiteral("link")),
+                    site::page(link.string(QStringLiteral("path")))};
     }
-    return table;
+    return out;
 }
 
 } // namespace
 
+QList<AccessDemoLink> parseAccessLinks(const QByteArray& json, const QString& fileName)
+{
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("examPoints")});
+    QList<AccessDemoLink> table;
+    auto add = [&](int examPoint, int exercise, const QList<Link>& list) {
+        for (const Link& link : list)
+            table << AccessDemoLink{examPoint, exercise, link.label, link.number, link.address};
+    };
+    for (const content::Object& point : root.objects(QStringLiteral("examPoints"))) {
+        // "title" and "links" say what the entries are, for whoever edits them.
+        point.only({QStringLiteral("examPoint"), QStringLiteral("title"), QStringLiteral("links"),
+                    QStringLiteral("exercises"), QStringLiteral("everyExercise")});
+        // An exam point has links for each of its exercises, or one list for
+        // every exercise.
+        const int examPoint = point.integer(QStringLiteral("examPoint"));
+        if (point.has(QStringLiteral("everyExercise"))) {
+            add(examPoint, 0, links(point, QStringLiteral("everyExercise")));
+            continue;
+        }
+        for (const content::Object& exercise : point.objects(QStringLiteral("exercises"))) {
+            exercise.only({QStringLiteral("exercise"), QStringLiteral("links")});
+            add(examPoint, exercise.integer(QStringLiteral("exercise")), links(exercise, QStringLiteral("links")));
+        }
+    }
+    return table;
+}
+
+QList<SetDemoLink> parseSetLinks(const QByteArray& json, const QString& fileName)
+{
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("sets")});
+    QList<SetDemoLink> table;
+    for (const content::Object& set : root.objects(QStringLiteral("sets"))) {
+        set.only({QStringLiteral("key"), QStringLiteral("links"), QStringLiteral("questions")});
+        const QString key = set.string(QStringLiteral("key"));
+        for (const content::Object& question : set.objects(QStringLiteral("questions"))) {
+            question.only({QStringLiteral("question"), QStringLiteral("links")});
+            const int number = question.integer(QStringLiteral("question"));
+            for (const Link& link : links(question, QStringLiteral("links")))
+                table << SetDemoLink{key, number, link.label, link.number, link.address};
+        }
+    }
+    return table;
+}
+
 const QList<AccessDemoLink>& accessDemoLinkTable()
 {
-    static const QList<AccessDemoLink> table = buildAccessTable();
+    static const QList<AccessDemoLink> table = content::load(QStringLiteral("shell/access_links.json"), parseAccessLinks);
     return table;
 }
 
 const QList<SetDemoLink>& setDemoLinkTable()
 {
-    static const QList<SetDemoLink> table = buildSetTable();
+    static const QList<SetDemoLink> table = content::load(QStringLiteral("shell/set_links.json"), parseSetLinks);
     return table;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,11 @@ struct SetDemoLink {
     int number = 0;      // 1..471, in table order
     QString address;
 };
+
+// Read access_links.json and set_links.json; a fault is a content::Fault
+// naming the file and field.
+QList<AccessDemoLink> parseAccessLinks(const QByteArray& json, const QString& fileName);
+QList<SetDemoLink> parseSetLinks(const QByteArray& json, const QString& fileName);
 
 // The 61 Access entries: by exam point, exercise, label.
 const QList<AccessDemoLink>& accessDemoLinkTable();

@@ -1,8 +1,6 @@
 #include "shell/data/syllabus.h"
 #include "common/content.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace syllabus {
 
@@ -32,40 +30,53 @@ constexpr int kItem = 4;
 constexpr int kSubItem = 6;
 } // namespace older
 
-// Appends an item line and its sub-item lines. An item is either a plain
-// string or an object with "text" and "subItems".
-void appendItem(QStringList& lines, const QJsonValue& item, int itemIndent, int subIndent)
+// Appends the item lines of owner's "items" and their sub-item lines. An item
+// is either a plain string or an object with "text" and "subItems" ("level"
+// says how deeply the item is examined, for whoever edits the file).
+void appendItems(QStringList& lines, const content::Object& owner, int itemIndent, int subIndent)
 {
-    if (item.isString()) {
-        lines << indented(itemIndent, item.toString());
-        return;
+    const QString field = QStringLiteral("items");
+    const QJsonArray items = owner.array(field);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i).isString()) {
+            lines << indented(itemIndent, items.at(i).toString());
+            continue;
+        }
+        const content::Object item = owner.elementObject(field, i, items.at(i));
+        item.only({QStringLiteral("text"), QStringLiteral("level"), QStringLiteral("subItems")});
+        lines << indented(itemIndent, item.string(QStringLiteral("text")));
+        for (const QString& sub : item.strings(QStringLiteral("subItems")))
+            lines << indented(subIndent, sub);
     }
-    const QJsonObject object = item.toObject();
-    lines << indented(itemIndent, object.value(QStringLiteral("text")).toString());
-    for (const QString& sub : content::strings(object.value(QStringLiteral("subItems"))))
-        lines << indented(subIndent, sub);
 }
 
 } // namespace
 
 QString currentText()
 {
+    static const QString text = content::load(QStringLiteral("shell/syllabus.json"),
+                                              [](const QByteArray& json, const QString& file) { return currentText(json, file); });
+    return text;
+}
+
+QString currentText(const QByteArray& json, const QString& fileName)
+{
     using namespace current;
-    const QJsonObject doc = content::document(QStringLiteral("shell/syllabus.json")).object();
+    const content::Object doc = content::Object::parse(json, fileName);
+    doc.only({QStringLiteral("title"), QStringLiteral("course"), QStringLiteral("contentHeading"),
+              QStringLiteral("chapters"), QStringLiteral("examMethodHeading"), QStringLiteral("examMethod")});
     QStringList lines;
-    lines << indented(kHeading, doc.value(QStringLiteral("title")).toString())
-          << indented(kSubItem, doc.value(QStringLiteral("course")).toString())
-          << indented(kHeading, doc.value(QStringLiteral("contentHeading")).toString());
+    lines << indented(kHeading, doc.string(QStringLiteral("title")))
+          << indented(kSubItem, doc.string(QStringLiteral("course")))
+          << indented(kHeading, doc.string(QStringLiteral("contentHeading")));
     const qsizetype firstChapterLine = lines.size();
-    const QJsonArray chapters = doc.value(QStringLiteral("chapters")).toArray();
-    for (const QJsonValue& chapter : chapters) {
-        const QJsonObject c = chapter.toObject();
-        lines << indented(kChapter, c.value(QStringLiteral("heading")).toString());
-        for (const QJsonValue& item : c.value(QStringLiteral("items")).toArray())
-            appendItem(lines, item, kItem, kSubItem);
+    for (const content::Object& c : doc.objects(QStringLiteral("chapters"))) {
+        c.only({QStringLiteral("heading"), QStringLiteral("items")});
+        lines << indented(kChapter, c.string(QStringLiteral("heading")));
+        appendItems(lines, c, kItem, kSubItem);
     }
-    lines << indented(kHeading, doc.value(QStringLiteral("examMethodHeading")).toString());
-    for (const QString& line : content::strings(doc.value(QStringLiteral("examMethod"))))
+    lines << indented(kHeading, doc.string(QStringLiteral("examMethodHeading")));
+    for (const QString& line : doc.lines(QStringLiteral("examMethod")))
         lines << indented(kItem, line);
 
     // The text opens with an empty line and keeps an empty line between any two
@@ -83,31 +94,38 @@ QString currentText()
 
 QString olderText()
 {
+    static const QString text = content::load(QStringLiteral("shell/older_syllabus.json"),
+                                              [](const QByteArray& json, const QString& file) { return olderText(json, file); });
+    return text;
+}
+
+QString olderText(const QByteArray& json, const QString& fileName)
+{
     using namespace older;
-    const QJsonObject doc = content::document(QStringLiteral("shell/older_syllabus.json")).object();
-    const QJsonObject requirements = doc.value(QStringLiteral("requirements")).toObject();
-    const QJsonObject body = doc.value(QStringLiteral("content")).toObject();
-    const QJsonObject examMethod = doc.value(QStringLiteral("examMethod")).toObject();
-    const auto heading = [](const QJsonObject& section) {
-        return indented(kHeading, section.value(QStringLiteral("heading")).toString());
-    };
-    const auto appendItems = [](QStringList& lines, const QJsonObject& owner) {
-        for (const QJsonValue& item : owner.value(QStringLiteral("items")).toArray())
-            appendItem(lines, item, kItem, kSubItem);
+    const content::Object doc = content::Object::parse(json, fileName);
+    doc.only({QStringLiteral("requirements"), QStringLiteral("content"), QStringLiteral("examMethod")});
+    const content::Object requirements = doc.object(QStringLiteral("requirements"));
+    const content::Object body = doc.object(QStringLiteral("content"));
+    const content::Object examMethod = doc.object(QStringLiteral("examMethod"));
+    requirements.only({QStringLiteral("heading"), QStringLiteral("items")});
+    body.only({QStringLiteral("heading"), QStringLiteral("chapters")});
+    examMethod.only({QStringLiteral("heading"), QStringLiteral("items")});
+    const auto heading = [](const content::Object& section) {
+        return indented(kHeading, section.string(QStringLiteral("heading")));
     };
 
     // One empty line closes each of the first two sections.
     QStringList lines;
     lines << heading(requirements);
-    appendItems(lines, requirements);
+    appendItems(lines, requirements, kItem, kSubItem);
     lines << QString() << heading(body);
-    for (const QJsonValue& chapter : body.value(QStringLiteral("chapters")).toArray()) {
-        const QJsonObject c = chapter.toObject();
-        lines << indented(kChapter, c.value(QStringLiteral("heading")).toString());
-        appendItems(lines, c);
+    for (const content::Object& c : body.objects(QStringLiteral("chapters"))) {
+        c.only({QStringLiteral("heading"), QStringLiteral("items")});
+        lines << indented(kChapter, c.string(QStringLiteral("heading")));
+        appendItems(lines, c, kItem, kSubItem);
     }
     lines << QString() << heading(examMethod);
-    appendItems(lines, examMethod);
+    appendItems(lines, examMethod, kItem, kSubItem);
     return lines.join(kBreak);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 #include "common/store.h"
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace study {
 // Writes the exercises of Access exam point `examPoint` (1..6) in the text
@@ -14,4 +18,18 @@ namespace study {
 // rows are not cleared afterwards and keep the last part written to each.
 // No other cell is touched.
 int writeAccessExercises(int examPoint, Module1::Store& store);
+
+// The text layout's exam points as access.json holds them.
+struct AccessExercise {
+    QString text, solution;                // exam points that assign in one go
+    QStringList textParts, solutionParts;  // the others
+};
+struct AccessTextPoint {
+    int row = 0;
+    bool direct = false;
+    QList<AccessExercise> exercises;
+};
+// Reads the text layout of access.json; a fault is a content::Fault naming the
+// file and field.
+QList<AccessTextPoint> parseAccessTexts(const QByteArray& json, const QString& fileName);
 } // namespace study

@@ -4,25 +4,30 @@
 
 namespace study {
 
-namespace {
-
-QList<HintDemoLink> buildTable()
+QList<HintDemoLink> parseHintLinks(const QByteArray& json, const QString& fileName)
 {
-    const QJsonObject root = content::document(QStringLiteral("study/hint_links.json")).object();
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("groups")});
     QList<HintDemoLink> table;
-    for (const QJsonValue& g : root.value(QStringLiteral("groups")).toArray()) {
-        const QJsonObject group = g.toObject();
-        for (const QJsonValue& e : group.value(QStringLiteral("exercises")).toArray()) {
-            const QJsonObject exercise = e.toObject();
-            for (const QJsonValue& h : exercise.value(QStringLiteral("hints")).toArray()) {
-                const QJsonObject hint = h.toObject();
+    for (const content::Object& group : root.objects(QStringLiteral("groups"))) {
+        // The captions, titles and the "links" range say what a group is, for
+        // whoever edits it.
+        group.only({QStringLiteral("chapter"), QStringLiteral("chapterCaption"), QStringLiteral("examPoint"),
+                    QStringLiteral("examPointTitle"), QStringLiteral("links"), QStringLiteral("exercises")});
+        const int chapter = group.integer(QStringLiteral("chapter"));
+        const int examPoint = group.integer(QStringLiteral("examPoint"));
+        for (const content::Object& exercise : group.objects(QStringLiteral("exercises"))) {
+            exercise.only({QStringLiteral("exercise"), QStringLiteral("hints")});
+            const int number = exercise.integer(QStringLiteral("exercise"));
+            for (const content::Object& hint : exercise.objects(QStringLiteral("hints"))) {
+                hint.only({QStringLiteral("hint"), QStringLiteral("link"), QStringLiteral("path")});
                 HintDemoLink link;
-                link.chapter = group.value(QStringLiteral("chapter")).toInt();
-                link.examPoint = group.value(QStringLiteral("examPoint")).toInt();
-                link.exercise = exercise.value(QStringLiteral("exercise")).toInt();
-                link.hint = hint.value(QStringLiteral("hint")).toInt();
-                link.number = hint.value(QStringLiteral("link")).toInt();
-                link.address = site::page(hint.value(QStringLiteral("path")).toString());
+                link.chapter = chapter;
+                link.examPoint = examPoint;
+                link.exercise = number;
+                link.hint = hint.integer(QStringLiteral("hint"));
+                link.number = hint.integer(QStringLiteral("link"));
+                link.address = site::page(hint.string(QStringLiteral("path")));
                 table << link;
             }
         }
@@ -30,11 +35,9 @@ QList<HintDemoLink> buildTable()
     return table;
 }
 
-} // namespace
-
 const QList<HintDemoLink>& hintDemoLinkTable()
 {
-    static const QList<HintDemoLink> table = buildTable();
+    static const QList<HintDemoLink> table = content::load(QStringLiteral("study/hint_links.json"), parseHintLinks);
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/store.h"
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ struct HintDemoLink {
 // All 247 entries in table order: group by group (chapter, exam point), then
 // by exercise, then by hint number.
 const QList<HintDemoLink>& hintDemoLinkTable();
+// Reads hint_links.json; a fault is a content::Fault naming the file and field.
+QList<HintDemoLink> parseHintLinks(const QByteArray& json, const QString& fileName);
 
 // The store column that hint button h (1..5) shows.
 Module1::Column hintColumn(int hint);

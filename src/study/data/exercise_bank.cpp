@@ -3,8 +3,7 @@
 #include "study/data/access_text.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QHash>
 
 namespace study {
 
@@ -147,46 +146,43 @@ QList<ExamPoint> buildTable()
 
 // The exercises of one exam point as the content holds them; empty when the
 // chapter's file is not compiled in or lacks the exam point.
-QJsonArray exercisesOf(int chapter, int row)
+QList<ChapterExercise> exercisesOf(int chapter, int row)
 {
+    static QHash<QString, QList<ChapterExamPoint>> files;
     const QString file = chapterFile(chapter);
     if (file.isEmpty() || !QFile::exists(QStringLiteral(":/content/") + file))
         return {};
-    const QJsonArray points = content::document(file).object().value(QStringLiteral("examPoints")).toArray();
-    for (const QJsonValue& point : points) {
-        const QJsonObject object = point.toObject();
-        if (object.value(QStringLiteral("row")).toInt(-1) == row)
-            return object.value(QStringLiteral("exercises")).toArray();
-    }
+    auto it = files.constFind(file);
+    if (it == files.constEnd())
+        it = files.insert(file, content::load(file, parseChapterFile));
+    for (const ChapterExamPoint& point : *it)
+        if (point.row == row)
+            return point.exercises;
     return {};
 }
 
-QJsonObject exerciseNumbered(const QJsonArray& exercises, int number)
+const ChapterExercise* exerciseNumbered(const QList<ChapterExercise>& exercises, int number)
 {
-    for (const QJsonValue& exercise : exercises) {
-        const QJsonObject object = exercise.toObject();
-        if (object.value(QStringLiteral("exercise")).toInt() == number)
-            return object;
-    }
-    return {};
+    for (const ChapterExercise& exercise : exercises)
+        if (exercise.number == number)
+            return &exercise;
+    return nullptr;
 }
 
 // All twelve cells of row i; an entry the exercise does not have is the empty text.
-void writeLabelRow(int i, const QJsonObject& exercise, Module1::Store& store)
+void writeLabelRow(int i, const ChapterExercise& exercise, Module1::Store& store)
 {
-    const QJsonArray requirements = exercise.value(QStringLiteral("requirements")).toArray();
-    const QJsonArray hints = exercise.value(QStringLiteral("hints")).toArray();
-    auto entry = [](const QJsonArray& array, int k) {
-        return k < array.size() ? content::text(array.at(k)) : QString();
-    };
-    store.QuestionStem()[i] = content::text(exercise.value(QStringLiteral("intro")));
+    const QStringList& requirements = exercise.requirements;
+    const QStringList& hints = exercise.hints;
+    auto entry = [](const QStringList& list, int k) { return k < list.size() ? list.at(k) : QString(); };
+    store.QuestionStem()[i] = exercise.intro;
     store.OptionA()[i] = entry(requirements, 0);
     store.OptionB()[i] = entry(requirements, 1);
     store.OptionC()[i] = entry(requirements, 2);
     store.OptionD()[i] = entry(requirements, 3);
     store.OptionE()[i] = entry(requirements, 4);
     store.AnswerKey()[i] = entry(hints, 1);
-    store.AnalysisText()[i] = content::text(exercise.value(QStringLiteral("closing")));
+    store.AnalysisText()[i] = exercise.closing;
     store.RequirementHint3()[i] = entry(hints, 2);
     store.RequirementHint1()[i] = entry(hints, 0);
     store.RequirementHint4()[i] = entry(hints, 3);
@@ -194,6 +190,33 @@ void writeLabelRow(int i, const QJsonObject& exercise, Module1::Store& store)
 }
 
 } // namespace
+
+QList<ChapterExamPoint> parseChapterFile(const QByteArray& json, const QString& fileName)
+{
+    const content::Object root = content::Object::parse(json, fileName);
+    // The Access file also holds the text layout, which the Access texts read.
+    root.only({QStringLiteral("chapter"), QStringLiteral("title"), QStringLiteral("examPoints"),
+               QStringLiteral("textExamPoints")});
+    QList<ChapterExamPoint> out;
+    for (const content::Object& p : root.objects(QStringLiteral("examPoints"))) {
+        p.only({QStringLiteral("row"), QStringLiteral("exercises")});
+        ChapterExamPoint point;
+        point.row = p.integer(QStringLiteral("row"));
+        for (const content::Object& e : p.objects(QStringLiteral("exercises"))) {
+            e.only({QStringLiteral("exercise"), QStringLiteral("intro"), QStringLiteral("requirements"),
+                    QStringLiteral("hints"), QStringLiteral("closing")});
+            ChapterExercise exercise;
+            exercise.number = e.integer(QStringLiteral("exercise"));
+            exercise.intro = e.text(QStringLiteral("intro"));
+            exercise.requirements = e.texts(QStringLiteral("requirements"));
+            exercise.hints = e.texts(QStringLiteral("hints"));
+            exercise.closing = e.text(QStringLiteral("closing"));
+            point.exercises << exercise;
+        }
+        out << point;
+    }
+    return out;
+}
 
 QString chapterFile(int chapter)
 {
@@ -250,12 +273,12 @@ LoadResult loadExercises(int chapter, int row, Module1::Store& store)
     if (point->layout == RowLayout::AccessText) {
         result.rowsWritten = writeAccessExercises(row, store);
     } else {
-        const QJsonArray exercises = exercisesOf(chapter, row);
+        const QList<ChapterExercise> exercises = exercisesOf(chapter, row);
         for (int i = 1; i <= point->exercises; ++i) {
-            const QJsonObject exercise = exerciseNumbered(exercises, i);
-            if (exercise.isEmpty())
+            const ChapterExercise* exercise = exerciseNumbered(exercises, i);
+            if (!exercise)
                 continue;
-            writeLabelRow(i, exercise, store);
+            writeLabelRow(i, *exercise, store);
             ++result.rowsWritten;
         }
     }

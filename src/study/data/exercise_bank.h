@@ -1,6 +1,8 @@
 #pragma once
 #include "common/store.h"
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 // The operation exercises of exam-point practice: which exam point a chapter
@@ -63,6 +65,21 @@ const ExamPoint* findExamPoint(int chapter, int row);
 // The compiled-in exercise file of a chapter (relative to content/); empty
 // for a chapter without one.
 QString chapterFile(int chapter);
+
+// The label-layout exercises of a chapter file, by exam point row.
+struct ChapterExercise {
+    int number = 0;
+    QString intro;
+    QStringList requirements;
+    QStringList hints;
+    QString closing;
+};
+struct ChapterExamPoint {
+    int row = 0;
+    QList<ChapterExercise> exercises;
+};
+// Reads a chapter file; a fault is a content::Fault naming the file and field.
+QList<ChapterExamPoint> parseChapterFile(const QByteArray& json, const QString& fileName);
 
 // The load's display decisions for any selection, also one that matches no
 // exam point (then no folder buttons, panel hidden, no navigation, and the

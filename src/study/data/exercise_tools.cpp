@@ -5,45 +5,102 @@ namespace study {
 
 namespace {
 
-// The exercise folder of (chapter, row, exercise) in one of the two tables.
-QString lookUp(const char* table, int chapter, int row, int exercise)
+// The string fields of an object keyed by whole numbers ("2": ..); `also`
+// names the one other field it may hold.
+QHash<int, QString> byNumber(const content::Object& o, const QString& also = QString())
 {
-    const QJsonObject root = content::document(QStringLiteral("study/folders.json")).object();
-    for (const QJsonValue& v : root.value(QLatin1String(table)).toArray()) {
-        const QJsonObject e = v.toObject();
-        if (e.value(QStringLiteral("chapter")).toInt() != chapter || e.value(QStringLiteral("row")).toInt() != row)
+    QHash<int, QString> out;
+    for (const QString& key : o.keys()) {
+        if (key == also)
             continue;
-        if (e.contains(QStringLiteral("any")))
-            return e.value(QStringLiteral("any")).toString();
-        return e.value(QStringLiteral("exercises")).toObject().value(QString::number(exercise)).toString();
+        bool number = false;
+        const int n = key.toInt(&number);
+        if (!number)
+            o.fail(QStringLiteral("unknown field \"%1\"").arg(key));
+        out.insert(n, o.string(key));
+    }
+    return out;
+}
+
+QList<FolderRow> folderRows(const content::Object& root, const QString& field)
+{
+    QList<FolderRow> out;
+    for (const content::Object& o : root.objects(field)) {
+        FolderRow row;
+        row.chapter = o.integer(QStringLiteral("chapter"));
+        row.row = o.integer(QStringLiteral("row"));
+        if (o.has(QStringLiteral("any"))) {
+            o.only({QStringLiteral("chapter"), QStringLiteral("row"), QStringLiteral("any")});
+            row.any = o.string(QStringLiteral("any"));
+        } else {
+            o.only({QStringLiteral("chapter"), QStringLiteral("row"), QStringLiteral("exercises")});
+            row.exercises = byNumber(o.object(QStringLiteral("exercises")));
+        }
+        out << row;
+    }
+    return out;
+}
+
+const FolderTables& tables()
+{
+    static const FolderTables read = content::load(QStringLiteral("study/folders.json"), parseFolderTables);
+    return read;
+}
+
+// The exercise folder of (chapter, row, exercise) in one of the two tables.
+QString lookUp(const QList<FolderRow>& table, int chapter, int row, int exercise)
+{
+    for (const FolderRow& e : table) {
+        if (e.chapter != chapter || e.row != row)
+            continue;
+        if (!e.any.isEmpty())
+            return e.any;
+        return e.exercises.value(exercise);
     }
     return QString();
 }
 
 } // namespace
 
+FolderTables parseFolderTables(const QByteArray& json, const QString& fileName)
+{
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("about"), QStringLiteral("roots"), QStringLiteral("kinds"),
+               QStringLiteral("applicationFolders"), QStringLiteral("exerciseFolderTable"),
+               QStringLiteral("answerFolderTable")});
+    FolderTables t;
+    const content::Object roots = root.object(QStringLiteral("roots"));
+    t.roots = byNumber(roots, QStringLiteral("default"));
+    t.defaultRoot = roots.string(QStringLiteral("default"));
+    const content::Object kinds = root.object(QStringLiteral("kinds"));
+    kinds.only({QStringLiteral("candidateWork"), QStringLiteral("sourceMaterial"), QStringLiteral("answers")});
+    t.candidateWork = kinds.string(QStringLiteral("candidateWork"));
+    t.sourceMaterial = kinds.string(QStringLiteral("sourceMaterial"));
+    t.answers = kinds.string(QStringLiteral("answers"));
+    t.applicationFolders = byNumber(root.object(QStringLiteral("applicationFolders")));
+    t.exerciseFolders = folderRows(root, QStringLiteral("exerciseFolderTable"));
+    t.answerFolders = folderRows(root, QStringLiteral("answerFolderTable"));
+    return t;
+}
+
 QString folderCommandLine(FolderKind kind, int chapter, int row, int exercise)
 {
-    const char* table = kind == FolderKind::Answers ? "answerFolderTable" : "exerciseFolderTable";
-    const QString folder = lookUp(table, chapter, row, exercise);
+    const FolderTables& t = tables();
+    const QString folder =
+        lookUp(kind == FolderKind::Answers ? t.answerFolders : t.exerciseFolders, chapter, row, exercise);
     if (folder.isEmpty())
         return QString();
-    const QJsonObject root = content::document(QStringLiteral("study/folders.json")).object();
-    const QJsonObject roots = root.value(QStringLiteral("roots")).toObject();
-    const QString key = QString::number(chapter);
-    const QString base = roots.contains(key) ? roots.value(key).toString() : roots.value(QStringLiteral("default")).toString();
-    const QJsonObject kinds = root.value(QStringLiteral("kinds")).toObject();
-    const QString kindFolder = kinds.value(kind == FolderKind::CandidateWork    ? QStringLiteral("candidateWork")
-                                           : kind == FolderKind::SourceMaterial ? QStringLiteral("sourceMaterial")
-                                                                                : QStringLiteral("answers"))
-                                   .toString();
-    const QString app = root.value(QStringLiteral("applicationFolders")).toObject().value(key).toString();
+    const QString base = t.roots.value(chapter, t.defaultRoot);
+    const QString kindFolder = kind == FolderKind::CandidateWork    ? t.candidateWork
+                               : kind == FolderKind::SourceMaterial ? t.sourceMaterial
+                                                                    : t.answers;
+    const QString app = t.applicationFolders.value(chapter);
     return QStringLiteral("explorer /n,%1\\%2\\考点练习\\%3\\%4").arg(base, kindFolder, app, folder);
 }
 
 bool hasExerciseFolders(int chapter, int row, int exercise)
 {
-    return !lookUp("exerciseFolderTable", chapter, row, exercise).isEmpty();
+    return !lookUp(tables().exerciseFolders, chapter, row, exercise).isEmpty();
 }
 
 bool hintShowsAnswerButton(int chapter, int row, int exercise)

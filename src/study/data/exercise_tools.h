@@ -1,4 +1,7 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +12,23 @@
 namespace study {
 
 enum class FolderKind { CandidateWork, SourceMaterial, Answers };
+
+// What folders.json holds.
+struct FolderRow {
+    int chapter = 0;
+    int row = 0;
+    QString any;                   // the folder of every exercise, or empty
+    QHash<int, QString> exercises; // else the folder of each exercise that has one
+};
+struct FolderTables {
+    QHash<int, QString> roots;     // by chapter
+    QString defaultRoot;
+    QString candidateWork, sourceMaterial, answers;
+    QHash<int, QString> applicationFolders;   // by chapter
+    QList<FolderRow> exerciseFolders, answerFolders;
+};
+// Reads folders.json; a fault is a content::Fault naming the file and field.
+FolderTables parseFolderTables(const QByteArray& json, const QString& fileName);
 
 // The "explorer /n,PATH" line a folder button starts, or empty when the
 // folder table has no row for the exercise. Candidate work and source material

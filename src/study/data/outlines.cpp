@@ -1,51 +1,59 @@
 #include "study/data/outlines.h"
 #include "common/content.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace study {
 
-namespace {
-
-QJsonObject chapterEntry(int chapter)
+QList<OutlineChapter> parseOutlines(const QByteArray& json, const QString& fileName)
 {
-    const QJsonArray chapters =
-        content::document(QStringLiteral("study/outlines.json")).object().value(QStringLiteral("chapters")).toArray();
-    for (const QJsonValue& entry : chapters) {
-        const QJsonObject object = entry.toObject();
-        if (object.value(QStringLiteral("index")).toInt() == chapter)
-            return object;
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("chapters")});
+    QList<OutlineChapter> out;
+    for (const content::Object& c : root.objects(QStringLiteral("chapters"))) {
+        c.only({QStringLiteral("index"), QStringLiteral("caption"), QStringLiteral("examPoints")});
+        OutlineChapter chapter;
+        chapter.index = c.integer(QStringLiteral("index"));
+        chapter.caption = c.string(QStringLiteral("caption"));
+        for (const content::Object& point : c.objects(QStringLiteral("examPoints"))) {
+            point.only({QStringLiteral("title"), QStringLiteral("outline")});
+            chapter.titles << point.string(QStringLiteral("title"));
+            chapter.outlines << point.text(QStringLiteral("outline"));
+        }
+        out << chapter;
     }
-    return {};
+    return out;
 }
 
-QJsonArray examPoints(int chapter)
+namespace {
+
+const OutlineChapter& chapterEntry(int chapter)
 {
-    return chapterEntry(chapter).value(QStringLiteral("examPoints")).toArray();
+    static const QList<OutlineChapter> chapters = content::load(QStringLiteral("study/outlines.json"), parseOutlines);
+    static const OutlineChapter none;
+    for (const OutlineChapter& c : chapters)
+        if (c.index == chapter)
+            return c;
+    return none;
 }
 
 } // namespace
 
 QString chapterCaption(int chapter)
 {
-    return chapterEntry(chapter).value(QStringLiteral("caption")).toString();
+    return chapterEntry(chapter).caption;
 }
 
 QStringList examPointTitles(int chapter)
 {
-    QStringList titles;
-    for (const QJsonValue& point : examPoints(chapter))
-        titles << point.toObject().value(QStringLiteral("title")).toString();
-    return titles;
+    return chapterEntry(chapter).titles;
 }
 
 QString outline(int chapter, int row)
 {
-    const QJsonArray points = examPoints(chapter);
-    if (row < 0 || row >= points.size())
+    const QStringList& outlines = chapterEntry(chapter).outlines;
+    if (row < 0 || row >= outlines.size())
         return QString();
-    return content::text(points.at(row).toObject().value(QStringLiteral("outline")));
+    return outlines.at(row);
 }
 
 } // namespace study

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +9,16 @@
 // chapter study window (2 Windows 7, 3 Word, 4 Excel, 5 PowerPoint, 6 Access,
 // 7 Internet); exam points by their 0-based row in the exam-point list.
 namespace study {
+
+// One chapter of outlines.json: its exam points' titles and outlines, in list order.
+struct OutlineChapter {
+    int index = 0;
+    QString caption;
+    QStringList titles;
+    QStringList outlines;   // lines joined by CR LF
+};
+// Reads outlines.json; a fault is a content::Fault naming the file and field.
+QList<OutlineChapter> parseOutlines(const QByteArray& json, const QString& fileName);
 
 // The caption of chapter option `chapter`; empty for an unknown chapter.
 QString chapterCaption(int chapter);

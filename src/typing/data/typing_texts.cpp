@@ -3,27 +3,32 @@
 
 namespace typing {
 
-namespace {
-
-const QString ExamFile = QStringLiteral("typing/exam_texts.json");
-const QString StandaloneFile = QStringLiteral("typing/standalone_texts.json");
-
-QList<TypingText> readTexts(const QString& file)
+TypingFile parseTypingFile(const QByteArray& json, const QString& fileName)
 {
-    QList<TypingText> texts;
-    const QJsonArray array = content::document(file).object().value(QStringLiteral("texts")).toArray();
-    for (const QJsonValue& v : array) {
-        const QJsonObject o = v.toObject();
-        texts.append(TypingText{o.value(QStringLiteral("key")).toString(),
-                                o.value(QStringLiteral("topic")).toString(),
-                                content::strings(o.value(QStringLiteral("lines")))});
+    const content::Object root = content::Object::parse(json, fileName);
+    root.only({QStringLiteral("designLines"), QStringLiteral("texts")});
+    TypingFile file;
+    file.designLines = root.lines(QStringLiteral("designLines"));
+    for (const content::Object& o : root.objects(QStringLiteral("texts"))) {
+        o.only({QStringLiteral("key"), QStringLiteral("topic"), QStringLiteral("lines")});
+        file.texts.append(TypingText{o.string(QStringLiteral("key")), o.string(QStringLiteral("topic")),
+                                     o.lines(QStringLiteral("lines"))});
     }
-    return texts;
+    return file;
 }
 
-QStringList designLines(const QString& file)
+namespace {
+
+const TypingFile& examFile()
 {
-    return content::strings(content::document(file).object().value(QStringLiteral("designLines")));
+    static const TypingFile file = content::load(QStringLiteral("typing/exam_texts.json"), parseTypingFile);
+    return file;
+}
+
+const TypingFile& standaloneFile()
+{
+    static const TypingFile file = content::load(QStringLiteral("typing/standalone_texts.json"), parseTypingFile);
+    return file;
 }
 
 // The windows compare the key with each set key in turn and take the first
@@ -45,8 +50,7 @@ int charWidth(char32_t c)
 
 const QList<TypingText>& examTexts()
 {
-    static const QList<TypingText> texts = readTexts(ExamFile);
-    return texts;
+    return examFile().texts;
 }
 
 QStringList examLines(const QString& key)
@@ -56,13 +60,12 @@ QStringList examLines(const QString& key)
 
 QStringList examDesignLines()
 {
-    return designLines(ExamFile);
+    return examFile().designLines;
 }
 
 const QList<TypingText>& standaloneTexts()
 {
-    static const QList<TypingText> texts = readTexts(StandaloneFile);
-    return texts;
+    return standaloneFile().texts;
 }
 
 QStringList standaloneLines(const QString& key)
@@ -72,7 +75,7 @@ QStringList standaloneLines(const QString& key)
 
 QStringList standaloneDesignLines()
 {
-    return designLines(StandaloneFile);
+    return standaloneFile().designLines;
 }
 
 int gbkWidth(const QString& text)

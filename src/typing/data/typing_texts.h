@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,15 @@ struct TypingText {
 
 inline constexpr int ExamLineCount = 8;
 inline constexpr int StandaloneLineCount = 6;
+
+// What a texts file holds: the texts and the lines that describe their design.
+struct TypingFile {
+    QList<TypingText> texts;
+    QStringList designLines;
+};
+// Reads exam_texts.json or standalone_texts.json; a fault is a content::Fault
+// naming the file and field.
+TypingFile parseTypingFile(const QByteArray& json, const QString& fileName);
 
 // All texts of the typing task, in key order "第1套".."第20套".
 const QList<TypingText>& examTexts();
