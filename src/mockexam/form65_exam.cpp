@@ -280,7 +280,7 @@ void Form65::Command3_Click()
     const QString caption = Command3->text();
     for (const TaskEntry& t : tasks()) {
         if (!t.application.isEmpty() && caption == t.application) {
-            platform::services().shell->open(t.program, platform::Show::Maximized, nullptr);
+            platform::openApplications({t.program});
             return;
         }
     }

@@ -234,7 +234,7 @@ void Form28::OpenApplication(const QString& caption)
     for (const Launch& launch : kLaunches) {
         if (caption != QString::fromUtf8(launch.caption))
             continue;
-        if (!platform::services().shell->open(QString::fromLatin1(launch.program), platform::Show::Maximized, nullptr))
+        if (!platform::openApplications({QString::fromLatin1(launch.program)}))
             return;   // nothing started: nothing was attempted either
         int tile = launch.tile;
         if (tile == 0) {

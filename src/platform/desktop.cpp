@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -10,6 +11,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
+#else
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 #endif
 
 namespace platform {
@@ -105,14 +113,96 @@ bool isWebOrMail(const QString& target)
            target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
+#ifndef _WIN32
+// The desktop's dispatchers only pass a target on to the program the desktop
+// is set to use for it; where there is none they end at once with an error,
+// having started nothing.
+bool isDispatcher(const QString& program)
+{
+    const QString name = program.section(QLatin1Char('/'), -1);
+    return name == QLatin1String("xdg-open") || name == QLatin1String("xdg-email") ||
+           name == QLatin1String("sensible-browser");
+}
+
+// Starts a dispatcher detached and watches it for a moment: when it ends in
+// that time with an error, nothing was started. One that is still running
+// (it runs the program it found in its own place) or ended well has started
+// something. An intermediate process starts it and waits, so that the
+// dispatcher and what it starts outlive this program, as any start does.
+bool startWatched(const QString& executable, const QStringList& arguments)
+{
+    QList<QByteArray> args{QFile::encodeName(executable)};
+    for (const QString& a : arguments)
+        args << a.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return false;
+    const pid_t middle = fork();
+    if (middle < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
+    if (middle == 0) {
+        // Only calls that are safe after a fork from a threaded process.
+        setsid();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                dup2(null, 0);
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        char verdict = child < 0 ? 'n' : 'y';
+        for (int i = 0; child > 0 && i < 20; ++i) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                verdict = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 'y' : 'n';
+                break;
+            }
+            const timespec pause{0, 25 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+        [[maybe_unused]] const ssize_t n = ::write(report[1], &verdict, 1);
+        _exit(0);
+    }
+    ::close(report[1]);
+    char verdict = 'n';
+    ssize_t got;
+    do
+        got = ::read(report[0], &verdict, 1);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return got == 1 && verdict == 'y';
+}
+#endif
+
 } // namespace
 
 // Arguments always go as a list, never through a shell: paths hold
 // parentheses and Chinese text.
 bool startDetached(const QStringList& command)
 {
-    if (command.isEmpty() || QStandardPaths::findExecutable(command.first()).isEmpty())
+    if (command.isEmpty())
+        return false;
+    const QString executable = QStandardPaths::findExecutable(command.first());
+    if (executable.isEmpty())
         return false;   // nothing installed for it
+#ifndef _WIN32
+    if (isDispatcher(command.first()))
+        return startWatched(executable, command.mid(1));
+#endif
     return QProcess::startDetached(command.first(), command.mid(1));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/office_files.h"
 #include "platform/slide_layouts.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -13,15 +14,6 @@ namespace {
 [[noreturn]] void fail(const QString& what)
 {
     throw AutomationFailure{what};
-}
-
-// "c:\program files\outlook express\msimn.exe" -> "msimn".
-QString programName(const QString& windowsPath)
-{
-    QString name = windowsPath.section(QLatin1Char('\\'), -1).trimmed().toLower();
-    if (name.endsWith(QLatin1String(".exe")))
-        name.chop(4);
-    return name;
 }
 
 } // namespace
@@ -35,20 +27,19 @@ DesktopPrograms::DesktopPrograms(CommandStarter start) : start_(std::move(start)
 void DesktopPrograms::start(const QString& path, const QStringList& arguments, Show show)
 {
     Q_UNUSED(show);   // the desktop places the windows itself
-    const QString name = programName(path);
     QStringList command;
-    if (name == QLatin1String("explorer") && !arguments.isEmpty()) {
+    if (path.section(QLatin1Char('\\'), -1).compare(QLatin1String("explorer.exe"), Qt::CaseInsensitive) == 0 &&
+        !arguments.isEmpty()) {
         FileSystem* fs = services().fileSystem;
         const QString folder = fs ? fs->map(arguments.first()) : QString();
         if (folder.isEmpty())
             fail(QStringLiteral("无法打开文件夹 %1").arg(arguments.first()));
         command = {QStringLiteral("xdg-open"), folder};
     } else {
-        // The mail program of the older paper is the desktop's mail client.
-        command = programCommand(name == QLatin1String("msimn") ? QStringLiteral("outlook") : name);
+        command = programCommand(path);
     }
     if (command.isEmpty() || !start_(command))
-        fail(QStringLiteral("无法启动 %1：这台电脑上没有可以代替它的程序").arg(path));
+        fail(notStartedText(path));
 }
 
 DesktopAutomation::DesktopAutomation(QString folder, CommandStarter start)
@@ -58,40 +49,44 @@ DesktopAutomation::DesktopAutomation(QString folder, CommandStarter start)
         start_ = startDetached;
 }
 
-QString DesktopAutomation::newFile(const QString& stem, const QString& extension) const
+QString DesktopAutomation::clearEarlierFiles() const
 {
-    for (int n = 1;; ++n) {
-        const QString path = QStringLiteral("%1/%2%3.%4").arg(folder_, stem).arg(n).arg(extension);
-        if (!QFileInfo::exists(path))
-            return path;
+    // Only files (and links, which go without their targets): the folder is
+    // the program's own, and nothing else is ever put into it.
+    const QFileInfoList earlier =
+        QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& file : earlier) {
+        QFile f(file.filePath());
+        if (!file.isSymLink())
+            f.setPermissions(f.permissions() | QFileDevice::WriteOwner);   // written read-only below
+        if (!f.remove())
+            return QStringLiteral("无法删除上次准备的文档 %1：%2")
+                .arg(QDir::toNativeSeparators(file.filePath()), f.errorString());
     }
+    return QString();
 }
 
 QString DesktopAutomation::deliver(const office::Package& package, const QString& stem, const QString& extension,
                                    const QString& program)
 {
+    if (folder_.isEmpty())
+        return noHomeReason() + QStringLiteral("，本题的文档无处存放，没有准备。");
     if (!QDir().mkpath(folder_))
         return QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder_));
-    // A name taken between the look and the write (another copy of the
-    // program) only costs another try: the writer never replaces a file.
+    if (const QString trouble = clearEarlierFiles(); !trouble.isEmpty())
+        return trouble;
+    const QString path = QStringLiteral("%1/%2.%3").arg(folder_, stem, extension);
     QString error;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QString path = newFile(stem, extension);
-        if (!package.write(path, &error)) {
-            if (QFileInfo::exists(path))
-                continue;
-            return error;
-        }
-        lastFile_ = path;
-        QStringList command = programCommand(program);
-        if (command.isEmpty())
-            command = {QStringLiteral("xdg-open")};
-        if (start_(command << path))
-            return QString();
-        return QStringLiteral("文件已保存在 %1，但这台电脑上没有能打开它的程序，请另行打开。")
-            .arg(QDir::toNativeSeparators(path));
-    }
-    return error;
+    if (!package.write(path, &error))
+        return error;
+    lastFile_ = path;
+    // Read-only, so that a program that opens the file itself rather than a
+    // new document made from it asks where to save, too.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+    if (start_(newDocumentCommand(program, path)))
+        return QString();
+    return documentNotOpenedText(program, path);
 }
 
 namespace {
@@ -246,7 +241,7 @@ public:
         if (!command.isEmpty() && !command.contains(QLatin1String("about:blank")))
             command << QStringLiteral("about:blank");
         if (command.isEmpty() || !start_(command))
-            fail(QStringLiteral("Visible：这台电脑上没有可以打开的浏览器"));
+            fail(notStartedText(QStringLiteral("iexplore.exe")));
     }
 
 private:

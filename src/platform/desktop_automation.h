@@ -27,8 +27,9 @@ private:
 
 class DesktopAutomation final : public AutomationService {
 public:
-    // folder: where the documents are written (made when missing), a new
-    // file for every document; start opens them, and the browser.
+    // folder: where the documents are written (made when missing); empty
+    // when there is no place for them (no home folder), and then nothing is
+    // written. start opens them, and the browser.
     explicit DesktopAutomation(QString folder, CommandStarter start = {});
 
     std::unique_ptr<WordBasic> createWordBasic() override;
@@ -37,9 +38,12 @@ public:
     std::unique_ptr<Browser> createBrowser() override;
 
     QString folder() const { return folder_; }
-    // Writes a package into a new file named stem plus a number and the
-    // extension, and opens it. The text says what went wrong, naming the
-    // file when it was written but could not be opened; empty when all went well.
+    // Writes a package as stem plus the extension and opens it as a new,
+    // untitled document made from it where the office suite offers that.
+    // The files of earlier deliveries are removed first: the folder only
+    // ever holds what the last press made. The text says what went wrong,
+    // naming the program looked for and the file when it was written but
+    // could not be opened; empty when all went well.
     // program is the Windows program whose stand-in opens it ("winword").
     QString deliver(const office::Package& package, const QString& stem, const QString& extension,
                     const QString& program);
@@ -47,7 +51,9 @@ public:
     QString lastFile() const { return lastFile_; }
 
 private:
-    QString newFile(const QString& stem, const QString& extension) const;
+    // Removes the files earlier deliveries left, of this run or an earlier
+    // one; the message for one it could not remove, empty when all went.
+    QString clearEarlierFiles() const;
     QString folder_;
     CommandStarter start_;
     QString lastFile_;

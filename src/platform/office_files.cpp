@@ -901,6 +901,7 @@ Package presentation(const QList<Slide>& slideList)
     QList<std::pair<QString, QString>> types = {
         {QStringLiteral("/ppt/presentation.xml"), pml + QStringLiteral("presentation.main+xml")},
         {QStringLiteral("/ppt/slideMasters/slideMaster1.xml"), pml + QStringLiteral("slideMaster+xml")},
+        {QStringLiteral("/ppt/presProps.xml"), pml + QStringLiteral("presProps+xml")},
         {QStringLiteral("/ppt/theme/theme1.xml"), QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml")}};
     for (int i = 1; i <= 3; ++i)
         types.append({QStringLiteral("/ppt/slideLayouts/slideLayout%1.xml").arg(i), pml + QStringLiteral("slideLayout+xml")});
@@ -934,6 +935,12 @@ Package presentation(const QList<Slide>& slideList)
         parts.append({QStringLiteral("ppt/slides/") + name, slidePart(slide)});
         parts.append({QStringLiteral("ppt/slides/_rels/") + name + QStringLiteral(".rels"), relationships(rels)});
     }
+
+    // Every presentation carries exactly one presentation-properties part,
+    // reached from the presentation part. All its settings are optional: an
+    // empty one leaves the slide show, printing and view as the program's own.
+    presRels.append({QStringLiteral("rId%1").arg(presRels.size() + 1), relType("presProps"),
+                     QStringLiteral("presProps.xml")});
 
     p.add(QStringLiteral("[Content_Types].xml"), contentTypes(types));
     p.add(QStringLiteral("_rels/.rels"),
@@ -975,6 +982,10 @@ Package presentation(const QList<Slide>& slideList)
               relationships({{QStringLiteral("rId1"), relType("slideMaster"),
                               QStringLiteral("../slideMasters/slideMaster1.xml")}}));
     }
+    p.add(QStringLiteral("ppt/presProps.xml"), xmlPart([](QXmlStreamWriter& w) {
+              declarePresentationNamespaces(w);
+              empty(w, kPresNs, "presentationPr");
+          }));
     p.add(QStringLiteral("ppt/theme/theme1.xml"), themePart());
     for (auto& [name, data] : parts)
         p.add(name, std::move(data));

@@ -58,26 +58,60 @@ Services& services()
 
 void install(const Services& s) { services() = s; }
 
-QString dataRoot(const QString& xdgDataHome, const QString& home, const QString& subfolder)
+namespace {
+
+// A per-user folder by the XDG rules: the variable's value when it is an
+// absolute path (a relative one is ignored, as the rules say), else the
+// folder under HOME, then subfolder. Empty without either, or when the
+// result would be the top of the file system.
+QString userFolder(const QString& xdgValue, const QString& home, const QString& underHome, const QString& subfolder)
 {
     QString base;
-    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
-        base = xdgDataHome;
+    if (!xdgValue.isEmpty() && QDir::isAbsolutePath(xdgValue))
+        base = xdgValue;
     else if (!home.isEmpty() && QDir::isAbsolutePath(home) && QDir::cleanPath(home) != QStringLiteral("/"))
-        base = home + QStringLiteral("/.local/share");
+        base = home + QLatin1Char('/') + underHome;
     if (base.isEmpty() || QDir::cleanPath(base) == QStringLiteral("/"))
         return QString();
     return QDir::cleanPath(base + QLatin1Char('/') + subfolder);
 }
 
-QString defaultRoot()
+// The program's own folder name below a per-user location: organisation and
+// application name, as the desktop's standard locations use them.
+QString programSubfolder()
 {
     QStringList names;
     for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
         if (!name.isEmpty())
             names << name;
-    return dataRoot(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),
-                    names.isEmpty() ? QStringLiteral("trainer") : names.join(QLatin1Char('/')));
+    return names.isEmpty() ? QStringLiteral("trainer") : names.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString dataRoot(const QString& xdgDataHome, const QString& home, const QString& subfolder)
+{
+    return userFolder(xdgDataHome, home, QStringLiteral(".local/share"), subfolder);
+}
+
+QString cacheRoot(const QString& xdgCacheHome, const QString& home, const QString& subfolder)
+{
+    return userFolder(xdgCacheHome, home, QStringLiteral(".cache"), subfolder);
+}
+
+QString defaultRoot()
+{
+    return dataRoot(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), programSubfolder());
+}
+
+QString defaultCacheRoot()
+{
+    return cacheRoot(qEnvironmentVariable("XDG_CACHE_HOME"), qEnvironmentVariable("HOME"), programSubfolder());
+}
+
+QString noHomeReason()
+{
+    return QStringLiteral("找不到用户的主文件夹（HOME 未设置或不可用）");
 }
 
 void installRealServices()
@@ -92,19 +126,21 @@ void installRealServices()
     // rather than putting its folders at the top of the file system.
     const QString root = defaultRoot();
     static FileSystem fileSystem = root.isEmpty()
-                                       ? FileSystem::unusable(QStringLiteral("找不到用户的主文件夹（HOME 未设置或不可用）"))
+                                       ? FileSystem::unusable(noHomeReason())
                                    : QDir().mkpath(root + QStringLiteral("/drive_c"))
                                        ? FileSystem(root)
                                        : FileSystem::unusable(QStringLiteral("无法在 %1 中建立文件夹").arg(root));
 #endif
     static DesktopPrograms programs;
-    // The starting documents of the older paper go beside the mapped drives,
-    // never onto drive C: where the candidate's own folders are.
-    const QString base = fileSystem.root().isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                             : fileSystem.root();
-    static DesktopAutomation automation(base.isEmpty() ? QDir::tempPath() + QStringLiteral("/trainer-starting-documents")
-                                                       : base + QStringLiteral("/starting-documents"));
+    // The starting documents of the older paper are only the files the
+    // office suite makes new documents from: they go to the cache, never
+    // near the candidate's folders, and without a home nowhere at all.
+#ifdef _WIN32
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+#else
+    const QString cache = defaultCacheRoot();
+#endif
+    static DesktopAutomation automation(cache.isEmpty() ? QString() : cache + QStringLiteral("/starting-documents"));
     install(Services{&messageBox, &shell, &explorer, &fileSystem, &programs, &automation});
 }
 
@@ -116,24 +152,26 @@ QString explorerPath(const QString& commandLine)
     return commandLine.mid(prefix.size());
 }
 
-QStringList programCommand(const QString& windowsName)
-{
-    return programCommand(windowsName,
-                          [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); });
-}
+namespace {
 
-QStringList programCommand(const QString& windowsName, const std::function<bool(const QString&)>& isInstalled)
+// "c:\program files\outlook express\msimn.exe", "WINWORD.EXE" -> "msimn", "winword".
+QString programKey(const QString& windowsName)
 {
-    QString name = windowsName.trimmed().toLower();
+    QString name = windowsName.section(QLatin1Char('\\'), -1).trimmed().toLower();
     if (name.endsWith(QLatin1String(".exe")))
         name.chop(4);
+    return name;
+}
 
-    // The Windows programs the exercises name, and what plays their part here:
-    // the office suite's matching module, the default browser and mail client,
-    // the file manager on the mapped drive C:, and a plain text editor.
+// The Windows programs the exercises name, and what plays their part here:
+// the office suite's matching module, the default browser and mail client,
+// the file manager on the mapped drive C:, and a plain text editor.
+QList<QStringList> candidatesFor(const QString& key)
+{
     static const QList<QStringList> textEditors = {
         {"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"kwrite"},
         {"xed"}, {"pluma"}, {"featherpad"}, {"leafpad"}};
+    static const QList<QStringList> mail = {{"xdg-email"}, {"thunderbird"}, {"evolution"}};
     struct Entry {
         const char* windowsName;
         QList<QStringList> candidates;
@@ -146,7 +184,9 @@ QStringList programCommand(const QString& windowsName, const std::function<bool(
         // x-www-browser and sensible-browser start the browser the desktop is
         // set to; xdg-open on an empty page is the last resort.
         {"iexplore", {{"x-www-browser"}, {"sensible-browser"}, {"xdg-open", "about:blank"}}},
-        {"outlook", {{"xdg-email"}, {"thunderbird"}, {"evolution"}}},
+        {"outlook", mail},
+        // The older paper's mail program is the desktop's mail client too.
+        {"msimn", mail},
         {"explorer", {{"xdg-open", "@root"}}},
         {"notepad", textEditors},
         // WordPad is the rich-text editor of the two: the office suite's word
@@ -154,22 +194,97 @@ QStringList programCommand(const QString& windowsName, const std::function<bool(
         // text editor started twice would often open a second tab instead).
         {"wordpad", QList<QStringList>{{"soffice", "--writer"}, {"libreoffice", "--writer"}} + textEditors},
     };
-    for (const Entry& e : table) {
-        if (name != QLatin1String(e.windowsName))
+    for (const Entry& e : table)
+        if (key == QLatin1String(e.windowsName))
+            return e.candidates;
+    return {};
+}
+
+bool isOfficeSuite(const QString& program)
+{
+    return program == QLatin1String("soffice") || program == QLatin1String("libreoffice");
+}
+
+QString notStartedText(const QString& windowsName, QStringList tried)
+{
+    tried.removeDuplicates();
+    if (tried.isEmpty())
+        return QStringLiteral("无法启动 %1：这台电脑上没有与它对应的程序。").arg(windowsName);
+    return QStringLiteral("无法启动 %1：这台电脑上没有找到可以代替它的程序（找过 %2）。")
+        .arg(windowsName, tried.join(QStringLiteral("、")));
+}
+
+} // namespace
+
+QStringList programCommand(const QString& windowsName)
+{
+    return programCommand(windowsName,
+                          [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); });
+}
+
+QStringList programCommand(const QString& windowsName, const std::function<bool(const QString&)>& isInstalled)
+{
+    for (QStringList candidate : candidatesFor(programKey(windowsName))) {
+        if (!isInstalled(candidate.first()))
             continue;
-        for (QStringList candidate : e.candidates) {
-            if (!isInstalled(candidate.first()))
-                continue;
-            for (QString& arg : candidate)
-                if (arg == QLatin1String("@root"))
-                    arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\")) : QString();
-            if (candidate.contains(QString()))
-                return {};   // no mapped drive to show
-            return candidate;
-        }
-        return {};
+        for (QString& arg : candidate)
+            if (arg == QLatin1String("@root"))
+                arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\")) : QString();
+        if (candidate.contains(QString()))
+            return {};   // no mapped drive to show
+        return candidate;
     }
     return {};
+}
+
+QStringList programCandidates(const QString& windowsName)
+{
+    QStringList out;
+    for (const QStringList& candidate : candidatesFor(programKey(windowsName)))
+        if (!out.contains(candidate.first()))
+            out << candidate.first();
+    return out;
+}
+
+QStringList newDocumentCommand(const QString& windowsName, const QString& file)
+{
+    QStringList command = programCommand(windowsName);
+    if (command.isEmpty())
+        return {QStringLiteral("xdg-open"), file};
+    // The office suite's "-n" takes the files after it as templates: each
+    // opens as a new, untitled document made from it.
+    if (isOfficeSuite(command.first()))
+        command << QStringLiteral("-n");
+    return command << file;
+}
+
+QString notStartedText(const QString& windowsName)
+{
+#ifdef _WIN32
+    return notStartedText(windowsName, {windowsName});
+#else
+    return notStartedText(windowsName, programCandidates(windowsName));
+#endif
+}
+
+QString documentNotOpenedText(const QString& windowsName, const QString& file)
+{
+    QStringList tried = programCandidates(windowsName);
+    tried << QStringLiteral("xdg-open");
+    return notStartedText(windowsName, tried) +
+           QStringLiteral("本题的文档已写在 %1，可以另行打开。").arg(QDir::toNativeSeparators(file));
+}
+
+bool openApplications(const QStringList& windowsNames, Show show)
+{
+    QStringList notStarted;
+    for (const QString& name : windowsNames)
+        if (!services().shell->open(name, show, nullptr))
+            notStarted << notStartedText(name);
+    if (!notStarted.isEmpty())
+        services().messageBox->show(
+            {notStarted.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    return notStarted.isEmpty();
 }
 
 } // namespace platform

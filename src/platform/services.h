@@ -203,6 +203,14 @@ QString defaultRoot();
 // that is unset, relative or the file system's root would put the folders
 // at the top of the file system.
 QString dataRoot(const QString& xdgDataHome, const QString& home, const QString& subfolder);
+// The per-user cache folder by the same rule: XDG_CACHE_HOME when absolute,
+// else HOME's ".cache" (where the desktop's own cache location lies), then
+// subfolder; empty without a usable home.
+QString cacheRoot(const QString& xdgCacheHome, const QString& home, const QString& subfolder);
+// This process's: the program's own folder in the per-user cache location.
+QString defaultCacheRoot();
+// Why nothing may be written under the user's folders without a usable home.
+QString noHomeReason();
 
 // What a Windows program name starts on this desktop: program and arguments,
 // or an empty list when nothing fits. Names compare without case and without
@@ -210,6 +218,29 @@ QString dataRoot(const QString& xdgDataHome, const QString& home, const QString&
 // program counts as installed when it is found on PATH.
 QStringList programCommand(const QString& windowsName);
 QStringList programCommand(const QString& windowsName, const std::function<bool(const QString&)>& isInstalled);
+
+// The programs that may play a Windows program's part here, in the order
+// they are tried; empty for a name the program map does not know.
+QStringList programCandidates(const QString& windowsName);
+
+// A new document made from file, as the office program that stands in for
+// windowsName makes one where it can: an untitled copy, so that saving asks
+// where to save and the file itself stays as written. Elsewhere the file is
+// opened as it is by the desktop's program for it. Program and arguments.
+QStringList newDocumentCommand(const QString& windowsName, const QString& file);
+
+// The rule of every button that starts an application: when nothing can be
+// started, one message says which program was looked for. The text of that
+// message for windowsName ("WINWORD", "c:\windows\explorer.exe").
+QString notStartedText(const QString& windowsName);
+// The same for a document written to file for windowsName that nothing
+// could open; it also says where the file is.
+QString documentNotOpenedText(const QString& windowsName, const QString& file);
+
+// Starts the programs an application button names, each through the shell's
+// "open"; those that cannot be started are named in one message. Whether
+// every one was started.
+bool openApplications(const QStringList& windowsNames, Show show = Show::Maximized);
 
 // Splits "explorer /n,PATH"; empty when the line is not of that form.
 QString explorerPath(const QString& commandLine);

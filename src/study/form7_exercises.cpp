@@ -219,13 +219,12 @@ void Form7::Command1_Click(int index)
 
 void Form7::Command7_Click()
 {
-    for (const QString& program : study::programsForCaption(Command7->text()))
-        platform::services().shell->open(program, platform::Show::Maximized, nullptr);
+    platform::openApplications(study::programsForCaption(Command7->text()));
 }
 
 void Form7::Command2_Click()
 {
-    platform::services().shell->open(QStringLiteral("MSACCESS"), platform::Show::Maximized, nullptr);
+    platform::openApplications({QStringLiteral("MSACCESS")});
 }
 
 void Form7::Command3_Click()

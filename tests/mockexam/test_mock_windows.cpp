@@ -498,21 +498,28 @@ private slots:
         QFETCH(QString, header);
         QFETCH(QString, caption);
         QFETCH(QString, program);
-        TestEnv env;
-        Form65& exam = openExam(QStringLiteral("第2套"));
-        if (!header.isEmpty())
-            press(exam, header);
-        else
-            exam.Command3->setText(caption);
-        click(exam.Command3);
-        if (program.isEmpty()) {
-            QVERIFY(env.shell.calls.isEmpty());
-            return;
+        for (bool fails : {false, true}) {
+            TestEnv env;
+            env.shell.fails = fails;
+            Form65& exam = openExam(QStringLiteral("第2套"));
+            if (!header.isEmpty())
+                press(exam, header);
+            else
+                exam.Command3->setText(caption);
+            click(exam.Command3);
+            // A program that cannot be started is named, once.
+            QCOMPARE(env.messages().size(), fails && !program.isEmpty() ? 1 : 0);
+            if (program.isEmpty()) {
+                QVERIFY(env.shell.calls.isEmpty());
+                continue;
+            }
+            QCOMPARE(env.shell.calls.size(), 1);
+            QCOMPARE(env.shell.calls[0].target, program);
+            QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
+            QVERIFY(!env.shell.calls[0].hadOwner);
+            if (fails)
+                QVERIFY2(env.messages().first().contains(program), qPrintable(env.messages().first()));
         }
-        QCOMPARE(env.shell.calls.size(), 1);
-        QCOMPARE(env.shell.calls[0].target, program);
-        QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
-        QVERIFY(!env.shell.calls[0].hadOwner);
     }
 
     void setFolders_data()

@@ -155,7 +155,10 @@ private slots:
             for (int q = 37; q <= 44; ++q)
                 QCOMPARE(tileOf(q), q == tile && !fails ? paper::AttemptedColor : paper::UntouchedTileColor);
             QCOMPARE(sheet().currentQuestion.number(), question);
-            QVERIFY(env.messages().isEmpty());
+            // A program that cannot be started is named, once.
+            QCOMPARE(env.messages().size(), fails && !program.isEmpty() ? 1 : 0);
+            if (fails && !program.isEmpty())
+                QVERIFY2(env.messages().first().contains(program), qPrintable(env.messages().first()));
         }
     }
 

@@ -181,18 +181,189 @@ private slots:
         QCOMPARE(paragraphs(parts.value(QStringLiteral("word/document.xml"))), expected);
     }
 
-    void everyPressWritesANewFile()
+    // The folder only ever holds what the last press made: files of earlier
+    // presses, of this run or an earlier one, go when the next press writes.
+    void eachPressReplacesTheLastFiles()
     {
         TestEnv env;
         Desktop desktop(env);
+        QVERIFY(QDir().mkpath(desktop.automation.folder()));
+        touchFile(desktop.automation.folder() + QStringLiteral("/文档3.docx"));
         press(17, QStringLiteral("第3套"));
+        QCOMPARE(desktop.files(), QStringList{desktop.automation.folder() + QStringLiteral("/文档.docx")});
         press(17, QStringLiteral("第3套"));
+        QCOMPARE(desktop.files().size(), 1);
+        QCOMPARE(paragraphs(package::parts(desktop.files().first()).value(QStringLiteral("word/document.xml"))).size(), 10);
+        press(22, QStringLiteral("第4套"));
+        QCOMPARE(desktop.files(), QStringList{desktop.automation.folder() + QStringLiteral("/工作簿.xlsx")});
+        press(11, QStringLiteral("第4套"));   // writes nothing, removes nothing
+        QCOMPARE(desktop.files().size(), 1);
         press(19, QStringLiteral("第16套"));
-        const QStringList files = desktop.files();
-        QCOMPARE(files.size(), 3);
-        QCOMPARE(paragraphs(package::parts(files.first()).value(QStringLiteral("word/document.xml"))).size(), 10);
-        QCOMPARE(paragraphs(package::parts(files.last()).value(QStringLiteral("word/document.xml"))),
+        QCOMPARE(paragraphs(package::parts(desktop.files().first()).value(QStringLiteral("word/document.xml"))),
                  QStringList(10, QString()));
+        QVERIFY(env.messages().isEmpty());
+        // Written read-only: a program that opens the file itself rather than
+        // a new document made from it asks where to save as well.
+        QVERIFY(!(QFileInfo(desktop.files().first()).permissions() & QFileDevice::WriteOwner));
+    }
+
+    // Where the office suite is installed, each document opens as a new,
+    // untitled one made from the file ("-n"), so that saving asks where to
+    // save. A stand-in suite on PATH shows the command it is given.
+    void documentsOpenAsNewUntitledDocuments_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("word processor") << 16 << "--writer";
+        QTest::newRow("spreadsheet") << 20 << "--calc";
+        QTest::newRow("presentation") << 25 << "--impress";
+    }
+    void documentsOpenAsNewUntitledDocuments()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, module);
+        TestEnv env;
+        Desktop desktop(env);
+        QTemporaryDir bin;
+        QFile suite(bin.path() + QStringLiteral("/soffice"));
+        QVERIFY(suite.open(QIODevice::WriteOnly));
+        suite.write("#!/bin/sh\nexit 0\n");
+        suite.close();
+        QVERIFY(suite.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        press(question, QStringLiteral("第1套"));
+        qputenv("PATH", path);
+        QCOMPARE(desktop.commands.size(), 1);
+        QCOMPARE(desktop.commands.first(),
+                 (QStringList{QStringLiteral("soffice"), module, QStringLiteral("-n"), desktop.files().value(0)}));
+    }
+
+    // Without a home folder nothing is written anywhere, and the press says
+    // so in its one message.
+    void withoutAHomeNothingIsWritten()
+    {
+        TestEnv env;
+        QList<QStringList> commands;
+        platform::DesktopAutomation automation(QString(), [&](const QStringList& c) {
+            commands << c;
+            return true;
+        });
+        platform::Services s = platform::services();
+        s.automation = &automation;
+        platform::install(s);
+        const QString start = QDir::currentPath();
+        QTemporaryDir here;
+        QDir::setCurrent(here.path());
+        press(16, QStringLiteral("第1套"));
+        press(20, QStringLiteral("第1套"));
+        QDir::setCurrent(start);
+        QVERIFY(commands.isEmpty());
+        QVERIFY(QDir(here.path()).isEmpty());
+        QCOMPARE(env.messages().size(), 2);   // one a press
+        for (const QString& m : env.messages())
+            QVERIFY2(m.contains(platform::noHomeReason()), qPrintable(m));
+    }
+
+    // Every application the open button stands for: when nothing can be
+    // started, the press says once which program was looked for.
+    void nothingStartedIsNamedOnce_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("file manager") << 11 << QStringList{"explorer.exe", "xdg-open"};
+        QTest::newRow("word processor") << 16 << QStringList{"winword", "soffice", "xdg-open"};
+        QTest::newRow("spreadsheet") << 20 << QStringList{"excel", "soffice", "xdg-open"};
+        QTest::newRow("presentation") << 25 << QStringList{"powerpnt", "soffice", "xdg-open"};
+        QTest::newRow("browser") << 28 << QStringList{"iexplore", "x-www-browser", "sensible-browser"};
+        QTest::newRow("mail program") << 29 << QStringList{"msimn.exe", "xdg-email", "thunderbird"};
+    }
+    void nothingStartedIsNamedOnce()
+    {
+        QFETCH(int, question);
+        QFETCH(QStringList, named);
+        TestEnv env;
+        Desktop desktop(env, false);
+        platform::DesktopPrograms programs([](const QStringList&) { return false; });
+        platform::Services s = platform::services();
+        s.programs = &programs;
+        platform::install(s);
+        press(question, QStringLiteral("第1套"));
+        QCOMPARE(env.messages().size(), 1);
+        for (const QString& name : named)
+            QVERIFY2(env.messages().first().contains(name, Qt::CaseInsensitive), qPrintable(env.messages().first()));
+    }
+
+    // Every package any press writes, over all sets and questions: the
+    // structure the standard asks of it, so that a fault shows where no
+    // office suite is installed to open the files.
+    void everyGeneratedPackageIsStructurallyValid()
+    {
+        TestEnv env;
+        Desktop desktop(env);
+        QStringList faults;
+        QMap<QString, int> written;
+        for (int set = 1; set <= 20; ++set) {
+            for (int question = 11; question <= 30; ++question) {
+                const qsizetype before = desktop.commands.size();
+                press(question, QStringLiteral("第%1套").arg(set));
+                for (qsizetype i = before; i < desktop.commands.size(); ++i) {
+                    const QString file = desktop.commands[i].last();
+                    const QString extension = file.section(QLatin1Char('.'), -1);
+                    if (extension != QLatin1String("docx") && extension != QLatin1String("xlsx") &&
+                        extension != QLatin1String("pptx"))
+                        continue;
+                    ++written[extension];
+                    for (const QString& fault : package::structuralFaults(package::parts(file), package::formatOf(file)))
+                        faults << QStringLiteral("set %1 question %2: %3").arg(set).arg(question).arg(fault);
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QLatin1Char('\n'))));
+        // Word for questions 16 to 19 of every key; the 40 workbooks of the
+        // fifteen sets; a presentation for 25 to 27 of every key.
+        QCOMPARE(written.value(QStringLiteral("docx")), 20 * 4);
+        QCOMPARE(written.value(QStringLiteral("xlsx")), 40);
+        QCOMPARE(written.value(QStringLiteral("pptx")), 20 * 3);
+        QVERIFY(env.messages().isEmpty());
+    }
+
+    // The check itself catches each kind of fault it is there for.
+    void structuralCheckCatchesFaults_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("a part that does not parse")
+            << "ppt/presProps.xml" << QByteArray("/>") << QByteArray(">") << "does not parse";
+        QTest::newRow("a part without a content type")
+            << "[Content_Types].xml" << QByteArray("Extension=\"rels\"") << QByteArray("Extension=\"relz\"")
+            << "no content type: _rels/.rels";
+        QTest::newRow("an r:id that names nothing")
+            << "ppt/presentation.xml" << QByteArray("r:id=\"rId1\"") << QByteArray("r:id=\"rId99\"") << "rId99";
+        QTest::newRow("a target that is missing")
+            << "ppt/_rels/presentation.xml.rels" << QByteArray("Target=\"theme/theme1.xml\"")
+            << QByteArray("Target=\"theme/theme9.xml\"") << "points at a missing ppt/theme/theme9.xml";
+        QTest::newRow("no presentation properties")
+            << "ppt/_rels/presentation.xml.rels" << QByteArray("relationships/presProps")
+            << QByteArray("relationships/other") << "0 presProps";
+    }
+    void structuralCheckCatchesFaults()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, fault);
+        TestEnv env;
+        Desktop desktop(env);
+        press(26, QStringLiteral("第5套"));
+        QMap<QString, QByteArray> parts = package::parts(desktop.files().value(0));
+        QCOMPARE(package::structuralFaults(parts, package::Format::Presentation), QStringList());
+        QVERIFY2(parts.value(part).contains(from), parts.value(part).constData());
+        parts[part].replace(from, to);
+        const QStringList faults = package::structuralFaults(parts, package::Format::Presentation);
+        QVERIFY2(faults.join(QLatin1Char('|')).contains(fault), qPrintable(faults.join(QLatin1Char('|'))));
     }
 
     // A document nothing can open stays on disk, and the message names it.
@@ -310,11 +481,7 @@ private slots:
         TestEnv env;
         Desktop desktop(env);
         press(26, QStringLiteral("第5套"));
-        press(27, QStringLiteral("第5套"));
-        const QStringList files = desktop.files();
-        QCOMPARE(files.size(), 2);
-
-        QMap<QString, QByteArray> parts = package::parts(files[0]);
+        QMap<QString, QByteArray> parts = package::parts(desktop.files().value(0));
         package::verifyWellFormed(parts);
         QStringList slides = slideParts(parts);
         QCOMPARE(slides.size(), 2);
@@ -326,7 +493,8 @@ private slots:
         QCOMPARE(chartSlide[2].emu, emuOf(platform::slides::placeholders(5).at(2).rect));
         QCOMPARE(parts.keys().filter(QStringLiteral("ppt/charts/")).size(), 1);
 
-        parts = package::parts(files[1]);
+        press(27, QStringLiteral("第5套"));
+        parts = package::parts(desktop.files().value(0));
         package::verifyWellFormed(parts);
         slides = slideParts(parts);
         const QList<SlideShape> org = slideShapes(parts.value(slides[1]));

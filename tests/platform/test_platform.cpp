@@ -1,9 +1,13 @@
 #include "platform/desktop.h"
+#include "platform/desktop_automation.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include "support/fixture.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -298,6 +302,54 @@ private slots:
         QFETCH(QString, home);
         QFETCH(QString, root);
         QCOMPARE(platform::dataRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), root);
+        // The cache (where the starting documents go) follows the same rule:
+        // no usable home, no folder.
+        QString cache = root;
+        if (xdgDataHome.isEmpty() || !QDir::isAbsolutePath(xdgDataHome))
+            cache.replace(QStringLiteral("/.local/share/"), QStringLiteral("/.cache/"));
+        QCOMPARE(platform::cacheRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), cache);
+    }
+
+    // The real services started without a home put the starting documents
+    // nowhere: not at the top of the file system, not relative to the start
+    // folder. Run in a child process, whose environment is its own.
+    void realServicesWithoutAHome_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("xdgCacheHome");
+        QTest::newRow("no home") << "" << "";
+        QTest::newRow("relative XDG_CACHE_HOME, no home") << "" << "cache";
+        QTest::newRow("home at the top") << "/" << "";
+    }
+    void realServicesWithoutAHome()
+    {
+        if (qEnvironmentVariableIsSet("TRAINER_TEST_CHILD")) {
+            QVERIFY(!qEnvironmentVariableIsSet("HOME") || qEnvironmentVariable("HOME") == QStringLiteral("/"));
+            platform::installRealServices();
+            auto* automation = dynamic_cast<platform::DesktopAutomation*>(platform::services().automation);
+            QVERIFY(automation);
+            QCOMPARE(automation->folder(), QString());
+            QVERIFY(!platform::services().fileSystem->usable());
+            return;
+        }
+        QFETCH(QString, home);
+        QFETCH(QString, xdgCacheHome);
+        QTemporaryDir start;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            environment.remove(QLatin1String(name));
+        if (!home.isEmpty())
+            environment.insert(QStringLiteral("HOME"), home);
+        if (!xdgCacheHome.isEmpty())
+            environment.insert(QStringLiteral("XDG_CACHE_HOME"), xdgCacheHome);
+        environment.insert(QStringLiteral("TRAINER_TEST_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(start.path());
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("realServicesWithoutAHome")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+        QVERIFY(QDir(start.path()).isEmpty());
     }
 
     // A folder button opens its folder in the file manager; a folder that is
@@ -435,6 +487,84 @@ private slots:
         shell.fails = true;
         QVERIFY(!shell.open(QStringLiteral("EXCEL"), platform::Show::Maximized, nullptr));
         QCOMPARE(shell.calls.size(), 2);
+    }
+
+    // The office suite makes a new, untitled document from the file; without
+    // it the desktop's program for the file opens the file itself.
+    void newDocumentCommands()
+    {
+        const QString file = QStringLiteral("/cache/文档.docx");
+        const QString suite = QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+                                  ? QStandardPaths::findExecutable(QStringLiteral("libreoffice"))
+                                  : QStringLiteral("soffice");
+        if (suite.isEmpty()) {
+            QCOMPARE(platform::newDocumentCommand(QStringLiteral("winword"), file),
+                     (QStringList{QStringLiteral("xdg-open"), file}));
+            return;
+        }
+        const QStringList command = platform::newDocumentCommand(QStringLiteral("powerpnt"), file);
+        QCOMPARE(command.mid(1), (QStringList{QStringLiteral("--impress"), QStringLiteral("-n"), file}));
+    }
+
+    // The one message of an application button that started nothing names
+    // the program asked for and what was looked for in its place.
+    void notStartedTextNamesWhatWasLookedFor_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("Word") << "WINWORD" << QStringList{"WINWORD", "soffice", "libreoffice"};
+        QTest::newRow("browser") << "iexplore.exe" << QStringList{"iexplore.exe", "x-www-browser", "sensible-browser", "xdg-open"};
+        QTest::newRow("mail by path") << "c:\\program files\\outlook express\\msimn.exe"
+                                      << QStringList{"msimn.exe", "xdg-email", "thunderbird"};
+        QTest::newRow("file manager") << "c:\\windows\\explorer.exe" << QStringList{"explorer.exe", "xdg-open"};
+        QTest::newRow("Notepad") << "notepad" << QStringList{"notepad", "gedit", "mousepad"};
+        QTest::newRow("unknown") << "calc" << QStringList{"calc"};
+    }
+    void notStartedTextNamesWhatWasLookedFor()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QStringList, named);
+        const QString text = platform::notStartedText(windowsName);
+        for (const QString& name : named)
+            QVERIFY2(text.contains(name), qPrintable(text));
+    }
+
+    // A dispatcher (xdg-open and its like) that finds nothing to hand the
+    // target to ends at once with an error: nothing was started, and the
+    // start says so. One that goes on running, or ends well, started
+    // something; a plain program counts as started once it runs.
+    void dispatcherThatFindsNothing_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("xdg-open finds nothing") << "xdg-open" << "exit 3" << false;
+        QTest::newRow("sensible-browser finds nothing") << "sensible-browser" << "exit 1" << false;
+        QTest::newRow("xdg-email finds nothing") << "xdg-email" << "exit 4" << false;
+        QTest::newRow("xdg-open hands over") << "xdg-open" << "exit 0" << true;
+        QTest::newRow("sensible-browser runs the browser") << "sensible-browser" << "sleep 5" << true;
+        QTest::newRow("a program that ends at once") << "gedit" << "exit 1" << true;
+    }
+    void dispatcherThatFindsNothing()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, body);
+        QFETCH(bool, started);
+        QTemporaryDir bin;
+        QFile script(bin.path() + QLatin1Char('/') + program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        QElapsedTimer timer;
+        timer.start();
+        const bool result = platform::startDetached({program, QStringLiteral("about:blank")});
+        qputenv("PATH", path);
+        QCOMPARE(result, started);
+        QVERIFY2(timer.elapsed() < 3000, "the start waits only a moment");
+        QTest::qWait(200);   // a detached start reads its script after it returns
     }
 
     // The desktop's program start says so when it started nothing.

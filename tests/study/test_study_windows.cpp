@@ -489,15 +489,33 @@ private slots:
         QFETCH(int, chapter);
         QFETCH(int, row);
         QFETCH(QStringList, programs);
-        TestEnv env;
-        Form7& f7 = openExercises(chapter, row);
-        click(f7.Command7);
-        QStringList started;
-        for (const auto& call : env.shell.calls) {
-            started << call.target;
-            QCOMPARE(call.show, platform::Show::Maximized);
+        for (bool fails : {false, true}) {
+            TestEnv env;
+            env.shell.fails = fails;
+            Form7& f7 = openExercises(chapter, row);
+            click(f7.Command7);
+            QStringList started;
+            for (const auto& call : env.shell.calls) {
+                started << call.target;
+                QCOMPARE(call.show, platform::Show::Maximized);
+            }
+            QCOMPARE(started, programs);
+            // Nothing started: one message names every program looked for.
+            QCOMPARE(env.messages().size(), fails && !programs.isEmpty() ? 1 : 0);
+            for (const QString& program : fails ? programs : QStringList())
+                QVERIFY2(env.messages().first().contains(program), qPrintable(env.messages().first()));
         }
-        QCOMPARE(started, programs);
+    }
+
+    // The Access panel's button follows the same rule.
+    void accessButtonNamesWhatItLookedFor()
+    {
+        TestEnv env;
+        env.shell.fails = true;
+        Form7& f7 = openExercises(6, 1);
+        click(f7.Command2);
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY2(env.messages().first().contains(QStringLiteral("MSACCESS")), qPrintable(env.messages().first()));
     }
 
     // Whatever caption the label panel's button carries decides what starts;
