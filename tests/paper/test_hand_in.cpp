@@ -253,7 +253,7 @@ private slots:
         QVERIFY(forms::isLoaded<Form20>());
 
         const int mark = int(forms::lifeLog().size());
-        paper::beginPaper();
+        paper::beginPaper(mockexam::SetRoad::Drawn);
         settle();
 
         for (int q = 1; q <= 44; ++q)
