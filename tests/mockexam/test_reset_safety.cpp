@@ -158,7 +158,7 @@ int endDuringReset(int argc, char** argv)
     Form10& chooser = forms::get<Form10>();
     chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第1套")));
     chooser.Command2->click();                // 确定: the reset goes on on its thread
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 
