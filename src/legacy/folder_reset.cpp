@@ -12,14 +12,14 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
     const QString base = folder + QLatin1Char('\\');
     // A missing candidate folder makes the first creation fail, and says so.
     if (fs.folderExists(folder) && !mockexam::folderIsItself(fs, folder))
-        return {{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Link}};
+        return {{mockexam::linkedPart(fs, folder), QStringLiteral("未清理本套文件夹"), platform::Fault::Link}};
     for (const FolderReset& entry : folderResets(n)) {
         // Test, delete and creation of one folder use the same path text.
         const QString top = base + entry.top;
         if (!mockexam::strictlyBelow(fs, folder, top))
             return {{top, QStringLiteral("未删除"), platform::Fault::Outside}};
         if (fs.folderExists(top) && !fs.deleteFolder(top, false))
-            return {{top, QStringLiteral("无法删除"), fs.lastFault()}};
+            return {{top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()}};
         if (!entry.rebuilt)
             continue;
         QStringList made{entry.top};

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -84,7 +85,7 @@ const Cause& causeOf(platform::Fault fault)
     using platform::Fault;
     static const Cause causes[] = {
         {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
-        {Fault::NoPermission, "没有权限，可能为只读", "请在文件夹属性中取消只读，或让当前用户可以写入。"},
+        {Fault::NoPermission, "没有权限，可能为只读", "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
         {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
         {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
         {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
@@ -115,7 +116,7 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
             continue;
         }
         if (fs.folderExists(top) && !fs.deleteFolder(top, true)) {
-            trouble.append({top, QStringLiteral("无法删除"), fs.lastFault()});
+            trouble.append({top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()});
             continue;
         }
         if (!entry.recreate)
@@ -136,20 +137,52 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
     return trouble;
 }
 
-QString folderTroubleText(const QList<FolderTrouble>& troubles)
+QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road)
 {
     QStringList lines{QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：")};
     QStringList advice;
     for (const FolderTrouble& t : troubles) {
         const Cause& cause = causeOf(t.fault);
-        lines << QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        if (!t.blocker.isEmpty())
+            line.insert(line.size() - 1, QStringLiteral("，") + t.blocker);
+        lines << line;
         const QString todo = QString::fromUtf8(cause.advice);
         if (!advice.contains(todo))
             advice << todo;
     }
     lines << advice;
-    lines << QStringLiteral("然后退出，重新选择本套试题。");
+    // The timed paper draws its set afresh at every start: the same set
+    // cannot be chosen again there.
+    lines << (road == SetRoad::Drawn ? QStringLiteral("本次考试照常进行；处理后，下次开始考试时会重新准备考生文件夹。")
+                                     : QStringLiteral("然后退出，重新选择本套试题。"));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+namespace {
+
+struct PaperNotices {
+    bool on = false;
+    SetRoad road = SetRoad::Chosen;
+    QStringList told;
+};
+
+PaperNotices& paperNotices()
+{
+    static PaperNotices n;
+    return n;
+}
+
+} // namespace
+
+void beginPaperFolderNotices(SetRoad road)
+{
+    paperNotices() = {true, road, {}};
+}
+
+void endPaperFolderNotices()
+{
+    paperNotices() = {};
 }
 
 void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble)
@@ -158,9 +191,33 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
         platform::services().messageBox->show(
             {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
              programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
-    if (!trouble.isEmpty())
-        platform::services().messageBox->show(
-            {folderTroubleText(trouble), programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    if (trouble.isEmpty())
+        return;
+    PaperNotices& notices = paperNotices();
+    const QString text = folderTroubleText(trouble, notices.road);
+    if (notices.on) {
+        if (notices.told.contains(text))
+            return;
+        notices.told << text;
+    }
+    platform::services().messageBox->show({text, programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+}
+
+QString linkedPart(const platform::FileSystem& fs, const QString& folder)
+{
+    if (fs.root().isEmpty())
+        return folder;
+    // From the drive's own folder down: the first part that is a link.
+    const qsizetype driveEnd = folder.indexOf(QLatin1Char('\\')) + 1;
+    QStringList parts{folder.left(driveEnd)};
+    for (const QString& name : folder.mid(driveEnd).split(QLatin1Char('\\'), Qt::SkipEmptyParts))
+        parts << (parts.size() == 1 ? parts.last() : parts.last() + QLatin1Char('\\')) + name;
+    for (const QString& part : std::as_const(parts)) {
+        const QString local = fs.map(part);
+        if (!local.isEmpty() && QFileInfo(local).isSymLink())
+            return part;
+    }
+    return folder;
 }
 
 namespace {
@@ -197,6 +254,21 @@ void postFinishWhenDone()
         QMetaObject::invokeMethod(app, &finishWhenDone, Qt::QueuedConnection);
 }
 
+// Folder work that began also ends: the program waits for it before the
+// application goes (its post routines) and, where no application is left
+// to go, before the exit handlers destroy what the work uses.
+void waitForFolderWorkAtExit()
+{
+    static bool atExit = false;
+    if (!std::exchange(atExit, true))
+        std::atexit(&waitForFolderWork);
+    static const QCoreApplication* postRoutineOf = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && app != postRoutineOf) {
+        postRoutineOf = app;
+        qAddPostRoutine(&waitForFolderWork);
+    }
+}
+
 } // namespace
 
 FolderWorkInBackground::FolderWorkInBackground()
@@ -218,6 +290,13 @@ FolderWorkInBackground::~FolderWorkInBackground()
         postFinishWhenDone();   // done already; else the last piece posts it
 }
 
+void waitForFolderWork()
+{
+    Background& b = background();
+    if (b.chain.valid())
+        b.chain.wait();
+}
+
 void finishFolderWork()
 {
     platform::finishBeforeNextUse({});
@@ -236,14 +315,17 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     const int n = sets::number(shell::selectedSetKey());
     const int chosen = n >= firstSet && n <= lastSet ? n : 0;
     const QString key = chosen ? sets::key(chosen) : QString();
-    const TaskSet* set = chosen ? findSet(key) : nullptr;
+    // The work owns what it reads: it may still run on its thread when the
+    // program ends and the set cache goes.
+    const TaskSet* found = chosen ? findSet(key) : nullptr;
+    const std::shared_ptr<const TaskSet> set = found ? std::make_shared<const TaskSet>(*found) : nullptr;
 
     // The candidate folder, then the set's starting folders.
     const auto work = [fs, set] {
         QList<FolderTrouble> trouble;
         const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, candidateFolder(), trouble);
         if (set && candidateReady && !folderIsItself(*fs, candidateFolder()))
-            trouble.append({candidateFolder(), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
+            trouble.append({linkedPart(*fs, candidateFolder()), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
         else if (set && candidateReady)
             trouble += resetSetFolders(*fs, *set);
         return trouble;
@@ -274,6 +356,7 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
         return chosen != 0;
     }
     auto trouble = std::make_shared<QList<FolderTrouble>>();
+    waitForFolderWorkAtExit();
     ++b.started;
     b.chain = std::async(std::launch::async, [previous = b.chain, work, trouble] {
                   if (previous.valid())

@@ -43,11 +43,18 @@ public:
 // which call it.
 void finishFolderWork();
 
+// Waits for the folder work left running, reporting nothing: the program's
+// end, which must not leave a reset half done, waits for it so.
+void waitForFolderWork();
+
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {
     QString folder;
     QString action;   // "无法删除", "无法创建", ...
     platform::Fault fault = platform::Fault::Other;
+    // For a deletion that was refused: the entry that stopped it and why
+    // (FileSystem::lastBlocker), when it is not simply the folder.
+    QString blocker = {};
 };
 
 // Makes a candidate folder ("c:\wexam\15010001", "c:\exam\1501001") exist
@@ -63,13 +70,31 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList
 // folder is refused. Returns the trouble met, in order.
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set);
 
+// How the candidate came to the set whose folders are prepared: chosen in
+// the set chooser, so that it can be chosen again, or drawn by the timed
+// paper's start, which draws afresh every time.
+enum class SetRoad { Chosen, Drawn };
+
 // The warning about folders that could not be prepared: each folder with
-// its cause in words, then what to do, once for each kind of cause.
-QString folderTroubleText(const QList<FolderTrouble>& troubles);
+// its cause in words, then what to do, once for each kind of cause, and how
+// to come back to the set on the road it was reached by.
+QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road = SetRoad::Chosen);
 
 // Says, once in a run, that no candidate folder can be made (no usable file
-// system), and then the folder trouble met, if any.
+// system), and then the folder trouble met, if any. Within a paper (see
+// beginPaperFolderNotices) a message already shown is not shown again.
 void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble);
+
+// A paper's start loads its banks and then each of its sections, and each
+// prepares the candidate folder: from here until the next paper, or the
+// next operation exam, each folder message is shown once, worded for the
+// road the paper's set came by.
+void beginPaperFolderNotices(SetRoad road);
+void endPaperFolderNotices();
+
+// The part of a candidate folder's path (the drive's folder, a parent or the
+// folder itself) that is a link, or the folder itself when none is found.
+QString linkedPart(const platform::FileSystem& fs, const QString& folder);
 
 // Whether a candidate folder is a real folder at its own place, not reached
 // through a link: only then may its contents be deleted.

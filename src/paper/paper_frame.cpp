@@ -469,8 +469,7 @@ void enterCandidateFolder(const QString& folder)
         return;
     QList<mockexam::FolderTrouble> trouble;
     if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
-        platform::services().messageBox->show({mockexam::folderTroubleText(trouble), mockexam::programTitle(),
-                                               platform::Buttons::Ok, platform::Icon::Warning});
+        mockexam::reportFolderTrouble(fs, trouble);   // once in a paper for one cause
 }
 
 } // namespace paper

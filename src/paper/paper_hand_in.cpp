@@ -78,8 +78,9 @@ void handInPaper()
     results.Label12->setText(scoreText(s.clozeScore()));
 }
 
-void beginPaper()
+void beginPaper(mockexam::SetRoad road)
 {
+    mockexam::beginPaperFolderNotices(road);
     Module1::Store& s = sheet();
     for (int q = 1; q <= 44; ++q)
         s.chosenLetters[size_t(q)].clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include "mockexam/bank_load.h"
 #include <QString>
 
 class Form;
@@ -34,8 +35,9 @@ void handInPaper();
 // What every start of a paper runs first: no letters chosen, every verdict
 // and the three section scores back to 0, the results window with its tiles
 // unloaded, and the paper's windows closed, so that cards, captions, banks
-// and the time bar all start afresh.
-void beginPaper();
+// and the time bar all start afresh. From here on each folder message is
+// shown once, worded for how the paper's set came: chosen or drawn.
+void beginPaper(mockexam::SetRoad road);
 
 // " 24": a score as the results window shows it, a blank where a sign would stand.
 QString scoreText(int score);

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -176,6 +177,7 @@ bool staysInRoot(const QString& root, const QString& local)
 
 bool FileSystem::fail(const QString& message, Fault fault)
 {
+    lastBlocker_.clear();
     lastError_ = message;
     lastFault_ = fault;
     return false;
@@ -364,6 +366,7 @@ constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // folder, as bytes) and why.
 struct WalkFailure {
     QByteArray entry;
+    bool holder = false;   // the folder that holds the deleted one
     Fault fault = Fault::None;
     QString what;
 };
@@ -396,69 +399,105 @@ bool listNames(int dirFd, QList<QByteArray>& names)
     return error == 0;
 }
 
+// The mount an entry lies on: the mount id where the kernel gives one (a
+// folder bind-mounted from elsewhere on the same disk keeps its device number
+// but not its mount), else only the device number.
+struct Mount {
+    quint64 device = 0;
+    quint64 id = 0;
+    bool hasId = false;
+    bool operator==(const Mount& o) const { return device == o.device && (!hasId || !o.hasId || id == o.id); }
+};
+
+// The mount of `name` in dirFd, or of dirFd itself for an empty name; the
+// last part is never followed when it is a link, but a mount on it is.
+bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
+{
+#ifdef STATX_MNT_ID
+    struct statx stx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
+        mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+        mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
+        mount.id = mount.hasId ? stx.stx_mnt_id : 0;
+        return true;
+    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return false;
+#endif
+    struct stat st {};
+    if (name.isEmpty() ? ::fstat(dirFd, &st) != 0 : ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    mount = {quint64(st.st_dev), 0, false};
+    return true;
+}
+
 // Deletes the folder `name` in the open folder `parentFd` and everything in
 // it, depth first, by names relative to open folders: the length of a path
 // never matters and a name is never decoded. A folder is opened without
 // following a link, so a folder swapped for a link goes as the link it has
-// become. Going back up, the parent is opened again through ".." and must
-// be the folder it was, so only a few descriptors are open at any depth.
+// become, and never when it lies on another mount than its parent (another
+// disk, or a folder bind-mounted from elsewhere): nothing inside a mount is
+// deleted or changed. Going back up, the parent is opened again through ".."
+// and must be the folder it was, so only a few descriptors are open at any
+// depth. An entry's path is put together only when it is reported.
 //
 // A survey walks the same way and changes nothing: it only looks for the
-// first entry that would stop the deletion, so that a tree holding one is
-// left whole rather than half deleted.
+// first entry that would stop the deletion (read-only without clearing, a
+// mount, a folder this user may not remove entries from), so that a tree
+// holding one is left whole rather than half deleted.
 class DeletionWalk {
 public:
     enum class Mode { Delete, Survey };
     DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode = Mode::Delete)
-        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid())
     {
     }
 
     bool run(int parentFd, const QByteArray& name)
     {
         struct stat parent {};
-        if (::fstat(parentFd, &parent) != 0)
-            return stop({}, faultOf(errno), QStringLiteral("无法读取上级文件夹"));
-        device_ = parent.st_dev;
+        if (::fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
+            return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
         struct stat top {};
         if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0)
-            return stop({}, faultOf(errno), QStringLiteral("无法读取"));
-        if (deviceOf({}, top) != device_)
-            return stop({}, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+            return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
+        // The top folder goes from the folder that holds it, which the walk
+        // never changes: this user must be allowed to remove entries there.
+        if (!mayRemoveFrom(parentFd, parent, false))
+            return stopAt(Holder, Fault::NoPermission, QStringLiteral("不允许当前用户删除其中的文件夹"));
+        if (!stickyAllows(parent, top))
+            return stopAt(Top, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
+        if (!sameMount(parentFd, name, top, {}))
+            return false;
         if (!S_ISDIR(top.st_mode))
-            return unlinkEntry(parentFd, name, {}, top);
+            return unlinkEntry(parentFd, name, top, {});
 
-        struct Level {
-            QByteArray name;   // in its parent
-            dev_t dev;
-            ino_t ino;
-            QList<QByteArray> names;
-            qsizetype next = 0;
-        };
-        QList<Level> levels;
+        Levels levels;
         Fd current;
-        if (enter(parentFd, name, {}, top, current, levels) != Entered)
+        if (enter(parentFd, name, top, current, levels) != Entered)
             return failure_.fault == Fault::None;
         for (;;) {
             Level& level = levels.last();
             if (level.next < level.names.size()) {
                 const QByteArray entry = level.names.at(level.next++);
-                const QByteArray relative = pathOf(levels, entry);
                 struct stat st {};
                 if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno == ENOENT)
                         continue;   // gone meanwhile
-                    return stop(relative, faultOf(errno), QStringLiteral("无法读取"));
+                    return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
                 }
-                if (deviceOf(relative, st) != device_)
-                    return stop(relative, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+                if (!stickyAllows(level.st, st))
+                    return stop(levels, entry, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
+                if (!sameMount(current.get(), entry, st, levels))
+                    return false;
                 if (!S_ISDIR(st.st_mode)) {
-                    if (!unlinkEntry(current.get(), entry, relative, st))
+                    if (!unlinkEntry(current.get(), entry, st, levels))
                         return false;
                     continue;
                 }
                 Fd child;
-                switch (enter(current.get(), entry, relative, st, child, levels)) {
+                switch (enter(current.get(), entry, st, child, levels)) {
                 case Entered: current.reset(child.release()); break;
                 case Gone: break;
                 case Failed: return false;
@@ -473,24 +512,32 @@ public:
                 if (survey_)
                     return true;
                 if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
-                    return stop({}, faultOf(errno), QStringLiteral("无法删除"));
+                    return stopAt(Top, faultOf(errno), QStringLiteral("无法删除"));
                 return true;
             }
             Fd up(::openat(current.get(), "..", DirFlags));
             struct stat upStat {};
-            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().dev ||
-                upStat.st_ino != levels.last().ino)
-                return stop(pathOf(levels, {}), Fault::Other, QStringLiteral("在删除时被移走了"));
+            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
+                upStat.st_ino != levels.last().st.st_ino)
+                return stop(levels, {}, Fault::Other, QStringLiteral("在删除时被移走了"));
             current.reset(up.release());
             if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
-                return stop(pathOf(levels, done.name), faultOf(errno), QStringLiteral("无法删除"));
+                return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
         }
     }
 
     const WalkFailure& failure() const { return failure_; }
 
 private:
-    template <class Levels>
+    struct Level {
+        QByteArray name;   // in its parent
+        struct stat st;    // as opened
+        QList<QByteArray> names;
+        qsizetype next = 0;
+    };
+    using Levels = QList<Level>;
+    enum Place { Top, Holder };
+
     static QByteArray pathOf(const Levels& levels, const QByteArray& entry)
     {
         QByteArray path;
@@ -503,15 +550,55 @@ private:
         return path;
     }
 
-    quint64 deviceOf(const QByteArray& relative, const struct stat& st) const
+    // The device the walk takes an entry to be on; the test seam may say
+    // otherwise. Its path is put together only for the seam.
+    quint64 deviceOf(const Levels& levels, const QByteArray& entry, quint64 device) const
     {
-        const quint64 device = st.st_dev;
-        return seams_.device ? seams_.device(relative, device) : device;
+        return seams_.device ? seams_.device(pathOf(levels, entry), device) : device;
     }
 
-    bool stop(const QByteArray& entry, Fault fault, const QString& what)
+    // Whether `name` in dirFd lies on the walk's own mount; stops if not.
+    bool sameMount(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
     {
-        failure_ = {entry, fault, what};
+        Mount mount;
+        if (!mountOf(dirFd, name, mount)) {
+            if (errno == ENOENT)
+                return true;   // gone meanwhile: nothing left to enter
+            return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        }
+        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, quint64(st.st_dev));
+        if (mount == mount_)
+            return true;
+        return stop(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+    }
+
+    // Whether this user may remove the entries of the open folder dirFd:
+    // write and search permission for the effective user, or, where
+    // read-only folders are cleared, ownership of a folder that only lacks
+    // its owner's bits (it is made writable first).
+    bool mayRemoveFrom(int dirFd, const struct stat& st, bool clearable) const
+    {
+        if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
+            return true;
+        const mode_t owner = S_IRUSR | S_IWUSR | S_IXUSR;
+        return clearable && clearReadOnly_ && st.st_uid == user_ && (st.st_mode & owner) != owner && errno == EACCES;
+    }
+
+    // In a folder with the sticky bit only the owner of an entry, the
+    // owner of the folder or the administrator may remove it.
+    bool stickyAllows(const struct stat& folder, const struct stat& entry) const
+    {
+        return !(folder.st_mode & S_ISVTX) || user_ == 0 || user_ == entry.st_uid || user_ == folder.st_uid;
+    }
+
+    bool stop(const Levels& levels, const QByteArray& entry, Fault fault, const QString& what)
+    {
+        failure_ = {levels.isEmpty() ? QByteArray() : pathOf(levels, entry), false, fault, what};
+        return false;
+    }
+    bool stopAt(Place place, Fault fault, const QString& what)
+    {
+        failure_ = {{}, place == Holder, fault, what};
         return false;
     }
 
@@ -519,14 +606,14 @@ private:
     // entry it is. A read-only file is never changed to let it go: deleting
     // it asks for a writable folder, not a writable file, and the file may be
     // a hard link to one outside the tree.
-    bool unlinkEntry(int dirFd, const QByteArray& name, const QByteArray& relative, const struct stat& st)
+    bool unlinkEntry(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
     {
         if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR) && !clearReadOnly_)
-            return stop(relative, Fault::NoPermission, QStringLiteral("是只读的"));
+            return stop(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
         if (survey_)
             return true;
         if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
-            return stop(relative, faultOf(errno), QStringLiteral("无法删除"));
+            return stop(levels, name, faultOf(errno), QStringLiteral("无法删除"));
         return true;
     }
 
@@ -535,51 +622,69 @@ private:
     // Opens the folder `name` found in dirFd (with `st` as found) and reads
     // its names onto a new level. A folder that turned into a link or a file
     // in between goes as the entry it has become.
-    template <class Levels>
-    Step enter(int dirFd, const QByteArray& name, const QByteArray& relative, const struct stat& st, Fd& opened,
-               Levels& levels)
+    Step enter(int dirFd, const QByteArray& name, const struct stat& st, Fd& opened, Levels& levels)
     {
         if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
-            return fault(relative, Fault::NoPermission, QStringLiteral("是只读的"));
+            return fault(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
         if (seams_.beforeOpen && !survey_)
-            seams_.beforeOpen(relative);
+            seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
         opened.reset(::openat(dirFd, name.constData(), DirFlags));
         struct stat now {};
         if (!opened.ok()) {
             const int error = errno;
             if ((error == ELOOP || error == ENOTDIR) &&
                 ::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode))
-                return unlinkEntry(dirFd, name, relative, now) ? Gone : Failed;
-            return fault(relative, faultOf(error), QStringLiteral("无法打开"));
+                return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
+            return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
         }
         if (::fstat(opened.get(), &now) != 0)
-            return fault(relative, faultOf(errno), QStringLiteral("无法读取"));
-        if (deviceOf(relative, now) != device_)
-            return fault(relative, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
-        // The folder's own mode may change (a folder cannot be hard-linked):
-        // made writable and searchable so that its entries can go.
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        // What was opened must still be on the walk's mount: a mount made in
+        // between is left as it is.
+        Mount mount;
+        if (!mountOf(opened.get(), {}, mount))
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, quint64(now.st_dev));
+        if (!(mount == mount_))
+            return fault(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
         const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
-        if (survey_ && (now.st_mode & wanted) != wanted)
-            return Gone;   // its entries cannot be looked at without changing it
-        if ((now.st_mode & wanted) != wanted && ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0)
-            return fault(relative, faultOf(errno), QStringLiteral("无法取消只读"));
+        if (survey_) {
+            // Its entries are looked at without changing it, where this user
+            // may read it; one that only a change would open is taken as it
+            // comes when the deletion gets there.
+            if (::faccessat(opened.get(), ".", R_OK | X_OK, AT_EACCESS) != 0)
+                return Gone;
+        } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
+                   ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
+            // The folder's own mode may change (a folder cannot be
+            // hard-linked): made writable and searchable so that its entries
+            // can go.
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法取消只读"));
+        }
         QList<QByteArray> names;
         if (!listNames(opened.get(), names))
-            return fault(relative, faultOf(errno), QStringLiteral("无法读取其内容"));
-        levels.append({name, now.st_dev, now.st_ino, names, 0});
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取其内容"));
+        if (!names.isEmpty() && !mayRemoveFrom(opened.get(), now, true)) {
+            const bool others = now.st_uid != user_;
+            return fault(levels, name, Fault::NoPermission,
+                         others ? QStringLiteral("属于其他用户，不允许当前用户删除其中的内容")
+                                : QStringLiteral("不允许当前用户删除其中的内容"));
+        }
+        levels.append({name, now, names, 0});
         return Entered;
     }
 
-    Step fault(const QByteArray& entry, Fault f, const QString& what)
+    Step fault(const Levels& levels, const QByteArray& entry, Fault f, const QString& what)
     {
-        stop(entry, f, what);
+        stop(levels, entry, f, what);
         return Failed;
     }
 
     bool clearReadOnly_;
     bool survey_;
     const FileSystem::WalkSeams& seams_;
-    dev_t device_ = 0;
+    uid_t user_;
+    Mount mount_;
     WalkFailure failure_;
 };
 
@@ -634,12 +739,12 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     }
     if (targets.isEmpty())
         targets << local;
-    // Without clearing, a read-only entry anywhere is found before anything
+    // Whatever would stop the deletion (a read-only entry without clearing,
+    // a mount, an entry this user may not remove) is found before anything
     // is deleted, and then everything stays.
-    if (!clearReadOnly)
-        for (const QString& target : std::as_const(targets))
-            if (!deleteTree(windowsPath, target, false, true))
-                return false;
+    for (const QString& target : std::as_const(targets))
+        if (!deleteTree(windowsPath, target, clearReadOnly, true))
+            return false;
     for (const QString& target : std::as_const(targets))
         if (!deleteTree(windowsPath, target, clearReadOnly, false))
             return false;
@@ -667,9 +772,14 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         return true;
     const WalkFailure& failure = walk.failure();
     QString entry = windowsPath;
-    if (!failure.entry.isEmpty())
+    if (failure.holder)
+        entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
+    else if (!failure.entry.isEmpty())
         entry += QLatin1Char('\\') + QString::fromUtf8(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return fail(QStringLiteral("无法删除文件夹 %1（%2 %3）").arg(windowsPath, entry, failure.what), failure.fault);
+    const QString blocker = entry + QLatin1Char(' ') + failure.what;
+    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
+    lastBlocker_ = blocker;
+    return false;
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())

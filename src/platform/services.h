@@ -118,8 +118,9 @@ public:
     bool makePath(const QString& windowsPath);
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
-    // link on the way to the folder refuses the deletion) and never enters
-    // another file system mounted inside the tree. Names are taken as the
+    // link on the way to the folder refuses the deletion) and never enters a
+    // mount: neither another file system nor a folder bind-mounted from
+    // elsewhere, inside the tree or at its top. Names are taken as the
     // bytes they are, whatever their encoding, and any depth is handled.
     // With clearReadOnly, read-only folders inside the tree are made writable
     // so that their entries can go; a read-only file goes without being
@@ -127,14 +128,20 @@ public:
     // read-only entry makes the deletion fail.
     // Names are matched without regard to letter case, as on Windows: every
     // folder the name stands for goes (under a mapped root "forest" and
-    // "FOREST" may both exist). Without clearReadOnly the whole tree is
-    // looked through first, and a read-only entry anywhere leaves it whole.
+    // "FOREST" may both exist). The whole tree is looked through first, and
+    // whatever would stop the deletion leaves it whole: a read-only entry
+    // without clearReadOnly, a mount, or an entry this user may not remove
+    // (no write and search permission on its folder, that folder's sticky
+    // bit, or the folder holding the tree).
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
 
     QString lastError() const { return lastError_; }
     Fault lastFault() const { return lastFault_; }
+    // After a failed deletion: the entry that stopped it (a Windows path)
+    // and why, in words; empty after any other failure.
+    QString lastBlocker() const { return lastBlocker_; }
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
 
@@ -159,6 +166,7 @@ private:
     bool unusableNoticed_ = false;
     QString current_ = QStringLiteral("C:\\");
     QString lastError_;
+    QString lastBlocker_;
     Fault lastFault_ = Fault::None;
     QStringList log_;
     WalkSeams seams_;

@@ -126,7 +126,7 @@ Form16& openPaper(int n, bool examMode)
         chooser.Hide();
         return forms::get<Form16>();
     }
-    paper::beginPaper();
+    paper::beginPaper(mockexam::SetRoad::Drawn);
     paper::loadPaperBanks();
     Form16& paper = forms::get<Form16>();
     paper.ShowSingleChoiceQuestion(1);

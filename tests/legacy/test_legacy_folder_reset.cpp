@@ -181,6 +181,8 @@ private slots:
         QTest::newRow("read-only file in FOREST") << "readonly" << "FOREST" << "无法删除" << Fault::NoPermission;
         QTest::newRow("a file named FOREST") << "file" << "FOREST" << "无法创建" << Fault::InTheWay;
         QTest::newRow("candidate folder is a link") << "linkedFolder" << "" << "未清理本套文件夹" << Fault::Link;
+        // The part that is the link is named, not the folder below it.
+        QTest::newRow("the folder above it is a link") << "linkedParent" << ".." << "未清理本套文件夹" << Fault::Link;
     }
     void troubleStopsTheReset()
     {
@@ -191,7 +193,8 @@ private slots:
         TestEnv env;
         QTemporaryDir outside;
         makeFolder(env, QStringLiteral("c:\\exam"));
-        if (fixture != QLatin1String("missing") && fixture != QLatin1String("linkedFolder"))
+        if (fixture != QLatin1String("missing") && fixture != QLatin1String("linkedFolder") &&
+            fixture != QLatin1String("linkedParent"))
             fillCandidateFolder(env);
         if (fixture == QLatin1String("readonly")) {
             // Set 9: HNWQMW and ASERTU come first and are done.
@@ -201,6 +204,11 @@ private slots:
         } else if (fixture == QLatin1String("file")) {
             QVERIFY(QDir(localPath(env, at(QStringLiteral("forest")))).removeRecursively());
             makeFile(env, at(QStringLiteral("FOREST")));
+        } else if (fixture == QLatin1String("linkedParent")) {
+            QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/1501001/FOREST")));
+            touchFile(outside.path() + QStringLiteral("/1501001/FOREST/precious.txt"));
+            QVERIFY(QDir().rmdir(localPath(env, QStringLiteral("c:\\exam"))));
+            QVERIFY(QFile::link(outside.path(), localPath(env, QStringLiteral("c:\\exam"))));
         } else if (fixture == QLatin1String("linkedFolder")) {
             QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/FOREST")));
             QFile precious(outside.path() + QStringLiteral("/FOREST/precious.txt"));
@@ -210,13 +218,17 @@ private slots:
         }
         const QList<mockexam::FolderTrouble> trouble = legacy::resetFolders(*env.fileSystem, 9);
         QCOMPARE(trouble.size(), 1);
-        QCOMPARE(trouble.first().folder, folder.isEmpty() ? kFolder : at(folder));
+        QCOMPARE(trouble.first().folder, folder.isEmpty()              ? kFolder
+                                         : folder == QLatin1String("..") ? QStringLiteral("c:\\exam")
+                                                                         : at(folder));
         QCOMPARE(trouble.first().action, action);
         QCOMPARE(trouble.first().fault, fault);
 
         if (fixture == QLatin1String("readonly")) {
             QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
             QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));
+            // The message names the file the deletion stopped at, not only the folder.
+            QCOMPARE(trouble.first().blocker, at(QStringLiteral("FOREST\\OLD\\locked.txt 是只读的")));
             // Found before anything in it went: left whole.
             QCOMPARE(folderTree(env, at(QStringLiteral("forest"))),
                      (QStringList{"*OLD\\locked.txt", "*work.txt", "OLD"}));
@@ -224,6 +236,8 @@ private slots:
             QVERIFY(QFileInfo(localPath(env, at(QStringLiteral("FOREST")))).isFile());
         } else if (fixture == QLatin1String("linkedFolder")) {
             QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/FOREST/precious.txt")));
+        } else if (fixture == QLatin1String("linkedParent")) {
+            QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/1501001/FOREST/precious.txt")));
         } else if (fixture == QLatin1String("missing")) {
             QVERIFY(!env.fileSystem->folderExists(kFolder));
         }

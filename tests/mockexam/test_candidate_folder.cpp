@@ -465,7 +465,7 @@ private slots:
         using platform::Fault;
         QTest::newRow("a file in the way") << Fault::InTheWay << "有同名的文件挡住了" << "请把挡住的文件移走或改名。";
         QTest::newRow("no permission") << Fault::NoPermission << "没有权限，可能为只读"
-                                       << "请在文件夹属性中取消只读，或让当前用户可以写入。";
+                                       << "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。";
         QTest::newRow("disk full") << Fault::DiskFull << "磁盘已满" << "请清理磁盘，腾出空间。";
         QTest::newRow("a link") << Fault::Link << "是指向别处的链接" << "请删除这个链接，换成真正的文件夹。";
         QTest::newRow("a name that cannot be read")
@@ -489,6 +489,19 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("c:\\wexam\\15010001\\B（无法创建：%1）").arg(words));
         QCOMPARE(lines[3], advice);
         QCOMPARE(lines[4], QStringLiteral("然后退出，重新选择本套试题。"));
+
+        // The entry that stopped a deletion is named in its folder's line.
+        const QString named = mockexam::folderTroubleText(
+            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault,
+              QStringLiteral("c:\\wexam\\15010001\\A\\B\\f.txt 是只读的")}});
+        QCOMPARE(named.split(QStringLiteral("\r\n"))[1],
+                 QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1，c:\\wexam\\15010001\\A\\B\\f.txt 是只读的）").arg(words));
+        // The timed paper draws its set: choosing it again is no advice there.
+        const QStringList drawn = mockexam::folderTroubleText(
+            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault}}, mockexam::SetRoad::Drawn)
+                                      .split(QStringLiteral("\r\n"));
+        QVERIFY(!drawn.last().contains(QStringLiteral("重新选择本套试题")));
+        QVERIFY(drawn.last().contains(QStringLiteral("下次开始考试")));
     }
 
     // Without a home folder there is no place for the candidate folder: the

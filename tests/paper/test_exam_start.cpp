@@ -424,6 +424,23 @@ private slots:
         QVERIFY(env.messages().isEmpty());
     }
 
+    // A candidate folder that cannot be made is said once per start, though
+    // the bank load and each section's load all try it, and the advice fits
+    // a paper whose set is drawn: no choosing the set again.
+    void folderTroubleIsToldOncePerStart()
+    {
+        TestEnv env;
+        env.random.script({0.12});
+        QFile inTheWay(env.fileSystem->map(QStringLiteral("c:\\wexam")));
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        startFromNotice(env);
+        QVERIFY(forms::get<Form16>().isVisible());
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY2(env.messages().first().contains(QStringLiteral("c:\\wexam（")), qPrintable(env.messages().first()));
+        QVERIFY2(!env.messages().first().contains(QStringLiteral("重新选择本套试题")), qPrintable(env.messages().first()));
+    }
+
     // A second paper of the run starts from nothing, however the first ended.
     void secondPaper_data()
     {
