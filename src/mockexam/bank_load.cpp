@@ -224,7 +224,7 @@ namespace {
 
 // The folder work handed to a worker thread while a FolderWorkInBackground
 // lives: one chain, so that the loads' work keeps its order, and the reports
-// to make on the main thread when it is done. The counts say when every piece
+// to make on the main thread when it is done. The counts say when every job
 // handed over has done its work.
 struct Background {
     int depth = 0;
@@ -240,7 +240,7 @@ Background& background()
     return b;
 }
 
-// Finishes the work once nothing holds it back and every piece is done.
+// Finishes the work once nothing holds it back and every job is done.
 void finishWhenDone()
 {
     const Background& b = background();
@@ -287,7 +287,7 @@ FolderWorkInBackground::~FolderWorkInBackground()
     // before the work is done and its trouble reported.
     platform::finishBeforeNextUse(finishFolderWork);
     if (b.done.load() == b.started)
-        postFinishWhenDone();   // done already; else the last piece posts it
+        postFinishWhenDone();   // done already; else the last job posts it
 }
 
 void waitForFolderWork()

@@ -456,7 +456,7 @@ private slots:
     }
 
     // The warning gives each folder's cause in words and then what to do,
-    // each piece of advice once.
+    // each line of advice once.
     void troubleWords_data()
     {
         QTest::addColumn<platform::Fault>("fault");

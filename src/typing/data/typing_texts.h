@@ -41,7 +41,7 @@ const QList<TypingText>& examTexts();
 QStringList examLines(const QString& key);
 
 // The design captions of the typing task's eight line labels, shown when the
-// key names no set: lines 1 to 3 of set 1, three pieces of the text that
+// key names no set: lines 1 to 3 of set 1, three passages of the text that
 // follows them cut at other places, and the names "Label26" and "Label46".
 QStringList examDesignLines();
 
