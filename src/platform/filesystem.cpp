@@ -566,7 +566,14 @@ private:
                 return true;   // gone meanwhile: nothing left to enter
             return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
         }
-        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, quint64(st.st_dev));
+        return onWalkMount(mount, quint64(st.st_dev), levels, name);
+    }
+
+    // Whether the mount found for `name`, on `device`, is the walk's own;
+    // stops if not.
+    bool onWalkMount(Mount mount, quint64 device, const Levels& levels, const QByteArray& name)
+    {
+        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, device);
         if (mount == mount_)
             return true;
         return stop(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
@@ -644,9 +651,8 @@ private:
         Mount mount;
         if (!mountOf(opened.get(), {}, mount))
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
-        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, quint64(now.st_dev));
-        if (!(mount == mount_))
-            return fault(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+        if (!onWalkMount(mount, quint64(now.st_dev), levels, name))
+            return Failed;
         const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
         if (survey_) {
             // Its entries are looked at without changing it, where this user

@@ -63,9 +63,16 @@ inline QString stored(int q)
     return Module1::sheet().chosenLetters[size_t(q)];
 }
 
-inline int score(const Cell& c)
+// A click as the candidate's: a picture by the mouse (a disabled picture
+// takes none), a label's own click, a button's click.
+inline void use(QWidget* control)
 {
-    return c.number();
+    if (auto* picture = qobject_cast<Picture*>(control))
+        QTest::mouseClick(picture, Qt::LeftButton);
+    else if (auto* label = qobject_cast<Label*>(control))
+        emit label->Click();
+    else
+        static_cast<QAbstractButton*>(control)->click();
 }
 
 // The letters of the ticked boxes, in order.

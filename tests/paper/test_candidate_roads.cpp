@@ -43,17 +43,6 @@ Form16& sitPaper(TestEnv& env, bool exam)
     return single;
 }
 
-// A click as the candidate's: a picture by the mouse, a label's own click.
-void use(QWidget* control)
-{
-    if (auto* picture = qobject_cast<Picture*>(control))
-        QTest::mouseClick(picture, Qt::LeftButton);
-    else if (auto* label = qobject_cast<Label*>(control))
-        emit label->Click();
-    else
-        static_cast<QAbstractButton*>(control)->click();
-}
-
 // The option of the key's letter of q, or another one.
 int optionFor(int q, bool right)
 {

@@ -88,17 +88,6 @@ QStringList allNavigation()
     return keys;
 }
 
-// A click as the candidate's: a disabled picture takes none.
-void use(QWidget* control)
-{
-    if (auto* picture = qobject_cast<Picture*>(control))
-        QTest::mouseClick(picture, Qt::LeftButton);
-    else if (auto* label = qobject_cast<Label*>(control))
-        emit label->Click();
-    else
-        static_cast<QAbstractButton*>(control)->click();
-}
-
 // The source window on question `start`, as its own display put it there.
 void openSource(int source, int start)
 {
