@@ -20,7 +20,7 @@
 #include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include <QApplication>
 #include <cstdio>
 

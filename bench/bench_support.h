@@ -24,7 +24,7 @@ namespace bench {
 inline void prepareWindows()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
+    appearance::installFontFallbacks();
 }
 
 // The rounds asked for as the first argument, at least `least`; `fallback`

@@ -13,7 +13,7 @@
 #include "platform/services.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
-#include "unittest/form4_unit_test.h"
+#include "unittest/form4_unit_test_window.h"
 #include "bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>

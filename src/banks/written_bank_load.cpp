@@ -2,13 +2,13 @@
 #include "banks/data/written_bank.h"
 #include "common/set_keys.h"
 #include "common/store.h"
-#include "shell/set_key.h"
+#include "shared/selections.h"
 
 namespace banks {
 
 void loadWrittenBank(int firstSet, int lastSet)
 {
-    const int n = sets::number(shell::selectedSetKey());
+    const int n = sets::number(shared::selectedSetKey());
     if (n < firstSet || n > lastSet)
         return;
     if (const bank::ItemSet* set = writtenSet(sets::key(n)))

@@ -3,7 +3,7 @@
 #include "common/judge.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
 
@@ -15,18 +15,18 @@ ChoiceWindow::ChoiceWindow(exercises::Kind bank) : bank_(bank)
 
     exercises::declareHeader(this, Frame2, Label3, QStringLiteral("Label3"), Label4, QStringLiteral("Label4"));
 
-    const QFont text = vb::font("宋体", 12);
+    const QFont text = appearance::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 1080, 7695, 6135});
-    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7455, 2055}, .font = vb::font("宋体", 14.25),
+    CONTROL(Text1, Frame1, .caption = "Text1", .at = {120, 240, 7455, 2055}, .font = appearance::font("宋体", 14.25),
             .locked = true);
     const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         CONTROL_AT(Optbutton, i, Frame1, .caption = captions[i], .at = {240, 2400 + 780 * i, 7335, 735}, .font = text);
     CONTROL(Label5, Frame1, .at = {240, 5580, 4935, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
     CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = 0x80FF,
-            .font = vb::font("黑体", 10.5, true));
+            .font = appearance::font("黑体", 10.5, true));
 
-    exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), vb::font("宋体", 12, true), List1);
+    exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true), List1);
 
     CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
     CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);

@@ -4,7 +4,7 @@
 #include "exercises/form26_short_answer_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "shell/question_steps.h"
+#include "shared/question_steps.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
 
@@ -103,10 +103,10 @@ void switchType(Form& window, const Header& own, int row)
 void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QString& chapterName, Label*& examPoint,
                    const QString& examPointName)
 {
-    const forms::Design caption{.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
+    const forms::Design caption{.font = appearance::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
     forms::declare(frame, window, QStringLiteral("Frame2"), {.at = {120, 0, 9960, 975}});
     forms::declare(chapter, frame, chapterName, {.like = &caption, .caption = chapterName, .at = {240, 240, 4335, 615}});
-    vb::line(frame, QStringLiteral("Line1"), 4680, 540, 5400, 540);
+    appearance::line(frame, QStringLiteral("Line1"), 4680, 540, 5400, 540);
     forms::declare(examPoint, frame, examPointName,
                    {.like = &caption, .caption = examPointName, .at = {5520, 240, 4335, 615}});
 }
@@ -117,7 +117,7 @@ void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QStr
     forms::declare(frame, window, frameName, {.at = {7920, 1080, 2160, 3615}});
     forms::declare(heading, frame, headingName,
                    {.caption = "习题类型", .at = {120, 240, 1920, 375}, .font = headingFont, .align = Qt::AlignCenter});
-    forms::declare(list, frame, QStringLiteral("List1"), {.at = {120, 720, 1920, 2655}, .font = vb::font("宋体", 12)});
+    forms::declare(list, frame, QStringLiteral("List1"), {.at = {120, 720, 1920, 2655}, .font = appearance::font("宋体", 12)});
 }
 
 int step(int index, const QString& lastMessage)
@@ -130,7 +130,7 @@ int step(int index, const QString& lastMessage)
 void setQuestionFont(TextBox* box)
 {
     // The box sets its lines from the left already; only the size changes.
-    box->setFont(vb::font(QStringLiteral("宋体"), 14));
+    box->setFont(appearance::font(QStringLiteral("宋体"), 14));
 }
 
 } // namespace exercises

@@ -2,7 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "shell/question_steps.h"
+#include "shared/question_steps.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 
@@ -14,19 +14,19 @@ Form26::Form26()
 
     exercises::declareHeader(this, Frame2, Label3, QStringLiteral("Label3"), Label4, QStringLiteral("Label4"));
 
-    const QFont text = vb::font("宋体", 12);
+    const QFont text = appearance::font("宋体", 12);
     CONTROL(Frame3, this, .at = {120, 1080, 7695, 4935});
     CONTROL(Label1, Frame3, .caption = "  请在下面文本框中回答简答题：", .at = {120, 240, 7455, 375}, .font = text);
     // The system's window and window-text colours.
     CONTROL(Label5, Frame3, .caption = "提示:请单击“下一题”按钮开始做第一套题", .at = {120, 720, 7455, 3015},
-            .back = 0x80000005, .fore = 0x80000008, .font = vb::font("宋体", 15, true),
+            .back = 0x80000005, .fore = 0x80000008, .font = appearance::font("宋体", 15, true),
             .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
-    CONTROL(Text1, Frame3, .at = {120, 3960, 7455, 735}, .font = vb::font("宋体", 12));
+    CONTROL(Text1, Frame3, .at = {120, 3960, 7455, 735}, .font = appearance::font("宋体", 12));
 
     CONTROL(Frame1, this, .at = {120, 6120, 7695, 1095});
     CONTROL(Command2, Frame1, .caption = "参考答案", .at = {2820, 360, 2055, 555}, .font = text);
 
-    exercises::declareTypeList(this, Frame5, Label2, QStringLiteral("Label2"), vb::font("宋体", 12, true), List1,
+    exercises::declareTypeList(this, Frame5, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true), List1,
                                QStringLiteral("Frame5"));
 
     CONTROL(Frame4, this, .at = {7920, 4800, 2160, 855});
@@ -56,7 +56,7 @@ void Form26::Command1_Click(int index)
     // The answer box keeps what was typed: one text for all questions. The
     // question line is empty while a refused move's message is up.
     Text1->setAlignment(Qt::AlignLeft);
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14));
+    Text1->setFont(appearance::font(QStringLiteral("宋体"), 14));
     Label5->clear();
     const int q = index == 0 ? questions::stepBack(QStringLiteral("如果想重做简答题，请单击“下一题”按钮。"))
                              : questions::stepOn(QStringLiteral("本章节简答题完毕！"));

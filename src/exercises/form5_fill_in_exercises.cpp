@@ -3,7 +3,7 @@
 #include "common/judge.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 
 using Module1::sheet;
@@ -41,19 +41,19 @@ Form5::Form5()
 
     exercises::declareHeader(this, Frame2, Label6, QStringLiteral("Label6"), Label3, QStringLiteral("Label3"));
 
-    const QFont text = vb::font("宋体", 12);
+    const QFont text = appearance::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 1080, 7695, 5775});
     CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：",
             .at = {120, 240, 7455, 375}, .font = text);
-    CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 660, 7455, 2895}, .font = vb::font("宋体", 14.25),
+    CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 660, 7455, 2895}, .font = appearance::font("宋体", 14.25),
             .locked = true);
     CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3720, 1335, 375}, .fore = 0xFF0000, .font = text,
             .align = Qt::AlignVCenter);
-    CONTROL(Text1, Frame1, .at = {1440, 3660, 6135, 495}, .back = 0x80C0FF, .font = vb::font("宋体", 14.25));
+    CONTROL(Text1, Frame1, .at = {1440, 3660, 6135, 495}, .back = 0x80C0FF, .font = appearance::font("宋体", 14.25));
     CONTROL(Label7, Frame1, .at = {120, 4320, 7455, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
     CONTROL(Command2, Frame1, .caption = "评判试题", .at = {2760, 4920, 2055, 555}, .font = text);
 
-    exercises::declareTypeList(this, Frame3, Label1, QStringLiteral("Label1"), vb::font("黑体", 12), List1);
+    exercises::declareTypeList(this, Frame3, Label1, QStringLiteral("Label1"), appearance::font("黑体", 12), List1);
 
     CONTROL_AT(Command1, 0, this, .caption = "上一题", .at = {7920, 4920, 1035, 495}, .font = text);
     CONTROL_AT(Command1, 1, this, .caption = "下一题", .at = {9045, 4920, 1035, 495}, .font = text);

@@ -12,8 +12,8 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "platform/services.h"
-#include "shell/form9_analysis.h"
-#include "shell/set_key.h"
+#include "shared/form9_analysis.h"
+#include "shared/selections.h"
 #include "typing/form34_exam_typing.h"
 
 using Module1::sheet;
@@ -54,7 +54,7 @@ void writeChoiceQuestion(Form16& section, int row)
 {
     Module1::Store& s = sheet();
     section.Label2->setText(QString::number(row));
-    section.Command9(row - 1)->setGraphicalBackColor(vb::Yellow);
+    section.Command9(row - 1)->setGraphicalBackColor(appearance::Yellow);
     section.Label66->setText(s.QuestionStem()[row].text());
     const Module1::SheetColumn* options[] = {&s.OptionA(), &s.OptionB(), &s.OptionC(), &s.OptionD()};
     for (int i = 0; i < 4; ++i)
@@ -78,7 +78,7 @@ Form63::Form63()
     CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kBarBack);
     Frame2->setBorder(Frame::Border::Single);
     static const forms::Design bar{.back = kBarBack};
-    static const forms::Design number{.like = &bar, .fore = vb::Red, .align = Qt::AlignCenter};
+    static const forms::Design number{.like = &bar, .fore = appearance::Red, .align = Qt::AlignCenter};
     CONTROL(Label26, Frame2, .like = &bar, .caption = "第", .at = {480, 120, 255, 255});
     CONTROL(Label2, Frame2, .like = &number, .caption = "Label2", .at = {720, 120, 255, 255});
     CONTROL(Label3, Frame2, .like = &bar, .caption = "题", .at = {1080, 120, 255, 255});
@@ -92,10 +92,10 @@ Form63::Form63()
     CONTROL_AT(Command1, 2, Frame2, .like = &navigation, .caption = "下一题", .at = {5160, 0, 975, 375});
     CONTROL_AT(Command1, 3, Frame2, .like = &navigation, .caption = "最后一题", .at = {6120, 0, 1095, 375});
 
-    const QFont link = vb::font(QStringLiteral("宋体"), 10.5);
-    CONTROL(Label47, Frame2, .like = &bar, .caption = "返回", .at = {7560, 120, 495, 255}, .fore = vb::Blue,
+    const QFont link = appearance::font(QStringLiteral("宋体"), 10.5);
+    CONTROL(Label47, Frame2, .like = &bar, .caption = "返回", .at = {7560, 120, 495, 255}, .fore = appearance::Blue,
             .font = link, .link = true);
-    CONTROL(Label46, Frame2, .like = &bar, .caption = "交卷", .at = {8280, 120, 495, 255}, .fore = vb::Red,
+    CONTROL(Label46, Frame2, .like = &bar, .caption = "交卷", .at = {8280, 120, 495, 255}, .fore = appearance::Red,
             .font = link, .link = true);
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655});
@@ -116,7 +116,7 @@ void Form63::Form_Load()
 {
     // Fifteen exact comparisons, the set key read afresh for each; a key of
     // no set here touches neither the folders nor the rows.
-    const int n = legacy::matchSet(shell::selectedSetKey);
+    const int n = legacy::matchSet(shared::selectedSetKey);
     if (n == 0)
         return;
     // Folder trouble is said and the rows still come, so the window never
@@ -162,7 +162,7 @@ void Form63::Command1_Click(int index)
         section.Show();
         s.currentQuestion = 44;
         section.Label46->setText(Label46->text());
-        section.Command15->setGraphicalBackColor(vb::Yellow);
+        section.Command15->setGraphicalBackColor(appearance::Yellow);
         section.Image3(2)->setEnabled(false);
         section.Image3(3)->setEnabled(false);
         Hide();
@@ -205,7 +205,7 @@ void Form63::Command2_Click()
 void Form63::Command3_Click()
 {
     // It decides by the question and the set key, not by its caption.
-    legacy::pressOpenButton(platform::services(), sheet().currentQuestion.number(), shell::selectedSetKey);
+    legacy::pressOpenButton(platform::services(), sheet().currentQuestion.number(), shared::selectedSetKey);
 }
 
 // --- Hand-in and exit ------------------------------------------------------------

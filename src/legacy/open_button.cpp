@@ -2,7 +2,7 @@
 #include "common/set_keys.h"
 #include "legacy/data/legacy_bank.h"
 #include "mockexam/bank_load.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form28_operation_section.h"
 #include "platform/automation.h"
 #include "platform/slide_layouts.h"
@@ -90,7 +90,7 @@ private:
         if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
             throw AutomationFailure{mockexam::folderTroubleText(trouble)};
         s_.programs->start(QStringLiteral("c:\\windows\\explorer.exe"), {folder}, platform::Show::Minimized);
-        const QString current = mockexam::candidateFolder();
+        const QString current = exam::candidateFolder();
         if (fs.folderExists(current) && !fs.setCurrentDirectory(current))
             throw AutomationFailure{fs.lastError()};
     }
@@ -217,7 +217,7 @@ void pressOpenButton(const platform::Services& services, int currentQuestion, co
     }
     lines << press.finish();
     if (!lines.isEmpty())
-        services.messageBox->show({lines.join(QStringLiteral("\r\n")), mockexam::programTitle(), platform::Buttons::Ok,
+        services.messageBox->show({lines.join(QStringLiteral("\r\n")), exam::programTitle(), platform::Buttons::Ok,
                                    platform::Icon::Warning});
 }
 

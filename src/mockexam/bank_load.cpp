@@ -2,9 +2,9 @@
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "platform/services.h"
-#include "shell/set_key.h"
+#include "shared/selections.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -106,12 +106,12 @@ const Cause& causeOf(platform::Fault fault)
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set)
 {
     QList<FolderTrouble> trouble;
-    const QString base = candidateFolder() + QLatin1Char('\\');
+    const QString base = exam::candidateFolder() + QLatin1Char('\\');
     for (const FolderEntry& entry : set.folders) {
         if (entry.paths.isEmpty())
             continue;
         const QString top = base + entry.paths.first();
-        if (!strictlyBelow(fs, candidateFolder(), top)) {
+        if (!strictlyBelow(fs, exam::candidateFolder(), top)) {
             trouble.append({top, QStringLiteral("未删除"), platform::Fault::Outside});
             continue;
         }
@@ -123,7 +123,7 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& se
             continue;
         for (const QString& relative : entry.paths) {
             const QString folder = base + relative;
-            if (!strictlyBelow(fs, candidateFolder(), folder)) {
+            if (!strictlyBelow(fs, exam::candidateFolder(), folder)) {
                 trouble.append({folder, QStringLiteral("未创建"), platform::Fault::Outside});
                 break;
             }
@@ -190,7 +190,7 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
     if (fs.takeUnusableNotice())
         platform::services().messageBox->show(
             {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
-             programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+             exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
     if (trouble.isEmpty())
         return;
     PaperNotices& notices = paperNotices();
@@ -200,7 +200,7 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
             return;
         notices.told << text;
     }
-    platform::services().messageBox->show({text, programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    platform::services().messageBox->show({text, exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 QString linkedPart(const platform::FileSystem& fs, const QString& folder)
@@ -312,7 +312,7 @@ void finishFolderWork()
 bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
 {
     platform::FileSystem* fs = platform::services().fileSystem;
-    const int n = sets::number(shell::selectedSetKey());
+    const int n = sets::number(shared::selectedSetKey());
     const int chosen = n >= firstSet && n <= lastSet ? n : 0;
     const QString key = chosen ? sets::key(chosen) : QString();
     // The work owns what it reads: it may still run on its thread when the
@@ -323,9 +323,9 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     // The candidate folder, then the set's starting folders.
     const auto work = [fs, set] {
         QList<FolderTrouble> trouble;
-        const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, candidateFolder(), trouble);
-        if (set && candidateReady && !folderIsItself(*fs, candidateFolder()))
-            trouble.append({linkedPart(*fs, candidateFolder()), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
+        const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, exam::candidateFolder(), trouble);
+        if (set && candidateReady && !folderIsItself(*fs, exam::candidateFolder()))
+            trouble.append({linkedPart(*fs, exam::candidateFolder()), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
         else if (set && candidateReady)
             trouble += resetSetFolders(*fs, *set);
         return trouble;

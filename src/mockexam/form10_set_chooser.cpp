@@ -1,4 +1,5 @@
 #include "mockexam/form10_set_chooser.h"
+#include "shared/selections.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/bank_load.h"
@@ -7,7 +8,7 @@
 #include "mockexam/form65_exam.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/exam_start.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -20,10 +21,10 @@ namespace {
 void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int bottom)
 {
     auto name = [](int n) { return QStringLiteral("Line%1").arg(n); };
-    vb::line(parent, name(firstLine), left, top, right, top);
-    vb::line(parent, name(firstLine + 1), left, bottom, right, bottom);
-    vb::line(parent, name(firstLine + 2), left, top, left, bottom);
-    vb::line(parent, name(firstLine + 3), right, top, right, bottom);
+    appearance::line(parent, name(firstLine), left, top, right, top);
+    appearance::line(parent, name(firstLine + 1), left, bottom, right, bottom);
+    appearance::line(parent, name(firstLine + 2), left, top, left, bottom);
+    appearance::line(parent, name(firstLine + 3), right, top, right, bottom);
 }
 } // namespace
 
@@ -32,32 +33,32 @@ Form10::Form10()
     design({.caption = "《计算机应用基础》", .width = 10200, .height = 6600, .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
-    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = vb::Red,
-            .font = vb::font("宋体", 18, true));
+    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = appearance::Red,
+            .font = appearance::font("宋体", 18, true));
     // Replaced by the description at load.
-    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = vb::White, .fore = vb::Blue,
-            .font = vb::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true);
+    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = appearance::White, .fore = appearance::Blue,
+            .font = appearance::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true);
 
     CONTROL(Frame2, this, .at = {1800, 4680, 7335, 1695});
     CONTROL(Frame1, Frame2, .caption = "考试类型", .at = {120, 240, 3135, 1335});
     // Centred across, written from the top: the two lines overlap a little.
-    CONTROL(Label5, Frame1, .caption = "无纸化考试", .at = {120, 480, 2895, 375}, .back = vb::White,
+    CONTROL(Label5, Frame1, .caption = "无纸化考试", .at = {120, 480, 2895, 375}, .back = appearance::White,
             .align = Qt::AlignHCenter | Qt::AlignTop);
-    CONTROL(Label6, Frame1, .caption = "上机操作", .at = {120, 720, 2895, 255}, .back = vb::White,
+    CONTROL(Label6, Frame1, .caption = "上机操作", .at = {120, 720, 2895, 255}, .back = appearance::White,
             .align = Qt::AlignHCenter | Qt::AlignTop);
     rectangle(Frame1, 5, 120, 480, 3000, 960);
     CONTROL(Frame3, Frame2, .caption = "模拟题套数", .at = {3480, 240, 1695, 1335});
     CONTROL(Combo1, Frame3, .at = {120, 480, 1335, 315});
     // A drop-down box takes the height its font needs, as at design.
     Combo1->resize(Combo1->width(), std::max(Combo1->height(), Combo1->sizeHint().height()));
-    CONTROL(Command2, Frame2, .caption = "确定", .at = {5760, 720, 975, 375}, .font = vb::font("宋体", 9));
+    CONTROL(Command2, Frame2, .caption = "确定", .at = {5760, 720, 975, 375}, .font = appearance::font("宋体", 9));
 
-    const QFont big = vb::font("黑体", 21.75);
-    CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = vb::Red, .font = big);
-    CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = vb::Red, .font = big);
+    const QFont big = appearance::font("黑体", 21.75);
+    CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = appearance::Red, .font = big);
+    CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = appearance::Red, .font = big);
     rectangle(this, 1, 480, 4920, 1680, 6240);
     CONTROL(Command1, this, .caption = "返回", .at = {9360, 6000, 615, 375}, .back = 0x8080FF,
-            .font = vb::font("宋体", 9));
+            .font = appearance::font("宋体", 9));
 
     on(Command1, &Form10::Command1_Click);
     on(Command2, &Form10::Command2_Click);
@@ -147,7 +148,7 @@ void Form10::startOperationExam(bool clockRuns)
     // for the map, shows the text. The button changes come first, so that no
     // control is shown only to be hidden again.
     Form65& exam = forms::get<Form65>();
-    exam.Command16(0)->setGraphicalBackColor(mockexam::CurrentQuestionColor);
+    exam.Command16(0)->setGraphicalBackColor(exam::CurrentQuestionColor);
     exam.Command3->setVisible(false);
     exam.Show();
     exam.Text1->setText(sheet().QuestionStem()[37].text());
@@ -167,3 +168,12 @@ void Form10::onCloseBox()
     // Closing the set chooser leads back to the mode window, as "返回" does.
     Command1_Click();
 }
+
+namespace shared {
+QString selectedSetKey()
+{
+    // Reading the box loads the set chooser hidden when it is not loaded; its
+    // load puts "第1套" there.
+    return forms::get<Form10>().Combo1->text();
+}
+} // namespace shared

@@ -13,18 +13,18 @@ Form21::Form21()
 {
     design({.caption = "模拟考试", .width = 7245, .height = 5595, .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    const QFont option = vb::font("华文中宋", 12);
+    const QFont option = appearance::font("华文中宋", 12);
     CONTROL(Frame3, this, .at = {720, 120, 5535, 4215});
-    CONTROL(Frame2, Frame3, .caption = "考试类型", .at = {360, 240, 4815, 1695}, .font = vb::font("华文中宋", 14.25));
+    CONTROL(Frame2, Frame3, .caption = "考试类型", .at = {360, 240, 4815, 1695}, .font = appearance::font("华文中宋", 14.25));
     CONTROL_AT(Option1, 1, Frame2, .caption = "无纸化考试", .at = {600, 720, 3015, 255}, .font = option);
     // Outside the group of (1), so that selecting it leaves (1) selected.
     CONTROL_AT(Option1, 0, Frame2, .hidden = true)->setAutoExclusive(false);
-    CONTROL(Frame1, Frame3, .caption = "练习模式", .at = {360, 2040, 4815, 975}, .font = vb::font("宋体", 14.25));
+    CONTROL(Frame1, Frame3, .caption = "练习模式", .at = {360, 2040, 4815, 975}, .font = appearance::font("宋体", 14.25));
     CONTROL_AT(Option2, 0, Frame1, .caption = "训练模式", .at = {600, 480, 1335, 375}, .font = option);
     CONTROL_AT(Option2, 1, Frame1, .caption = "考试模式", .at = {2400, 480, 1695, 375}, .font = option);
     // Replaced by the mode description at load.
     CONTROL(Label2, Frame3, .caption = "Label2", .at = {360, 3360, 4815, 615}, .back = 0x80FFFF,
-            .font = vb::font("宋体", 10.5), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true,
+            .font = appearance::font("宋体", 10.5), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true,
             .link = true, .cursor = Qt::PointingHandCursor);
     CONTROL(Command4, this, .caption = "进入模拟考试系统", .at = {2400, 4560, 2175, 375}, .back = 0xC0FFFF,
             .font = option);

@@ -4,15 +4,15 @@
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "platform/services.h"
-#include "shell/form9_analysis.h"
-#include "shell/notices.h"
-#include "shell/set_key.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
+#include "shared/selections.h"
 
 using Module1::sheet;
 using mockexam::TaskType;
@@ -60,10 +60,10 @@ Form65::Form65()
             .boxes = TitleBoxes::Minimize, .fixed = true});
 
     // --- Task text -------------------------------------------------------
-    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = vb::White);
-    CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = vb::font("宋体", 12), .locked = true);
+    CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = appearance::White);
+    CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = appearance::font("宋体", 12), .locked = true);
     // Lies below Frame8's visible height, so its buttons are never seen.
-    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = vb::White);
+    CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = appearance::White);
     Frame10->setFlat(true);
     CONTROL_AT(Command1, 0, Frame10, .caption = "最前一题", .at = {120, 240, 1215, 375});
     CONTROL_AT(Command1, 1, Frame10, .caption = "上一题", .at = {1440, 240, 1215, 375});
@@ -96,15 +96,15 @@ Form65::Form65()
     CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = kOrange);
     CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
-    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = vb::White);
-    const forms::Design clock = {.fore = vb::Red, .font = vb::font("宋体", 10.5)};
-    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = vb::White, .fore = vb::Red);
-    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = vb::ButtonFace);
+    CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = appearance::White);
+    const forms::Design clock = {.fore = appearance::Red, .font = appearance::font("宋体", 10.5)};
+    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White, .fore = appearance::Red);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = appearance::ButtonFace);
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
     CONTROL(Command6, Frame2, .caption = "退出", .at = {9240, 240, 735, 495});
-    TIMER(Timer1, mockexam::MinuteTick, true);
-    TIMER(Timer2, mockexam::SecondTick, true);
+    TIMER(Timer1, exam::MinuteTick, true);
+    TIMER(Timer2, exam::SecondTick, true);
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);
@@ -191,8 +191,8 @@ void Form65::showTask(int n)
         p->setVisible(p->own() == t.type);
     for (int other = 1; other <= kTasks; ++other)
         if (task(other).type == t.type)
-            taskButton(other)->setGraphicalBackColor(other == n ? mockexam::CurrentQuestionColor
-                                                                : mockexam::UnansweredQuestionColor);
+            taskButton(other)->setGraphicalBackColor(other == n ? exam::CurrentQuestionColor
+                                                                : exam::UnansweredQuestionColor);
     Text1->setText(sheet().QuestionStem()[t.row].text());
     Command3->setVisible(!t.application.isEmpty());
     if (!t.application.isEmpty())
@@ -260,7 +260,7 @@ void Form65::Timer1_Timer()
     } else if (event == Countdown::Event::TimeUp) {
         // The exam is over: no further minute may count while the message is open.
         Timer1->setEnabled(false);
-        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
+        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), exam::programTitle(),
                                                platform::Buttons::Ok, platform::Icon::None});
         unloadExam();
         forms::get<Form21>().Show();
@@ -288,7 +288,7 @@ void Form65::Command3_Click()
 
 void Form65::openSetFolder(const QString& folderName)
 {
-    if (const int n = sets::number(shell::selectedSetKey()))
+    if (const int n = sets::number(shared::selectedSetKey()))
         platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
 }
 
@@ -315,7 +315,7 @@ void Form65::Command2_Click()
 void Form65::Command4_Click()
 {
     Command2_Click();
-    const QString key = shell::selectedSetKey();
+    const QString key = shared::selectedSetKey();
     if (!mockexam::setKeys().contains(key))
         return;
     const int row = sheet().currentQuestion.number();

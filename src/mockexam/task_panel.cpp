@@ -1,5 +1,5 @@
 #include "mockexam/task_panel.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include <QPainter>
 #include <QPainterPath>
 
@@ -60,13 +60,13 @@ QString TaskPanel::headerCaption(TaskType type)
 
 const forms::Design& TaskPanel::taskButton()
 {
-    static const forms::Design design = {.back = mockexam::UnansweredQuestionColor};
+    static const forms::Design design = {.back = exam::UnansweredQuestionColor};
     return design;
 }
 
 const forms::Design& TaskPanel::taskNumber()
 {
-    static const forms::Design design = {.fore = kDarkBlue, .font = vb::font("宋体", 10.5)};
+    static const forms::Design design = {.fore = kDarkBlue, .font = appearance::font("宋体", 10.5)};
     return design;
 }
 
@@ -105,8 +105,8 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
     static const QPixmap ownMark = chevron();
     static const QPixmap otherMark = ring();
 
-    vb::place(this, at.left, at.top, at.width, at.height);
-    vb::setBackColor(this, kPanelGrey);
+    appearance::place(this, at.left, at.top, at.width, at.height);
+    appearance::setBackColor(this, kPanelGrey);
     const forms::Design caption = {.at = {600, 240, at.width - 720, 255}, .fore = kDarkBlue, .link = true,
                                    .cursor = Qt::PointingHandCursor};
     const int rows = typingRow ? mockexam::kTaskTypes : mockexam::kTaskTypes - 1;

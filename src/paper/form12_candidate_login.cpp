@@ -25,11 +25,11 @@ Form12::Form12()
 {
     design(paper::startScreen(QStringLiteral("考生登录"), QStringLiteral("start_login.png")));
 
-    const QFont bold = vb::font(QStringLiteral("宋体"), 10.5, true);
-    static const forms::Design info{.back = kTeal, .fore = vb::Yellow, .font = bold};
+    const QFont bold = appearance::font(QStringLiteral("宋体"), 10.5, true);
+    static const forms::Design info{.back = kTeal, .fore = appearance::Yellow, .font = bold};
     CONTROL(Label5, this, .like = &info, .caption = "模拟准考证号和姓名如下：", .at = {720, 8880, 3015, 255});
     CONTROL(Label1, this, .like = &info, .caption = "准考证号：24680135792", .at = {720, 9240, 3015, 255},
-            .font = vb::font(QStringLiteral("宋体"), 12, true));
+            .font = appearance::font(QStringLiteral("宋体"), 12, true));
     CONTROL(Label2, this, .like = &info, .caption = "姓    名：考生甲", .at = {720, 9480, 3015, 255});
     CONTROL(Label4, this, .like = &info, .caption = "说明：真正考试时，请输入自己真实的准考证号和姓名。",
             .at = {720, 9840, 3015, 495}, .wrap = true);
@@ -38,7 +38,7 @@ Form12::Form12()
     // The name is typed in Chinese: the box takes what the input method commits.
     Text2->setAttribute(Qt::WA_InputMethodEnabled, true);
     CONTROL(Label6, this, .caption = "考生科目:", .at = {6480, 9480, 1215, 255}, .back = kPaleCyan,
-            .font = vb::font(QStringLiteral("宋体"), 12, true), .hidden = true);
+            .font = appearance::font(QStringLiteral("宋体"), 12, true), .hidden = true);
     CONTROL(Text3, this, .caption = "计算机应用基础", .at = {7680, 9480, 2295, 270}, .hidden = true);
     CONTROL(Command1, this, .caption = kLogin, .at = {6720, 9840, 1215, 375}, .font = bold);
     CONTROL(Command2, this, .caption = kCancel, .at = {8400, 9840, 1215, 375}, .font = bold);

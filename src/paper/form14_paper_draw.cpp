@@ -1,13 +1,13 @@
 #include "paper/form14_paper_draw.h"
 #include "common/forms/declare.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/exam_start.h"
 #include "paper/form15_start_notice.h"
 
 Form14::Form14()
 {
     design(paper::startScreen(QStringLiteral("正在组卷"), QStringLiteral("start_drawing.png")));
-    TIMER(Timer1, mockexam::StartDelay, true);
+    TIMER(Timer1, exam::StartDelay, true);
     on(Timer1, &Form14::Timer1_Timer);
 }
 

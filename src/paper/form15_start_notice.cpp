@@ -7,7 +7,7 @@ Form15::Form15()
 {
     design(paper::startScreen(QStringLiteral("考生须知"), QStringLiteral("start_notice.png"), 743));
     CONTROL(Command1, this, .caption = "开始考试", .at = {12480, 10200, 1575, 495},
-            .font = vb::font(QStringLiteral("宋体"), 12, true));
+            .font = appearance::font(QStringLiteral("宋体"), 12, true));
     on(Command1, &Form15::Command1_Click);
 }
 

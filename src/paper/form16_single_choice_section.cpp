@@ -1,21 +1,32 @@
 #include "paper/form16_single_choice_section.h"
 #include "common/forms/declare.h"
+#include "paper/paper_handover.h"
 
 namespace {
 
-const paper::SectionLayout kLayout{14715, 10125, 0, 1800, 1920, 1, 20, 0xFFFFFF, 240};
+const paper::SectionLayout kLayout{
+    .width = 14715,
+    .height = 10125,
+    .ownRow = 0,
+    .cardTop = 1800,
+    .scrollTop = 1920,
+    .firstQuestion = 1,
+    .questions = 20,
+    .panelBack = 0xFFFFFF,
+    .currentIconLeft = 240,
+};
 
 } // namespace
 
 Form16::Form16() : SectionWindow(kLayout)
 {
     // Its first position is fixed: the inner area at 255, 540 on the screen.
-    vb::place(this, 255, 540, kLayout.width, kLayout.height);
+    appearance::place(this, 255, 540, kLayout.width, kLayout.height);
 
     Label66 = addStem(QStringLiteral("Label66"), 120, 240, 10815, 3855);
     Line1 = addRule(QStringLiteral("Line1"), 4200);
 
-    const QFont font = vb::font(QStringLiteral("宋体"), 12);
+    const QFont font = appearance::font(QStringLiteral("宋体"), 12);
     for (int i = 0; i < 4; ++i) {
         const int top = 4440 + 840 * i;
         addIndicator(Frame6, i + 1, 360, 240, top + 120);
@@ -36,4 +47,40 @@ void Form16::ShowSingleChoiceQuestion(int q)
 void Form16::Option1_Click(int)
 {
     judgeLetter(Option1);
+}
+
+void Form16::Image3_Click(int index)
+{
+    int q = moveStart();
+    leaveQuestion();
+    setIndicatorsNeutral();
+    clearOptions(Option1);
+    switch (index) {
+    case 0:
+        q = 1;
+        Image3(0)->setEnabled(false);
+        Image3(1)->setEnabled(false);
+        break;
+    case 1:
+        if (q <= 1) {
+            q = 1;
+            Image3(0)->setEnabled(false);
+            Image3(1)->setEnabled(false);
+        } else {
+            --q;
+        }
+        break;
+    case 2:
+        Image3(0)->setEnabled(true);
+        Image3(1)->setEnabled(true);
+        if (++q > 20) {
+            paper::enterMultipleChoice(*this, 21, paper::captionOf(Label26));
+            return;
+        }
+        break;
+    default:
+        paper::enterLastQuestion(*this, paper::captionOf(Label26));
+        return;
+    }
+    ShowSingleChoiceQuestion(q);
 }

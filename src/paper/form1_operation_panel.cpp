@@ -1,8 +1,11 @@
 #include "paper/form1_operation_panel.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
-#include "shell/form9_analysis.h"
+#include "paper/paper_hand_in.h"
+#include "paper/paper_handover.h"
+#include "shared/form9_analysis.h"
 
 using Module1::sheet;
 
@@ -32,7 +35,7 @@ Form1::Form1()
     CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF,
             .link = true);
 
-    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = vb::font(QStringLiteral("宋体"), 12),
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = appearance::font(QStringLiteral("宋体"), 12),
             .locked = true);
     CONTROL(Command3, this, .caption = "Command3", .at = {1080, 3480, 2415, 375}, .back = 0x80C0FF);
     CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = 0x80C0FF);
@@ -77,4 +80,48 @@ void Form1::Command5_Click()
 void Form1::Label47_Click()
 {
     Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
+}
+
+void Form1::connectMoves()
+{
+    on(Command1, &Form1::Command1_Click);
+}
+
+void Form1::Command1_Click(int index)
+{
+    const int from = paper::operationStart(Label2);
+    if (index == 0) {
+        // The card button of question 1 in yellow, and the single-choice
+        // window's hand-in label left as it is.
+        paper::enterFirstQuestion(*this, {}).Command9(0)->setGraphicalBackColor(0xFFFF);
+        return;
+    }
+    if (index == 2)
+        paper::enableBoth(Command1(0), Command1(1));
+    const int q = paper::operationStep(index, from);
+    if (isUnloading())
+        return;
+    if (q < paper::FirstOperationQuestion) {
+        sheet().currentQuestion = q;
+        paper::enterTyping(*this, true);
+        return;
+    }
+    if (index == 1)
+        paper::enableBoth(Command1(2), Command1(3));
+    sheet().currentQuestion = q;
+    ShowPanelQuestion(q);
+}
+
+void Form1::ShowPanelQuestion(int q)
+{
+    Label2->setText(QString::number(q));
+    Text1->setText(sheet().QuestionStem()[q].text());
+    Command3->setVisible(q != paper::FirstOperationQuestion);
+    if (q != paper::FirstOperationQuestion)
+        Command3->setText(Form28::OpenApplicationCaption(q));
+}
+
+void Form1::Label46_Click()
+{
+    paper::handIn(*this, Label46->text());
 }

@@ -1,14 +1,14 @@
 #include "paper/form20_time_bar.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
 #include "platform/services.h"
-#include "shell/notices.h"
+#include "shared/notices.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 
@@ -36,7 +36,7 @@ Form20::Form20()
     design({.caption = "Form20", .width = 5805, .height = 510, .frameless = true, .topmost = true,
             .place = QPoint(6000, 0)});
 
-    const QFont font = vb::font(QStringLiteral("宋体"), 10.5);
+    const QFont font = appearance::font(QStringLiteral("宋体"), 10.5);
     Frame1 = panel(this, QStringLiteral("Frame1"), 0, 855, kGreen);
     CONTROL(Label1, Frame1, .caption = "看题", .at = {0, 120, 855, 375}, .back = kGreen, .fore = kBlue, .font = font,
             .align = Qt::AlignHCenter | Qt::AlignTop, .link = true);
@@ -52,8 +52,8 @@ Form20::Form20()
             .align = Qt::AlignHCenter | Qt::AlignTop);
     CONTROL(Label5, Frame4, .like = &time, .caption = "60", .at = {1560, 120, 375, 255},
             .align = Qt::AlignLeft | Qt::AlignTop);
-    TIMER(Timer1, mockexam::MinuteTick, true);
-    TIMER(Timer2, mockexam::SecondTick, true);
+    TIMER(Timer1, exam::MinuteTick, true);
+    TIMER(Timer2, exam::SecondTick, true);
 
     on(Timer1, &Form20::Timer1_Timer);
     on(Timer2, &Form20::Timer2_Timer);
@@ -77,7 +77,7 @@ void Form20::Timer1_Timer()
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         const QPointer<Form20> self(this);
-        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), mockexam::programTitle(),
+        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), exam::programTitle(),
                                                platform::Buttons::Ok, platform::Icon::None});
         // A paper that ended while the message was open (its bar went with
         // it) is not this bar's to hand in: a new one may have begun.

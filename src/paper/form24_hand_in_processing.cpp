@@ -1,6 +1,6 @@
 #include "paper/form24_hand_in_processing.h"
 #include "common/forms/declare.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"
 #include "platform/services.h"
@@ -15,10 +15,10 @@ Form24::Form24()
     design({.caption = "Form24", .width = 11415, .height = 5445, .fixed = true});
 
     CONTROL(Label1, this, .caption = "系统正在进行交卷处理，请稍候！", .at = {120, 240, 8295, 615}, .fore = kDarkBlue,
-            .font = vb::font(QStringLiteral("宋体"), 24, true));
-    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = kDarkBlue, .font = vb::font(QStringLiteral("宋体"), 21.75));
+            .font = appearance::font(QStringLiteral("宋体"), 24, true));
+    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = kDarkBlue, .font = appearance::font(QStringLiteral("宋体"), 21.75));
     Text1->setPasswordChar(QLatin1Char('*'));
-    CONTROL(Command1, this, .caption = "结束", .at = {10320, 360, 855, 495}, .font = vb::font(QStringLiteral("宋体"), 15, true));
+    CONTROL(Command1, this, .caption = "结束", .at = {10320, 360, 855, 495}, .font = appearance::font(QStringLiteral("宋体"), 15, true));
     CONTROL(Label4, this,
             .caption = QStringLiteral("提示：密码为：") + EndPassword() + QString(14, QLatin1Char(' ')) +
                        QStringLiteral("真正考试时，由监考老师输入密码！"),
@@ -60,7 +60,7 @@ void Form24::Command1_Click()
     }
     QPointer<Form24> self(this);
     platform::services().messageBox->show(
-        {QStringLiteral("输入的密码不正确！"), mockexam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
+        {QStringLiteral("输入的密码不正确！"), exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
     if (!self || isUnloading())
         return;
     Text1->clear();

@@ -1,7 +1,7 @@
 #include "paper/form27_exam_loader.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/exam_start.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -15,7 +15,7 @@ using Module1::sheet;
 Form27::Form27()
 {
     design(paper::startScreen(QStringLiteral("进入答题"), QStringLiteral("start_entering.png")));
-    TIMER(Timer1, mockexam::StartDelay, true);
+    TIMER(Timer1, exam::StartDelay, true);
     on(Timer1, &Form27::Timer1_Timer);
 }
 
@@ -34,7 +34,7 @@ void Form27::Timer1_Timer()
     s.currentQuestion = 1;
     Form16& single = forms::get<Form16>();
     single.Label2->setText(QStringLiteral("1"));
-    single.Command9(0)->setGraphicalBackColor(vb::Yellow);
+    single.Command9(0)->setGraphicalBackColor(appearance::Yellow);
     single.Label66->setText(s.QuestionStem()[1].text());
     single.Option1(0)->setText(s.OptionA()[1].text());
     single.Option1(1)->setText(s.OptionB()[1].text());

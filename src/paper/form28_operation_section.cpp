@@ -4,9 +4,11 @@
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
+#include "paper/paper_hand_in.h"
+#include "paper/paper_handover.h"
 #include "platform/services.h"
-#include "shell/form9_analysis.h"
-#include "shell/set_key.h"
+#include "shared/form9_analysis.h"
+#include "shared/selections.h"
 #include "typing/form34_exam_typing.h"
 #include <QIcon>
 
@@ -53,7 +55,7 @@ Form28::Form28()
 
     CONTROL(Frame8, this, .at = {0, 1320, 11055, 7935}, .back = 0xFFFFFF);
     Frame8->setBorder(Frame::Border::Single);
-    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF, .font = vb::font(QStringLiteral("宋体"), 12),
+    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF, .font = appearance::font(QStringLiteral("宋体"), 12),
             .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     // Below the visible part of the panel.
     CONTROL(Frame3, Frame8, .at = {0, 8040, 11055, 855}, .back = 0xFF8080);
@@ -267,7 +269,7 @@ void Form28::OpenMaterialFolder()
     const int q = sheet().currentQuestion.number();
     if (q >= 37 && q <= 44)
         paper::writeTile(q, paper::AttemptedColor);
-    const QString command = MaterialFolderCommand(shell::selectedSetKey());
+    const QString command = MaterialFolderCommand(shared::selectedSetKey());
     if (!command.isEmpty())
         platform::services().explorer->run(command);
 }
@@ -343,4 +345,70 @@ void Form28::Label47_Click()
     forms::get<Form16>().Hide();
     forms::get<Form34>().Hide();
     Hide();
+}
+
+void Form28::connectMoves()
+{
+    on(Image3, &Form28::Image3_Click);
+    // The other sections' titles, and every copy of the operation tree.
+    const struct {
+        Label* title;
+        int q;
+    } titles[] = {{Label33, 1}, {Label23, 21}, {Label22, 31}, {Label4, 36}};
+    for (const auto& t : titles) {
+        t.title->setClickable(true);
+        connect(t.title, &Label::Click, this,
+                [this, q = t.q] { paper::jumpToSection(*this, q, ProgramButton::Shown); });
+    }
+    const struct {
+        const ControlArray<Label>* tree;
+        int q;
+    } tree[] = {{&Label21, 37}, {&Label20, 38}, {&Label19, 40}, {&Label17, 41},
+                {&Label3, 42},  {&Label15, 43}, {&Label12, 44}};
+    for (const auto& t : tree) {
+        for (const auto& [k, label] : t.tree->items()) {
+            label->setClickable(true);
+            // Its own tasks: nothing shown or hidden, and the hand-in label left.
+            connect(label, &Label::Click, this, [this, q = t.q] {
+                sheet().currentQuestion = q;
+                EnterQuestion(q);
+            });
+        }
+    }
+}
+
+void Form28::Image3_Click(int index)
+{
+    paper::hideAnalysis();
+    const int from = paper::operationStart(Label2);
+    if (index == 0) {
+        paper::enterFirstQuestion(*this, paper::captionOf(Label46));
+        return;
+    }
+    if (index == 1)
+        paper::enableBoth(Image3(2), Image3(3));
+    else if (index == 2)
+        paper::enableBoth(Image3(0), Image3(1));
+    const int q = paper::operationStep(index, from);
+    // The paper may have ended while the message was open.
+    if (isUnloading())
+        return;
+    if (q < paper::FirstOperationQuestion) {
+        // The typing window opens as it is: nothing is written into it.
+        sheet().currentQuestion = q;
+        paper::enterTyping(*this, false);
+        return;
+    }
+    // The question on screen here; the program button keeps its visibility,
+    // and for 37 the button is captioned with the candidate folder.
+    sheet().currentQuestion = q;
+    Label2->setText(QString::number(q));
+    Label1->setText(sheet().QuestionStem()[q].text());
+    paintTask(q);
+    Command3->setText(q == paper::FirstOperationQuestion ? CandidateFolderCaption() : OpenApplicationCaption(q));
+}
+
+void Form28::Image5_Click()
+{
+    paper::handIn(*this, Label46->text());
 }

@@ -1,12 +1,23 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "paper/paper_handover.h"
 
 using Module1::sheet;
 
 namespace {
 
-const paper::SectionLayout kLayout{14895, 10155, 1, 2400, 2400, 21, 10, 0x8000000E, 120};
+const paper::SectionLayout kLayout{
+    .width = 14895,
+    .height = 10155,
+    .ownRow = 1,
+    .cardTop = 2400,
+    .scrollTop = 2400,
+    .firstQuestion = 21,
+    .questions = 10,
+    .panelBack = 0x8000000E,
+    .currentIconLeft = 120,
+};
 
 } // namespace
 
@@ -15,7 +26,7 @@ Form35::Form35() : SectionWindow(kLayout)
     Label75 = addStem(QStringLiteral("Label75"), 120, 120, 10695, 3975);
     Line2 = addRule(QStringLiteral("Line2"), 4320);
 
-    const QFont font = vb::font(QStringLiteral("宋体"), 12);
+    const QFont font = appearance::font(QStringLiteral("宋体"), 12);
     for (int i = 0; i < 5; ++i) {
         const int top = 4440 + 600 * i;
         addIndicator(Frame6, i + 1, 240, 120, top + 120);
@@ -101,4 +112,39 @@ void Form35::Check1_Click(int)
     for (int i = 1; i <= 5; ++i)
         setIndicator(i, chosen.contains(QChar(u'A' + i - 1)));
     cardButton(q)->setText(chosen);
+}
+
+void Form35::Image3_Click(int index)
+{
+    const int from = moveStart();
+    leaveQuestion();
+    switch (index) {
+    case 0:
+        sheet().currentQuestion = 1;
+        Image3(0)->setEnabled(false);
+        Image3(1)->setEnabled(false);
+        paper::enterSingleChoice(*this, 1, paper::captionOf(Label26));
+        return;
+    case 1:
+        if (from - 1 <= 20) {
+            sheet().currentQuestion = 20;
+            paper::enterSingleChoice(*this, 20, paper::captionOf(Label26));
+            return;
+        }
+        ShowMultipleChoiceQuestion(from - 1);
+        return;
+    case 2:
+        Image3(0)->setEnabled(true);
+        Image3(1)->setEnabled(true);
+        if (from + 1 > 30) {
+            sheet().currentQuestion = 31;
+            paper::enterCloze(*this, 31, paper::captionOf(Label26));
+            return;
+        }
+        ShowMultipleChoiceQuestion(from + 1);
+        return;
+    default:
+        paper::enterLastQuestion(*this, paper::captionOf(Label26));
+        return;
+    }
 }

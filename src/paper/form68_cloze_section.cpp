@@ -1,9 +1,23 @@
 #include "paper/form68_cloze_section.h"
 #include "common/forms/declare.h"
+#include "common/store.h"
+#include "paper/paper_handover.h"
+
+using Module1::sheet;
 
 namespace {
 
-const paper::SectionLayout kLayout{14715, 10125, 2, 2880, 2880, 31, 5, 0xFFFFFF, 240};
+const paper::SectionLayout kLayout{
+    .width = 14715,
+    .height = 10125,
+    .ownRow = 2,
+    .cardTop = 2880,
+    .scrollTop = 2880,
+    .firstQuestion = 31,
+    .questions = 5,
+    .panelBack = 0xFFFFFF,
+    .currentIconLeft = 240,
+};
 
 } // namespace
 
@@ -12,7 +26,7 @@ Form68::Form68() : SectionWindow(kLayout)
     Label66 = addStem(QStringLiteral("Label66"), 120, 120, 10695, 3975);
     Line1 = addRule(QStringLiteral("Line1"), 4320);
 
-    const QFont font = vb::font(QStringLiteral("宋体"), 12);
+    const QFont font = appearance::font(QStringLiteral("宋体"), 12);
     for (int i = 0; i < 5; ++i) {
         const int top = 4440 + 600 * i;
         addIndicator(Frame6, i + 1, 360, 240, top + 120);
@@ -55,4 +69,45 @@ void Form68::Image4_Click()
     // CurrentQuestion away from the cloze section.
     if (Button* button = cardButton(questionInHand()))
         button->setGraphicalBackColor(paper::MarkedQuestionColor);
+}
+
+void Form68::connectMoves()
+{
+    on(Image3, &Form68::Image3_Click);
+    connectSectionTitles({.typingTitle = true, .keepProgramButton = true});
+}
+
+void Form68::Image3_Click(int index)
+{
+    const int from = moveStart();
+    leaveLetterQuestion(Option1, true);
+    switch (index) {
+    case 0:
+        Image3(0)->setEnabled(false);
+        Image3(1)->setEnabled(false);
+        sheet().currentQuestion = 1;
+        paper::enterSingleChoice(*this, 1, paper::multipleChoiceCaption());
+        return;
+    case 1:
+        if (from - 1 < layout().firstQuestion) {
+            // The multiple-choice window's hand-in label stays as it is.
+            sheet().currentQuestion = from - 1;
+            paper::enterMultipleChoice(*this, from - 1, {});
+            return;
+        }
+        ShowClozeQuestion(from - 1);
+        return;
+    case 2:
+        paper::enableBoth(Image3(0), Image3(1));
+        if (!ownQuestion(from + 1)) {
+            sheet().currentQuestion = from + 1;
+            paper::enterTyping(*this, true);
+            return;
+        }
+        ShowClozeQuestion(from + 1);
+        return;
+    default:
+        paper::enterLastQuestion(*this, paper::singleChoiceCaption());
+        return;
+    }
 }

@@ -59,7 +59,7 @@ Form71::Form71()
                   {paper::AttemptedColor, paper::UntouchedTileColor, paper::RightAnswerColor, paper::WrongAnswerColor});
 
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
-    static const forms::Design score{.at = {840, 0, 855, 375}, .fore = 0xFF, .font = vb::font(QStringLiteral("黑体"), 15.75, true)};
+    static const forms::Design score{.at = {840, 0, 855, 375}, .fore = 0xFF, .font = appearance::font(QStringLiteral("黑体"), 15.75, true)};
     CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 735, 255});
     CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 375});
     CONTROL(Label3, Frame7, .caption = "多选题：", .at = {120, 840, 735, 255});
@@ -77,7 +77,7 @@ Form71::Form71()
     CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
     CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
-    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = vb::font(QStringLiteral("宋体"), 9));
+    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = appearance::font(QStringLiteral("宋体"), 9));
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text2);

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "shell/results_legend.h"
+#include "shared/results_legend.h"
 
 // "无纸化考试模考结果": the results window of the paperless paper. While the
 // paper runs it stays hidden and gathers the status tile of every question,

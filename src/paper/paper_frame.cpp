@@ -5,7 +5,7 @@
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form71_paper_results.h"
 #include "platform/services.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include <QIcon>
 
 using Module1::sheet;
@@ -144,7 +144,7 @@ void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLef
     circle->setFillStyle(Shape::FillStyle::Transparent);
     circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
     CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
-               .back = kWhite, .fore = 0x0, .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
+               .back = kWhite, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
 }
 
 void Indicators::setIndicator(int i, bool chosen)
@@ -155,8 +155,8 @@ void Indicators::setIndicator(int i, bool chosen)
         return;
     circle->setFillStyle(chosen ? Shape::FillStyle::Solid : Shape::FillStyle::Transparent);
     circle->setFillColor(chosen ? ChosenOptionColor : kWhite);
-    vb::setBackColor(badge, chosen ? ChosenOptionColor : kWhite);
-    vb::setForeColor(badge, chosen ? kWhite : 0x80000012);
+    appearance::setBackColor(badge, chosen ? ChosenOptionColor : kWhite);
+    appearance::setForeColor(badge, chosen ? kWhite : 0x80000012);
 }
 
 void Indicators::setIndicatorsNeutral()
@@ -194,7 +194,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
     Frame1 = plainFrame(this, QStringLiteral("Frame1"), {.at = {0, 9240, 11055, 855}, .back = kBarBack},
                         Frame::Border::None);
     CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = kRed,
-            .font = vb::font(QStringLiteral("宋体"), 15.75));
+            .font = appearance::font(QStringLiteral("宋体"), 15.75));
     CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = 0xC0E0FF);
 
     // The answer card comes before the section rows: they lie in front of it,
@@ -203,7 +203,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
                         Frame::Border::None);
     CONTROL(Picture1, Frame5, .back = kWhite);
     CONTROL(Picture2, Picture1, .at = {0, 0, kContentWidth, kContentHeight}, .back = kWhite);
-    const QFont numberFont = vb::font(QStringLiteral("宋体"), 10.5);
+    const QFont numberFont = appearance::font(QStringLiteral("宋体"), 10.5);
     for (int k = 0; k < layout.questions; ++k) {
         const int top = 360 + 360 * k;
         forms::make<Label>(Picture2, QString::fromLatin1(kNumberLabels[k]),
@@ -255,7 +255,7 @@ Label* SectionWindow::addStem(const QString& name, int left, int top, int width,
 {
     return forms::make<Label>(Frame6, name,
                               {.at = {left, top, width, height}, .back = layout_.panelBack,
-                               .font = vb::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop,
+                               .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop,
                                .wrap = true});
 }
 
@@ -282,7 +282,7 @@ void SectionWindow::Form_Load()
 {
     layOutCard();
     Command8->setVisible(false);
-    enterCandidateFolder(mockexam::candidateFolder());
+    enterCandidateFolder(exam::candidateFolder());
     Command9(0)->setGraphicalBackColor(CurrentQuestionColor);
 }
 
@@ -292,8 +292,8 @@ void SectionWindow::layOutCard()
     // card frame clips it to the band the rows leave free.
     const int viewWidth = layout_.width - kScrollWidth;
     const int viewHeight = layout_.height - kScrollHeight;
-    vb::place(Picture1, 0, 0, viewWidth, viewHeight);
-    vb::place(Picture2, 0, 0, kContentWidth, kContentHeight);
+    appearance::place(Picture1, 0, 0, viewWidth, viewHeight);
+    appearance::place(Picture2, 0, 0, kContentWidth, kContentHeight);
     VScroll1->move(twips::px(viewWidth), VScroll1->y());
     VScroll1->raise();
     VScroll1->setLargeChange(500);
@@ -402,7 +402,7 @@ int SectionWindow::questionInHand() const
 void SectionWindow::repaintCard(bool keepMarks)
 {
     for (const auto& [k, button] : Command9.items()) {
-        if (keepMarks && vb::backColor(button) == MarkedQuestionColor)
+        if (keepMarks && appearance::backColor(button) == MarkedQuestionColor)
             continue;
         button->setGraphicalBackColor(button->text().isEmpty() ? UnansweredQuestionColor : AnsweredQuestionColor);
     }
@@ -439,7 +439,7 @@ void writeTile(int q, unsigned color)
     if (q < 1 || q > 44)
         return;
     // Loading the results window leaves CurrentQuestion as it is.
-    vb::setBackColor(forms::get<Form71>().Label10(q), color);
+    appearance::setBackColor(forms::get<Form71>().Label10(q), color);
 }
 
 void recordVerdict(int q, judge::Verdict verdict)
@@ -470,6 +470,14 @@ void enterCandidateFolder(const QString& folder)
     QList<mockexam::FolderTrouble> trouble;
     if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
         mockexam::reportFolderTrouble(fs, trouble);   // once in a paper for one cause
+}
+
+void SectionWindow::leaveQuestion()
+{
+    hideAnalysis();
+    Command8->setVisible(false);
+    Label4->setText(QString());
+    repaintCard();
 }
 
 } // namespace paper

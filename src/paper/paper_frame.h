@@ -3,7 +3,7 @@
 #include "common/forms/form.h"
 #include "common/judge.h"
 #include "common/store.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include <QList>
 #include <array>
 
@@ -14,8 +14,8 @@
 // legend; and the badge-and-circle indicators beside the options.
 namespace paper {
 
-using mockexam::CurrentQuestionColor;
-using mockexam::UnansweredQuestionColor;
+using exam::CurrentQuestionColor;
+using exam::UnansweredQuestionColor;
 constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
 constexpr unsigned MarkedQuestionColor = 0x80C0FF;
 constexpr unsigned RightAnswerColor = 0xFF;

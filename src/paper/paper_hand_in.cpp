@@ -91,20 +91,10 @@ void beginPaper(mockexam::SetRoad road)
 
 } // namespace paper
 
-// The hand-in controls of the section windows. Each reads its own window's
-// label, and its window is closed by the time handIn returns.
+// The hand-in picture of the choice and cloze windows reads its own window's
+// label; the window is closed by the time handIn returns.
 
 void paper::SectionWindow::Image5_Click()
 {
     paper::handIn(*this, Label26->text());
-}
-
-void Form28::Image5_Click()
-{
-    paper::handIn(*this, Label46->text());
-}
-
-void Form1::Label46_Click()
-{
-    paper::handIn(*this, Label46->text());
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 class Form;
+class Form16;
 class Form34;
 class Label;
 
@@ -47,5 +48,25 @@ bool leaveTyping(Form34& typing);
 // and the window of q takes over, with the hand-in caption of the
 // single-choice window (none into that window itself).
 void jumpToSection(Form& from, int q, Form28::ProgramButton program);
+
+// The steps the operation window and its compact panel share.
+constexpr int FirstOperationQuestion = 37;
+constexpr int LastQuestion = 44;
+// The question an operation move starts from: CurrentQuestion while it is an
+// operation question, else the one the window's number label shows, else 37.
+int operationStart(const Label* number);
+// Where "上一题" (1), "下一题" (2) or "最后一题" (3) of the operation window or
+// the panel leads from q: below 37 to the typing question; past 44 it stays
+// at 44 and says so.
+int operationStep(int index, int q);
+// Into question 1 from the operation window or the panel: the single-choice
+// window's "最前一题" and "上一题" disabled there.
+Form16& enterFirstQuestion(Form& from, const CaptionSource& caption);
+// Two navigation controls enabled again after a move away from an end.
+inline void enableBoth(QWidget* first, QWidget* second)
+{
+    first->setEnabled(true);
+    second->setEnabled(true);
+}
 
 } // namespace paper

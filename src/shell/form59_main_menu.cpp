@@ -6,7 +6,7 @@
 #include "shell/form70_syllabus.h"
 #include "study/form2_chapter_study.h"
 #include "unittest/form3_unit_results.h"
-#include "unittest/form4_unit_test.h"
+#include "unittest/form4_unit_test_window.h"
 
 QString Form59::MakerWebPage()
 {
@@ -30,7 +30,7 @@ Form59::Form59()
             .boxes = TitleBoxes::Minimize, .fixed = true});
 
     CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.png");
-    const QFont big = vb::font("华文中宋", 12);
+    const QFont big = appearance::font("华文中宋", 12);
     CONTROL(Command5, this, .caption = "考试大纲", .at = {1200, 6000, 1400, 495}, .back = kLightYellow, .font = big);
     CONTROL(Command2, this, .caption = "考点练习", .at = {2760, 6000, 1400, 495}, .back = kLightYellow, .font = big);
     CONTROL(Command4, this, .caption = "模拟考试", .at = {4320, 6000, 1400, 495}, .back = kLightYellow, .font = big);
@@ -38,17 +38,17 @@ Form59::Form59()
     CONTROL(Command7, this, .caption = "退出", .at = {6360, 6720, 615, 375}, .back = 0x80FF);
 
     // A rectangle framing the three main buttons, and a rule along the top.
-    vb::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
-    vb::line(this, QStringLiteral("Line3"), 960, 6720, 5880, 6720);
-    vb::line(this, QStringLiteral("Line4"), 960, 5760, 960, 6720);
-    vb::line(this, QStringLiteral("Line5"), 5880, 5760, 5880, 6720);
-    vb::line(this, QStringLiteral("Line1"), 0, 0, 7920, 0);
+    appearance::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
+    appearance::line(this, QStringLiteral("Line3"), 960, 6720, 5880, 6720);
+    appearance::line(this, QStringLiteral("Line4"), 960, 5760, 960, 6720);
+    appearance::line(this, QStringLiteral("Line5"), 5880, 5760, 5880, 6720);
+    appearance::line(this, QStringLiteral("Line1"), 0, 0, 7920, 0);
 
-    const QFont link = vb::font("宋体", 9, false, true);
+    const QFont link = appearance::font("宋体", 9, false, true);
     CONTROL(Label2, this, .caption = QStringLiteral("诺万 网址：") + site::host(), .at = {840, 6840, 2535, 255},
-            .back = kLinkBack, .fore = vb::Blue, .font = link, .link = true, .cursor = vb::handCursor());
+            .back = kLinkBack, .fore = appearance::Blue, .font = link, .link = true, .cursor = appearance::handCursor());
     CONTROL(Label5, this, .caption = QStringLiteral("联系邮箱：") + site::mailAddress(), .at = {3480, 6840, 2415, 255},
-            .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = vb::handCursor());
+            .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = appearance::handCursor());
 
     on(Command2, &Form59::Command2_Click);
     on(Command4, &Form59::Command4_Click);

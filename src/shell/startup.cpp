@@ -13,7 +13,7 @@ void prepareRun()
     // Windows hide and show each other all the time; the runtime decides when
     // the run is over (no window visible any more), not Qt's last-close rule.
     QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontFallbacks();
+    appearance::installFontFallbacks();
     platform::installRealServices();
     forms::setQuitWhenNoneVisible(true);
 }

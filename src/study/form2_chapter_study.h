@@ -35,10 +35,3 @@ private:
     void Command1_Click();
     void Command3_Click();
 };
-
-namespace study {
-// The chapter and exam point chosen in the chapter study window, read from its
-// controls at the moment of the call (creating it hidden when not loaded).
-int selectedChapter();
-int selectedExamPoint();
-} // namespace study

@@ -1,8 +1,9 @@
 #include "study/form7_exercises.h"
+#include "shared/selections.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
@@ -26,21 +27,21 @@ Form7::Form7()
     design({.caption = "操作题", .width = 10125, .height = 7425, .boxes = TitleBoxes::None, .fixed = true});
 
     // Header.
-    const forms::Design heading = {.font = vb::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
+    const forms::Design heading = {.font = appearance::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
     CONTROL(Frame4, this, .at = {120, 0, 9855, 1455});
     CONTROL(Label4, Frame4, .like = &heading, .caption = "Label4", .at = {360, 480, 3135, 615});
     CONTROL(Label5, Frame4, .like = &heading, .caption = "Label5", .at = {5760, 480, 3495, 615});
-    vb::line(Frame4, QStringLiteral("Line1"), 4080, 720, 5160, 720);
+    appearance::line(Frame4, QStringLiteral("Line1"), 4080, 720, 5160, 720);
 
     // Label panel.
     CONTROL(Frame3, this, .at = {120, 1560, 9855, 5055});
     CONTROL(Label1, Frame3, .caption = "  请按下列要求做题,如果需要提示，请将鼠标移到？处单击：",
-            .at = {120, 240, 9495, 375}, .font = vb::font("宋体", 12), .border = true);
+            .at = {120, 240, 9495, 375}, .font = appearance::font("宋体", 12), .border = true);
     CONTROL(Frame2, Frame3, .at = {120, 600, 615, 3735});
     for (int k = 0; k < 5; ++k)
-        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = vb::TooltipBack);
+        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = appearance::TooltipBack);
     CONTROL(Frame6, Frame3, .at = {840, 600, 8775, 4335});
-    const forms::Design line = {.back = vb::White, .fore = vb::Black, .font = vb::font("宋体", 10.5),
+    const forms::Design line = {.back = appearance::White, .fore = appearance::Black, .font = appearance::font("宋体", 10.5),
                                 .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
     CONTROL(Label6, Frame6, .like = &line, .caption = "Label6", .at = {120, 240, 8535, 375});
     CONTROL(Label7, Frame6, .like = &line, .caption = "Label7", .at = {120, 720, 8535, 495});
@@ -64,7 +65,7 @@ Form7::Form7()
     // Access text panel, in front of the label panel and the bottom row.
     CONTROL(Frame7, this, .at = {120, 1440, 9855, 5895});
     Frame7->setAutoFillBackground(true);
-    CONTROL(Text1, Frame7, .caption = "Text1\r\n", .at = {120, 240, 9615, 4455}, .font = vb::font("宋体", 12),
+    CONTROL(Text1, Frame7, .caption = "Text1\r\n", .at = {120, 240, 9615, 4455}, .font = appearance::font("宋体", 12),
             .locked = true);
     CONTROL(Command2, Frame7, .caption = "Command3", .at = {120, 5160, 2415, 375}, .back = kOrange);
     CONTROL(Command9, Frame7, .caption = "考生文件夹", .at = {2640, 5160, 1215, 375}, .back = kOrange, .hidden = true);
@@ -113,8 +114,8 @@ void Form7::setFolderButtons(bool visible)
 
 void Form7::Form_Load()
 {
-    const int chapter = study::selectedChapter();
-    const int row = study::selectedExamPoint();
+    const int chapter = shared::selectedChapter();
+    const int row = shared::selectedExamPoint();
     const study::LoadDecisions d = study::decisionsAtLoad(chapter, row);
     if (d.folderButtons)
         setFolderButtons(true);
@@ -173,7 +174,7 @@ bool Form7::step(int index)
 void Form7::decideFolderButtons()
 {
     setFolderButtons(false);
-    if (study::hasExerciseFolders(study::selectedChapter(), study::selectedExamPoint(),
+    if (study::hasExerciseFolders(shared::selectedChapter(), shared::selectedExamPoint(),
                                   sheet().currentQuestion.number()))
         setFolderButtons(true);
 }
@@ -184,8 +185,8 @@ void Form7::cmd_Click(int index)
         return;
     const int q = sheet().currentQuestion.number();
     showExercise(q);
-    const int chapter = study::selectedChapter();
-    const int row = study::selectedExamPoint();
+    const int chapter = shared::selectedChapter();
+    const int row = shared::selectedExamPoint();
     const QString caption = study::openApplicationCaption(chapter, row, q);
     if (!caption.isEmpty()) {
         Command7->setVisible(true);
@@ -213,7 +214,7 @@ void Form7::Command1_Click(int index)
     hint.Text1->setText(s.column(study::hintColumn(index + 1))[q].text());
     hint.Show();
     hint.Command1->setVisible(false);
-    if (study::hintShowsAnswerButton(study::selectedChapter(), study::selectedExamPoint(), q))
+    if (study::hintShowsAnswerButton(shared::selectedChapter(), shared::selectedExamPoint(), q))
         hint.Command1->setVisible(true);
 }
 
@@ -229,7 +230,7 @@ void Form7::Command2_Click()
 
 void Form7::Command3_Click()
 {
-    study::showSample(study::sampleWindow(study::selectedChapter(), study::selectedExamPoint(),
+    study::showSample(study::sampleWindow(shared::selectedChapter(), shared::selectedExamPoint(),
                                           sheet().currentQuestion.number()));
 }
 
@@ -241,8 +242,8 @@ void Form7::Command5_Click()
     analysis.Text1->setText(s.AnswerKey()[q].text());
     analysis.Show();
     analysis.Command1->setVisible(false);
-    const int row = study::selectedExamPoint();
-    if (study::selectedChapter() == 6 && row >= 1 && row <= 6) {
+    const int row = shared::selectedExamPoint();
+    if (shared::selectedChapter() == 6 && row >= 1 && row <= 6) {
         forms::get<Form31>().Command1->setVisible(true);
         analysis.showLinks(study::accessLinkCount(row, q));
     }
@@ -270,7 +271,7 @@ void Form7::Command12_Click() { openFolder(study::FolderKind::SourceMaterial); }
 
 void Form7::openFolder(study::FolderKind kind)
 {
-    const QString line = study::folderCommandLine(kind, study::selectedChapter(), study::selectedExamPoint(),
+    const QString line = study::folderCommandLine(kind, shared::selectedChapter(), shared::selectedExamPoint(),
                                                   sheet().currentQuestion.number());
     if (!line.isEmpty())
         platform::services().explorer->run(line);

@@ -1,6 +1,6 @@
 #include "typing/form34_exam_typing.h"
 #include "common/forms/declare.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/paper_handover.h"
 #include "platform/services.h"
 #include <QPointer>
@@ -10,16 +10,16 @@ Form34::Form34()
     design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer", .width = 11145,
             .height = 8715});
 
-    CONTROL(Frame8, this, .at = {0, 0, 11175, 8775}, .back = vb::White);
+    CONTROL(Frame8, this, .at = {0, 0, 11175, 8775}, .back = appearance::White);
     // Made first so that it lies beneath the lines and boxes.
-    CONTROL(Label64, Frame8, .at = {360, 360, 10095, 7095}, .back = vb::ButtonFace, .border = true);
+    CONTROL(Label64, Frame8, .at = {360, 360, 10095, 7095}, .back = appearance::ButtonFace, .border = true);
 
     // Each box has the left edge, width and face of the line above it, so that
     // the typed characters stand under the characters they copy. The boxes are
     // made in order, which makes the tab order Text1 to Text8.
     const QStringList text = typing::examDesignLines();
-    const forms::Design line = {.back = vb::ButtonFace, .font = typing::lineFont(12)};
-    const forms::Design input = {.back = vb::White, .fore = vb::Blue, .font = typing::lineFont(12)};
+    const forms::Design line = {.back = appearance::ButtonFace, .font = typing::lineFont(12)};
+    const forms::Design input = {.back = appearance::White, .fore = appearance::Blue, .font = typing::lineFont(12)};
     CONTROL(Label1, Frame8, .like = &line, .caption = text.value(0), .at = {480, 600, 9855, 375});
     CONTROL(Text1, Frame8, .like = &input, .at = {480, 960, 9855, 375});
     CONTROL(Label2, Frame8, .like = &line, .caption = text.value(1), .at = {480, 1440, 9855, 375});
@@ -44,16 +44,16 @@ Form34::Form34()
     lineLabels_ = {Label1, Label2, Label3, Label23, Label24, Label25, Label26, Label46};
     boxes_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 
-    CONTROL(Label65, Frame8, .caption = typing::instructions(), .at = {360, 7560, 7335, 615}, .back = vb::Yellow,
-            .fore = vb::Red, .wrap = true);
-    CONTROL(Frame1, Frame8, .at = {7920, 7560, 2055, 495}, .back = vb::White);
-    const forms::Design clock = {.fore = vb::Red, .font = typing::lineFont(10.5)};
-    CONTROL(Label5, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = vb::White, .fore = vb::Red);
+    CONTROL(Label65, Frame8, .caption = typing::instructions(), .at = {360, 7560, 7335, 615}, .back = appearance::Yellow,
+            .fore = appearance::Red, .wrap = true);
+    CONTROL(Frame1, Frame8, .at = {7920, 7560, 2055, 495}, .back = appearance::White);
+    const forms::Design clock = {.fore = appearance::Red, .font = typing::lineFont(10.5)};
+    CONTROL(Label5, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White, .fore = appearance::Red);
     CONTROL(Label13, Frame1, .like = &clock, .caption = "10", .at = {1080, 120, 255, 255});
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
-    TIMER(Timer1, mockexam::MinuteTick, true);
-    TIMER(Timer2, mockexam::SecondTick, true);
+    TIMER(Timer1, exam::MinuteTick, true);
+    TIMER(Timer2, exam::SecondTick, true);
 
     // Every box checks its line but Text8: the last line leads nowhere.
     for (int k = 1; k <= 6; ++k)
@@ -99,7 +99,7 @@ void Form34::Timer1_Timer()
     }
     QPointer<Form34> self(this);
     platform::services().messageBox->show({QStringLiteral("汉字录入时间已到，不能再继续录入了！"),
-                                           mockexam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
+                                           exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
     // The exam may have ended, and taken this window with it, while the
     // message was open.
     if (!self || isUnloading())

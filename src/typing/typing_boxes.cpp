@@ -1,5 +1,5 @@
 #include "typing/typing_boxes.h"
-#include "shell/set_key.h"
+#include "shared/selections.h"
 #include <QFontInfo>
 #include <algorithm>
 #include <QFontMetricsF>
@@ -248,7 +248,7 @@ int boxCapacity(const QWidget* box)
 
 QFont lineFont(double points, bool bold)
 {
-    QFont f = vb::font(QStringLiteral("宋体"), points, bold);
+    QFont f = appearance::font(QStringLiteral("宋体"), points, bold);
     f.setFamilies({QStringLiteral("宋体"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")});
     return f;
 }
@@ -256,7 +256,7 @@ QFont lineFont(double points, bool bold)
 QStringList selectedLines(const QList<TypingText>& texts)
 {
     for (const TypingText& t : texts)
-        if (shell::selectedSetKey() == t.key)
+        if (shared::selectedSetKey() == t.key)
             return t.lines;
     return {};
 }

@@ -2,7 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "unittest/data/unit_bank.h"
-#include "unittest/form4_unit_test.h"
+#include "unittest/form4_unit_test_window.h"
 #include "unittest/unit_navigation.h"
 
 using Module1::sheet;
@@ -24,16 +24,16 @@ Form3::Form3()
     design({.caption = " 评析", .width = 12600, .height = 8640, .back = 0xFFFFFF, .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
-    const QFont song12 = vb::font("宋体", 12);
+    const QFont song12 = appearance::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 0, 12360, 735});
     CONTROL(Label1, Frame1, .caption = "测验单元：", .at = {240, 300, 1335, 300}, .font = song12);
-    CONTROL(Label2, Frame1, .at = {1560, 240, 7215, 375}, .font = vb::font("宋体", 14.25, true));
+    CONTROL(Label2, Frame1, .at = {1560, 240, 7215, 375}, .font = appearance::font("宋体", 14.25, true));
 
     CONTROL(Frame3, this, .at = {120, 780, 12360, 3615});
     CONTROL(Label8, Frame3, .caption = "题号", .at = {120, 270, 1335, 255});
     CONTROL(Label10, Frame3, .caption = "你选择的答案", .at = {120, 570, 1335, 255});
     CONTROL(Label104, Frame3, .caption = "本题正确答案", .at = {120, 870, 1335, 255});
-    const QCursor hand = vb::handCursor();
+    const QCursor hand = appearance::handCursor();
     for (int i = 1; i <= unittest::kQuestions; ++i) {
         CONTROL_AT(Label3, i, Frame3, .caption = QString::number(i), .at = cell(i, 240), .back = UnansweredQuestionColor,
                    .align = Qt::AlignCenter, .link = true, .cursor = hand);
@@ -53,12 +53,12 @@ Form3::Form3()
     CONTROL(Label5, Frame3, .caption = "做错试题：", .at = {7800, 1320, 1215, 255});
     CONTROL(Label67, Frame3, .at = {9000, 1320, 375, 255}, .back = WrongAnswerColor, .border = true);
 
-    CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300}, .font = vb::font("宋体", 10.5, true));
+    CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300}, .font = appearance::font("宋体", 10.5, true));
     CONTROL(Label153, Frame3, .caption = "本单元测验得分：", .at = {240, 2400, 2175, 300}, .font = song12);
-    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = 0x0000FF, .font = vb::font("宋体", 21.75, true),
+    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = 0x0000FF, .font = appearance::font("宋体", 21.75, true),
             .align = Qt::AlignCenter, .border = true);
     CONTROL(Label139, Frame3, .caption = "结论", .at = {4440, 2400, 615, 300}, .font = song12);
-    CONTROL(Text1, Frame3, .at = {5160, 1920, 7020, 1515}, .font = vb::font("宋体", 14.25, true));
+    CONTROL(Text1, Frame3, .at = {5160, 1920, 7020, 1515}, .font = appearance::font("宋体", 14.25, true));
 
     CONTROL(Frame2, this, .at = {120, 4440, 12360, 3615});
     CONTROL(Label106, Frame2, .caption = "说明：单击上面的题号标签可在下面迅速看到该题的内容和分析：",
@@ -92,7 +92,7 @@ void Form3::Form_Load()
     // Every load shows the grid; the callers that only load it hide it again.
     Show();
     sheet().currentQuestion = 1;
-    vb::setBackColor(Label3(1), CurrentTileColor);
+    appearance::setBackColor(Label3(1), CurrentTileColor);
     Text2->setText(UnitReviewText(1));
     for (int i = 1; i <= unittest::kQuestions; ++i)
         Label6(i)->setText(sheet().AnswerKey()[i].text());
@@ -105,10 +105,10 @@ void Form3::Label3_Click(int k)
         const unsigned colour = chosen == Label6(i)->text() ? RightAnswerColor
                                 : !chosen.isEmpty()          ? WrongAnswerColor
                                                              : UnansweredQuestionColor;
-        vb::setBackColor(Label3(i), colour);
+        appearance::setBackColor(Label3(i), colour);
     }
     sheet().currentQuestion = k;
-    vb::setBackColor(Label3(k), CurrentTileColor);
+    appearance::setBackColor(Label3(k), CurrentTileColor);
     Text2->setText(UnitReviewText(k));
 }
 

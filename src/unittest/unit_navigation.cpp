@@ -1,5 +1,5 @@
 #include "unittest/unit_navigation.h"
-#include "shell/question_steps.h"
+#include "shared/question_steps.h"
 
 namespace unittest {
 

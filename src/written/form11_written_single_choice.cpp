@@ -2,9 +2,9 @@
 #include "common/forms/declare.h"
 #include "common/set_keys.h"
 #include "common/store.h"
-#include "shell/form9_analysis.h"
-#include "shell/question_steps.h"
-#include "shell/set_key.h"
+#include "shared/form9_analysis.h"
+#include "shared/question_steps.h"
+#include "shared/selections.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -39,7 +39,7 @@ void Form11::Form_Load()
     Command1->setVisible(false);
     // The key is read afresh for every set it is compared with.
     for (int n = 1; n <= written::kSets; ++n) {
-        if (shell::selectedSetKey() != sets::key(n))
+        if (shared::selectedSetKey() != sets::key(n))
             continue;
         if (const bank::ItemSet* set = written::paperSet(n)) {
             bank::write(*set, sheet());
@@ -52,7 +52,7 @@ void Form11::Form_Load()
 void Form11::resetLook()
 {
     // The box sets its lines from the left already.
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14));
+    Text1->setFont(appearance::font(QStringLiteral("宋体"), 14));
 }
 
 void Form11::showItem(int q)

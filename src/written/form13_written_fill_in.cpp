@@ -1,7 +1,7 @@
 #include "written/form13_written_fill_in.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -14,19 +14,19 @@ const QString Form13::AnswerCaption = QStringLiteral("查看答案");
 
 Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption, 10395, 5610)
 {
-    const QFont text = vb::font("宋体", 14.25);
+    const QFont text = appearance::font("宋体", 14.25);
     CONTROL(Frame1, this, .at = {0, 120, 8055, 4455});
     CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：", .at = {120, 240, 7815, 375},
-            .back = 0xE0E0E0, .font = vb::font("宋体", 12), .align = Qt::AlignLeft | Qt::AlignVCenter);
+            .back = 0xE0E0E0, .font = appearance::font("宋体", 12), .align = Qt::AlignLeft | Qt::AlignVCenter);
     CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 720, 7815, 2895}, .font = text, .locked = true);
     // Five full-width characters at this size take 95 px; a little wider than
     // drawn at design, so that the colon is not clipped. The answer box still
     // starts clear of it.
     CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3840, 1455, 375}, .fore = 0xFF0000,
-            .font = vb::font("宋体", 14.25, true));
+            .font = appearance::font("宋体", 14.25, true));
     CONTROL(Text1, Frame1, .at = {1680, 3720, 6255, 585}, .back = 0x80C0FF, .font = text);
     // Two lines of verdict: the tries' messages are long.
-    vb::place(Label3, 240, 4800, 3735, 615);
+    appearance::place(Label3, 240, 4800, 3735, 615);
     Label3->setWordWrap(true);
 
     createPopMenu(QStringLiteral("禁止右键"));
@@ -54,7 +54,7 @@ void Form13::cmd_Click(int index)
     }
     sheet().fillInTries = 0;
     Text1->setFocus();
-    Text2->setFont(vb::font(QStringLiteral("宋体"), 14));
+    Text2->setFont(appearance::font(QStringLiteral("宋体"), 14));
     Label3->clear();
 
     const int next = index == 0 ? q - 1 : q + 1;

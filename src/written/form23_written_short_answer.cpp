@@ -1,8 +1,8 @@
 #include "written/form23_written_short_answer.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "shell/form9_analysis.h"
-#include "shell/question_steps.h"
+#include "shared/form9_analysis.h"
+#include "shared/question_steps.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -12,10 +12,10 @@ Form23::Form23() : WrittenSectionWindow(Section::ShortAnswer, QStringLiteral("�
 {
     CONTROL(Frame1, this, .at = {120, 120, 7935, 4455});
     CONTROL(Label1, Frame1, .caption = "  请在下面文本框中回答简答题：", .at = {120, 240, 7695, 375},
-            .font = vb::font("宋体", 12));
+            .font = appearance::font("宋体", 12));
     // The system's window colours.
     CONTROL(Label5, Frame1, .caption = "提示:请单击“下一题”按钮开始做第一套题", .at = {120, 720, 7695, 615},
-            .back = 0x80000005, .fore = 0x80000008, .font = vb::font("宋体", 15, true),
+            .back = 0x80000005, .fore = 0x80000008, .font = appearance::font("宋体", 15, true),
             .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     CONTROL(Text1, Frame1, .at = {120, 1320, 7695, 3015});
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,7 +40,7 @@ void Form23::cmd_Click(int index)
         captureAnswer(q);
     }
     Text1->setFocus();
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14));
+    Text1->setFont(appearance::font(QStringLiteral("宋体"), 14));
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->clear();
 

@@ -1,7 +1,7 @@
 #include "written/form60_written_results.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "shell/question_steps.h"
+#include "shared/question_steps.h"
 #include "written/data/written_paper.h"
 #include "written/paper.h"
 
@@ -31,7 +31,7 @@ Form60::Form60()
     declareLegend(this, 3255,
                   {written::AttemptedColor, written::UntouchedTileColor, written::RightAnswerColor, written::WrongAnswerColor});
 
-    const forms::Design score{.fore = 0xFF, .font = vb::font("黑体", 15.75, true)};
+    const forms::Design score{.fore = 0xFF, .font = appearance::font("黑体", 15.75, true)};
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 3480, 1935, 2655});
     CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 1095, 255});
     CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 495});
@@ -46,7 +46,7 @@ Form60::Form60()
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
     CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。", .at = {120, 1920, 2895, 375},
             .back = 0xFFFF80, .fore = 0x80, .wrap = true);
-    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = vb::font("宋体", 9));
+    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = appearance::font("宋体", 9));
     // The navigation frame reaches a pixel into the review box; the box's
     // border stays whole.
     Text2->raise();
@@ -64,7 +64,7 @@ void Form60::Form_Load()
     // Every tile untouched and regular; CurrentQuestion stays with the
     // section window whose record created the sheet.
     for (const auto& [i, tile] : Label10.items())
-        vb::setBackColor(tile, written::UntouchedTileColor);
+        appearance::setBackColor(tile, written::UntouchedTileColor);
     setBold(0);
     Text2->setText(written::reviewText(sheet(), 1, ReviewRoute::Tile));
 }
@@ -72,13 +72,13 @@ void Form60::Form_Load()
 void Form60::setTileColor(int item, unsigned color)
 {
     if (Label* tile = Label10(item))
-        vb::setBackColor(tile, color);
+        appearance::setBackColor(tile, color);
 }
 
 unsigned Form60::tileColor(int item) const
 {
     const Label* tile = Label10(item);
-    return tile ? vb::backColor(tile) : written::UntouchedTileColor;
+    return tile ? appearance::backColor(tile) : written::UntouchedTileColor;
 }
 
 int Form60::boldTile() const

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "shell/results_legend.h"
+#include "shared/results_legend.h"
 
 // "笔试模考结果": the result sheet of the written paper. While the paper is
 // worked its 55 tiles are the only record of how each item went (the

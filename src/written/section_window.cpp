@@ -18,7 +18,7 @@ WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCap
 
     // The button of the window's own section is yellow and does nothing.
     const auto sectionBack = [own](Section s) { return s == own ? std::optional<unsigned>(kOwnSection) : std::nullopt; };
-    const QFont section = vb::font("黑体", 12);
+    const QFont section = appearance::font("黑体", 12);
     CONTROL(Frame2, this, .caption = "试题类型", .at = {8160, 120, 2055, 4455});
     CONTROL(Command2, Frame2, .caption = "单选题", .at = {240, 360, 1575, 495}, .back = sectionBack(Section::SingleChoice),
             .font = section);
@@ -30,8 +30,8 @@ WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCap
     CONTROL_AT(cmd, 0, Frame3, .caption = "上一题", .at = {240, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame3, .caption = "下一题", .at = {1320, 240, 855, 375});
     CONTROL(Command1, this, .caption = actionCaption, .at = {4200, 4920, 1215, 375}, .back = kAction,
-            .font = vb::font("黑体", 10.5, true));
-    CONTROL(Label3, this, .at = {240, 4920, 3735, 375}, .fore = 0xFF, .font = vb::font("宋体", 12));
+            .font = appearance::font("黑体", 10.5, true));
+    CONTROL(Label3, this, .at = {240, 4920, 3735, 375}, .fore = 0xFF, .font = appearance::font("宋体", 12));
     CONTROL(Command5, this, .caption = "返回", .at = {9000, 4920, 735, 375});
 
     if (own != Section::SingleChoice)

@@ -12,7 +12,7 @@
 #include "legacy/data/invented_names.h"
 #include "legacy/data/starting_documents.h"
 #include "mockexam/data/task_bank.h"
-#include "shell/data/analysis_links.h"
+#include "shared/data/analysis_links.h"
 #include "shell/data/syllabus.h"
 #include "study/data/access_text.h"
 #include "study/data/demo_links.h"
@@ -59,8 +59,8 @@ void readEverything()
     legacy::folderResets(1);
     syllabus::currentText();
     syllabus::olderText();
-    shell::accessDemoLinkTable();
-    shell::setDemoLinkTable();
+    shared::accessDemoLinkTable();
+    shared::setDemoLinkTable();
     study::hintDemoLinkTable();
     for (const study::ExamPoint& point : study::examPointTable()) {
         study::outline(point.chapter, point.row);
@@ -158,9 +158,9 @@ private slots:
         row("Access texts", "study/access.json", "composition", ": textExamPoints[0]",
             [](const QByteArray& j, const QString& f) { study::parseAccessTexts(j, f); });
         row("Access analysis links", "shell/access_links.json", "label", ": examPoints[0].exercises[0].links[0]",
-            [](const QByteArray& j, const QString& f) { shell::parseAccessLinks(j, f); });
+            [](const QByteArray& j, const QString& f) { shared::parseAccessLinks(j, f); });
         row("set analysis links", "shell/set_links.json", "question", ": sets[0].questions[0]",
-            [](const QByteArray& j, const QString& f) { shell::parseSetLinks(j, f); });
+            [](const QByteArray& j, const QString& f) { shared::parseSetLinks(j, f); });
         row("syllabus", "shell/syllabus.json", "subItems", ": chapters[0].items[0]",
             [](const QByteArray& j, const QString& f) { syllabus::currentText(j, f); });
         row("older syllabus", "shell/older_syllabus.json", "heading", ": requirements",

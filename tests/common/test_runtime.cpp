@@ -87,8 +87,8 @@ public:
         Caption->setGeometry(20, 30, 150, 40);
         Caption->setAutoFillBackground(true);
         QPalette p = Caption->palette();
-        p.setColor(QPalette::Window, vb::color(0x80FFFF));
-        p.setColor(QPalette::WindowText, vb::color(0xC00000));
+        p.setColor(QPalette::Window, appearance::color(0x80FFFF));
+        p.setColor(QPalette::WindowText, appearance::color(0xC00000));
         Caption->setPalette(p);
     }
     Label* Caption;
@@ -114,7 +114,7 @@ private slots:
     // &HBBGGRR.
     void systemColours_data()
     {
-        QTest::addColumn<uint>("vbColour");
+        QTest::addColumn<uint>("bbggrr");
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("role");
         const struct {
@@ -154,28 +154,28 @@ private slots:
     }
     void systemColours()
     {
-        QFETCH(uint, vbColour);
+        QFETCH(uint, bbggrr);
         QFETCH(int, group);
         QFETCH(int, role);
-        QCOMPARE(vb::color(vbColour),
+        QCOMPARE(appearance::color(bbggrr),
                  QApplication::palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
     }
 
     void plainColours()
     {
-        QCOMPARE(vb::color(0x80FF), QColor(255, 128, 0));
-        QCOMPARE(vb::color(0xC0FFFF), QColor(255, 255, 192));
-        QCOMPARE(vb::color(0xFF0000), QColor(0, 0, 255));
-        QCOMPARE(vb::color(0), QColor(0, 0, 0));
+        QCOMPARE(appearance::color(0x80FF), QColor(255, 128, 0));
+        QCOMPARE(appearance::color(0xC0FFFF), QColor(255, 255, 192));
+        QCOMPARE(appearance::color(0xFF0000), QColor(0, 0, 255));
+        QCOMPARE(appearance::color(0), QColor(0, 0, 0));
         // The tooltip background is not the plain grey of a button face.
-        QVERIFY(vb::color(0x80000018) != vb::color(0x8000000F));
+        QVERIFY(appearance::color(0x80000018) != appearance::color(0x8000000F));
     }
 
     // A button's back colour shows on screen under the style in use, the
     // system colours as well as plain ones.
     void buttonBackColoursShow_data()
     {
-        QTest::addColumn<uint>("vbColour");
+        QTest::addColumn<uint>("bbggrr");
         QTest::newRow("orange") << 0x80FFu;
         QTest::newRow("pale yellow") << 0xC0FFFFu;
         QTest::newRow("dark green") << 0x8000u;
@@ -183,13 +183,13 @@ private slots:
     }
     void buttonBackColoursShow()
     {
-        QFETCH(uint, vbColour);
+        QFETCH(uint, bbggrr);
         QWidget window;
         auto* b = new Button(&window, QStringLiteral("Command1"), QString());
         b->resize(90, 30);
-        b->setGraphicalBackColor(vbColour);
+        b->setGraphicalBackColor(bbggrr);
         const QImage image = b->grab().toImage();
-        const QColor want = vb::color(vbColour);
+        const QColor want = appearance::color(bbggrr);
         const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
         QVERIFY2(std::abs(centre.red() - want.red()) + std::abs(centre.green() - want.green()) +
                          std::abs(centre.blue() - want.blue()) < 40,
@@ -287,7 +287,7 @@ private slots:
         const QImage ahead = onScreen(forms::get<Painted>());
         QCOMPARE(ahead, fresh);
         // The caption is there, not only the window's ground.
-        QCOMPARE(ahead.pixelColor(25, 35), vb::color(0x80FFFF));
+        QCOMPARE(ahead.pixelColor(25, 35), appearance::color(0x80FFFF));
     }
 
     // What was asked for before a reset is not made after it.
@@ -336,7 +336,7 @@ private slots:
                     for (QWidget* w : {static_cast<QWidget*>(&frame), static_cast<QWidget*>(&plain)}) {
                         w->setGeometry(10, 10, 209, 89);
                         if (ground)
-                            vb::setBackColor(w, 0x80C0FF);
+                            appearance::setBackColor(w, 0x80C0FF);
                     }
                     QVERIFY2(same(&frame, &plain), qPrintable(caption + QString::number(ground)));
                 }
@@ -460,10 +460,10 @@ private slots:
         TestEnv env;
         Probe& p = forms::get<Probe>();
         for (unsigned c : {0xFFu, 0xFFFFu, 0xFF8080u, 0xE0E0E0u, 0x123456u, 0x8000000Fu}) {
-            vb::setBackColor(p.Text1, c);
-            QCOMPARE(vb::backColor(p.Text1), c);
+            appearance::setBackColor(p.Text1, c);
+            QCOMPARE(appearance::backColor(p.Text1), c);
         }
-        QCOMPARE(p.Text1->palette().color(QPalette::Window), vb::color(0x8000000F));
+        QCOMPARE(p.Text1->palette().color(QPalette::Window), appearance::color(0x8000000F));
     }
 
     // Only a choice in the drop-down list is a click; text set from code or
@@ -560,8 +560,8 @@ private slots:
     void chineseFacesFallBack()
     {
         QFETCH(QString, face);
-        vb::installFontFallbacks();
-        const QFont f = vb::font(face, 12);
+        appearance::installFontFallbacks();
+        const QFont f = appearance::font(face, 12);
         const QString family = QFontInfo(f).family();
         QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));

@@ -139,9 +139,9 @@ private slots:
         QCOMPARE(p.Circle->fillColor(), fill);
         const QImage img = grab(p.Circle);
         const QColor centre = img.pixelColor(20, 10);
-        QCOMPARE(centre == vb::color(fill), centreFilled);
+        QCOMPARE(centre == appearance::color(fill), centreFilled);
         // Outside the circle (the corners of the wider rectangle) nothing is drawn.
-        QCOMPARE(img.pixelColor(1, 1), vb::color(0x00FF00));
+        QCOMPARE(img.pixelColor(1, 1), appearance::color(0x00FF00));
         QVERIFY(p.Circle->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
@@ -164,7 +164,7 @@ private slots:
         const QImage img = grab(&p);
         int rows = 0;
         for (int y = 50; y < 70; ++y)
-            rows += img.pixelColor(100, y) == vb::color(0x808000) ? 1 : 0;
+            rows += img.pixelColor(100, y) == appearance::color(0x808000) ? 1 : 0;
         QCOMPARE(rows, width);
         QVERIFY(p.Rule->geometry().contains(100, 60));
     }
@@ -327,7 +327,7 @@ private slots:
         auto* b = new Button(&p, QStringLiteral("Command9(0)"), QString());
         for (unsigned c : {0x8000u, 0xFFFF00u, 0x8000000Fu, 0x80C0FFu}) {
             b->setGraphicalBackColor(c);
-            QCOMPARE(vb::backColor(b), c);
+            QCOMPARE(appearance::backColor(b), c);
         }
     }
 

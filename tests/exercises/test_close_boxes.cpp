@@ -2,7 +2,7 @@
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QtTest>

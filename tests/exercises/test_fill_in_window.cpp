@@ -1,6 +1,6 @@
 #include "exercises/form5_fill_in_exercises.h"
-#include "shell/form9_analysis.h"
-#include "shell/openers.h"
+#include "shared/form9_analysis.h"
+#include "roads/openers.h"
 #include "study/form2_chapter_study.h"
 #include "navigation_cases.h"
 #include "support/fixture.h"
@@ -221,7 +221,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             answer(f, QStringLiteral("错"));   // three wrong tries, two retries in between
         QCOMPARE(judging(f).caption, QStringLiteral("查看答案"));
-        f.Text2->setFont(vb::font("宋体", 9));
+        f.Text2->setFont(appearance::font("宋体", 9));
         Judging atMessage;
         env.messageBox.whileOpen = [&](const platform::MessageRequest&) { atMessage = judging(f); };
         click(f.Command1(index));

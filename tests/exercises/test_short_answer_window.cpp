@@ -1,7 +1,7 @@
 #include "exercises/data/exercise_sets.h"
 #include "exercises/exercise_group.h"
 #include "exercises/form26_short_answer_exercises.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 #include "navigation_cases.h"

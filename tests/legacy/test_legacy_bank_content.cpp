@@ -396,8 +396,8 @@ private slots:
     // The checks themselves: what they take for a host and a folder.
     void checksSeeWhatTheyShould()
     {
-        QCOMPARE(hostsIn(QStringLiteral("打开http://www.zhuolan.example，发到wuye@example.net，见news.sina.com.cn；存为gsjj.txt")),
-                 (QStringList{"www.zhuolan.example", "example.net", "news.sina.com.cn"}));
+        QCOMPARE(hostsIn(QStringLiteral("打开http://www.zhuolan.example，发到wuye@example.net，见news.example.org；存为gsjj.txt")),
+                 (QStringList{"www.zhuolan.example", "example.net", "news.example.org"}));
         QVERIFY(reserved(QStringLiteral("mail.example.com")) && !reserved(QStringLiteral("example.com.cn")));
         QCOMPARE(folderNames(QStringLiteral("2.将考生文件夹（C:\\exam\\1501001）下FOREST\\GHSTRE文件夹中的XINK.TXT移动到FOREST。")),
                  (QStringList{"FOREST", "GHSTRE", "FOREST"}));

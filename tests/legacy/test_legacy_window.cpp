@@ -11,9 +11,9 @@
 #include "paper/form22_review_or_leave.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
-#include "shell/form9_analysis.h"
-#include "shell/notices.h"
-#include "shell/openers.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
+#include "roads/openers.h"
 #include "support/fixture.h"
 #include "typing/form34_exam_typing.h"
 #include <QFile>
@@ -333,10 +333,10 @@ private slots:
             Form16& single = forms::get<Form16>();
             const int row = to;
             QCOMPARE(single.Label2->text(), QString::number(row));
-            QCOMPARE(vb::backColor(single.Command9(row - 1)), 0xFFFFu);
+            QCOMPARE(appearance::backColor(single.Command9(row - 1)), 0xFFFFu);
             for (int i = 0; i < 20; ++i)
                 if (i != row - 1)
-                    QVERIFY(vb::backColor(single.Command9(i)) != 0xFFFFu);
+                    QVERIFY(appearance::backColor(single.Command9(i)) != 0xFFFFu);
             QCOMPARE(single.Label66->text(), marked(Module1::Column::QuestionStem, row));
             QCOMPARE(single.Option1(0)->text(), marked(Module1::Column::OptionA, row));
             QCOMPARE(single.Option1(3)->text(), marked(Module1::Column::OptionD, row));
@@ -347,7 +347,7 @@ private slots:
         } else if (onScreen == QLatin1String("Form28")) {
             Form28& operation = forms::get<Form28>();
             QCOMPARE(operation.Label46->text(), QStringLiteral("退出"));
-            QCOMPARE(vb::backColor(operation.Command15), 0xFFFFu);
+            QCOMPARE(appearance::backColor(operation.Command15), 0xFFFFu);
             QVERIFY(operation.Image3(0)->isEnabled() && operation.Image3(1)->isEnabled());
             QVERIFY(!operation.Image3(2)->isEnabled() && !operation.Image3(3)->isEnabled());
             // Its task text and number are not written.

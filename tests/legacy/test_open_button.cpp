@@ -4,7 +4,7 @@
 #include "legacy/open_button.h"
 #include "mockexam/form10_set_chooser.h"
 #include "platform/slide_layouts.h"
-#include "shell/set_key.h"
+#include "shared/selections.h"
 #include "starting_fixture.h"
 #include "support/fixture.h"
 #include <QtTest>
@@ -194,7 +194,7 @@ private slots:
     {
         TestEnv env;
         QVERIFY(!forms::isLoaded<Form10>());
-        legacy::pressOpenButton(platform::services(), 30, shell::selectedSetKey, fixture::documents());
+        legacy::pressOpenButton(platform::services(), 30, shared::selectedSetKey, fixture::documents());
         QVERIFY(forms::isLoaded<Form10>());
         QVERIFY(env.automation.calls.isEmpty());
     }

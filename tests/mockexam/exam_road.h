@@ -5,7 +5,7 @@
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
 #include "shell/form59_main_menu.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "support/fixture.h"
 
 // The way a candidate reaches the operation exam, as the preview tool opens it.

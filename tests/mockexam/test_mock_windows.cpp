@@ -2,7 +2,7 @@
 #include "exam_road.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "study/form7_exercises.h"
 #include "support/study_road.h"
 #include <QGroupBox>
@@ -83,7 +83,7 @@ private slots:
     void initTestCase()
     {
         // The fonts the program itself installs at start.
-        vb::installFontFallbacks();
+        appearance::installFontFallbacks();
     }
 
     void modeWindowFromMainMenu()
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第3套"), 37));
         QVERIFY(exam.Text1->text().startsWith(QStringLiteral("1.请在考生文件夹下完成如下操作：")));
         QCOMPARE(sheet().QuestionStem()[44].text(), setStem(QStringLiteral("第3套"), 44));
-        QCOMPARE(colourOf(exam.Command16(0)), vb::color(0x8000));
+        QCOMPARE(colourOf(exam.Command16(0)), appearance::color(0x8000));
         QVERIFY(!exam.Command3->isVisible());
         QVERIFY(exam.Frame5->isVisible());
         QVERIFY(!exam.Timer1->isEnabled() && !exam.Timer2->isEnabled());
@@ -202,7 +202,7 @@ private slots:
         // The operation exam's other task buttons start plain.
         for (Button* b : {exam.Command17(0), exam.Command17(1), exam.Command18(0), exam.Command19(0),
                           exam.Command20(0), exam.Command15, exam.Command21})
-            QCOMPARE(colourOf(b), vb::color(0x8000000F));
+            QCOMPARE(colourOf(b), appearance::color(0x8000000F));
     }
 
     // What the candidate types into the set chooser's box is the key, as
@@ -304,9 +304,9 @@ private slots:
         if (!application.isEmpty())
             QCOMPARE(exam.Command3->text(), application);
         for (const QString& name : green)
-            QCOMPARE(colourOf(exam.findChild<QAbstractButton*>(name)), vb::color(0x8000));
+            QCOMPARE(colourOf(exam.findChild<QAbstractButton*>(name)), appearance::color(0x8000));
         for (const QString& name : plain)
-            QCOMPARE(colourOf(exam.findChild<QAbstractButton*>(name)), vb::color(0x8000000F));
+            QCOMPARE(colourOf(exam.findChild<QAbstractButton*>(name)), appearance::color(0x8000000F));
     }
 
     // Task buttons other than "1" take the steps of the previous task off the
@@ -677,7 +677,7 @@ private slots:
         QCOMPARE(next.Text1->text(), setStem(QStringLiteral("第2套"), 37));
         QVERIFY(next.Frame5->isVisible() && next.Frame7->isVisible());   // all stacked again
         QVERIFY(!next.Command3->isVisible());
-        QCOMPARE(colourOf(next.Command17(0)), vb::color(0x8000000F));
+        QCOMPARE(colourOf(next.Command17(0)), appearance::color(0x8000000F));
         QCOMPARE(sheet().currentQuestion.number(), 37);
     }
 

@@ -5,8 +5,8 @@
 #include "paper/form71_paper_results.h"
 #include "typing/form34_exam_typing.h"
 #include "shell/form59_main_menu.h"
-#include "shell/openers.h"
-#include "unittest/form4_unit_test.h"
+#include "roads/openers.h"
+#include "unittest/form4_unit_test_window.h"
 #include "support/fixture.h"
 #include <QClipboard>
 #include <QDirIterator>

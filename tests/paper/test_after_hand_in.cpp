@@ -1,7 +1,7 @@
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "legacy/form63_legacy_operation.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form1_operation_panel.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"
@@ -81,7 +81,7 @@ private slots:
         if (!right) {
             QCOMPARE(env.messages(), QStringList{"输入的密码不正确！"});
             const platform::MessageRequest& box = env.messageBox.shown.first();
-            QCOMPARE(box.title, mockexam::programTitle());
+            QCOMPARE(box.title, exam::programTitle());
             QCOMPARE(box.buttons, platform::Buttons::Ok);
             QCOMPARE(box.icon, platform::Icon::None);
             QVERIFY(f.isVisible());

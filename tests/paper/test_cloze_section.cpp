@@ -1,7 +1,7 @@
 #include "mockexam/form65_exam.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include <QtTest>
 
 using Module1::sheet;

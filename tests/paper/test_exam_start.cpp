@@ -395,7 +395,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(single.Option1(i)->text(), banks::writtenSet(QStringLiteral("第15套"))->item(1)->options.at(i));
         QCOMPARE(selectedOption(single), -1);
-        QCOMPARE(vb::backColor(single.Command9(0)), 0xFFFFu);
+        QCOMPARE(appearance::backColor(single.Command9(0)), 0xFFFFu);
         QVERIFY(single.Command8->isHidden());
         QVERIFY(forms::get<Form35>().Command8->isHidden());
         QVERIFY(forms::get<Form68>().Command8->isHidden());
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(selectedOption(fresh), -1);
         for (const auto& [k, button] : fresh.Command9.items())
             QVERIFY(button->text().isEmpty());
-        QCOMPARE(vb::backColor(fresh.Command9(0)), 0xFFFFu);
+        QCOMPARE(appearance::backColor(fresh.Command9(0)), 0xFFFFu);
         QCOMPARE(fresh.Label26->text(), QStringLiteral("交卷"));
         // So does the multiple-choice card.
         for (const auto& [k, button] : forms::get<Form35>().Command9.items())

@@ -10,7 +10,7 @@
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
 #include "paper_rows.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "typing/form34_exam_typing.h"
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper_rows.h"
 #include "mockexam/form10_set_chooser.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "typing/form34_exam_typing.h"
 #include "platform/desktop.h"
 #include <QDir>

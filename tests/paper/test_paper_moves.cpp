@@ -5,8 +5,8 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shell/form9_analysis.h"
-#include "shell/openers.h"
+#include "shared/form9_analysis.h"
+#include "roads/openers.h"
 #include "typing/form34_exam_typing.h"
 #include <QSignalSpy>
 #include <QtTest>
@@ -442,7 +442,7 @@ private slots:
         openSource(source, source == 68 ? 31 : 40);
         const Scores before = scores();
         const QStringList storedBefore = allStored();
-        vb::setBackColor(forms::get<Form71>().Label10(q), 0x123456);
+        appearance::setBackColor(forms::get<Form71>().Label10(q), 0x123456);
 
         // Every judging on the way, and what the store held at it.
         QStringList seen;
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(boxJudgings, 0);
         for (const QString& value : seen)
             QCOMPARE(value, letters);
-        const unsigned tile = vb::backColor(forms::get<Form71>().Label10(q));
+        const unsigned tile = appearance::backColor(forms::get<Form71>().Label10(q));
         if (q == 30) {
             const bool answer = judge::isLetterSet(letters);
             QCOMPARE(boxes(multiple), answer ? letters : QString());

@@ -3,7 +3,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>

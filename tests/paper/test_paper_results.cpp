@@ -138,7 +138,7 @@ private slots:
     {
         TestEnv env;
         Form71& f = results();
-        vb::setBackColor(f.Label10(7), paper::RightAnswerColor);
+        appearance::setBackColor(f.Label10(7), paper::RightAnswerColor);
         f.Show();
         sheet().currentQuestion = 7;
         f.Command5->click();

@@ -1,7 +1,7 @@
 #include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper_rows.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include <QDir>
 #include <QFile>
 #include <QtTest>

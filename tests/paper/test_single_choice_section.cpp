@@ -5,9 +5,9 @@
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper_rows.h"
-#include "shell/openers.h"
-#include "shell/form9_analysis.h"
-#include "typing/form19_typing_test.h"
+#include "roads/openers.h"
+#include "shared/form9_analysis.h"
+#include "typing/form19_typing_test_window.h"
 #include <QtTest>
 
 using Module1::sheet;

@@ -1,11 +1,11 @@
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form15_start_notice.h"
 #include "paper/form71_paper_results.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shell/notices.h"
+#include "shared/notices.h"
 #include "typing/form34_exam_typing.h"
 #include <QtTest>
 
@@ -107,7 +107,7 @@ private slots:
         env.clock.advance(1);
         QCOMPARE(env.messages(), QStringList{"时间已到，考试结束！"});
         const platform::MessageRequest& box = env.messageBox.shown.first();
-        QCOMPARE(box.title, mockexam::programTitle());
+        QCOMPARE(box.title, exam::programTitle());
         QCOMPARE(box.buttons, platform::Buttons::Ok);
         QCOMPARE(box.icon, platform::Icon::None);
         QCOMPARE(minutesWhileOpen, QStringLiteral("0"));

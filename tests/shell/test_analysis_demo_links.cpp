@@ -1,6 +1,6 @@
 #include "common/content.h"
 #include "common/site.h"
-#include "shell/data/analysis_links.h"
+#include "shared/data/analysis_links.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QUrl>
 
-using shell::AccessDemoLink;
-using shell::SetDemoLink;
+using shared::AccessDemoLink;
+using shared::SetDemoLink;
 
 namespace {
 
-const QList<AccessDemoLink>& accessTable() { return shell::accessDemoLinkTable(); }
-const QList<SetDemoLink>& setTable() { return shell::setDemoLinkTable(); }
+const QList<AccessDemoLink>& accessTable() { return shared::accessDemoLinkTable(); }
+const QList<SetDemoLink>& setTable() { return shared::setDemoLinkTable(); }
 
 // "A18" is AccessDemoLinks link 18, "S69" SetDemoLinks link 69.
 QString addressOf(const QString& name)
@@ -175,7 +175,7 @@ private slots:
 
         const QJsonArray sets = content::document(QStringLiteral("shell/set_links.json"))
                                     .object().value(QStringLiteral("sets")).toArray();
-        const QJsonObject json = sets.at(shell::demoSetKeys().indexOf(key)).toObject();
+        const QJsonObject json = sets.at(shared::demoSetKeys().indexOf(key)).toObject();
         QCOMPARE(json.value(QStringLiteral("key")).toString(), key);
         QCOMPARE(json.value(QStringLiteral("links")).toString(), QStringLiteral("%1-%2").arg(first).arg(last));
     }
@@ -276,7 +276,7 @@ private slots:
         QStringList expected;
         for (const QString& name : opened)
             expected << addressOf(name);
-        QCOMPARE(shell::analysisDemoLinks({chapter, row, question, key}, label), expected);
+        QCOMPARE(shared::analysisDemoLinks({chapter, row, question, key}, label), expected);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "mockexam/exam_road.h"
+#include "shared/selections.h"
 #include "mockexam/form10_set_chooser.h"
-#include "shell/data/analysis_links.h"
-#include "shell/form9_analysis.h"
+#include "shared/data/analysis_links.h"
+#include "shared/form9_analysis.h"
 #include "study/data/demo_links.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
@@ -22,7 +23,7 @@ QString hintAddress(int number)
 
 QString accessAddress(int number)
 {
-    for (const shell::AccessDemoLink& link : shell::accessDemoLinkTable())
+    for (const shared::AccessDemoLink& link : shared::accessDemoLinkTable())
         if (link.number == number)
             return link.address;
     return QString();
@@ -30,7 +31,7 @@ QString accessAddress(int number)
 
 QString setAddress(int number)
 {
-    for (const shell::SetDemoLink& link : shell::setDemoLinkTable())
+    for (const shared::SetDemoLink& link : shared::setDemoLinkTable())
         if (link.number == number)
             return link.address;
     return QString();
@@ -209,7 +210,7 @@ private slots:
         // The Access look-up read the chapter study window, created hidden on Windows 7.
         QVERIFY(forms::isLoaded<Form2>());
         QVERIFY(!forms::get<Form2>().isVisible());
-        QCOMPARE(study::selectedChapter(), 2);
+        QCOMPARE(shared::selectedChapter(), 2);
     }
 
     // The candidate's own road: the exam window's "操作步骤" for a task, then

@@ -1,5 +1,5 @@
 #include "common/forms/form.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "study/form2_chapter_study.h"
 #include "support/fixture.h"
 #include <QApplication>

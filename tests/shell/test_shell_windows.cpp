@@ -1,9 +1,9 @@
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "shell/data/syllabus.h"
-#include "shell/notices.h"
+#include "shared/notices.h"
 #include "mockexam/form10_set_chooser.h"
 #include "study/form2_chapter_study.h"
 #include "support/fixture.h"
@@ -12,7 +12,7 @@
 #include <QMenu>
 #include "common/content.h"
 #include "common/site.h"
-#include "shell/data/analysis_links.h"
+#include "shared/data/analysis_links.h"
 #include "study/data/demo_links.h"
 #include <QUrl>
 #include <QtTest>
@@ -103,17 +103,17 @@ private slots:
         // Every button shows its back colour on screen: the three main ones
         // pale yellow, "退出" orange in the default font.
         for (Button* b : {menu.Command5, menu.Command2, menu.Command4}) {
-            QCOMPARE(buttonFace(b), vb::color(0xC0FFFF));
-            QCOMPARE(shownFace(b), vb::color(0xC0FFFF));
+            QCOMPARE(buttonFace(b), appearance::color(0xC0FFFF));
+            QCOMPARE(shownFace(b), appearance::color(0xC0FFFF));
             QCOMPARE(b->font().pointSizeF(), 12.0);
         }
-        QCOMPARE(shownFace(menu.Command7), vb::color(0x80FF));
+        QCOMPARE(shownFace(menu.Command7), appearance::color(0x80FF));
         QCOMPARE(menu.Command7->font(), QApplication::font(menu.Command7));
         // The link labels: blue and dark blue underlined text on lavender.
-        QCOMPARE(menu.Label2->palette().color(QPalette::WindowText), vb::color(0xFF0000));
-        QCOMPARE(menu.Label5->palette().color(QPalette::WindowText), vb::color(0xC00000));
+        QCOMPARE(menu.Label2->palette().color(QPalette::WindowText), appearance::color(0xFF0000));
+        QCOMPARE(menu.Label5->palette().color(QPalette::WindowText), appearance::color(0xC00000));
         for (Label* l : {menu.Label2, menu.Label5}) {
-            QCOMPARE(l->palette().color(QPalette::Window), vb::color(0xFFC0C0));
+            QCOMPARE(l->palette().color(QPalette::Window), appearance::color(0xFFC0C0));
             QVERIFY(l->font().underline());
             QCOMPARE(l->font().pointSizeF(), 9.0);
         }
@@ -338,9 +338,9 @@ private slots:
         QVERIFY2(reserved, qPrintable(host));
 
         QStringList addresses;
-        for (const auto& link : shell::accessDemoLinkTable())
+        for (const auto& link : shared::accessDemoLinkTable())
             addresses << link.address;
-        for (const auto& link : shell::setDemoLinkTable())
+        for (const auto& link : shared::setDemoLinkTable())
             addresses << link.address;
         for (const auto& link : study::hintDemoLinkTable())
             addresses << link.address;
@@ -428,26 +428,26 @@ private slots:
         Form9& w = forms::get<Form9>();
         w.Show();
         QCOMPARE(w.windowTitle(), QStringLiteral("操作步骤"));
-        QCOMPARE(w.palette().color(QPalette::Window), vb::color(0x80C0FF));
+        QCOMPARE(w.palette().color(QPalette::Window), appearance::color(0x80C0FF));
         QCOMPARE(w.minimumSize(), w.maximumSize());   // fixed single border
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(w.Text1->font().pointSizeF(), 14.25);
         QCOMPARE(w.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), vb::color(0xFFFFFF));
-        QCOMPARE(w.Label1->palette().color(QPalette::Window), vb::color(0xFF0000));
+        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), appearance::color(0xFFFFFF));
+        QCOMPARE(w.Label1->palette().color(QPalette::Window), appearance::color(0xFF0000));
         QCOMPARE(w.Label1->font().pointSizeF(), 12.0);
         for (int i = 1; i <= 6; ++i) {
             Label* link = w.Label3(i);
             QCOMPARE(link->text(), QString::number(i));
-            QCOMPARE(link->palette().color(QPalette::WindowText), vb::color(0xC00000));
-            QCOMPARE(link->palette().color(QPalette::Window), vb::color(0xFFFF));
+            QCOMPARE(link->palette().color(QPalette::WindowText), appearance::color(0xC00000));
+            QCOMPARE(link->palette().color(QPalette::Window), appearance::color(0xFFFF));
             QVERIFY(link->font().underline());
             QCOMPARE(link->font().pointSizeF(), 9.0);
         }
         QCOMPARE(w.Command1->text(), QStringLiteral("查看答案"));
-        QCOMPARE(buttonFace(w.Command1), vb::color(0xC0E0FF));
+        QCOMPARE(buttonFace(w.Command1), appearance::color(0xC0E0FF));
         QCOMPARE(w.Command2->text(), QStringLiteral("关闭"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.Text1));
         // Left to right: the tag, the six link places, 查看答案, 关闭.

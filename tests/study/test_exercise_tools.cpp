@@ -1,5 +1,5 @@
 #include "launch_captions.h"
-#include "shell/data/analysis_links.h"
+#include "shared/data/analysis_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
 #include <QtTest>
@@ -62,7 +62,7 @@ private slots:
                 }
                 if (p.layout == study::RowLayout::AccessText) {
                     int links = 0;
-                    for (const shell::AccessDemoLink& l : shell::accessDemoLinkTable())
+                    for (const shared::AccessDemoLink& l : shared::accessDemoLinkTable())
                         links += l.examPoint == p.row && (l.exercise == 0 || l.exercise == e);
                     QVERIFY2(study::accessLinkCount(p.row, e) == links, qPrintable(at));
                 }

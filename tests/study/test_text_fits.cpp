@@ -4,8 +4,8 @@
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
-#include "shell/form9_analysis.h"
-#include "shell/notices.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
@@ -142,7 +142,7 @@ private slots:
     void initTestCase()
     {
         // The faces the program sets up at start.
-        vb::installFontFallbacks();
+        appearance::installFontFallbacks();
     }
 
     // Lines close up in a label sized for lines one em apart, but never
@@ -196,10 +196,10 @@ private slots:
         QWidget host;
         host.resize(800, 200);
         Label label(&host, QStringLiteral("Label7"), text);
-        vb::place(&label, 120, 120, width, height);
-        vb::setBackColor(&label, 0xFFFFFF);
-        vb::setForeColor(&label, 0x000000);
-        label.setFont(vb::font(QStringLiteral("宋体"), points));
+        appearance::place(&label, 120, 120, width, height);
+        appearance::setBackColor(&label, 0xFFFFFF);
+        appearance::setForeColor(&label, 0x000000);
+        label.setFont(appearance::font(QStringLiteral("宋体"), points));
         label.setWordWrap(wrap);
         label.setBorder(border);
         label.setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);

@@ -1,10 +1,10 @@
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "mockexam/exam_road.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "support/fixture.h"
 #include "typing/data/typing_texts.h"
-#include "typing/form19_typing_test.h"
+#include "typing/form19_typing_test_window.h"
 #include "typing/form34_exam_typing.h"
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -221,7 +221,7 @@ private slots:
     void initTestCase()
     {
         // The faces the program sets up at start.
-        vb::installFontFallbacks();
+        appearance::installFontFallbacks();
     }
 
     void taskDesign()
@@ -681,7 +681,7 @@ private slots:
         QCOMPARE(box.shown.size(), timeUp ? 1 : 0);
         if (timeUp) {
             QCOMPARE(minutesAtMessage, minutes);
-            QCOMPARE(box.shown[0].title, mockexam::programTitle());
+            QCOMPARE(box.shown[0].title, exam::programTitle());
             QCOMPARE(box.shown[0].buttons, platform::Buttons::Ok);
             QCOMPARE(box.shown[0].text, which == QLatin1String("task")
                                             ? QStringLiteral("汉字录入时间已到，不能再继续录入了！")

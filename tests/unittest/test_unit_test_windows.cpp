@@ -2,11 +2,11 @@
 #include "common/forms/form.h"
 #include "common/store.h"
 #include "shell/form59_main_menu.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "support/fixture.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
-#include "unittest/form4_unit_test.h"
+#include "unittest/form4_unit_test_window.h"
 #include <QAbstractItemView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -73,14 +73,14 @@ void chooseFromList(ComboBox* combo, const QString& name)
     QTRY_VERIFY(!view->isVisible());
 }
 
-unsigned tile(int n) { return vb::backColor(grid().Label3(n)); }
+unsigned tile(int n) { return appearance::backColor(grid().Label3(n)); }
 
 // Everything a legend click could touch: tiles, letters, texts, the store.
 QStringList gridState()
 {
     QStringList out;
     for (Label* l : grid().findChildren<Label*>())
-        out << l->objectName() + u'=' + l->text() + u'/' + QString::number(vb::backColor(l), 16);
+        out << l->objectName() + u'=' + l->text() + u'/' + QString::number(appearance::backColor(l), 16);
     out << grid().Text1->text() << grid().Text2->text();
     for (int c = 0; c < Module1::kColumns; ++c)
         for (int r = 0; r < Module1::kRows; ++r)
@@ -277,8 +277,8 @@ private slots:
             QCOMPARE(tile(i), i == 1 ? Form3::CurrentTileColor : Form3::UnansweredQuestionColor);
             QCOMPARE(g.Label4(i)->text(), QString());
             QCOMPARE(g.Label6(i)->text(), QString(kBasicsKeys.at(i - 1)));
-            QCOMPARE(vb::backColor(g.Label4(i)), 0xC0E0FFu);
-            QCOMPARE(vb::backColor(g.Label6(i)), 0xC0E0FFu);
+            QCOMPARE(appearance::backColor(g.Label4(i)), 0xC0E0FFu);
+            QCOMPARE(appearance::backColor(g.Label6(i)), 0xC0E0FFu);
         }
         QCOMPARE(g.Text2->text(), QStringLiteral("1.英文CAM的含义是（）。\r\n(A) 计算机辅助制造\r\n(B) 计算机辅助设计\r\n"
                                                  "(C) 计算机集成制造系统\r\n(D) 计算机辅助教学\r\n正确答案：A\r\n"
@@ -298,7 +298,7 @@ private slots:
         const std::pair<Label*, unsigned> swatches[] = {
             {g.Label59, 0xC000}, {g.Label63, 0xE0E0E0}, {g.Label65, 0xFF}, {g.Label67, 0xFFFF}, {g.Label106, 0xFFFF80}};
         for (const auto& [label, colour] : swatches)
-            QCOMPARE(vb::backColor(label), colour);
+            QCOMPARE(appearance::backColor(label), colour);
         QCOMPARE(g.Text1->text(), QString());
     }
 

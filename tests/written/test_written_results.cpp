@@ -52,7 +52,7 @@ QString reviewOf(int i, bool byStep)
 class TestWrittenResults : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { vb::installFontFallbacks(); }
+    void initTestCase() { appearance::installFontFallbacks(); }
 
     // The hand-in counts the red tiles only: one point each among items 1 to
     // 34, two among 35 to 49.
@@ -192,7 +192,7 @@ private slots:
         const QList<QPair<Label*, unsigned>> legend = {{results.Label9, kBlue}, {results.Label63, kGrey},
                                                        {results.Label65, kRed}, {results.Label67, kYellow}};
         for (const auto& [swatch, colour] : legend)
-            QCOMPARE(vb::backColor(swatch), colour);
+            QCOMPARE(appearance::backColor(swatch), colour);
         QCOMPARE(QStringList({results.Label8->text(), results.Label11->text(), results.Label7->text(), results.Label6->text()}),
                  (QStringList{"已做试题：", "未做试题：", "做对试题：", "做错试题："}));
         const struct { int item; QWidget* frame; int step; int top; } placed[] = {

@@ -1,7 +1,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "written_road.h"
 #include <QMenu>
 #include <QtTest>
@@ -23,7 +23,7 @@ const QString kRedo = QStringLiteral("如果想重做本套题，请单击“下
 class TestWrittenSections : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { vb::installFontFallbacks(); }
+    void initTestCase() { appearance::installFontFallbacks(); }
 
     // The paper opens on the single-choice window with no item yet; the
     // first "下一题" shows item 1, and nothing lies before item 1.
@@ -235,7 +235,7 @@ private slots:
         click(b);
         QCOMPARE(road::onScreen(), QStringList{to});
         QCOMPARE(sheet().currentQuestion.number(), from == to ? before : item);
-        QCOMPARE(b->palette().color(QPalette::Button) == vb::color(0xFFFF), from == to);
+        QCOMPARE(b->palette().color(QPalette::Button) == appearance::color(0xFFFF), from == to);
     }
 
     // "评判试题" in training mode: three tries, a message for each, in every order.

@@ -5,7 +5,7 @@
 //   preview --list
 //   preview NAME [--set N] [--chapter C --point P] [--unit U] [--mode training|exam]
 #include "common/forms/form.h"
-#include "shell/openers.h"
+#include "roads/openers.h"
 #include "shell/startup.h"
 #include <QApplication>
 #include <QTextStream>

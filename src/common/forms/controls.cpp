@@ -16,11 +16,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
-namespace vb {
+namespace appearance {
 
 namespace {
 // Where setBackColor keeps the colour as it was given.
-constexpr const char* kBackColorProperty = "vbBackColor";
+constexpr const char* kBackColorProperty = "designBackColor";
 } // namespace
 
 QColor color(unsigned bbggrr)
@@ -202,7 +202,7 @@ QCursor handCursor()
     return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
 }
 
-} // namespace vb
+} // namespace appearance
 
 QString arrayName(const QString& name, int index)
 {
@@ -220,10 +220,10 @@ void Button::setGraphicalBackColor(unsigned bbggrr)
     // Through the palette rather than a style sheet: style sheets are costly
     // to set up, and the main menu's start must stay quick.
     QPalette p = palette();
-    p.setColor(QPalette::Button, vb::color(bbggrr));
+    p.setColor(QPalette::Button, appearance::color(bbggrr));
     setPalette(p);
-    // Read back by vb::backColor, as a card button's state is its colour.
-    setProperty("vbBackColor", bbggrr);
+    // Read back by appearance::backColor, as a card button's state is its colour.
+    setProperty("designBackColor", bbggrr);
     graphical_ = true;
     update();
 }
@@ -804,8 +804,8 @@ void Shape::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const int d = std::min(width(), height()) - 1;
     const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
-    p.setPen(QPen(vb::color(borderColor_), 1));
-    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(vb::color(fillColor_)) : QBrush(Qt::NoBrush));
+    p.setPen(QPen(appearance::color(borderColor_), 1));
+    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(appearance::color(fillColor_)) : QBrush(Qt::NoBrush));
     p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
@@ -850,13 +850,13 @@ void Line::paintEvent(QPaintEvent*)
     const int half = width_ / 2;
     if (a.y() == b.y()) {
         p.fillRect(QRect(QPoint(std::min(a.x(), b.x()), a.y() - half), QSize(std::abs(b.x() - a.x()) + 1, width_)),
-                   vb::color(color_));
+                   appearance::color(color_));
     } else if (a.x() == b.x()) {
         p.fillRect(QRect(QPoint(a.x() - half, std::min(a.y(), b.y())), QSize(width_, std::abs(b.y() - a.y()) + 1)),
-                   vb::color(color_));
+                   appearance::color(color_));
     } else {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(vb::color(color_), width_, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(appearance::color(color_), width_, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
     }
 }

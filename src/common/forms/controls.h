@@ -28,9 +28,9 @@ inline QRect rect(int left, int top, int width, int height)
 }
 } // namespace twips
 
-namespace vb {
-// The colour constants of the designs (vbBlack .. vbWhite), written &HBBGGRR,
-// and the system colours they use.
+// How the windows look: the named colours of the designs, written &HBBGGRR,
+// and the system colours they use; fonts, placing and lines in twips.
+namespace appearance {
 constexpr unsigned Black = 0x000000;
 constexpr unsigned Red = 0x0000FF;
 constexpr unsigned Yellow = 0x00FFFF;
@@ -60,7 +60,7 @@ unsigned backColor(const QWidget* w);
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
 // The pointing hand that link labels show; the system's own when the picture is missing.
 QCursor handCursor();
-} // namespace vb
+} // namespace appearance
 
 // A command button. A button given a back colour shows it flat, as it is,
 // whatever the style: styles that shade their buttons would wash it out.

@@ -36,13 +36,13 @@ Design resolved(const Design& d)
 void apply(QWidget* control, const Design& d)
 {
     if (d.at.given())
-        vb::place(control, d.at.left, d.at.top, d.at.width, d.at.height);
+        appearance::place(control, d.at.left, d.at.top, d.at.width, d.at.height);
     if (auto* button = qobject_cast<Button*>(control); button && d.back) {
         button->setGraphicalBackColor(*d.back);
         if (d.fore)
-            vb::setForeColor(control, *d.fore);
+            appearance::setForeColor(control, *d.fore);
     } else if (d.back || d.fore) {
-        vb::setColors(control, d.back, d.fore);
+        appearance::setColors(control, d.back, d.fore);
     }
     if (d.font)
         control->setFont(*d.font);

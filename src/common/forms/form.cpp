@@ -200,10 +200,10 @@ void Form::setTitleBoxes(bool minimize, bool maximize)
     setWindowFlags(f);
 }
 
-void Form::setBackColor(unsigned vbColor)
+void Form::setBackColor(unsigned bbggrr)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Window, vb::color(vbColor));
+    p.setColor(QPalette::Window, appearance::color(bbggrr));
     setPalette(p);
     setAutoFillBackground(true);
 }

@@ -35,7 +35,7 @@ public:
     void setFixedBorder(bool fixed);
     // Which title-bar boxes the window shows.
     void setTitleBoxes(bool minimize, bool maximize);
-    void setBackColor(unsigned vbColor);
+    void setBackColor(unsigned bbggrr);
     // No border and no title bar: the window is its client area alone.
     void setFrameless(bool frameless);
     // Kept above every window that is not kept above itself, also while

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 
-// Values the mock-exam windows share.
-namespace mockexam {
+// Values the exam windows share: the mock exam's, the paperless paper's and
+// the older paper's.
+namespace exam {
 
 // Background of the task button on view, and of the other task buttons.
 constexpr unsigned CurrentQuestionColor = 0x8000;
@@ -21,4 +22,4 @@ inline QString candidateFolder() { return QStringLiteral("c:\\wexam\\15010001");
 // The title of the program's own notices (time up, folder trouble).
 inline QString programTitle() { return QStringLiteral("Norvane"); }
 
-} // namespace mockexam
+} // namespace exam

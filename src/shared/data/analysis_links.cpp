@@ -1,9 +1,9 @@
-#include "shell/data/analysis_links.h"
+#include "shared/data/analysis_links.h"
 #include "common/set_keys.h"
 #include "common/content.h"
 #include "common/site.h"
 
-namespace shell {
+namespace shared {
 
 namespace {
 
@@ -132,4 +132,4 @@ QStringList analysisDemoLinks(const LinkClickState& state, int label)
     return open;
 }
 
-} // namespace shell
+} // namespace shared

@@ -1,9 +1,9 @@
 #pragma once
 #include <QStringList>
 
-namespace shell {
+namespace shared {
 // The demonstrations a link label of the analysis window opens, looked up at
 // the click from the Access exercise or the set's task on screen: the Access
 // exercise's page first, then the set task's; empty when none matches.
 QStringList analysisDemoLinks(int labelIndex);
-} // namespace shell
+} // namespace shared

@@ -9,7 +9,7 @@
 // operation tasks of the mock-exam sets. The window is never told which item
 // its text belongs to; a click looks the link up from the program's state at
 // that moment.
-namespace shell {
+namespace shared {
 
 struct AccessDemoLink {
     int examPoint = 0;   // row of the exam-point list under the Access chapter, 1..6
@@ -56,4 +56,4 @@ QString setDemoLink(const QString& setKey, int currentQuestion, int label);
 // Both look-ups, always both and in this order: the pages to open.
 QStringList analysisDemoLinks(const LinkClickState& state, int label);
 
-} // namespace shell
+} // namespace shared

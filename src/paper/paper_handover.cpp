@@ -1,5 +1,5 @@
-// The navigation pictures of the choice sections: first, previous, next and
-// last question, and the hand-overs to the neighbouring sections' windows.
+// The hand-overs between the paper's section windows, and the steps the
+// operation window and its compact panel share.
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -7,6 +7,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_handover.h"
+#include "shared/question_steps.h"
 #include "typing/form34_exam_typing.h"
 
 using Module1::sheet;
@@ -115,89 +116,47 @@ bool leaveTyping(Form34& typing)
     return true;
 }
 
-} // namespace paper
-
-using namespace paper;
-
-namespace paper {
-
-void SectionWindow::leaveQuestion()
+namespace {
+bool operationQuestion(int q)
 {
-    hideAnalysis();
-    Command8->setVisible(false);
-    Label4->setText(QString());
-    repaintCard();
+    return q >= FirstOperationQuestion && q <= LastQuestion;
+}
+} // namespace
+
+int operationStart(const Label* number)
+{
+    const int current = sheet().currentQuestion.number();
+    if (operationQuestion(current))
+        return current;
+    bool ok = false;
+    const int shown = number->text().toInt(&ok);
+    return ok && operationQuestion(shown) ? shown : FirstOperationQuestion;
 }
 
-} // namespace paper
-
-void Form16::Image3_Click(int index)
+int operationStep(int index, int q)
 {
-    int q = moveStart();
-    leaveQuestion();
-    setIndicatorsNeutral();
-    clearOptions(Option1);
     switch (index) {
-    case 0:
-        q = 1;
-        Image3(0)->setEnabled(false);
-        Image3(1)->setEnabled(false);
-        break;
     case 1:
-        if (q <= 1) {
-            q = 1;
-            Image3(0)->setEnabled(false);
-            Image3(1)->setEnabled(false);
-        } else {
-            --q;
-        }
-        break;
+        return q - 1;
     case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
-        if (++q > 20) {
-            enterMultipleChoice(*this, 21, captionOf(Label26));
-            return;
-        }
-        break;
+        if (q < LastQuestion)
+            return q + 1;
+        sheet().currentQuestion = LastQuestion;
+        questions::prompt(QStringLiteral("已是最后一题！"));
+        return LastQuestion;
     default:
-        enterLastQuestion(*this, captionOf(Label26));
-        return;
-    }
-    ShowSingleChoiceQuestion(q);
-}
-
-void Form35::Image3_Click(int index)
-{
-    const int from = moveStart();
-    leaveQuestion();
-    switch (index) {
-    case 0:
-        sheet().currentQuestion = 1;
-        Image3(0)->setEnabled(false);
-        Image3(1)->setEnabled(false);
-        enterSingleChoice(*this, 1, captionOf(Label26));
-        return;
-    case 1:
-        if (from - 1 <= 20) {
-            sheet().currentQuestion = 20;
-            enterSingleChoice(*this, 20, captionOf(Label26));
-            return;
-        }
-        ShowMultipleChoiceQuestion(from - 1);
-        return;
-    case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
-        if (from + 1 > 30) {
-            sheet().currentQuestion = 31;
-            enterCloze(*this, 31, captionOf(Label26));
-            return;
-        }
-        ShowMultipleChoiceQuestion(from + 1);
-        return;
-    default:
-        enterLastQuestion(*this, captionOf(Label26));
-        return;
+        return LastQuestion;
     }
 }
+
+Form16& enterFirstQuestion(Form& from, const CaptionSource& caption)
+{
+    sheet().currentQuestion = 1;
+    enterSingleChoice(from, 1, caption);
+    Form16& single = forms::get<Form16>();
+    single.Image3(0)->setEnabled(false);
+    single.Image3(1)->setEnabled(false);
+    return single;
+}
+
+} // namespace paper

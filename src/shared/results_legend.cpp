@@ -1,4 +1,4 @@
-#include "shell/results_legend.h"
+#include "shared/results_legend.h"
 #include "common/forms/declare.h"
 
 void ResultsLegend::declareLegend(QWidget* window, int height, const std::array<unsigned, 4>& colours)

@@ -1,6 +1,6 @@
-#include "typing/form19_typing_test.h"
+#include "typing/form19_typing_test_window.h"
 #include "common/forms/declare.h"
-#include "mockexam/exam_constants.h"
+#include "common/exam_constants.h"
 #include "paper/form16_single_choice_section.h"
 #include "platform/services.h"
 #include <QPointer>
@@ -14,11 +14,11 @@ Form19::Form19()
     design({.caption = "汉字录入系统", .width = 8940, .height = 6330, .back = Grey});
 
     // Made first so that it lies beneath the lines and boxes.
-    CONTROL(Label5, this, .at = {120, 120, 8655, 5415}, .back = vb::White, .border = true);
+    CONTROL(Label5, this, .at = {120, 120, 8655, 5415}, .back = appearance::White, .border = true);
     // The reference lines; the boxes are made after all the labels so that
     // each lies above them (the box of line 5 reaches a pixel into line 6).
     const QStringList text = typing::standaloneDesignLines();
-    const forms::Design line = {.back = vb::White, .font = typing::lineFont(14.25)};
+    const forms::Design line = {.back = appearance::White, .font = typing::lineFont(14.25)};
     CONTROL(Label6, this, .like = &line, .caption = text.value(0), .at = {240, 240, 8415, 375});
     CONTROL(Label7, this, .like = &line, .caption = text.value(1), .at = {240, 1080, 8415, 375});
     CONTROL(Label8, this, .like = &line, .caption = text.value(2), .at = {240, 1920, 8415, 375});
@@ -28,22 +28,22 @@ Form19::Form19()
     lineLabels_ = {Label6, Label7, Label8, Label9, Label10, Label11};
 
     CONTROL(Label1, this, .caption = "打字剩余时间：", .at = {120, 5760, 1695, 255}, .back = Grey,
-            .font = vb::font("宋体", 12));
-    CONTROL(Label2, this, .caption = "9", .at = {1680, 5760, 255, 255}, .back = vb::White,
+            .font = appearance::font("宋体", 12));
+    CONTROL(Label2, this, .caption = "9", .at = {1680, 5760, 255, 255}, .back = appearance::White,
             .font = typing::lineFont(12, true), .align = Qt::AlignRight | Qt::AlignVCenter);
-    CONTROL(Label3, this, .caption = "：", .at = {1920, 5760, 255, 255}, .back = vb::White,
+    CONTROL(Label3, this, .caption = "：", .at = {1920, 5760, 255, 255}, .back = appearance::White,
             .font = typing::lineFont(10.5), .align = Qt::AlignRight | Qt::AlignVCenter);
-    CONTROL(Label4, this, .caption = "60", .at = {2160, 5760, 375, 255}, .back = vb::White,
+    CONTROL(Label4, this, .caption = "60", .at = {2160, 5760, 375, 255}, .back = appearance::White,
             .font = typing::lineFont(12, true));
-    CONTROL(Label12, this, .caption = typing::instructions(), .at = {2640, 5640, 5415, 615}, .back = vb::Yellow,
-            .fore = vb::Red, .wrap = true);
+    CONTROL(Label12, this, .caption = typing::instructions(), .at = {2640, 5640, 5415, 615}, .back = appearance::Yellow,
+            .fore = appearance::Red, .wrap = true);
 
     // The tab order follows the names, not the screen: "退出", then Text1 to
     // Text6 (lines 5, 1, 3, 4, 2 and 6). The window sets no focus itself, so
     // the focus starts on "退出".
-    CONTROL(Command1, this, .caption = "退出", .at = {8160, 5760, 735, 375}, .back = vb::Cyan,
-            .font = vb::font("宋体", 12, true));
-    const forms::Design box = {.back = vb::White, .fore = vb::Blue, .font = typing::lineFont(14.25)};
+    CONTROL(Command1, this, .caption = "退出", .at = {8160, 5760, 735, 375}, .back = appearance::Cyan,
+            .font = appearance::font("宋体", 12, true));
+    const forms::Design box = {.back = appearance::White, .fore = appearance::Blue, .font = typing::lineFont(14.25)};
     CONTROL(Text1, this, .like = &box, .at = {240, 4080, 8295, 375});
     CONTROL(Text2, this, .like = &box, .at = {240, 600, 8295, 375});
     CONTROL(Text3, this, .like = &box, .at = {240, 2280, 8295, 375});
@@ -52,8 +52,8 @@ Form19::Form19()
     CONTROL(Text6, this, .like = &box, .at = {240, 4800, 8295, 375});
     lineBoxes_ = {Text2, Text5, Text3, Text4, Text1, Text6};
 
-    TIMER(Timer1, mockexam::MinuteTick, true);
-    TIMER(Timer2, mockexam::SecondTick, true);
+    TIMER(Timer1, exam::MinuteTick, true);
+    TIMER(Timer2, exam::SecondTick, true);
 
     // The box of the last line has no check: it leads nowhere.
     for (int k = 1; k < typing::StandaloneLineCount; ++k)
@@ -82,7 +82,7 @@ void Form19::Timer1_Timer()
         return;
     QPointer<Form19> self(this);
     platform::services().messageBox->show(
-        {QStringLiteral("打字测试时间已到！"), mockexam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
+        {QStringLiteral("打字测试时间已到！"), exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
     if (self) {
         Hide();
         Unload();

@@ -1,4 +1,4 @@
-#include "unittest/form4_unit_test.h"
+#include "unittest/form4_unit_test_window.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shell/form59_main_menu.h"
@@ -20,9 +20,9 @@ Form4::Form4()
 {
     design({.caption = "单元测验", .width = 10200, .height = 6480, .boxes = TitleBoxes::Minimize, .fixed = true});
 
-    const QFont song12 = vb::font("宋体", 12);
+    const QFont song12 = appearance::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 0, 9960, 855});
-    CONTROL(Label2, Frame1, .caption = "请选择测验单元：", .at = {240, 300, 2775, 375}, .font = vb::font("宋体", 15, true));
+    CONTROL(Label2, Frame1, .caption = "请选择测验单元：", .at = {240, 300, 2775, 375}, .font = appearance::font("宋体", 15, true));
     CONTROL(Combo1, Frame1, .at = {3120, 270, 4575, 375}, .font = song12);
     // A drop-down box takes the height its font needs.
     Combo1->resize(Combo1->width(), std::max(Combo1->height(), Combo1->sizeHint().height()));
@@ -36,7 +36,7 @@ Form4::Form4()
     CONTROL(Frame4, this, .at = {120, 5280, 3615, 1095});
     CONTROL_AT(cmd, 0, Frame4, .caption = "上一题", .at = {240, 360, 1455, 495}, .font = song12);
     CONTROL_AT(cmd, 1, Frame4, .caption = "下一题", .at = {1920, 360, 1455, 495}, .font = song12);
-    CONTROL(Command1, this, .caption = "评析本单元", .at = {6120, 5640, 1935, 495}, .font = vb::font("黑体", 12));
+    CONTROL(Command1, this, .caption = "评析本单元", .at = {6120, 5640, 1935, 495}, .font = appearance::font("黑体", 12));
     CONTROL(Command2, this, .caption = "返回", .at = {8280, 5640, 1335, 495}, .font = song12);
 
     createPopMenu(QStringLiteral("禁止右键"));
@@ -90,7 +90,7 @@ QString Form4::gradeComment(double score)
 void Form4::showQuestion(int n)
 {
     // The question box is left-aligned, as plain text boxes always are here.
-    Text1->setFont(vb::font(QStringLiteral("宋体"), 14));
+    Text1->setFont(appearance::font(QStringLiteral("宋体"), 14));
     auto& s = sheet();
     Text1->setText(s.QuestionStem()[n].text());
     Optbutton(0)->setText(s.OptionA()[n].text());
@@ -143,7 +143,7 @@ void Form4::Optbutton_Click(int)
     grid.Label4(n)->setText(letter);
     const judge::Verdict verdict = judge::choice(s.AnswerKey()[n].text(), letter);
     verdicts_.record(n, verdict);
-    vb::setBackColor(grid.Label3(n),
+    appearance::setBackColor(grid.Label3(n),
                      verdict == judge::Verdict::Right ? Form3::RightAnswerColor : Form3::WrongAnswerColor);
 }
 

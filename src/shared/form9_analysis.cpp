@@ -1,25 +1,25 @@
-#include "shell/form9_analysis.h"
+#include "shared/form9_analysis.h"
 #include "common/forms/declare.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "platform/services.h"
-#include "shell/set_key.h"
-#include "shell/demo_links.h"
+#include "shared/selections.h"
+#include "shared/demo_links.h"
 
 Form9::Form9()
 {
     design({.caption = "操作步骤", .width = 6525, .height = 3405, .back = 0x80C0FF, .boxes = TitleBoxes::None,
             .fixed = true});
 
-    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 6255, 2775}, .font = vb::font("宋体", 14.25),
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 6255, 2775}, .font = appearance::font("宋体", 14.25),
             .locked = true);
-    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = vb::Blue, .fore = vb::White,
-            .font = vb::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
-    const QCursor hand = vb::handCursor();
-    const QFont link = vb::font("微软雅黑", 9, false, true);
+    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = appearance::Blue, .fore = appearance::White,
+            .font = appearance::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
+    const QCursor hand = appearance::handCursor();
+    const QFont link = appearance::font("微软雅黑", 9, false, true);
     for (int i = 1; i <= 6; ++i)
         CONTROL_AT(Label3, i, this, .caption = QString::number(i), .at = {1560 + 480 * (i - 1), 3000, 375, 255},
-                   .back = vb::Yellow, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
+                   .back = appearance::Yellow, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
                    .link = true, .cursor = hand);
     CONTROL(Command1, this, .caption = "查看答案", .at = {4560, 3000, 975, 375}, .back = 0xC0E0FF);
     CONTROL(Command2, this, .caption = "关闭", .at = {5640, 3000, 735, 375});
@@ -50,7 +50,7 @@ void Form9::showLinks(int n)
 
 void Form9::Command1_Click()
 {
-    if (const int n = sets::number(shell::selectedSetKey()))
+    if (const int n = sets::number(shared::selectedSetKey()))
         platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")));
 }
 
@@ -62,6 +62,6 @@ void Form9::Command2_Click()
 
 void Form9::Label3_Click(int index)
 {
-    for (const QString& url : shell::analysisDemoLinks(index))
+    for (const QString& url : shared::analysisDemoLinks(index))
         platform::services().shell->open(url, platform::Show::Maximized, nullptr);
 }

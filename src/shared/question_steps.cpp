@@ -1,4 +1,4 @@
-#include "shell/question_steps.h"
+#include "shared/question_steps.h"
 #include "common/store.h"
 #include "platform/services.h"
 
