@@ -1,8 +1,8 @@
 #include "mockexam/bank_load.h"
+#include "common/exam_constants.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "common/exam_constants.h"
 #include "platform/services.h"
 #include "shared/selections.h"
 #include <QCoreApplication>

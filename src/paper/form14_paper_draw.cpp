@@ -1,6 +1,6 @@
 #include "paper/form14_paper_draw.h"
-#include "common/forms/declare.h"
 #include "common/exam_constants.h"
+#include "common/forms/declare.h"
 #include "paper/exam_start.h"
 #include "paper/form15_start_notice.h"
 

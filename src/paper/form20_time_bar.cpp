@@ -1,7 +1,7 @@
 #include "paper/form20_time_bar.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "common/exam_constants.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"

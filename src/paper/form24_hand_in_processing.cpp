@@ -1,6 +1,6 @@
 #include "paper/form24_hand_in_processing.h"
-#include "common/forms/declare.h"
 #include "common/exam_constants.h"
+#include "common/forms/declare.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"
 #include "platform/services.h"

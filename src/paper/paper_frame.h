@@ -1,9 +1,9 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/judge.h"
 #include "common/store.h"
-#include "common/exam_constants.h"
 #include <QList>
 #include <array>
 

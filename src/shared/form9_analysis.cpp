@@ -3,8 +3,8 @@
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "platform/services.h"
-#include "shared/selections.h"
 #include "shared/demo_links.h"
+#include "shared/selections.h"
 
 Form9::Form9()
 {

@@ -1,7 +1,7 @@
 #include "study/hint_links.h"
 #include "common/store.h"
-#include "study/data/demo_links.h"
 #include "shared/selections.h"
+#include "study/data/demo_links.h"
 
 namespace study {
 QStringList hintDemoLinks(const QString& hintText)

@@ -1,6 +1,6 @@
 #include "typing/form19_typing_test_window.h"
-#include "common/forms/declare.h"
 #include "common/exam_constants.h"
+#include "common/forms/declare.h"
 #include "paper/form16_single_choice_section.h"
 #include "platform/services.h"
 #include <QPointer>

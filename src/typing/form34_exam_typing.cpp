@@ -1,6 +1,6 @@
 #include "typing/form34_exam_typing.h"
-#include "common/forms/declare.h"
 #include "common/exam_constants.h"
+#include "common/forms/declare.h"
 #include "paper/paper_handover.h"
 #include "platform/services.h"
 #include <QPointer>

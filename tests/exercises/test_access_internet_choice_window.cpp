@@ -1,7 +1,7 @@
 #include "exercises/data/exercise_sets.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "shared/form9_analysis.h"
 #include "roads/openers.h"
+#include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
 #include "choice_window_cases.h"

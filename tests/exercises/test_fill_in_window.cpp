@@ -1,6 +1,6 @@
 #include "exercises/form5_fill_in_exercises.h"
-#include "shared/form9_analysis.h"
 #include "roads/openers.h"
+#include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "navigation_cases.h"
 #include "support/fixture.h"

@@ -4,8 +4,8 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
-#include "shell/form59_main_menu.h"
 #include "roads/openers.h"
+#include "shell/form59_main_menu.h"
 #include "support/fixture.h"
 
 // The way a candidate reaches the operation exam, as the preview tool opens it.

@@ -4,11 +4,11 @@
 // when the program ends.
 #include "exam_road.h"
 #include "set_folders.h"
-#include "support/candidate_folder.h"
 #include "legacy/folder_reset.h"
 #include "mockexam/bank_load.h"
 #include "platform/fakes.h"
 #include "shell/startup.h"
+#include "support/candidate_folder.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>

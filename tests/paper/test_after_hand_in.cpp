@@ -1,7 +1,7 @@
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form74_operation_bank_1_12.h"
-#include "legacy/form63_legacy_operation.h"
 #include "common/exam_constants.h"
+#include "legacy/form63_legacy_operation.h"
 #include "paper/form1_operation_panel.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"

@@ -5,8 +5,8 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shared/notices.h"
 #include "roads/openers.h"
+#include "shared/notices.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 #include <QtTest>

@@ -5,8 +5,8 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
-#include "shared/form9_analysis.h"
 #include "roads/openers.h"
+#include "shared/form9_analysis.h"
 #include "typing/form34_exam_typing.h"
 #include <QSignalSpy>
 #include <QtTest>

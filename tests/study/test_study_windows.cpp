@@ -1,6 +1,6 @@
 #include "launch_captions.h"
-#include "shell/form59_main_menu.h"
 #include "shared/form9_analysis.h"
+#include "shell/form59_main_menu.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/outlines.h"
 #include "study/form2_chapter_study.h"

@@ -1,6 +1,6 @@
 #include "shared/data/analysis_links.h"
-#include "common/set_keys.h"
 #include "common/content.h"
+#include "common/set_keys.h"
 #include "common/site.h"
 
 namespace shared {
