@@ -28,8 +28,7 @@ void DesktopPrograms::start(const QString& path, const QStringList& arguments, S
 {
     Q_UNUSED(show);   // the desktop places the windows itself
     QStringList command;
-    if (path.section(QLatin1Char('\\'), -1).compare(QLatin1String("explorer.exe"), Qt::CaseInsensitive) == 0 &&
-        !arguments.isEmpty()) {
+    if (programKey(path) == QLatin1String("explorer") && !arguments.isEmpty()) {
         FileSystem* fs = services().fileSystem;
         const QString folder = fs ? fs->map(arguments.first()) : QString();
         if (folder.isEmpty())

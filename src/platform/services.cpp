@@ -152,9 +152,6 @@ QString explorerPath(const QString& commandLine)
     return commandLine.mid(prefix.size());
 }
 
-namespace {
-
-// "c:\program files\outlook express\msimn.exe", "WINWORD.EXE" -> "msimn", "winword".
 QString programKey(const QString& windowsName)
 {
     QString name = windowsName.section(QLatin1Char('\\'), -1).trimmed().toLower();
@@ -162,6 +159,8 @@ QString programKey(const QString& windowsName)
         name.chop(4);
     return name;
 }
+
+namespace {
 
 // The Windows programs the exercises name, and what plays their part here:
 // the office suite's matching module, the default browser and mail client,

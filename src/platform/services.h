@@ -220,6 +220,10 @@ QString defaultCacheRoot();
 // Why nothing may be written under the user's folders without a usable home.
 QString noHomeReason();
 
+// The name a Windows program goes by, without folder, case or ".exe":
+// "c:\program files\outlook express\msimn.exe", "WINWORD.EXE" -> "msimn", "winword".
+QString programKey(const QString& windowsName);
+
 // What a Windows program name starts on this desktop: program and arguments,
 // or an empty list when nothing fits. Names compare without case and without
 // ".exe". The first candidate that isInstalled accepts is taken; by default a
