@@ -315,10 +315,9 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     const int n = sets::number(shared::selectedSetKey());
     const int chosen = n >= firstSet && n <= lastSet ? n : 0;
     const QString key = chosen ? sets::key(chosen) : QString();
-    // The work owns what it reads: it may still run on its thread when the
+    // The work holds the set it reads: it may still run on its thread when the
     // program ends and the set cache goes.
-    const TaskSet* found = chosen ? findSet(key) : nullptr;
-    const std::shared_ptr<const TaskSet> set = found ? std::make_shared<const TaskSet>(*found) : nullptr;
+    const std::shared_ptr<const TaskSet> set = chosen ? findSet(key) : nullptr;
 
     // The candidate folder, then the set's starting folders.
     const auto work = [fs, set] {

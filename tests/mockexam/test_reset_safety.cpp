@@ -309,7 +309,7 @@ private slots:
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
 
-        const mockexam::TaskSet* set = mockexam::findSet(QStringLiteral("第1套"));
+        const auto set = mockexam::findSet(QStringLiteral("第1套"));
         QVERIFY(set);
         for (const QString& folder : flatFolders(*set)) {
             const QString path = candidate + QLatin1Char('/') + QString(folder).remove(QLatin1Char('-')).replace(

@@ -142,7 +142,7 @@ void TestTaskSets::layoutOfEverySet()
     QVERIFY2(QFile::exists(resourceOf(set)), "every set is compiled in");
 
     const QString key = sets::key(set);
-    const TaskSet* loaded = findSet(key);
+    const auto loaded = findSet(key);
     QVERIFY(loaded);
     QCOMPARE(loaded->key, key);
     QVERIFY2(folderFault(*loaded).isEmpty(), qPrintable(folderFault(*loaded)));
@@ -237,7 +237,7 @@ void TestTaskSets::noSetRepeatsAnother_data()
 void TestTaskSets::noSetRepeatsAnother()
 {
     QFETCH(int, set);
-    const TaskSet* mine = findSet(sets::key(set));
+    const auto mine = findSet(sets::key(set));
     QVERIFY(mine);
     for (int other = 1; other <= kSets; ++other) {
         if (other == set)
@@ -266,7 +266,7 @@ void TestTaskSets::stemValuesInSteps_data()
 void TestTaskSets::stemValuesInSteps()
 {
     QFETCH(QString, key);
-    const TaskSet* set = findSet(key);
+    const auto set = findSet(key);
     QVERIFY(set);
     int checked = 0;
     for (const Task& t : set->tasks) {
@@ -364,7 +364,7 @@ void TestTaskSets::folderLists()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, folders);
-    const TaskSet* set = findSet(key);
+    const auto set = findSet(key);
     QVERIFY(set);
     QCOMPARE(flatFolders(*set), folders);
 }
@@ -420,7 +420,7 @@ void TestTaskSets::rowShapes()
     QFETCH(int, stepNumbers);
     QFETCH(bool, indented);
 
-    const TaskSet* set = findSet(key);
+    const auto set = findSet(key);
     QVERIFY(set);
     QCOMPARE(set->tasks.size(), 8);
     const Task& t = set->tasks.at(row - 37);
@@ -452,7 +452,7 @@ void TestTaskSets::rowShapes()
 
 void TestTaskSets::firstSetWindowsStem()
 {
-    const TaskSet* set = findSet(QStringLiteral("第1套"));
+    const auto set = findSet(QStringLiteral("第1套"));
     QVERIFY(set);
     const QStringList expected = {
         QStringLiteral("1.请在考生文件夹下完成如下操作："),
@@ -610,7 +610,7 @@ void TestTaskSets::accessStepsUseMaterialFolder()
 {
     QFETCH(QString, key);
     QFETCH(QString, file);
-    const TaskSet* set = findSet(key);
+    const auto set = findSet(key);
     QVERIFY(set);
     const Task& access = set->tasks.at(5);
     QVERIFY(access.stem.contains(file));
@@ -637,7 +637,7 @@ void TestTaskSets::writeRowsFillsSixteenCells()
 
     QVERIFY(writeRows(key, store));
 
-    const TaskSet* set = findSet(key);
+    const auto set = findSet(key);
     QVERIFY(set);
     for (int r = 0; r < Module1::kRows; ++r) {
         if (r >= 37 && r <= 44) {
@@ -669,7 +669,7 @@ void TestTaskSets::unknownKeyWritesNothing()
     QFETCH(QString, key);
     Module1::Store store;
     QVERIFY(writeRows(QStringLiteral("第2套"), store));
-    const TaskSet* previous = findSet(QStringLiteral("第2套"));
+    const auto previous = findSet(QStringLiteral("第2套"));
     QVERIFY(previous);
 
     QVERIFY(!findSet(key));

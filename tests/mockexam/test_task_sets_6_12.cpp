@@ -24,7 +24,7 @@ private slots:
     void folderNamesInStem()
     {
         QFETCH(QString, key);
-        const TaskSet* set = findSet(key);
+        const auto set = findSet(key);
         QVERIFY(set);
         const Task* windows = findTask(key, 37);
         QVERIFY(windows);

@@ -45,26 +45,26 @@ TaskSet parseSet(const QByteArray& json, const QString& fileName)
     return set;
 }
 
-const TaskSet* findSet(const QString& key)
+std::shared_ptr<const TaskSet> findSet(const QString& key)
 {
-    static QHash<QString, std::shared_ptr<TaskSet>> cache;
+    static QHash<QString, std::shared_ptr<const TaskSet>> cache;
     const int n = sets::number(key);   // exact comparison
     if (n == 0)
         return nullptr;
     auto it = cache.find(key);
     if (it != cache.end())
-        return it->get();
+        return *it;
     const QString file = sets::file(QStringLiteral("mockexam"), n);
     if (!QFile::exists(QStringLiteral(":/content/") + file))
         return nullptr;
-    auto set = std::make_shared<TaskSet>(content::load(file, parseSet));
+    auto set = std::make_shared<const TaskSet>(content::load(file, parseSet));
     cache.insert(key, set);
-    return set.get();
+    return set;
 }
 
 bool writeRows(const QString& key, Module1::Store& store)
 {
-    const TaskSet* set = findSet(key);
+    const std::shared_ptr<const TaskSet> set = findSet(key);
     if (!set)
         return false;
     for (const Task& t : set->tasks) {
@@ -76,7 +76,7 @@ bool writeRows(const QString& key, Module1::Store& store)
 
 const Task* findTask(const QString& key, int row)
 {
-    const TaskSet* set = findSet(key);
+    const std::shared_ptr<const TaskSet> set = findSet(key);
     if (!set)
         return nullptr;
     for (const Task& t : set->tasks)

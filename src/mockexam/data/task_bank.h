@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // The operation tasks of the twenty mock sets: per set the folders its
 // file-management task starts from, and eight tasks (rows 37 to 44) with their
@@ -38,8 +39,9 @@ TaskSet parseSet(const QByteArray& json, const QString& fileName);
 QStringList setKeys();
 
 // The set whose key equals key exactly (no trimming, no case or width
-// folding), or nullptr.
-const TaskSet* findSet(const QString& key);
+// folding), or nullptr. Read once and kept; a holder of the pointer keeps
+// the set also past the end of the run's cache (work still on its thread).
+std::shared_ptr<const TaskSet> findSet(const QString& key);
 
 // The task of `row` (37..44) in the set of `key`, or nullptr.
 const Task* findTask(const QString& key, int row);
