@@ -56,23 +56,18 @@ void Form16::Image3_Click(int index)
     setIndicatorsNeutral();
     clearOptions(Option1);
     switch (index) {
+    case 1:
+        if (q > 1) {
+            --q;
+            break;
+        }
+        [[fallthrough]];   // "上一题" on question 1 is "最前一题"
     case 0:
         q = 1;
-        Image3(0)->setEnabled(false);
-        Image3(1)->setEnabled(false);
-        break;
-    case 1:
-        if (q <= 1) {
-            q = 1;
-            Image3(0)->setEnabled(false);
-            Image3(1)->setEnabled(false);
-        } else {
-            --q;
-        }
+        paper::enableBoth(Image3(0), Image3(1), false);
         break;
     case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
+        paper::enableBoth(Image3(0), Image3(1));
         if (++q > 20) {
             paper::enterMultipleChoice(*this, 21, paper::captionOf(Label26));
             return;

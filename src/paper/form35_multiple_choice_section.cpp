@@ -121,8 +121,7 @@ void Form35::Image3_Click(int index)
     switch (index) {
     case 0:
         sheet().currentQuestion = 1;
-        Image3(0)->setEnabled(false);
-        Image3(1)->setEnabled(false);
+        paper::enableBoth(Image3(0), Image3(1), false);
         paper::enterSingleChoice(*this, 1, paper::captionOf(Label26));
         return;
     case 1:
@@ -134,8 +133,7 @@ void Form35::Image3_Click(int index)
         ShowMultipleChoiceQuestion(from - 1);
         return;
     case 2:
-        Image3(0)->setEnabled(true);
-        Image3(1)->setEnabled(true);
+        paper::enableBoth(Image3(0), Image3(1));
         if (from + 1 > 30) {
             sheet().currentQuestion = 31;
             paper::enterCloze(*this, 31, paper::captionOf(Label26));

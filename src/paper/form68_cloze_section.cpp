@@ -83,8 +83,7 @@ void Form68::Image3_Click(int index)
     leaveLetterQuestion(Option1, true);
     switch (index) {
     case 0:
-        Image3(0)->setEnabled(false);
-        Image3(1)->setEnabled(false);
+        paper::enableBoth(Image3(0), Image3(1), false);
         sheet().currentQuestion = 1;
         paper::enterSingleChoice(*this, 1, paper::multipleChoiceCaption());
         return;

@@ -80,8 +80,7 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::
 void enterLastQuestion(Form& from, const CaptionSource& caption)
 {
     Form28& target = enterOperation(from, 44, caption);
-    target.Image3(2)->setEnabled(false);
-    target.Image3(3)->setEnabled(false);
+    enableBoth(target.Image3(2), target.Image3(3), false);
 }
 
 void enterTyping(Form& from, bool writeNumber)
@@ -154,8 +153,7 @@ Form16& enterFirstQuestion(Form& from, const CaptionSource& caption)
     sheet().currentQuestion = 1;
     enterSingleChoice(from, 1, caption);
     Form16& single = forms::get<Form16>();
-    single.Image3(0)->setEnabled(false);
-    single.Image3(1)->setEnabled(false);
+    enableBoth(single.Image3(0), single.Image3(1), false);
     return single;
 }
 

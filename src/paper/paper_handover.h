@@ -62,11 +62,13 @@ int operationStep(int index, int q);
 // Into question 1 from the operation window or the panel: the single-choice
 // window's "最前一题" and "上一题" disabled there.
 Form16& enterFirstQuestion(Form& from, const CaptionSource& caption);
-// Two navigation controls enabled again after a move away from an end.
-inline void enableBoth(QWidget* first, QWidget* second)
+// A pair of navigation controls ("最前一题" and "上一题", or "下一题" and
+// "最后一题"): disabled at their end of the paper, enabled again after a move
+// away from it.
+inline void enableBoth(QWidget* first, QWidget* second, bool enabled = true)
 {
-    first->setEnabled(true);
-    second->setEnabled(true);
+    first->setEnabled(enabled);
+    second->setEnabled(enabled);
 }
 
 } // namespace paper
