@@ -10,8 +10,8 @@ QStringList analysisDemoLinks(int labelIndex)
     // reading the chapter study window or the set chooser while it is not
     // loaded creates it hidden with its first choice.
     LinkClickState state;
-    state.chapter = shared::selectedChapter();
-    state.examPoint = shared::selectedExamPoint();
+    state.chapter = selectedChapter();
+    state.examPoint = selectedExamPoint();
     state.currentQuestion = Module1::sheet().currentQuestion.number();
     state.setKey = selectedSetKey();
     return analysisDemoLinks(state, labelIndex);

@@ -1,7 +1,6 @@
 #include "study/data/outlines.h"
 #include "common/content.h"
 
-
 namespace study {
 
 QList<OutlineChapter> parseOutlines(const QByteArray& json, const QString& fileName)
