@@ -187,8 +187,9 @@ private slots:
                           "蓝色0.75磅单实线", "浅绿色底纹"}, none);
         add("第15套", 40, {"A1:C1", "“年产量”", "“所占比例”", "“分离型圆环图”", "百分比", "A8:E18"}, none);
         // PowerPoint 2010 offers the layout under its later name.
-        add("第15套", 41, {"“垂直排列文本”", "“百叶窗”", "第一张幻灯片的标题", "“心如止水”", "“线性”", "“缩放”"},
-            {"“标题和竖排文字”"});
+        add("第15套", 41, {"“垂直排列文本”", "“百叶窗”", "第一张幻灯片的标题", "“心如止水”", "“线性”", "“线性向右”（垂直底纹）",
+                          "“缩放”"},
+            {"“标题和竖排文字”", "“线性向右”（垂直底纹）"});
         add("第15套", 42, {"samp1.accdb", "“员工表”和“部门表”", "“职工表”", "“000019.bmp”", "“samp.accdb”",
                           "删除查询", "系统当前日期"},
             {"C:\\Norvane\\素材\\模拟考试\\第15套", "Date()", "仅定义"});
@@ -202,7 +203,9 @@ private slots:
         add("第16套", 39, {"表格标题", "小二号、隶书、加粗、居中", "“小计”"}, {"=SUM(ABOVE)"});
         add("第16套", 40, {"A1:F1", "保留小数点后2位", "COUNTIF", "G3", "SUMIF", "G5", "C3:F12", "大于或等于85", "黄色",
                           "“簇状圆锥图”", "不显示图例", "背景墙为浅绿色", "A14:F26"}, {"=SUMIF(", "=COUNTIF("});
-        add("第16套", 41, {"加粗、红色", "红色255、绿色0、蓝色0", "“缩放”", "移为第二张", "“红日西斜”", "“线性”", "“切出”"}, none);
+        add("第16套", 41, {"加粗、红色", "红色255、绿色0、蓝色0", "“缩放”", "移为第二张", "“红日西斜”", "“线性”",
+                          "“线性向右”（垂直底纹）", "“切出”"},
+            {"“线性向右”（垂直底纹）"});
         add("第16套", 42, {"samp1.accdb", "“tGrade”和“tStudent”", "“tCourse.xlsx”", "“课程编号”", "必填", "非负数",
                           "低于60分", "“凹陷”", "“宋体”", "字号为11"},
             {"C:\\Norvane\\素材\\模拟考试\\第16套", ">=0", "<60"});
@@ -272,6 +275,18 @@ private slots:
     void values()
     {
         verifyValues();
+    }
+
+    // A vertical shading runs left to right ("线性向右"); "线性向下" gives a
+    // horizontal one, which these two tasks do not ask for.
+    void verticalShadingIsNotDownward()
+    {
+        for (const char* key : {"第15套", "第16套"}) {
+            const mockexam::Task* t = mockexam::findTask(QString::fromUtf8(key), 41);
+            QVERIFY(t);
+            QVERIFY2(!t->stem.contains(QStringLiteral("线性向下")), key);
+            QVERIFY2(!t->steps.contains(QStringLiteral("线性向下")), key);
+        }
     }
 
     // The stem asks for an exported file in the candidate folder; the steps
