@@ -129,12 +129,15 @@ private:
     void excelStep()
     {
         const int n = matchSet(1, kStartingSets);
-        if (n == 0)
-            return;
-        const StartingSet* set = startingSet(n);
+        const StartingSet* set = n ? startingSet(n) : nullptr;
         const WorkbookBlock* block = set ? set->workbookFor(q_) : nullptr;
-        if (!block)
+        if (!block) {
+            // Every Excel question of the sets that have documents has its
+            // table; any other set's press would otherwise do nothing at all.
+            if (q_ >= kFirstExcelQuestion && q_ <= kLastExcelQuestion)
+                throw AutomationFailure{noWorkbookText(setKey_(), q_)};
             return;
+        }
         platform::Spreadsheet& excel = keep(s_.automation->createSpreadsheet());
         excel.addWorkbook();
         excel.worksheet(QStringLiteral("sheet1"));
@@ -204,6 +207,15 @@ private:
 };
 
 } // namespace
+
+QString noWorkbookText(const QString& setKey, int question)
+{
+    const QString which = setKey.trimmed().isEmpty() ? QStringLiteral("没有选定套题，") : setKey + QStringLiteral("的");
+    return QStringLiteral("%1第%2题没有起始工作簿：只有第1套至第%3套备有起始文档。请另选一套题，或自行新建工作簿。")
+        .arg(which)
+        .arg(question)
+        .arg(kStartingSets);
+}
 
 void pressOpenButton(const platform::Services& services, int currentQuestion, const std::function<QString()>& setKey,
                      StartingDocuments& documents)

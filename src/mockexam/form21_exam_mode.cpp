@@ -76,7 +76,7 @@ void Form21::Command1_Click()
 
 void Form21::Label2_Click()
 {
-    platform::services().shell->open(Form59::MakerWebPage(), platform::Show::Maximized, nullptr);
+    platform::openLinks({Form59::MakerWebPage()}, platform::Show::Maximized);
 }
 
 void Form21::onCloseBox()

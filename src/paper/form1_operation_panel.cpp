@@ -37,7 +37,7 @@ Form1::Form1()
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = appearance::font(QStringLiteral("宋体"), 12),
             .locked = true);
-    CONTROL(Command3, this, .caption = "Command3", .at = {1080, 3480, 2415, 375}, .back = 0x80C0FF);
+    CONTROL(Command3, this, .caption = "Command3", .at = {120, 3480, 3480, 375}, .back = 0x80C0FF);
     CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = 0x80C0FF);
     CONTROL(Command2, this, .caption = "试题评析", .at = {7920, 3480, 975, 375}, .back = 0xC0E0FF);
 
@@ -61,7 +61,15 @@ void Form1::Form_Load()
 void Form1::Command2_Click()
 {
     Module1::Store& s = sheet();
-    const int q = s.currentQuestion.number();
+    int q = s.currentQuestion.number();
+    // The candidate may have gone on to a scored section with the panel left
+    // on screen: while the timed paper runs it speaks only of its own
+    // operation question.
+    if (paper::timedPaperRunning()) {
+        q = Label2->text().toInt();
+        if (q < paper::FirstOperationQuestion || q > paper::LastQuestion)
+            return;
+    }
     Form9& analysis = forms::get<Form9>();
     analysis.Text1->setText(s.AnswerKey()[q].text() + QStringLiteral("\r\n") + s.AnalysisText()[q].text());
     analysis.Show();
@@ -79,6 +87,7 @@ void Form1::Command5_Click()
 
 void Form1::Label47_Click()
 {
+    forms::get<Form28>().ShowQuestionFrame(Label2->text().toInt());
     Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
 }
 

@@ -97,7 +97,7 @@ Form28::Form28()
 
     Frame4 = paper::addLegend(this, QStringLiteral("Frame4"), 9240, true);
 
-    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 2415, 495}, .back = kOrange);
+    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = kOrange);
     CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = kOrange);
     CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = kLightOrange);
     CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = 0xC0FFC0, .fore = 0xFF0000,
@@ -142,6 +142,10 @@ void Form28::TakeBackQuestion(Form& from, const QString& text, const QString& nu
 
 void Form28::Form_Load()
 {
+    // No analysis while the timed paper runs, however often the window is
+    // loaded in it.
+    if (paper::timedPaperRunning())
+        Command4->setVisible(false);
     paper::enterCandidateFolder(LegacyCandidateFolder());
 }
 
@@ -222,6 +226,8 @@ void Form28::Command21_Click()
 
 void Form28::Command4_Click()
 {
+    if (paper::timedPaperRunning())
+        return;
     Form9& steps = forms::get<Form9>();
     steps.Text1->setText(QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[sheet().currentQuestion.number()].text());
     steps.Show();
@@ -314,12 +320,19 @@ bool Form28::paintTask(int q)
     return false;
 }
 
-void Form28::EnterQuestion(int q, ProgramButton program)
+bool Form28::ShowQuestionFrame(int q)
 {
     if (!paintTask(q))
-        return;
+        return false;
     if (q == 38)
         Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    return true;
+}
+
+void Form28::EnterQuestion(int q, ProgramButton program)
+{
+    if (!ShowQuestionFrame(q))
+        return;
     Label1->setText(sheet().QuestionStem()[q].text());
     Label2->setText(QString::number(q));
     if (q == 37) {

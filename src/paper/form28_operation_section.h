@@ -94,6 +94,9 @@ public:
     // its task text and number, and the open-application button hidden for
     // 37 and given the caption of q's program otherwise.
     void EnterQuestion(int q, ProgramButton program = ProgramButton::Shown);
+    // Only the frame of q (37..44) shown and q's button current, entering 38
+    // the button of 39 unanswered; false, with nothing changed, for any other q.
+    bool ShowQuestionFrame(int q);
 
 protected:
     void Form_Load() override;

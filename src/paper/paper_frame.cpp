@@ -3,6 +3,7 @@
 #include "common/store.h"
 #include "mockexam/bank_load.h"
 #include "mockexam/form21_exam_mode.h"
+#include "paper/form20_time_bar.h"
 #include "paper/form71_paper_results.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
@@ -445,6 +446,11 @@ void writeTile(int q, unsigned color)
 void recordVerdict(int q, judge::Verdict verdict)
 {
     sheet().paperVerdicts.record(q, verdict);
+}
+
+bool timedPaperRunning()
+{
+    return forms::isLoaded<Form20>() && forms::get<Form20>().Timer1->isEnabled();
 }
 
 void hideAnalysis()

@@ -221,6 +221,11 @@ void writeTile(int q, unsigned color);
 // verdicts: a question counts once, and a withdrawn or wrong answer not at all.
 void recordVerdict(int q, judge::Verdict verdict);
 
+// Whether a timed paper is being answered: its time bar's clock runs. A
+// training paper's bar stands still, and so does the bar of a paper under
+// review after its hand-in.
+bool timedPaperRunning();
+
 // Hides the analysis window (loading it, hidden, when it is not loaded).
 void hideAnalysis();
 // Fills the analysis window with the key and explanation of q and shows it.

@@ -14,6 +14,8 @@
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
 #include "platform/services.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 
@@ -69,6 +71,12 @@ void handIn(Form& clicked, const QString& caption)
 void handInPaper()
 {
     forms::get<Form20>().Hide();
+    // Neither an analysis opened beside the paper nor the clock's notice
+    // outlives it.
+    if (forms::isLoaded<Form9>())
+        forms::get<Form9>().Hide();
+    if (forms::isLoaded<Form17>())
+        forms::get<Form17>().Hide();
     closePaperWindows();
     Form71& results = forms::get<Form71>();
     results.Show();

@@ -28,8 +28,9 @@ void closePaperWindows();
 void handIn(Form& clicked, const QString& caption);
 
 // The paper handed in, as a confirmed "交卷" and the time-up do it: the time
-// bar hidden, the paper's windows closed, and the results window showing the
-// three section scores, each after one blank.
+// bar, the analysis window and the clock's notice hidden, the paper's windows
+// closed, and the results window showing the three section scores, each
+// after one blank.
 void handInPaper();
 
 // What every start of a paper runs first: no letters chosen, every verdict

@@ -222,7 +222,7 @@ bool DesktopShell::open(const QString& target, Show show, QWidget* owner)
 #endif
 }
 
-DesktopExplorer::DesktopExplorer(std::function<void(const QStringList&)> start) : start_(std::move(start))
+DesktopExplorer::DesktopExplorer(std::function<bool(const QStringList&)> start) : start_(std::move(start))
 {
     if (!start_)
         start_ = startDetached;
@@ -243,10 +243,16 @@ void DesktopExplorer::run(const QString& commandLine)
 #ifdef _WIN32
     Q_UNUSED(local);
     const QString args = QStringLiteral("/n,") + path;
-    ShellExecuteW(nullptr, L"open", L"explorer.exe", reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL);
+    const bool started = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
+                                                                 reinterpret_cast<LPCWSTR>(args.utf16()), nullptr,
+                                                                 SW_SHOWNORMAL)) > 32;
 #else
-    start_({QStringLiteral("xdg-open"), local});
+    const bool started = start_({QStringLiteral("xdg-open"), local});
 #endif
+    if (!started)
+        services().messageBox->show({notStartedText(QStringLiteral("explorer.exe")) +
+                                         QStringLiteral("\r\n要打开的文件夹：%1").arg(path),
+                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
 }
 
 } // namespace platform

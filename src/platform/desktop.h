@@ -23,13 +23,16 @@ public:
 // the file manager would otherwise open nothing and say nothing.
 class DesktopExplorer final : public ExplorerService {
 public:
-    // start runs a command (program and arguments); by default it is started
-    // detached when the program is installed.
-    explicit DesktopExplorer(std::function<void(const QStringList&)> start = {});
+    // start runs a command (program and arguments) and says whether anything
+    // was started; by default it is started detached when the program is
+    // installed, the desktop's opener watched for a moment.
+    explicit DesktopExplorer(std::function<bool(const QStringList&)> start = {});
+    // A folder that does not exist, or one that nothing here can show, is
+    // said in a message.
     void run(const QString& commandLine) override;
 
 private:
-    std::function<void(const QStringList&)> start_;
+    std::function<bool(const QStringList&)> start_;
 };
 
 } // namespace platform

@@ -162,41 +162,52 @@ QString programKey(const QString& windowsName)
 
 namespace {
 
-// The Windows programs the exercises name, and what plays their part here:
-// the office suite's matching module, the default browser and mail client,
-// the file manager on the mapped drive C:, and a plain text editor.
-QList<QStringList> candidatesFor(const QString& key)
+// The Windows programs the exercises name: the name a message gives each,
+// however a window spells it, and what plays its part here: the office
+// suite's matching module, the default browser and mail client, the file
+// manager on the mapped drive C:, and a plain text editor.
+struct Program {
+    const char* key;
+    const char* shownAs;
+    QList<QStringList> candidates;
+};
+
+const Program* programOf(const QString& key)
 {
     static const QList<QStringList> textEditors = {
         {"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"kwrite"},
         {"xed"}, {"pluma"}, {"featherpad"}, {"leafpad"}};
     static const QList<QStringList> mail = {{"xdg-email"}, {"thunderbird"}, {"evolution"}};
-    struct Entry {
-        const char* windowsName;
-        QList<QStringList> candidates;
-    };
-    static const QList<Entry> table = {
-        {"winword", {{"soffice", "--writer"}, {"libreoffice", "--writer"}}},
-        {"excel", {{"soffice", "--calc"}, {"libreoffice", "--calc"}}},
-        {"powerpnt", {{"soffice", "--impress"}, {"libreoffice", "--impress"}}},
-        {"msaccess", {{"soffice", "--base"}, {"libreoffice", "--base"}}},
+    static const QList<Program> table = {
+        {"winword", "Word（WINWORD.EXE）", {{"soffice", "--writer"}, {"libreoffice", "--writer"}}},
+        {"excel", "Excel（EXCEL.EXE）", {{"soffice", "--calc"}, {"libreoffice", "--calc"}}},
+        {"powerpnt", "PowerPoint（POWERPNT.EXE）", {{"soffice", "--impress"}, {"libreoffice", "--impress"}}},
+        {"msaccess", "Access（MSACCESS.EXE）", {{"soffice", "--base"}, {"libreoffice", "--base"}}},
         // x-www-browser and sensible-browser start the browser the desktop is
         // set to; xdg-open on an empty page is the last resort.
-        {"iexplore", {{"x-www-browser"}, {"sensible-browser"}, {"xdg-open", "about:blank"}}},
-        {"outlook", mail},
+        {"iexplore", "Internet Explorer（iexplore.exe）",
+         {{"x-www-browser"}, {"sensible-browser"}, {"xdg-open", "about:blank"}}},
+        {"outlook", "Outlook（OUTLOOK.EXE）", mail},
         // The older paper's mail program is the desktop's mail client too.
-        {"msimn", mail},
-        {"explorer", {{"xdg-open", "@root"}}},
-        {"notepad", textEditors},
+        {"msimn", "Outlook Express（msimn.exe）", mail},
+        {"explorer", "资源管理器（explorer.exe）", {{"xdg-open", "@root"}}},
+        {"notepad", "记事本（notepad.exe）", textEditors},
         // WordPad is the rich-text editor of the two: the office suite's word
         // processor, so that it and Notepad are two windows side by side (a
         // text editor started twice would often open a second tab instead).
-        {"wordpad", QList<QStringList>{{"soffice", "--writer"}, {"libreoffice", "--writer"}} + textEditors},
+        {"wordpad", "写字板（wordpad.exe）",
+         QList<QStringList>{{"soffice", "--writer"}, {"libreoffice", "--writer"}} + textEditors},
     };
-    for (const Entry& e : table)
-        if (key == QLatin1String(e.windowsName))
-            return e.candidates;
-    return {};
+    for (const Program& p : table)
+        if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+QList<QStringList> candidatesFor(const QString& key)
+{
+    const Program* p = programOf(key);
+    return p ? p->candidates : QList<QStringList>();
 }
 
 bool isOfficeSuite(const QString& program)
@@ -207,10 +218,12 @@ bool isOfficeSuite(const QString& program)
 QString notStartedText(const QString& windowsName, QStringList tried)
 {
     tried.removeDuplicates();
+    const Program* program = programOf(programKey(windowsName));
+    const QString name = program ? QString::fromUtf8(program->shownAs) : windowsName;
     if (tried.isEmpty())
-        return QStringLiteral("无法启动 %1：这台电脑上没有与它对应的程序。").arg(windowsName);
+        return QStringLiteral("无法启动 %1：这台电脑上没有与它对应的程序。").arg(name);
     return QStringLiteral("无法启动 %1：这台电脑上没有找到可以代替它的程序（找过 %2）。")
-        .arg(windowsName, tried.join(QStringLiteral("、")));
+        .arg(name, tried.join(QStringLiteral("、")));
 }
 
 } // namespace
@@ -284,6 +297,26 @@ bool openApplications(const QStringList& windowsNames, Show show)
         services().messageBox->show(
             {notStarted.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
     return notStarted.isEmpty();
+}
+
+QString linkNotOpenedText(const QString& target)
+{
+    if (target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return QStringLiteral("无法写邮件给 %1：这台电脑上没有设置可以写邮件的程序（找过 xdg-open）。")
+            .arg(target.mid(7));
+    return QStringLiteral("无法打开网页 %1：这台电脑上没有设置可以打开它的浏览器（找过 xdg-open）。").arg(target);
+}
+
+bool openLinks(const QStringList& targets, Show show, QWidget* owner)
+{
+    QStringList notOpened;
+    for (const QString& target : targets)
+        if (!services().shell->open(target, show, owner))
+            notOpened << linkNotOpenedText(target);
+    if (!notOpened.isEmpty())
+        services().messageBox->show(
+            {notOpened.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    return notOpened.isEmpty();
 }
 
 } // namespace platform

@@ -242,8 +242,10 @@ QStringList programCandidates(const QString& windowsName);
 QStringList newDocumentCommand(const QString& windowsName, const QString& file);
 
 // The rule of every button that starts an application: when nothing can be
-// started, one message says which program was looked for. The text of that
-// message for windowsName ("WINWORD", "c:\windows\explorer.exe").
+// started, one message says which program was asked for and which were
+// looked for. The text of that message for windowsName ("WINWORD",
+// "c:\windows\explorer.exe"); a program goes by one name however a window
+// spells it ("Word（WINWORD.EXE）").
 QString notStartedText(const QString& windowsName);
 // The same for a document written to file for windowsName that nothing
 // could open; it also says where the file is.
@@ -253,6 +255,13 @@ QString documentNotOpenedText(const QString& windowsName, const QString& file);
 // "open"; those that cannot be started are named in one message. Whether
 // every one was started.
 bool openApplications(const QStringList& windowsNames, Show show = Show::Maximized);
+
+// The same rule for web addresses and mail links: the message of a target
+// the desktop found nothing to open with ("https://…", "mailto:…").
+QString linkNotOpenedText(const QString& target);
+// Opens each target through the shell's "open"; those nothing opened are
+// named in one message. Whether every one was opened.
+bool openLinks(const QStringList& targets, Show show, QWidget* owner = nullptr);
 
 // Splits "explorer /n,PATH"; empty when the line is not of that form.
 QString explorerPath(const QString& commandLine);

@@ -62,6 +62,5 @@ void Form9::Command2_Click()
 
 void Form9::Label3_Click(int index)
 {
-    for (const QString& url : shared::analysisDemoLinks(index))
-        platform::services().shell->open(url, platform::Show::Maximized, nullptr);
+    platform::openLinks(shared::analysisDemoLinks(index), platform::Show::Maximized);
 }

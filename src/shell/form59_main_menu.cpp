@@ -100,13 +100,13 @@ void Form59::Command7_Click()
 
 void Form59::Label2_Click()
 {
-    platform::services().shell->open(MakerWebPage(), platform::Show::Maximized, nullptr);
+    platform::openLinks({MakerWebPage()}, platform::Show::Maximized);
 }
 
 void Form59::Label5_Click()
 {
     // A mail composer opened hidden would never be seen: open it normally.
-    platform::services().shell->open(MakerMailLink(), platform::Show::Normal, this);
+    platform::openLinks({MakerMailLink()}, platform::Show::Normal, this);
 }
 
 void Form59::onCloseBox()

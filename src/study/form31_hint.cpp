@@ -44,6 +44,5 @@ void Form31::Command2_Click()
 
 void Form31::Command3_Click()
 {
-    for (const QString& url : study::hintDemoLinks(Text1->text()))
-        platform::services().shell->open(url, platform::Show::Maximized, nullptr);
+    platform::openLinks(study::hintDemoLinks(Text1->text()), platform::Show::Maximized);
 }

@@ -113,7 +113,15 @@ private slots:
         press(env, question, QStringLiteral("第16套"));
         QCOMPARE(starts(env), programs);
         QCOMPARE(env.automation.lines(), automation);
-        QVERIFY(env.messages().isEmpty());
+        // An Excel question of a set without documents says so; no other
+        // question of it has anything to say.
+        if (question >= 20 && question <= 24) {
+            QCOMPARE(env.messages().size(), 1);
+            QVERIFY2(env.messages().first().contains(legacy::noWorkbookText(QStringLiteral("第16套"), question)),
+                     qPrintable(env.messages().first()));
+        } else {
+            QVERIFY(env.messages().isEmpty());
+        }
     }
 
     // The Windows questions open the file manager on the candidate folder the

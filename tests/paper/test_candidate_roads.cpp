@@ -6,6 +6,7 @@
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
 #include "roads/openers.h"
+#include "shared/form9_analysis.h"
 #include "shared/notices.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
@@ -88,6 +89,21 @@ Source reach(Form16& single, int source, int at)
     emit op.Label47->Click();
     Form1& panel = forms::get<Form1>();
     return {&panel, panel.Label2, panel.Label46};
+}
+
+// Whether the analysis window is on screen with the key or the analysis of
+// a question the timed paper scores (1 to 36).
+QString scoredKeyOnScreen()
+{
+    if (!forms::isLoaded<Form9>() || !forms::get<Form9>().isVisible())
+        return QString();
+    const QString shown = forms::get<Form9>().Text1->text();
+    Module1::Store& s = sheet();
+    for (int q = 1; q <= 36; ++q)
+        for (const QString& part : {s.AnswerKey()[q].text(), s.AnalysisText()[q].text()})
+            if (part.size() > 1 && shown.contains(part))
+                return QStringLiteral("question %1: %2").arg(q).arg(shown);
+    return QString();
 }
 
 } // namespace
@@ -303,6 +319,152 @@ private slots:
         settle();
         QVERIFY(forms::get<Form21>().isVisible());
         QCOMPARE(env.quitRequests, 0);
+    }
+
+    // While the timed paper runs no road shows the key or analysis of a
+    // scored question: the compact panel left on screen beside a section the
+    // candidate went on to speaks only of its own operation question, and the
+    // operation window, however often loaded, offers no analysis. Training
+    // keeps every analysis.
+    void noScoredKeyDuringTheTimedPaper_data()
+    {
+        QTest::addColumn<QString>("section");   // the operation window's section title taken
+        QTest::addColumn<int>("first");
+        QTest::newRow("single choice") << "Label33" << 1;
+        QTest::newRow("multiple choice") << "Label23" << 21;
+        QTest::newRow("cloze") << "Label22" << 31;
+        QTest::newRow("typing, then back") << "Label4" << 36;
+    }
+    void noScoredKeyDuringTheTimedPaper()
+    {
+        QFETCH(QString, section);
+        QFETCH(int, first);
+        TestEnv env;
+        forms::setQuitWhenNoneVisible(true);
+        Form16& single = sitPaper(env, true);
+        emit single.Label30->Click();   // 操作系统应用: 37
+        Form28& op = forms::get<Form28>();
+        QVERIFY(op.Command4->isHidden());
+        emit op.Label47->Click();   // 小题板
+        Form1& panel = forms::get<Form1>();
+        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton);   // 看题: the operation window beside it
+        QVERIFY(op.isVisible() && panel.isVisible());
+
+        emit op.findChild<Label*>(section)->Click();
+        QCOMPARE(sheet().currentQuestion.number(), first);
+        if (first == 36) {
+            forms::get<Form34>().close();
+            settle();
+        }
+        panel.Show();
+        click(panel.Command2);   // 试题评析
+        QVERIFY2(scoredKeyOnScreen().isEmpty(), qPrintable(scoredKeyOnScreen()));
+        // What it shows is the panel's own question.
+        QVERIFY(forms::get<Form9>().isVisible());
+        QCOMPARE(forms::get<Form9>().Text1->text(),
+                 sheet().AnswerKey()[37].text() + QStringLiteral("\r\n") + sheet().AnalysisText()[37].text());
+
+        // On through the section: still nothing of its questions.
+        Form* sectionWindow = nullptr;
+        for (Form* f : forms::loaded())
+            if (f != &panel && f->isVisible() && f->findChild<Picture*>(QStringLiteral("Image3(2)")))
+                sectionWindow = f;
+        QVERIFY(sectionWindow);
+        QTest::mouseClick(sectionWindow->findChild<Picture*>(QStringLiteral("Image3(2)")), Qt::LeftButton);
+        click(panel.Command2);
+        QVERIFY2(scoredKeyOnScreen().isEmpty(), qPrintable(scoredKeyOnScreen()));
+
+        // The operation window closed by its close box and loaded again in
+        // the exam: still no analysis there, and none of a scored question.
+        op.close();
+        settle();
+        Form28& again = forms::get<Form28>();
+        again.Show();
+        QVERIFY(again.Command4->isHidden());
+        sheet().currentQuestion = 31;
+        click(again.Command2);
+        QVERIFY2(scoredKeyOnScreen().isEmpty(), qPrintable(scoredKeyOnScreen()));
+    }
+
+    // Training keeps the analysis of the operation window and of the panel.
+    void trainingKeepsTheAnalysis()
+    {
+        TestEnv env;
+        Form16& single = sitPaper(env, false);
+        emit single.Label30->Click();
+        Form28& op = forms::get<Form28>();
+        QVERIFY(op.Command4->isVisible());
+        click(op.Command4);
+        QVERIFY(forms::get<Form9>().isVisible());
+        QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[37].text());
+    }
+
+    // The end of the paper, by the time or by a confirmed "交卷", leaves
+    // neither the analysis window nor the clock's notice on screen.
+    void handInClearsTheScreen_data()
+    {
+        QTest::addColumn<bool>("timeUp");
+        QTest::newRow("time-up") << true;
+        QTest::newRow("confirmed 交卷") << false;
+    }
+    void handInClearsTheScreen()
+    {
+        QFETCH(bool, timeUp);
+        TestEnv env;
+        forms::setQuitWhenNoneVisible(true);
+        Form16& single = sitPaper(env, true);
+        emit single.Label30->Click();
+        emit forms::get<Form28>().Label47->Click();
+        Form1& panel = forms::get<Form1>();
+        click(panel.Command2);
+        env.clock.advance(85 * 63000);   // the five-minutes notice
+        QVERIFY(forms::get<Form9>().isVisible());
+        QVERIFY(forms::get<Form17>().isVisible());
+        if (timeUp) {
+            env.clock.advance(kTimeUp);
+        } else {
+            env.messageBox.answerNext(platform::Answer::Ok);
+            emit panel.Label46->Click();
+        }
+        settle();
+        QVERIFY(forms::get<Form71>().isVisible());
+        QVERIFY(!forms::isLoaded<Form9>() || forms::get<Form9>().isHidden());
+        QVERIFY(!forms::isLoaded<Form17>() || forms::get<Form17>().isHidden());
+    }
+
+    // "返回" from the compact panel after moves there: the operation window
+    // shows the frame and the current button of the question it shows.
+    void panelReturnShowsTheQuestionsFrame_data()
+    {
+        QTest::addColumn<int>("moves");   // "下一题" presses from 37
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("38") << 1 << "Frame7" << "Command17(0)";
+        QTest::newRow("39") << 2 << "Frame7" << "Command17(1)";
+        QTest::newRow("40") << 3 << "Frame16" << "Command18(0)";
+        QTest::newRow("44") << 7 << "Frame19" << "Command21";
+    }
+    void panelReturnShowsTheQuestionsFrame()
+    {
+        QFETCH(int, moves);
+        QFETCH(QString, frame);
+        QFETCH(QString, button);
+        TestEnv env;
+        Form16& single = sitPaper(env, true);
+        emit single.Label30->Click();
+        Form28& op = forms::get<Form28>();
+        emit op.Label47->Click();
+        Form1& panel = forms::get<Form1>();
+        for (int i = 0; i < moves; ++i)
+            click(panel.Command1(2));
+        const int q = 37 + moves;
+        QCOMPARE(panel.Label2->text(), QString::number(q));
+        emit panel.Label47->Click();   // 返回
+        QVERIFY(op.isVisible());
+        QCOMPARE(op.Label2->text(), QString::number(q));
+        for (const char* name : {"Frame5", "Frame7", "Frame16", "Frame17", "Frame18", "Frame19", "Frame20"})
+            QCOMPARE(op.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&op), frame == QLatin1String(name));
+        QCOMPARE(colourOf(op.findChild<QWidget*>(button)), paper::CurrentQuestionColor);
     }
 };
 

@@ -205,18 +205,26 @@ private slots:
     {
         QTest::addColumn<bool>("panel");
         QTest::addColumn<bool>("folderThere");
-        for (bool panel : {false, true})
-            for (bool there : {true, false})
-                QTest::addRow("%s, folder %s", panel ? "Form1" : "Form28", there ? "there" : "missing") << panel << there;
+        QTest::addColumn<bool>("fileManager");   // something here can show a folder
+        for (bool panel : {false, true}) {
+            const char* window = panel ? "Form1" : "Form28";
+            QTest::addRow("%s, folder there", window) << panel << true << true;
+            QTest::addRow("%s, folder missing", window) << panel << false << true;
+            QTest::addRow("%s, no file manager", window) << panel << true << false;
+        }
     }
     void candidateFolderButton()
     {
         QFETCH(bool, panel);
         QFETCH(bool, folderThere);
+        QFETCH(bool, fileManager);
         QList<QStringList> started;
-        platform::DesktopExplorer fileManager([&](const QStringList& command) { started << command; });
+        platform::DesktopExplorer files([&](const QStringList& command) {
+            started << command;
+            return fileManager;
+        });
         TestEnv env;
-        platform::install(platform::Services{&env.messageBox, &env.shell, &fileManager, env.fileSystem.get(),
+        platform::install(platform::Services{&env.messageBox, &env.shell, &files, env.fileSystem.get(),
                                              &env.programs, &env.automation});
         Form28& f = operationSection();
         f.Show();
@@ -241,7 +249,14 @@ private slots:
 
         button->click();
 
-        if (folderThere) {
+        if (folderThere && !fileManager) {
+            // Nothing could show it: one message names the file manager
+            // asked for, what was tried and the folder.
+            QCOMPARE(started, (QList<QStringList>{{"xdg-open", folder}}));
+            QCOMPARE(env.messages().size(), 1);
+            for (const char* part : {"explorer.exe", "xdg-open", "c:\\exam\\1501001"})
+                QVERIFY2(env.messages().first().contains(QString::fromUtf8(part)), qPrintable(env.messages().first()));
+        } else if (folderThere) {
             QCOMPARE(started, (QList<QStringList>{{"xdg-open", folder}}));
             QVERIFY(env.messages().isEmpty());
         } else {
@@ -253,6 +268,29 @@ private slots:
         QVERIFY(env.shell.calls.isEmpty());
         for (int q = 37; q <= 44; ++q)
             QCOMPARE(tileOf(q), paper::UntouchedTileColor);
+    }
+
+    // The program button shows each of its captions whole, the candidate
+    // folder's the longest, in the operation window and in the panel.
+    void programButtonCaptionsFit()
+    {
+        TestEnv env;
+        Form28& f = operationSection();
+        Form1& panel = forms::get<Form1>();
+        QStringList captions{Form28::CandidateFolderCaption()};
+        for (int q = 38; q <= 44; ++q)
+            captions << Form28::OpenApplicationCaption(q);
+        for (Button* button : {f.Command3, panel.Command3}) {
+            for (const QString& caption : captions) {
+                button->setText(caption);
+                const int room = button->width() - 6;   // the button's own frame and margin
+                QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= room,
+                         qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                        .arg(button->window()->objectName(), caption)
+                                        .arg(button->fontMetrics().horizontalAdvance(caption))
+                                        .arg(room)));
+            }
+        }
     }
 
     // Loading enters the legacy candidate folder, making what is missing;
@@ -340,7 +378,6 @@ private slots:
         panel.Label2->setText(QStringLiteral("44"));
         panel.Command3->setText(QStringLiteral("打开[Outlook]应用程序"));
         panel.Label46->setText(QStringLiteral("交卷"));
-        const QList<bool> frames{f.Frame5->isVisibleTo(&f), f.Frame16->isVisibleTo(&f)};
         emit panel.Label47->Click();
         QVERIFY(panel.isHidden());
         QVERIFY(f.isVisible());
@@ -348,7 +385,10 @@ private slots:
         QCOMPARE(f.Label2->text(), QStringLiteral("44"));
         QCOMPARE(f.Command3->text(), QStringLiteral("打开[Outlook]应用程序"));
         QCOMPARE(f.Label46->text(), QStringLiteral("退出"));
-        QCOMPARE((QList<bool>{f.Frame5->isVisibleTo(&f), f.Frame16->isVisibleTo(&f)}), frames);
+        // The frame and current button of the question it shows, 44.
+        QCOMPARE((QList<bool>{f.Frame5->isVisibleTo(&f), f.Frame16->isVisibleTo(&f), f.Frame19->isVisibleTo(&f)}),
+                 (QList<bool>{false, false, true}));
+        QCOMPARE(colourOf(f.Command21), paper::CurrentQuestionColor);
         QCOMPARE(sheet().currentQuestion.number(), q);
 
         // Opened again, the loaded panel keeps its program button as it was.

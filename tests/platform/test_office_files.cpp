@@ -325,7 +325,15 @@ private slots:
         QCOMPARE(written.value(QStringLiteral("docx")), 20 * 4);
         QCOMPARE(written.value(QStringLiteral("xlsx")), 40);
         QCOMPARE(written.value(QStringLiteral("pptx")), 20 * 3);
-        QVERIFY(env.messages().isEmpty());
+        // The only messages: the Excel questions without a starting table
+        // say that they have none, every one of the sets without documents
+        // among them.
+        for (const QString& message : env.messages())
+            QVERIFY2(message.contains(QStringLiteral("没有起始工作簿")), qPrintable(message));
+        for (int set = 16; set <= 20; ++set)
+            for (int question = legacy::kFirstExcelQuestion; question <= legacy::kLastExcelQuestion; ++question)
+                QVERIFY(env.messages().contains(QStringLiteral("准备本题的素材时出错：") +
+                                                legacy::noWorkbookText(QStringLiteral("第%1套").arg(set), question)));
     }
 
     // The check itself catches each kind of fault it is there for.

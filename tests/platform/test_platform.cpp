@@ -387,7 +387,10 @@ private slots:
             QVERIFY(fs.makePath(made));
         }
         QList<QStringList> started;
-        platform::DesktopExplorer explorer([&](const QStringList& command) { started << command; });
+        platform::DesktopExplorer explorer([&](const QStringList& command) {
+            started << command;
+            return true;
+        });
         explorer.run(line);
         platform::install(platform::Services{});
         QCOMPARE(started.size(), opened ? 1 : 0);
@@ -527,6 +530,30 @@ private slots:
         const QString text = platform::notStartedText(windowsName);
         for (const QString& name : named)
             QVERIFY2(text.contains(name), qPrintable(text));
+    }
+
+    // A program goes by one name in these messages, however a window spells
+    // it: the older paper's lower-case names and the paper's capitals alike.
+    void oneNamePerProgram_data()
+    {
+        QTest::addColumn<QStringList>("spellings");
+        QTest::addColumn<QString>("shownAs");
+        QTest::newRow("Word") << QStringList{"WINWORD", "winword", "WINWORD.EXE"} << "Word（WINWORD.EXE）";
+        QTest::newRow("Excel") << QStringList{"EXCEL", "excel"} << "Excel（EXCEL.EXE）";
+        QTest::newRow("PowerPoint") << QStringList{"POWERPNT", "powerpnt"} << "PowerPoint（POWERPNT.EXE）";
+        QTest::newRow("browser") << QStringList{"iexplore", "iexplore.exe"} << "Internet Explorer（iexplore.exe）";
+        QTest::newRow("file manager") << QStringList{"c:\\windows\\explorer.exe", "explorer.exe"}
+                                      << "资源管理器（explorer.exe）";
+    }
+    void oneNamePerProgram()
+    {
+        QFETCH(QStringList, spellings);
+        QFETCH(QString, shownAs);
+        for (const QString& name : spellings) {
+            const QString text = platform::notStartedText(name);
+            QVERIFY2(text.startsWith(QStringLiteral("无法启动 ") + shownAs + QStringLiteral("：")), qPrintable(text));
+            QCOMPARE(text, platform::notStartedText(spellings.first()));
+        }
     }
 
     // A dispatcher (xdg-open and its like) that finds nothing to hand the

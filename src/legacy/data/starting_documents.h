@@ -20,6 +20,9 @@ namespace legacy {
 
 constexpr int kStartingSets = 15;
 constexpr int kWordSlots = 10;
+// The older paper's Excel questions, each with a starting table in every set above.
+constexpr int kFirstExcelQuestion = 20;
+constexpr int kLastExcelQuestion = 24;
 
 enum class WordKind { Article, Sentence, Table, Verse, Empty };
 
