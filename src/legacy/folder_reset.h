@@ -12,7 +12,9 @@ namespace legacy {
 // whole), and a rebuilt one is made again, empty, with its subfolders. The
 // reset stops at the first operation that fails and returns what it was; it
 // never touches files in the candidate folder, folders the table does not
-// name, or anything when the candidate folder is reached through a link.
+// name, or anything when the candidate folder is reached through a link or
+// is itself a mount point. It holds the candidate folder's lock while it
+// works, and does nothing while another program holds it past the wait.
 QList<mockexam::FolderTrouble> resetFolders(platform::FileSystem& fs, int n);
 
 // What the window's load does with the folders of set n: makes sure the

@@ -58,6 +58,16 @@ bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
     return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
 }
 
+std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder)
+{
+    if (!folderIsItself(fs, folder))
+        return FolderTrouble{linkedPart(fs, folder), QStringLiteral("未清理本套文件夹"), platform::Fault::Link};
+    if (fs.isMountPoint(folder))
+        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::OtherDevice,
+                             folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+    return std::nullopt;
+}
+
 // Whether a path lies strictly below a candidate folder once "." and ".."
 // are resolved: a listed name must never reach the candidate folder itself
 // or anything beside or above it.
@@ -93,6 +103,9 @@ const Cause& causeOf(platform::Fault fault)
         {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
         {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
         {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
+        {Fault::Locked, "被锁定，不允许更改",
+         "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
+        {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
         {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
     };
     for (const Cause& c : causes)
@@ -105,8 +118,14 @@ const Cause& causeOf(platform::Fault fault)
 
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set)
 {
+    const QString candidate = exam::candidateFolder();
+    if (const std::optional<FolderTrouble> refused = candidateRefused(fs, candidate))
+        return {*refused};
+    const platform::FileSystem::FolderLock lock = fs.lockFolder(candidate);
+    if (!lock.held())
+        return {{candidate, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing}};
     QList<FolderTrouble> trouble;
-    const QString base = exam::candidateFolder() + QLatin1Char('\\');
+    const QString base = candidate + QLatin1Char('\\');
     for (const FolderEntry& entry : set.folders) {
         if (entry.paths.isEmpty())
             continue;
@@ -323,9 +342,7 @@ bool loadBank(int firstSet, int lastSet, const RowWriter& writeRows)
     const auto work = [fs, set] {
         QList<FolderTrouble> trouble;
         const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, exam::candidateFolder(), trouble);
-        if (set && candidateReady && !folderIsItself(*fs, exam::candidateFolder()))
-            trouble.append({linkedPart(*fs, exam::candidateFolder()), QStringLiteral("未清理本套文件夹"), platform::Fault::Link});
-        else if (set && candidateReady)
+        if (set && candidateReady)
             trouble += resetSetFolders(*fs, *set);
         return trouble;
     };

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/services.h"
 #include <QList>
 #include <QString>
@@ -67,7 +68,10 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList
 // (which must be the current directory's real folder), and deletes the
 // folders its file-management task asks the candidate to create, entry by
 // entry; a listed folder that does not lie strictly below the candidate
-// folder is refused. Returns the trouble met, in order.
+// folder is refused. Nothing is done in a candidate folder that
+// candidateRefused refuses, and the reset holds the folder's lock
+// (FileSystem::lockFolder): while another program holds it past the wait,
+// nothing is done either. Returns the trouble met, in order.
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set);
 
 // How the candidate came to the set whose folders are prepared: chosen in
@@ -99,6 +103,11 @@ QString linkedPart(const platform::FileSystem& fs, const QString& folder);
 // Whether a candidate folder is a real folder at its own place, not reached
 // through a link: only then may its contents be deleted.
 bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
+// What keeps a reset out of a candidate folder as a whole, or nothing: a
+// link on the way to it, or the folder itself a mount point (its contents
+// belong to another disk or to a folder elsewhere). Mounts above it, at
+// "c:\wexam" or the drive's folder, are no concern.
+std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder);
 // Whether path lies strictly below folder once "." and ".." are resolved.
 bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
 

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -9,8 +10,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 #endif
 
 namespace platform {
@@ -254,6 +260,163 @@ bool FileSystem::folderExists(const QString& windowsPath) const
     return false;
 }
 
+#ifndef _WIN32
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens, one name at a time and without following a link, the folder that
+// holds the last part of `local`, which lies below `root`; the last part
+// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the way).
+int openParentOf(const QString& root, const QString& local, QByteArray& last)
+{
+    QString below = local;
+    Fd fd;
+    if (root.isEmpty()) {
+        fd.reset(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    } else {
+        // Links above the root (a linked home folder, say) are no concern.
+        fd.reset(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        below = local.mid(root.size());
+    }
+    QList<QByteArray> parts;
+    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts << QFile::encodeName(part);
+    if (!fd.ok() || parts.isEmpty()) {
+        if (fd.ok())
+            errno = EINVAL;
+        return -1;
+    }
+    last = parts.takeLast();
+    for (const QByteArray& part : std::as_const(parts)) {
+        const int next = ::openat(fd.get(), part.constData(), DirFlags);
+        if (next < 0)
+            return -1;
+        fd.reset(next);
+    }
+    return fd.release();
+}
+
+// Opens the folder that `parts` name below `root` one opened folder at a
+// time, none of them through a link the system follows, making the missing
+// ones where `create` says so. A link on the way is read and followed here,
+// and only where its target lies inside the root: a link swapped in
+// meanwhile is met by an open that refuses it, read afresh and refused when
+// it points elsewhere. -1 with errno set on failure (ELOOP: a link that
+// leaves the root, or too many links).
+int openFolderBelow(const QString& root, const QList<QByteArray>& parts, bool create)
+{
+    const QByteArray rootBytes = QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root);
+    const QByteArray canonicalRoot = QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root)
+                                                           .canonicalFilePath());
+    // Links above the root (a linked home folder, say) are no concern.
+    const auto openRoot = [&] { return ::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); };
+    Fd fd(openRoot());
+    if (!fd.ok())
+        return -1;
+    QList<QByteArray> at;   // the folders from the root to fd
+    QList<QByteArray> todo = parts;
+    int links = 0;
+    while (!todo.isEmpty()) {
+        const QByteArray part = todo.takeFirst();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (at.isEmpty()) {
+                errno = ELOOP;
+                return -1;
+            }
+            at.removeLast();
+            todo = at + todo;
+            at.clear();
+            fd.reset(openRoot());
+            if (!fd.ok())
+                return -1;
+            continue;
+        }
+        int next = ::openat(fd.get(), part.constData(), DirFlags);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(fd.get(), part.constData(), 0777) != 0 && errno != EEXIST)
+                return -1;
+            next = ::openat(fd.get(), part.constData(), DirFlags);
+        }
+        if (next >= 0) {
+            fd.reset(next);
+            at << part;
+            continue;
+        }
+        if (errno != ELOOP && errno != ENOTDIR)
+            return -1;
+        const int error = errno;
+        char target[4096];
+        const ssize_t length = ::readlinkat(fd.get(), part.constData(), target, sizeof target);
+        if (length < 0) {
+            if (errno == EINVAL)
+                errno = error;   // no link: a file in the way
+            return -1;
+        }
+        if (length == 0 || length == ssize_t(sizeof target) || ++links > 40) {
+            errno = ELOOP;
+            return -1;
+        }
+        QByteArray to(target, length);
+        if (to.startsWith('/')) {
+            QByteArray rest;
+            for (const QByteArray& base : {canonicalRoot, rootBytes}) {
+                if (base == "/" || to == base || to.startsWith(base + '/')) {
+                    rest = base == "/" ? to : to.mid(base.size());
+                    to.clear();
+                    break;
+                }
+            }
+            if (!to.isEmpty()) {
+                errno = ELOOP;
+                return -1;
+            }
+            at.clear();
+            fd.reset(openRoot());
+            if (!fd.ok())
+                return -1;
+            to = rest;
+        }
+        todo = to.split('/') + todo;
+    }
+    return fd.release();
+}
+
+// The parts of a local path below the root.
+QList<QByteArray> partsBelow(const QString& root, const QString& local)
+{
+    QList<QByteArray> parts;
+    for (const QString& part : local.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts << QFile::encodeName(part);
+    return parts;
+}
+
+} // namespace
+#endif
+
 bool FileSystem::createFolder(const QString& windowsPath)
 {
     log_ << QStringLiteral("create ") + windowsPath;
@@ -272,7 +435,15 @@ bool FileSystem::createFolder(const QString& windowsPath)
     if (!QFileInfo(info.absolutePath()).isDir())
         return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
 #ifndef _WIN32
-    if (::mkdir(QFile::encodeName(local).constData(), 0777) != 0)
+    QList<QByteArray> parts = partsBelow(root_, local);
+    const QByteArray name = parts.takeLast();
+    Fd parent(openFolderBelow(root_, parts, false));
+    if (!parent.ok()) {
+        if (errno == ELOOP)
+            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
+    }
+    if (::mkdirat(parent.get(), name.constData(), 0777) != 0)
         return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
 #else
     if (!QDir().mkdir(local))
@@ -291,6 +462,14 @@ bool FileSystem::makePath(const QString& windowsPath)
         return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     if (QFileInfo(local).isDir())
         return true;
+#ifndef _WIN32
+    const Fd made(openFolderBelow(root_, partsBelow(root_, local), true));
+    if (!made.ok()) {
+        if (errno == ELOOP)
+            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
+    }
+#else
     if (!QDir().mkpath(local)) {
         // The nearest part that stands in the way says why.
         QString part = local;
@@ -299,6 +478,7 @@ bool FileSystem::makePath(const QString& windowsPath)
         return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath),
                     QFileInfo(part).isDir() ? Fault::NoPermission : Fault::InTheWay);
     }
+#endif
     return true;
 }
 
@@ -339,28 +519,6 @@ QString removeTreeByPaths(const QString& local, bool clearReadOnly, bool survey)
 #else
 namespace {
 
-// A descriptor closed when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // Where a deletion walk stopped: the entry (its path below the deleted
 // folder, as bytes) and why.
@@ -432,6 +590,49 @@ bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
     return true;
 }
 
+// Why `name` in dirFd (dirFd itself for an empty name), found as `st`, is
+// locked against every change, or nothing: set immutable (no removal, no
+// change of its entries) or append-only (nothing in it may be removed).
+// Read from the file system's attributes where it keeps them; only the
+// administrator may lift them, whoever owns the entry.
+QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
+{
+    bool immutable = false;
+    bool appendOnly = false;
+    bool known = false;
+#ifdef STATX_ATTR_IMMUTABLE
+    struct statx stx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
+        (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))) {
+        known = true;
+        immutable = stx.stx_attributes & STATX_ATTR_IMMUTABLE;
+        appendOnly = stx.stx_attributes & STATX_ATTR_APPEND;
+    }
+#endif
+#ifdef FS_IOC_GETFLAGS
+    // Older kernels give the flags only to an open file or folder; a device
+    // or a pipe is never opened for them.
+    if (!known && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const Fd fd(name.isEmpty() ? ::dup(dirFd) : ::openat(dirFd, name.constData(), openFlags));
+        int attributes = 0;
+        if (fd.ok() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &attributes) == 0) {
+            immutable = attributes & FS_IMMUTABLE_FL;
+            appendOnly = attributes & FS_APPEND_FL;
+        }
+    }
+#else
+    (void)st;
+    (void)known;
+#endif
+    if (immutable)
+        return QStringLiteral("被设为不可更改（chattr +i），须由管理员用 chattr -i 解除");
+    if (appendOnly)
+        return QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
+    return {};
+}
+
 // Deletes the folder `name` in the open folder `parentFd` and everything in
 // it, depth first, by names relative to open folders: the length of a path
 // never matters and a name is never decoded. A folder is opened without
@@ -462,6 +663,10 @@ public:
         struct stat top {};
         if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0)
             return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
+        if (const QString locked = lockedWords(parentFd, {}, parent); !locked.isEmpty())
+            return stopAt(Holder, Fault::Locked, locked);
+        if (const QString locked = lockedWords(parentFd, name, top); !locked.isEmpty())
+            return stopAt(Top, Fault::Locked, locked);
         // The top folder goes from the folder that holds it, which the walk
         // never changes: this user must be allowed to remove entries there.
         if (!mayRemoveFrom(parentFd, parent, false))
@@ -487,6 +692,8 @@ public:
                         continue;   // gone meanwhile
                     return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
                 }
+                if (const QString locked = lockedWords(current.get(), entry, st); !locked.isEmpty())
+                    return stop(levels, entry, Fault::Locked, locked);
                 if (!stickyAllows(level.st, st))
                     return stop(levels, entry, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
                 if (!sameMount(current.get(), entry, st, levels))
@@ -655,11 +862,11 @@ private:
             return Failed;
         const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
         if (survey_) {
-            // Its entries are looked at without changing it, where this user
-            // may read it; one that only a change would open is taken as it
-            // comes when the deletion gets there.
+            // Its entries are looked at without changing it. One this user
+            // may not list and enter could hide anything (a mount, a folder
+            // of another owner) and stops the deletion itself.
             if (::faccessat(opened.get(), ".", R_OK | X_OK, AT_EACCESS) != 0)
-                return Gone;
+                return fault(levels, name, Fault::NoPermission, QStringLiteral("不允许当前用户查看其中的内容"));
         } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
                    ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
             // The folder's own mode may change (a folder cannot be
@@ -694,40 +901,36 @@ private:
     WalkFailure failure_;
 };
 
-// Opens, one name at a time and without following a link, the folder that
-// holds the last part of `local`, which lies below `root`; the last part
-// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the way).
-int openParentOf(const QString& root, const QString& local, QByteArray& last)
+} // namespace
+#endif
+
+namespace {
+
+// A name as a message may show it: control characters (a newline would
+// split the message and could make a line of its own) and the marks that
+// turn the direction of text are written as escapes.
+QString shown(const QString& name)
 {
-    QString below = local;
-    Fd fd;
-    if (root.isEmpty()) {
-        fd.reset(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    } else {
-        // Links above the root (a linked home folder, say) are no concern.
-        fd.reset(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        below = local.mid(root.size());
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || (u >= 0x7f && u < 0xa0))
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
     }
-    QList<QByteArray> parts;
-    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        parts << QFile::encodeName(part);
-    if (!fd.ok() || parts.isEmpty()) {
-        if (fd.ok())
-            errno = EINVAL;
-        return -1;
-    }
-    last = parts.takeLast();
-    for (const QByteArray& part : std::as_const(parts)) {
-        const int next = ::openat(fd.get(), part.constData(), DirFlags);
-        if (next < 0)
-            return -1;
-        fd.reset(next);
-    }
-    return fd.release();
+    return out;
 }
 
 } // namespace
-#endif
 
 bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
 {
@@ -781,7 +984,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     if (failure.holder)
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
-        entry += QLatin1Char('\\') + QString::fromUtf8(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        entry += QLatin1Char('\\') + shown(QString::fromUtf8(failure.entry)).replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
     lastBlocker_ = blocker;
@@ -815,6 +1018,87 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
     normalise(p.parts);
     current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));
     return true;
+}
+
+#ifndef _WIN32
+namespace {
+
+// The opened folder that holds the folder a Windows path names, with that
+// folder's name; -1 when it cannot be opened without a link.
+int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& name)
+{
+    const QString local = fs.map(windowsPath);
+    return local.isEmpty() ? -1 : openParentOf(fs.root(), local, name);
+}
+
+} // namespace
+#endif
+
+bool FileSystem::isMountPoint(const QString& windowsPath) const
+{
+#ifndef _WIN32
+    QByteArray name;
+    const Fd parent(openHolderOf(*this, windowsPath, name));
+    Mount holder;
+    Mount own;
+    return parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own) && !(own == holder);
+#else
+    (void)windowsPath;
+    return false;
+#endif
+}
+
+FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) noexcept
+{
+    if (this != &other) {
+#ifndef _WIN32
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+        fd_ = std::exchange(other.fd_, -1);
+        held_ = other.held_;
+    }
+    return *this;
+}
+
+FileSystem::FolderLock::~FolderLock()
+{
+#ifndef _WIN32
+    if (fd_ >= 0)
+        ::close(fd_);   // closing the file lets the lock go
+#endif
+}
+
+FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath) const
+{
+    FolderLock lock;
+    lock.held_ = true;
+#ifndef _WIN32
+    QByteArray name;
+    const Fd parent(openHolderOf(*this, windowsPath, name));
+    if (!parent.ok())
+        return lock;
+    const QByteArray file = '.' + name + ".lock";
+    Fd fd(::openat(parent.get(), file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!fd.ok())
+        return lock;
+    // Polled rather than blocked on, so that the wait has an end.
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return lock;
+        if (waited.elapsed() >= lockWaitMs_) {
+            lock.held_ = false;
+            return lock;
+        }
+        ::usleep(20000);
+    }
+    lock.fd_ = fd.release();
+#else
+    (void)windowsPath;
+#endif
+    return lock;
 }
 
 } // namespace platform

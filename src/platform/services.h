@@ -81,6 +81,8 @@ enum class Fault {
     Outside,        // the path leaves the folder it must stay in
     Missing,
     InUse,          // held by a program
+    Locked,         // set immutable or append-only (chattr +i, +a): not even its owner may change it
+    Preparing,      // another window of the program is resetting the same folder
     Other,
 };
 
@@ -112,10 +114,42 @@ public:
     // True for a folder of that name in any letter case; false for a file.
     bool folderExists(const QString& windowsPath) const;
     // Creates one folder, named in the case given; its parent must exist and
-    // no entry may hold the name in any case.
+    // no entry may hold the name in any case. Creation goes one opened
+    // folder at a time and never lets the system follow a link: a link on
+    // the way is read and followed here only where it points inside the
+    // root, so a folder swapped for a link meanwhile never carries the new
+    // folder elsewhere.
     bool createFolder(const QString& windowsPath);
-    // Creates the folder and any missing parents.
+    // Creates the folder and any missing parents, the same way.
     bool makePath(const QString& windowsPath);
+    // Whether the folder is a mount point: on another mount than the folder
+    // that holds it (another disk, or a folder bind-mounted from elsewhere).
+    bool isMountPoint(const QString& windowsPath) const;
+
+    // Held while a reset works in a folder: an exclusive lock on a hidden
+    // file beside the folder (".NAME.lock" in its parent), so that two
+    // programs never reset one folder at the same time. Released when it
+    // goes.
+    class FolderLock {
+    public:
+        FolderLock() = default;
+        FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), held_(other.held_) {}
+        FolderLock& operator=(FolderLock&& other) noexcept;
+        ~FolderLock();
+        // False when another program held it for the whole wait.
+        bool held() const { return held_; }
+
+    private:
+        friend class FileSystem;
+        int fd_ = -1;
+        bool held_ = false;
+    };
+    // Takes the lock for the folder, waiting up to lockWait() for another
+    // program that holds it. Where no lock file can be made (a read-only
+    // parent) it counts as held: nothing else could take it either.
+    FolderLock lockFolder(const QString& windowsPath) const;
+    int lockWait() const { return lockWaitMs_; }
+    void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
     // link on the way to the folder refuses the deletion) and never enters a
@@ -130,9 +164,11 @@ public:
     // folder the name stands for goes (under a mapped root "forest" and
     // "FOREST" may both exist). The whole tree is looked through first, and
     // whatever would stop the deletion leaves it whole: a read-only entry
-    // without clearReadOnly, a mount, or an entry this user may not remove
-    // (no write and search permission on its folder, that folder's sticky
-    // bit, or the folder holding the tree).
+    // without clearReadOnly, a mount, an entry set immutable or append-only,
+    // a folder this user may not list and enter, or an entry this user may
+    // not remove (no write and search permission on its folder, that
+    // folder's sticky bit, or the folder holding the tree). Control
+    // characters in the name of the entry that stops it are shown escaped.
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
@@ -165,6 +201,7 @@ private:
     QString unusableReason_;
     bool unusableNoticed_ = false;
     QString current_ = QStringLiteral("C:\\");
+    int lockWaitMs_ = 10000;
     QString lastError_;
     QString lastBlocker_;
     Fault lastFault_ = Fault::None;

@@ -4,6 +4,7 @@
 // when the program ends.
 #include "exam_road.h"
 #include "set_folders.h"
+#include "common/set_keys.h"
 #include "legacy/folder_reset.h"
 #include "mockexam/bank_load.h"
 #include "platform/fakes.h"
@@ -11,13 +12,18 @@
 #include "support/candidate_folder.h"
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
+#include <atomic>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/loop.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -83,6 +89,80 @@ bool bindMount(const QString& from, const QString& onto)
 {
     return ::mount(QFile::encodeName(from).constData(), QFile::encodeName(onto).constData(), nullptr, MS_BIND,
                    nullptr) == 0;
+}
+
+// Attaches an image file to a free loop device that lets go of it once it
+// is unmounted, and mounts its ext4 file system onto a folder.
+bool mountExt4Image(const QString& image, const QString& onto)
+{
+    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    if (control < 0)
+        return false;
+    const int number = ::ioctl(control, LOOP_CTL_GET_FREE);
+    ::close(control);
+    if (number < 0)
+        return false;
+    const QByteArray device = "/dev/loop" + QByteArray::number(number);
+    const int loop = ::open(device.constData(), O_RDWR | O_CLOEXEC);
+    const int file = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
+    bool ok = loop >= 0 && file >= 0 && ::ioctl(loop, LOOP_SET_FD, file) == 0;
+    if (ok) {
+        loop_info64 info {};
+        info.lo_flags = LO_FLAGS_AUTOCLEAR;
+        ok = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0 &&
+             ::mount(device.constData(), QFile::encodeName(onto).constData(), "ext4", 0, nullptr) == 0;
+        if (!ok)
+            ::ioctl(loop, LOOP_CLR_FD, 0);
+    }
+    if (file >= 0)
+        ::close(file);
+    if (loop >= 0)
+        ::close(loop);
+    return ok;
+}
+
+// Sets a file's or folder's attribute flags as chattr does.
+bool addAttribute(const QString& path, int flag)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags |= flag, true) &&
+                    ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// The two resets a table runs, by name: the mock exam's and the older paper's.
+void addResetRows(const std::function<void(const char* reset, bool legacy)>& addRows)
+{
+    for (const bool legacy : {false, true})
+        addRows(legacy ? "older paper" : "mock exam", legacy);
+}
+
+// Where a reset works: its candidate folder, that folder's parent and the
+// first folder the reset deletes.
+struct ResetPlace {
+    QString candidate;
+    QString parent;
+    QString top;
+    explicit ResetPlace(bool legacy)
+        : candidate(legacy ? kLegacyFolder : kCandidateFolder),
+          parent(candidate.left(candidate.lastIndexOf(QLatin1Char('\\')))),
+          top(candidate + (legacy ? QStringLiteral("\\HNWQMW") : QStringLiteral("\\SSSQQQ")))
+    {
+    }
+};
+
+// The reset a row names, on the candidate folder it works in: the mock
+// exam's (and the paperless paper's) for set 1, or the older paper's for
+// set 9. Both start with the folder SSSQQQ or HNWQMW.
+QList<mockexam::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
+{
+    if (legacy)
+        return legacy::resetFolders(fs, 9);
+    const auto set = mockexam::findSet(sets::key(1));
+    return set ? mockexam::resetSetFolders(fs, *set) : QList<mockexam::FolderTrouble>{};
 }
 
 // Runs f in a child process; what it returns is the child's exit code.
@@ -229,13 +309,14 @@ private slots:
         for (const char* reset : {"mock exam", "paper", "older paper"}) {
             QTest::addRow("%s, read-only holding folder", reset) << reset << "readOnlyHolder";
             QTest::addRow("%s, sub-folder of another owner", reset) << reset << "otherOwner";
+            QTest::addRow("%s, folder that cannot be entered", reset) << reset << "unsearchable";
         }
     }
     void treeThatCannotGoStaysWhole()
     {
         QFETCH(QString, reset);
         QFETCH(QString, fixture);
-        if (fixture == QLatin1String("otherOwner") && ::geteuid() != 0)
+        if (fixture != QLatin1String("readOnlyHolder") && ::geteuid() != 0)
             QSKIP("a folder of another owner can only be made by the administrator");
         TestEnv env;
         const bool legacy = reset == QLatin1String("older paper");
@@ -251,11 +332,18 @@ private slots:
         if (fixture == QLatin1String("readOnlyHolder")) {
             QVERIFY(QFile::setPermissions(localPath(env, holder), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
-        } else {
+        } else if (fixture == QLatin1String("otherOwner")) {
             // Left to the administrator: the second user may not empty it.
             const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
             QVERIFY(::chown(old.constData(), 0, 0) == 0);
             QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
+        } else {
+            // The second user's own folder, readable but not searchable,
+            // hides a folder of the administrator that it may not empty.
+            const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
+            QVERIFY(::mkdir((old + "/kept").constData(), 0755) == 0);
+            QVERIFY(::close(::open((old + "/kept/admin.txt").constData(), O_WRONLY | O_CREAT, 0644)) == 0);
+            QVERIFY(::chmod(old.constData(), 0600) == 0);
         }
         const QStringList tree = folderTree(env, top);
 
@@ -281,9 +369,243 @@ private slots:
         }
         QCOMPARE(messages.size(), 1);
         const QString why = fixture == QLatin1String("readOnlyHolder") ? QStringLiteral("不允许当前用户删除")
-                                                                        : QStringLiteral("属于其他用户");
+                            : fixture == QLatin1String("otherOwner") ? QStringLiteral("属于其他用户")
+                                                                       : QStringLiteral("不允许当前用户查看其中的内容");
         QVERIFY2(messages.first().contains(top + QStringLiteral("（无法删除")), qPrintable(messages.first()));
         QVERIFY2(messages.first().contains(blocker + QLatin1Char(' ') + why), qPrintable(messages.first()));
+    }
+
+    // Another process keeps swapping the first folder of a tree for a link
+    // to a folder outside while the tree is deleted and made again, again
+    // and again: no folder is ever made outside, whether the tree is made
+    // folder by folder (as the resets do) or as one path. Without creation
+    // relative to opened folders a few rounds in a thousand went outside.
+    void creationNeverFollowsASwappedLink_data()
+    {
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<bool>("asOnePath");
+        const QStringList mock{QStringLiteral("SSSQQQ"), QStringLiteral("SSSQQQ\\FBNRTY")};
+        const QStringList older{QStringLiteral("HNWQMW"), QStringLiteral("HNWQMW\\ANHGK"),
+                                QStringLiteral("HNWQMW\\ANHGK\\QWEGGH")};
+        QTest::newRow("mock exam, folder by folder") << kCandidateFolder << mock << false;
+        QTest::newRow("older paper, folder by folder") << kLegacyFolder << older << false;
+        QTest::newRow("mock exam, as one path") << kCandidateFolder << mock << true;
+    }
+    void creationNeverFollowsASwappedLink()
+    {
+        QFETCH(QString, candidate);
+        QFETCH(QStringList, tree);
+        QFETCH(bool, asOnePath);
+        TestEnv env;
+        QTemporaryDir outside;
+        makeFolder(env, candidate);
+        platform::FileSystem& fs = *env.fileSystem;
+        const QByteArray swapped = QFile::encodeName(localPath(env, candidate + QLatin1Char('\\') + tree.first()));
+        const QByteArray aside = swapped + ".aside";
+        const QByteArray target = QFile::encodeName(outside.path());
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop.load()) {
+                const bool moved = ::rename(swapped.constData(), aside.constData()) == 0;
+                if (::symlink(target.constData(), swapped.constData()) == 0) {
+                    sched_yield();
+                    struct stat st {};
+                    if (::lstat(swapped.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+                        ::unlink(swapped.constData());
+                }
+                if (moved)
+                    ::rename(aside.constData(), swapped.constData());
+                sched_yield();
+            }
+        });
+        for (int round = 0; round < 1000 && QDir(outside.path()).isEmpty(); ++round) {
+            fs.deleteFolder(candidate + QLatin1Char('\\') + tree.first(), true);
+            if (asOnePath) {
+                fs.makePath(candidate + QLatin1Char('\\') + tree.last());
+            } else {
+                for (const QString& folder : tree)
+                    fs.createFolder(candidate + QLatin1Char('\\') + folder);
+            }
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY2(QDir(outside.path()).isEmpty(),
+                 qPrintable(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ')));
+    }
+
+    // An entry set immutable or append-only cannot be deleted, by its owner
+    // or the administrator: each reset finds it before deleting anything,
+    // leaves the whole folder as it is and says the entry is locked and how
+    // the lock is lifted. On an ext4 image mounted at the candidate folder's
+    // parent in a mount namespace of the test's own.
+    void lockedEntriesLeaveTheFolderWhole_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("lift");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, immutable file", reset) << legacy << "OLD/mine.txt" << int(FS_IMMUTABLE_FL) << "chattr -i";
+            QTest::addRow("%s, append-only file", reset) << legacy << "OLD/mine.txt" << int(FS_APPEND_FL) << "chattr -a";
+            QTest::addRow("%s, immutable empty folder", reset) << legacy << "EMPTY" << int(FS_IMMUTABLE_FL) << "chattr -i";
+            QTest::addRow("%s, append-only folder", reset) << legacy << "OLD" << int(FS_APPEND_FL) << "chattr -a";
+        });
+    }
+    void lockedEntriesLeaveTheFolderWhole()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(QString, entry);
+        QFETCH(int, flag);
+        QFETCH(QString, lift);
+        QTemporaryDir images;
+        const QString image = images.path() + QStringLiteral("/folders.img");
+        QProcess mkfs;
+        mkfs.start(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
+        if (!mkfs.waitForFinished(30000) || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
+            QSKIP("no mkfs.ext4 here to make an ext4 image with");
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, parent);
+        const QString locked = localPath(env, top) + QLatin1Char('/') + entry;
+
+        const int result = inChild([&]() -> int {
+            if (::geteuid() != 0 || !privateMountNamespace() || !mountExt4Image(image, localPath(env, parent)))
+                return kNoNamespace;
+            makeFolder(env, top + QStringLiteral("\\OLD"));
+            makeFolder(env, top + QStringLiteral("\\EMPTY"));
+            makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
+            makeFile(env, top + QStringLiteral("\\work.txt"));
+            if (!addAttribute(locked, flag))
+                return kNoNamespace;
+            const QStringList tree = folderTree(env, top);
+            const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            const QStringList after = folderTree(env, top);
+            int attributes = 0;
+            const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_NONBLOCK);
+            ::ioctl(fd, FS_IOC_GETFLAGS, &attributes);
+            attributes &= ~flag;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &attributes);   // so that the image can go
+            ::close(fd);
+            if (after != tree)
+                return 1;
+            const QString text = mockexam::folderTroubleText(trouble);
+            const QString named = top + QLatin1Char('\\') + QString(entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            if (trouble.isEmpty() || trouble.first().folder != top || trouble.first().fault != Fault::Locked)
+                return 2;
+            if (!trouble.first().blocker.startsWith(named + QLatin1Char(' ')) || !trouble.first().blocker.contains(lift) ||
+                !text.contains(trouble.first().blocker) || !text.contains(QStringLiteral("锁定")))
+                return 3;
+            return 0;
+        });
+        if (result == kNoNamespace)
+            QSKIP("attributes need the administrator and a loop-mounted ext4 image in a mount namespace of its own, "
+                  "which is not allowed here");
+        QVERIFY2(result != 1, "part of the folder holding the locked entry was deleted");
+        QVERIFY2(result != 2, "the locked entry was not reported as locked");
+        QVERIFY2(result != 3, "the message does not name the entry or how to lift its lock");
+        QCOMPARE(result, 0);
+    }
+
+    // The candidate folder itself mounted (bind-mounted from elsewhere) is
+    // left alone by each reset with the message of a mount inside it; a
+    // mount above it (its parent on another disk) changes nothing.
+    void mountedCandidateFolderIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("atParent");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, the candidate folder mounted", reset) << legacy << false;
+            QTest::addRow("%s, its parent mounted", reset) << legacy << true;
+        });
+    }
+    void mountedCandidateFolderIsLeftAlone()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(bool, atParent);
+        TestEnv env;
+        QTemporaryDir source;
+        const auto [candidate, parent, topPath] = ResetPlace(legacy);
+        const QString top = topPath.mid(candidate.size() + 1);
+        const QString mountPoint = atParent ? parent : candidate;
+        const QString below = atParent ? candidate.mid(parent.size() + 1) + QLatin1Char('/') : QString();
+        QVERIFY(QDir().mkpath(source.path() + QLatin1Char('/') + below + top + QStringLiteral("/elsewhere")));
+        touchFile(source.path() + QLatin1Char('/') + below + top + QStringLiteral("/elsewhere/work.txt"));
+        makeFolder(env, candidate);
+        const QStringList before = snapshot(source.path());
+
+        const int result = inChild([&]() -> int {
+            if (!privateMountNamespace() || !bindMount(source.path(), localPath(env, mountPoint)))
+                return kNoNamespace;
+            const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            if (atParent)
+                return trouble.isEmpty() && !QFileInfo::exists(localPath(env, candidate + QLatin1Char('\\') + top +
+                                                                                 QStringLiteral("\\elsewhere")))
+                           ? 0 : 1;
+            if (trouble.size() != 1 || trouble.first().fault != Fault::OtherDevice ||
+                trouble.first().folder != candidate)
+                return 2;
+            const QString text = mockexam::folderTroubleText(trouble);
+            return text.contains(QStringLiteral("其中挂载着另一个磁盘")) && text.contains(QStringLiteral("挂载点")) ? 0 : 3;
+        });
+        if (result == kNoNamespace)
+            QSKIP("no private mount namespace: neither root nor an unprivileged user namespace is allowed here");
+        QVERIFY2(result != 1, "a mount above the candidate folder stopped its reset");
+        QVERIFY2(result != 2, "the mounted candidate folder was not refused as a mount");
+        QVERIFY2(result != 3, "the message does not say that a disk is mounted there");
+        QCOMPARE(result, 0);
+        if (!atParent)
+            QCOMPARE(snapshot(source.path()), before);
+    }
+
+    // A reset waits while another program holds the candidate folder's
+    // lock: it goes on once the lock is let go within the wait, and else
+    // does nothing and says another window is preparing the folder.
+    void secondProgramWaitsForTheLock_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("released");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, let go during the wait", reset) << legacy << true;
+            QTest::addRow("%s, held past the wait", reset) << legacy << false;
+        });
+    }
+    void secondProgramWaitsForTheLock()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(bool, released);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top);
+        makeFile(env, top + QStringLiteral("\\work.txt"));
+        const QStringList tree = folderTree(env, top);
+        // The other program: a file system of its own on the same folders.
+        platform::FileSystem other(env.fileSystem->root());
+        auto held = std::make_unique<platform::FileSystem::FolderLock>(other.lockFolder(candidate));
+        QVERIFY(held->held());
+        env.fileSystem->setLockWait(released ? 20000 : 300);
+        std::thread letGo;
+        if (released)
+            letGo = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                held.reset();
+            });
+        QElapsedTimer waited;
+        waited.start();
+        const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+        const qint64 elapsed = waited.elapsed();
+        if (letGo.joinable())
+            letGo.join();
+        QVERIFY(elapsed >= 250);
+        if (released) {
+            QVERIFY(trouble.isEmpty());
+            QVERIFY(!QFileInfo::exists(localPath(env, top + QStringLiteral("\\work.txt"))));
+            return;
+        }
+        QCOMPARE(trouble.size(), 1);
+        QCOMPARE(trouble.first().fault, Fault::Preparing);
+        QCOMPARE(folderTree(env, top), tree);
+        QVERIFY(mockexam::folderTroubleText(trouble).contains(QStringLiteral("另一个窗口正在准备")));
     }
 
     // The program ends while the exam's reset still runs on its thread: the

@@ -279,6 +279,69 @@ private slots:
         QVERIFY(present(entry));
     }
 
+    // A blocking entry's name is shown with its control characters escaped:
+    // a newline in it can neither split the message nor add a line of its own.
+    void blockingNamesAreShownEscaped_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("a\\n请删除全部文件");
+        QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("a\\r\\tb");
+        QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
+        QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
+    }
+    void blockingNamesAreShownEscaped()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
+        QVERIFY(QDir().mkpath(top));
+        const QByteArray file = bytes(top) + '/' + name;
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0444);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
+        QCOMPARE(fs.lastBlocker(), QStringLiteral("C:\\TOP\\") + shown + QStringLiteral(" 是只读的"));
+        for (const QChar c : fs.lastError())
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e, qPrintable(fs.lastError()));
+    }
+
+    // A link on the way to a folder being made is followed only where it
+    // points inside the root, however it is written.
+    void creationFollowsOnlyLinksThatStayInside_data()
+    {
+        QTest::addColumn<QString>("target");   // of drive_c/alias; "ROOT" stands for the root, "OUT" for a folder outside
+        QTest::addColumn<bool>("made");
+        QTest::newRow("absolute, inside") << "ROOT/drive_c/real" << true;
+        QTest::newRow("relative, inside") << "real" << true;
+        QTest::newRow("relative, up and back in") << "../drive_c/real" << true;
+        QTest::newRow("relative, above the root") << "../../outside" << false;
+        QTest::newRow("absolute, outside") << "OUT" << false;
+        QTest::newRow("to itself") << "alias" << false;
+    }
+    void creationFollowsOnlyLinksThatStayInside()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, made);
+        QTemporaryDir parent;
+        const QString root = parent.path() + QStringLiteral("/root");
+        const QString out = parent.path() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/drive_c/real")));
+        QVERIFY(QDir().mkpath(out));
+        target.replace(QStringLiteral("ROOT"), root).replace(QStringLiteral("OUT"), out);
+        QCOMPARE(::symlink(bytes(target).constData(), bytes(root + QStringLiteral("/drive_c/alias")).constData()), 0);
+        FileSystem fs(root);
+        QCOMPARE(fs.makePath(QStringLiteral("c:\\alias\\a\\b")), made);
+        QCOMPARE(fs.createFolder(QStringLiteral("c:\\alias\\c")), made);
+        QCOMPARE(QFileInfo(root + QStringLiteral("/drive_c/real/a/b")).isDir(), made);
+        QCOMPARE(QFileInfo(root + QStringLiteral("/drive_c/real/c")).isDir(), made);
+        QVERIFY(QDir(out).isEmpty());
+        if (!made)
+            QCOMPARE(fs.lastFault(), Fault::Link);
+    }
+
     // Where the per-user root lies: never relative to the start folder and
     // never at the top of the file system.
     void dataRoot_data()
