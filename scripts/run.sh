@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_TESTS=OFF -DTRAINER_BENCH=OFF
-cmake --build build --target trainer -j"$(nproc)"
-exec ./build/trainer
+# A folder of its own: the developer build in build/ keeps its tests and benchmarks.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRAINER_TESTS=OFF -DTRAINER_BENCH=OFF
+cmake --build build-run --target trainer -j"$(nproc)"
+exec ./build-run/trainer
