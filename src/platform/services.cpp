@@ -287,16 +287,28 @@ QString documentNotOpenedText(const QString& windowsName, const QString& file)
            QStringLiteral("本题的文档已写在 %1，可以另行打开。").arg(QDir::toNativeSeparators(file));
 }
 
+namespace {
+
+// Opens each target through the shell's "open"; what nothing opened is said
+// in one message, a line for each. Whether every one was opened.
+bool openEach(const QStringList& targets, Show show, QWidget* owner,
+              const std::function<QString(const QString&)>& notOpenedText)
+{
+    QStringList notOpened;
+    for (const QString& target : targets)
+        if (!services().shell->open(target, show, owner))
+            notOpened << notOpenedText(target);
+    if (!notOpened.isEmpty())
+        services().messageBox->show(
+            {notOpened.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    return notOpened.isEmpty();
+}
+
+} // namespace
+
 bool openApplications(const QStringList& windowsNames, Show show)
 {
-    QStringList notStarted;
-    for (const QString& name : windowsNames)
-        if (!services().shell->open(name, show, nullptr))
-            notStarted << notStartedText(name);
-    if (!notStarted.isEmpty())
-        services().messageBox->show(
-            {notStarted.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
-    return notStarted.isEmpty();
+    return openEach(windowsNames, show, nullptr, [](const QString& name) { return notStartedText(name); });
 }
 
 QString linkNotOpenedText(const QString& target)
@@ -309,14 +321,7 @@ QString linkNotOpenedText(const QString& target)
 
 bool openLinks(const QStringList& targets, Show show, QWidget* owner)
 {
-    QStringList notOpened;
-    for (const QString& target : targets)
-        if (!services().shell->open(target, show, owner))
-            notOpened << linkNotOpenedText(target);
-    if (!notOpened.isEmpty())
-        services().messageBox->show(
-            {notOpened.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
-    return notOpened.isEmpty();
+    return openEach(targets, show, owner, linkNotOpenedText);
 }
 
 } // namespace platform
