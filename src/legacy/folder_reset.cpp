@@ -11,12 +11,9 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
     const QString folder = Form28::LegacyCandidateFolder();
     const QString base = folder + QLatin1Char('\\');
     // A missing candidate folder makes the first creation fail, and says so.
-    if (fs.folderExists(folder))
-        if (const std::optional<FolderTrouble> refused = mockexam::candidateRefused(fs, folder))
-            return {*refused};
-    const platform::FileSystem::FolderLock lock = fs.lockFolder(folder);
-    if (!lock.held())
-        return {{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing}};
+    platform::FileSystem::FolderLock lock;
+    if (const std::optional<FolderTrouble> refused = mockexam::claimForReset(fs, folder, lock))
+        return {*refused};
     for (const FolderReset& entry : folderResets(n)) {
         // Test, delete and creation of one folder use the same path text.
         const QString top = base + entry.top;

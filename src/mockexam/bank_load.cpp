@@ -68,6 +68,18 @@ std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, co
     return std::nullopt;
 }
 
+std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
+                                           platform::FileSystem::FolderLock& lock)
+{
+    if (fs.folderExists(folder))
+        if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
+            return refused;
+    lock = fs.lockFolder(folder);
+    if (!lock.held())
+        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing};
+    return std::nullopt;
+}
+
 // Whether a path lies strictly below a candidate folder once "." and ".."
 // are resolved: a listed name must never reach the candidate folder itself
 // or anything beside or above it.
@@ -119,11 +131,9 @@ const Cause& causeOf(platform::Fault fault)
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set)
 {
     const QString candidate = exam::candidateFolder();
-    if (const std::optional<FolderTrouble> refused = candidateRefused(fs, candidate))
+    platform::FileSystem::FolderLock lock;
+    if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock))
         return {*refused};
-    const platform::FileSystem::FolderLock lock = fs.lockFolder(candidate);
-    if (!lock.held())
-        return {{candidate, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing}};
     QList<FolderTrouble> trouble;
     const QString base = candidate + QLatin1Char('\\');
     for (const FolderEntry& entry : set.folders) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
 #include "platform/services.h"
 #include <QList>
 #include <QString>
+#include <optional>
 #include <functional>
 
 namespace mockexam {
@@ -69,9 +69,7 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList
 // folders its file-management task asks the candidate to create, entry by
 // entry; a listed folder that does not lie strictly below the candidate
 // folder is refused. Nothing is done in a candidate folder that
-// candidateRefused refuses, and the reset holds the folder's lock
-// (FileSystem::lockFolder): while another program holds it past the wait,
-// nothing is done either. Returns the trouble met, in order.
+// claimForReset refuses. Returns the trouble met, in order.
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const TaskSet& set);
 
 // How the candidate came to the set whose folders are prepared: chosen in
@@ -108,6 +106,14 @@ bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
 // belong to another disk or to a folder elsewhere). Mounts above it, at
 // "c:\wexam" or the drive's folder, are no concern.
 std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder);
+// What every reset of a candidate folder's set folders does first: refuses an
+// existing folder that candidateRefused refuses, then takes the folder's lock
+// (FileSystem::lockFolder) into `lock`, to hold while the reset works. The
+// trouble that keeps the reset out, or nothing: a folder another program
+// holds past the wait is refused too. A missing folder is not refused here;
+// the reset's first creation says it is missing.
+std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
+                                           platform::FileSystem::FolderLock& lock);
 // Whether path lies strictly below folder once "." and ".." are resolved.
 bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
 

@@ -286,23 +286,23 @@ private:
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// The parts of a local path below the root.
+QList<QByteArray> partsBelow(const QString& root, const QString& local)
+{
+    QList<QByteArray> parts;
+    for (const QString& part : local.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts << QFile::encodeName(part);
+    return parts;
+}
+
 // Opens, one name at a time and without following a link, the folder that
 // holds the last part of `local`, which lies below `root`; the last part
 // comes back in `last`. -1 with errno set on failure (ELOOP: a link on the way).
 int openParentOf(const QString& root, const QString& local, QByteArray& last)
 {
-    QString below = local;
-    Fd fd;
-    if (root.isEmpty()) {
-        fd.reset(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    } else {
-        // Links above the root (a linked home folder, say) are no concern.
-        fd.reset(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        below = local.mid(root.size());
-    }
-    QList<QByteArray> parts;
-    for (const QString& part : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        parts << QFile::encodeName(part);
+    // Links above the root (a linked home folder, say) are no concern.
+    Fd fd(::open(root.isEmpty() ? "/" : QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QList<QByteArray> parts = partsBelow(root, local);
     if (!fd.ok() || parts.isEmpty()) {
         if (fd.ok())
             errno = EINVAL;
@@ -403,15 +403,6 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts, bool cr
         todo = to.split('/') + todo;
     }
     return fd.release();
-}
-
-// The parts of a local path below the root.
-QList<QByteArray> partsBelow(const QString& root, const QString& local)
-{
-    QList<QByteArray> parts;
-    for (const QString& part : local.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        parts << QFile::encodeName(part);
-    return parts;
 }
 
 } // namespace

@@ -144,11 +144,11 @@ public:
         int fd_ = -1;
         bool held_ = false;
     };
-    // Takes the lock for the folder, waiting up to lockWait() for another
-    // program that holds it. Where no lock file can be made (a read-only
-    // parent) it counts as held: nothing else could take it either.
+    // Takes the lock for the folder, waiting for another program that holds
+    // it up to the lock wait (ten seconds unless set). Where no lock file can
+    // be made (a read-only parent) it counts as held: nothing else could take
+    // it either.
     FolderLock lockFolder(const QString& windowsPath) const;
-    int lockWait() const { return lockWaitMs_; }
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
