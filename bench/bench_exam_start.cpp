@@ -10,7 +10,7 @@
 //   bench_exam_start [rounds] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "mockexam/bank_load.h"
+#include "shared/candidate_folder.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -36,7 +36,7 @@ double examStartMs()
     const double ms = bench::msUntilPainted([&chooser] { chooser.Command2->click(); },
                                             [] { return &forms::get<Form65>(); });
     // The folder work the paint did not wait for, not charged to the next round.
-    mockexam::finishFolderWork();
+    folders::finishFolderWork();
     forms::get<Form65>().Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
     settle();
     return ms;
@@ -49,7 +49,7 @@ double foldersReadyMs()
     QElapsedTimer t;
     t.start();
     forms::get<Form10>().Command2->click();
-    mockexam::finishFolderWork();
+    folders::finishFolderWork();
     const double ms = t.nsecsElapsed() / 1e6;
     settle();
     forms::get<Form65>().Command6->click();

@@ -20,6 +20,7 @@
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "bench_support.h"
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
@@ -86,7 +87,7 @@ double firstJumpMs()
 double clozeLastMs(bench::FakeDesktop& desktop)
 {
     forms::unload<Form28>();
-    QDir(desktop.fileSystem.map(Form28::LegacyCandidateFolder())).removeRecursively();
+    QDir(desktop.fileSystem.map(exam::legacyCandidateFolder())).removeRecursively();
     Form68& cloze = forms::get<Form68>();
     cloze.ShowClozeQuestion(31);
     cloze.Show();

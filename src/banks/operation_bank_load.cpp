@@ -1,13 +1,13 @@
 #include "banks/operation_bank_load.h"
 #include "banks/data/operation_bank.h"
 #include "common/store.h"
-#include "mockexam/bank_load.h"
+#include "shared/set_folders.h"
 
 namespace banks {
 
 void loadOperationBank(int firstSet, int lastSet)
 {
-    mockexam::loadBank(firstSet, lastSet, [](const QString& key) {
+    folders::loadSet(firstSet, lastSet, [](const QString& key) {
         if (const bank::ItemSet* set = operationSet(key))
             bank::write(*set, Module1::sheet());
     });

@@ -18,6 +18,9 @@ constexpr int StartDelay = 8000;
 // Where the candidate works on the Windows task; created when missing and
 // made the current directory before every exam.
 inline QString candidateFolder() { return QStringLiteral("c:\\wexam\\15010001"); }
+// Where the candidate works in the paperless paper's operation section and
+// the older paper; created when missing when their windows load.
+inline QString legacyCandidateFolder() { return QStringLiteral("c:\\exam\\1501001"); }
 
 // The title of the program's own notices (time up, folder trouble).
 inline QString programTitle() { return QStringLiteral("Norvane"); }

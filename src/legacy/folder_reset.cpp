@@ -1,23 +1,23 @@
 #include "legacy/folder_reset.h"
+#include "common/exam_constants.h"
 #include "legacy/data/folder_resets.h"
-#include "paper/form28_operation_section.h"
 
 namespace legacy {
 
-using mockexam::FolderTrouble;
+using folders::FolderTrouble;
 
 QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
 {
-    const QString folder = Form28::LegacyCandidateFolder();
+    const QString folder = exam::legacyCandidateFolder();
     const QString base = folder + QLatin1Char('\\');
     // A missing candidate folder makes the first creation fail, and says so.
     platform::FileSystem::FolderLock lock;
-    if (const std::optional<FolderTrouble> refused = mockexam::claimForReset(fs, folder, lock))
+    if (const std::optional<FolderTrouble> refused = folders::claimForReset(fs, folder, lock))
         return {*refused};
     for (const FolderReset& entry : folderResets(n)) {
         // Test, delete and creation of one folder use the same path text.
         const QString top = base + entry.top;
-        if (!mockexam::strictlyBelow(fs, folder, top))
+        if (!folders::strictlyBelow(fs, folder, top))
             return {{top, QStringLiteral("未删除"), platform::Fault::Outside}};
         if (fs.folderExists(top) && !fs.deleteFolder(top, false))
             return {{top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()}};
@@ -27,7 +27,7 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
         made += entry.subfolders;
         for (const QString& relative : std::as_const(made)) {
             const QString path = base + relative;
-            if (!mockexam::strictlyBelow(fs, folder, path))
+            if (!folders::strictlyBelow(fs, folder, path))
                 return {{path, QStringLiteral("未创建"), platform::Fault::Outside}};
             if (!fs.createFolder(path))
                 return {{path, QStringLiteral("无法创建"), fs.lastFault()}};
@@ -42,9 +42,9 @@ void prepareFolders(int n)
     QList<FolderTrouble> trouble;
     // The operation section's load makes the candidate folder; this window
     // may be loaded first, so it makes sure of it the same way.
-    if (fs.usable() && mockexam::setUpCandidateFolder(fs, Form28::LegacyCandidateFolder(), trouble))
+    if (fs.usable() && folders::setUpCandidateFolder(fs, exam::legacyCandidateFolder(), trouble))
         trouble = resetFolders(fs, n);
-    mockexam::reportFolderTrouble(fs, trouble);
+    folders::reportFolderTrouble(fs, trouble);
 }
 
 } // namespace legacy

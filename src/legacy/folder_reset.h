@@ -1,5 +1,5 @@
 #pragma once
-#include "mockexam/bank_load.h"
+#include "shared/candidate_folder.h"
 #include "platform/services.h"
 #include <QList>
 
@@ -15,7 +15,7 @@ namespace legacy {
 // name, or anything when the candidate folder is reached through a link or
 // is itself a mount point. It holds the candidate folder's lock while it
 // works, and does nothing while another program holds it past the wait.
-QList<mockexam::FolderTrouble> resetFolders(platform::FileSystem& fs, int n);
+QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n);
 
 // What the window's load does with the folders of set n: makes sure the
 // candidate folder exists and is the current directory, then resets the

@@ -2,8 +2,7 @@
 #include "common/exam_constants.h"
 #include "common/set_keys.h"
 #include "legacy/data/legacy_bank.h"
-#include "mockexam/bank_load.h"
-#include "paper/form28_operation_section.h"
+#include "shared/candidate_folder.h"
 #include "platform/automation.h"
 #include "platform/slide_layouts.h"
 #include <memory>
@@ -83,12 +82,12 @@ private:
         // made first when missing; the mock exam's candidate folder becomes
         // the current directory when it is there.
         platform::FileSystem& fs = *s_.fileSystem;
-        const QString folder = Form28::LegacyCandidateFolder();
+        const QString folder = exam::legacyCandidateFolder();
         if (!fs.usable())
             throw AutomationFailure{fs.unusableReason()};
-        QList<mockexam::FolderTrouble> trouble;
-        if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
-            throw AutomationFailure{mockexam::folderTroubleText(trouble)};
+        QList<folders::FolderTrouble> trouble;
+        if (!folders::setUpCandidateFolder(fs, folder, trouble))
+            throw AutomationFailure{folders::folderTroubleText(trouble)};
         s_.programs->start(QStringLiteral("c:\\windows\\explorer.exe"), {folder}, platform::Show::Minimized);
         const QString current = exam::candidateFolder();
         if (fs.folderExists(current) && !fs.setCurrentDirectory(current))

@@ -111,7 +111,7 @@ void Form10::Command2_Click()
 
 void Form10::StartPaperlessPaper()
 {
-    paper::beginPaper(mockexam::SetRoad::Chosen);
+    paper::beginPaper(folders::SetRoad::Chosen);
     // Each bank's load fills its rows for the set in the box.
     paper::loadPaperBanks();
     // Training has no clock: the bar is loaded, stopped and kept out of sight.
@@ -138,8 +138,8 @@ void Form10::startOperationExam(bool clockRuns)
     // folders are prepared on a worker thread while the exam window is filled,
     // shown and painted; the work is finished, trouble reported, before the
     // program next reaches the folders or shows a message.
-    mockexam::endPaperFolderNotices();
-    mockexam::FolderWorkInBackground folders;
+    folders::endPaperFolderNotices();
+    folders::FolderWorkInBackground folders;
     forms::get<Form76>().Hide();
     forms::get<Form77>().Hide();
 

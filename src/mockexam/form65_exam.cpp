@@ -15,7 +15,7 @@
 #include "shared/selections.h"
 
 using Module1::sheet;
-using mockexam::TaskType;
+using exam::TaskType;
 
 namespace {
 
@@ -132,7 +132,7 @@ Form65::Form65()
 // A panel named for element `index` of the header arrays; its typing header
 // is an element of Frame6 from 7 on, its caption a control of its own.
 TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
-                                const std::array<int, mockexam::kTaskTypes>& tops)
+                                const std::array<int, exam::kTaskTypes>& tops)
 {
     static const int typingElement[] = {7, 13, 12, 11, 9, 8, 10};
     static const char* const typingName[] = {"Label5", "Label14", "Label10", "Label9", "Label7", "Label6", "Label8"};

@@ -2,7 +2,7 @@
 #include "common/countdown.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "mockexam/task_panel.h"
+#include "shared/task_panel.h"
 
 // "电大课程(操作类)无纸化考试  科目：计算机应用基础": the operation exam. One task
 // of the chosen set at a time (rows 37 to 44 of the store) in a read-only
@@ -76,9 +76,9 @@ protected:
     void onCloseBox() override;
 
 private:
-    TaskPanel* declarePanel(int index, const QString& name, mockexam::TaskType own,
-                            const std::array<int, mockexam::kTaskTypes>& tops);
-    TaskPanel* panel(mockexam::TaskType type) const;
+    TaskPanel* declarePanel(int index, const QString& name, exam::TaskType own,
+                            const std::array<int, exam::kTaskTypes>& tops);
+    TaskPanel* panel(exam::TaskType type) const;
     Button* taskButton(int task) const;
     void showTask(int task);
     void hideAnalysisWindow();
@@ -87,7 +87,7 @@ private:
     // The event procedures of every task button (task 1..8) and of every
     // header of every panel.
     void Task_Click(int task);
-    void Header_Click(mockexam::TaskType type);
+    void Header_Click(exam::TaskType type);
     void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();

@@ -26,7 +26,7 @@ void Form27::Timer1_Timer()
     // Nothing of an earlier paper of the run comes along: its letters,
     // scores and tiles go, and so do its windows, the banks of its set and
     // its time bar.
-    paper::beginPaper(mockexam::SetRoad::Drawn);
+    paper::beginPaper(folders::SetRoad::Drawn);
     paper::loadPaperBanks();
     forms::get<Form20>().Show();
 

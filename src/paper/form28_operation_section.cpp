@@ -1,4 +1,5 @@
 #include "paper/form28_operation_section.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/set_keys.h"
 #include "common/store.h"
@@ -13,7 +14,7 @@
 #include <QIcon>
 
 using Module1::sheet;
-using mockexam::TaskType;
+using exam::TaskType;
 
 namespace {
 
@@ -71,7 +72,7 @@ Form28::Form28()
                                   QStringLiteral("中文录入题(共1题)"), QStringLiteral("Image17"), 2760);
 
     // The seven frames: the rows of the tree, the own section unfolded.
-    const auto panel = [&](int k, const char* name, TaskType own, const std::array<int, mockexam::kTaskTypes>& tops) {
+    const auto panel = [&](int k, const char* name, TaskType own, const std::array<int, exam::kTaskTypes>& tops) {
         auto* p = new TaskPanel(this, QString::fromLatin1(name), own, tops, TaskPanel::typeHeaderNames(k), kPanelPlace,
                                 false);
         p->addHeadersTo({{&Label21, &Label20, &Label19, &Label17, &Label3, &Label15, &Label12}}, k);
@@ -120,11 +121,6 @@ Form28::Form28()
     connectMoves();
 }
 
-QString Form28::LegacyCandidateFolder()
-{
-    return QStringLiteral("c:\\exam\\1501001");
-}
-
 QString Form28::CandidateFolderCaption()
 {
     return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
@@ -146,7 +142,7 @@ void Form28::Form_Load()
     // loaded in it.
     if (paper::timedPaperRunning())
         Command4->setVisible(false);
-    paper::enterCandidateFolder(LegacyCandidateFolder());
+    paper::enterCandidateFolder(exam::legacyCandidateFolder());
 }
 
 // --- Question buttons ----------------------------------------------------------
@@ -236,7 +232,7 @@ void Form28::Command4_Click()
 void Form28::OpenApplication(const QString& caption)
 {
     if (caption == CandidateFolderCaption()) {
-        platform::services().explorer->run(QStringLiteral("explorer /n,") + LegacyCandidateFolder());
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + exam::legacyCandidateFolder());
         return;
     }
     for (const Launch& launch : kLaunches) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "mockexam/task_panel.h"
+#include "shared/task_panel.h"
 #include "paper/paper_frame.h"
 
 // The operation section of the paperless paper, questions 37 to 44: the task
@@ -59,8 +59,6 @@ public:
     Button* Command4;              // 试题评析
     Label* Label47;                // 小题板
 
-    // The candidate folder the window enters when it loads.
-    static QString LegacyCandidateFolder();
     // Starts the program named by an open-application caption, compared
     // exactly, maximised; on a real start the tile of its question is marked
     // attempted (Word's by CurrentQuestion, 38 or 39). The candidate-folder

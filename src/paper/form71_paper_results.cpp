@@ -3,7 +3,7 @@
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/paper_frame.h"
-#include "unittest/unit_navigation.h"
+#include "shared/question_steps.h"
 
 using Module1::sheet;
 
@@ -129,8 +129,8 @@ void Form71::Label10_Click(int index)
 void Form71::cmd_Click(int index)
 {
     Module1::Store& s = sheet();
-    s.currentQuestion = unittest::step(s.currentQuestion.number(), index, kQuestions,
-                                       QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
+    s.currentQuestion = questions::step(s.currentQuestion.number(), questions::pressOf(index),
+                                       kQuestions, QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
     review(s.currentQuestion.number());
 }
 

@@ -1,7 +1,7 @@
 #include "paper/paper_frame.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "mockexam/bank_load.h"
+#include "shared/candidate_folder.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form71_paper_results.h"
@@ -473,9 +473,9 @@ void enterCandidateFolder(const QString& folder)
     // Without a usable file system the bank load has said so once already.
     if (!fs.usable())
         return;
-    QList<mockexam::FolderTrouble> trouble;
-    if (!mockexam::setUpCandidateFolder(fs, folder, trouble))
-        mockexam::reportFolderTrouble(fs, trouble);   // once in a paper for one cause
+    QList<folders::FolderTrouble> trouble;
+    if (!folders::setUpCandidateFolder(fs, folder, trouble))
+        folders::reportFolderTrouble(fs, trouble);   // once in a paper for one cause
 }
 
 void SectionWindow::leaveQuestion()

@@ -86,9 +86,9 @@ void handInPaper()
     results.Label12->setText(scoreText(s.clozeScore()));
 }
 
-void beginPaper(mockexam::SetRoad road)
+void beginPaper(folders::SetRoad road)
 {
-    mockexam::beginPaperFolderNotices(road);
+    folders::beginPaperFolderNotices(road);
     Module1::Store& s = sheet();
     for (int q = 1; q <= 44; ++q)
         s.chosenLetters[size_t(q)].clear();

@@ -1,5 +1,5 @@
 #pragma once
-#include "mockexam/bank_load.h"
+#include "shared/candidate_folder.h"
 #include <QString>
 
 class Form;
@@ -38,7 +38,7 @@ void handInPaper();
 // unloaded, and the paper's windows closed, so that cards, captions, banks
 // and the time bar all start afresh. From here on each folder message is
 // shown once, worded for how the paper's set came: chosen or drawn.
-void beginPaper(mockexam::SetRoad road);
+void beginPaper(folders::SetRoad road);
 
 // " 24": a score as the results window shows it, a blank where a sign would stand.
 QString scoreText(int score);

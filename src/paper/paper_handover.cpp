@@ -137,12 +137,11 @@ int operationStep(int index, int q)
     switch (index) {
     case 1:
         return q - 1;
-    case 2:
-        if (q < LastQuestion)
-            return q + 1;
-        sheet().currentQuestion = LastQuestion;
-        questions::prompt(QStringLiteral("已是最后一题！"));
-        return LastQuestion;
+    case 2: {
+        Cell& current = sheet().currentQuestion;
+        current = q;
+        return questions::step(current, questions::Press::On, LastQuestion, {}, QStringLiteral("已是最后一题！"));
+    }
     default:
         return LastQuestion;
     }

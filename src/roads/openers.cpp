@@ -11,7 +11,7 @@
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
 #include "legacy/form63_legacy_operation.h"
-#include "mockexam/bank_load.h"
+#include "shared/candidate_folder.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -111,7 +111,7 @@ Form65& openExam(const QString& key, bool examMode)
     else
         chooser.Combo1->setEditText(key);       // typed
     chooser.Command2->click();                 // 确定
-    mockexam::finishFolderWork();
+    folders::finishFolderWork();
     return forms::get<Form65>();
 }
 
@@ -126,7 +126,7 @@ Form16& openPaper(int n, bool examMode)
         chooser.Hide();
         return forms::get<Form16>();
     }
-    paper::beginPaper(mockexam::SetRoad::Drawn);
+    paper::beginPaper(folders::SetRoad::Drawn);
     paper::loadPaperBanks();
     Form16& paper = forms::get<Form16>();
     paper.ShowSingleChoiceQuestion(1);

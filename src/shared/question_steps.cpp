@@ -1,4 +1,5 @@
 #include "shared/question_steps.h"
+#include "common/cell.h"
 #include "common/store.h"
 #include "platform/services.h"
 
@@ -9,26 +10,38 @@ void prompt(const QString& text)
     platform::services().messageBox->show({text, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::None});
 }
 
+Step next(int n, Press press, int count)
+{
+    if (press == Press::Back)
+        return n - 1 < 1 ? Step{1, true} : Step{n - 1, false};
+    return n + 1 > count ? Step{count, true} : Step{n + 1, false};
+}
+
+int step(int n, Press press, int count, const QString& atFirst, const QString& atLast)
+{
+    const Step s = next(n, press, count);
+    if (s.pastEnd)
+        prompt(press == Press::Back ? atFirst : atLast);
+    return s.question;
+}
+
+int step(Cell& question, Press press, int count, const QString& atFirst, const QString& atLast)
+{
+    const Step s = next(question.number(), press, count);
+    question = s.question;
+    if (s.pastEnd)
+        prompt(press == Press::Back ? atFirst : atLast);
+    return s.question;
+}
+
 int stepBack(const QString& message)
 {
-    Cell& current = Module1::sheet().currentQuestion;
-    current = current.number() - 1;
-    if (current.number() < 1) {
-        current = 1;
-        prompt(message);
-    }
-    return current.number();
+    return step(Module1::sheet().currentQuestion, Press::Back, Module1::sheet().questionCount.number(), message, {});
 }
 
 int stepOn(const QString& message)
 {
-    Cell& current = Module1::sheet().currentQuestion;
-    current = current.number() + 1;
-    if (current.number() > Module1::sheet().questionCount.number()) {
-        current = Module1::sheet().questionCount.number();
-        prompt(message);
-    }
-    return current.number();
+    return step(Module1::sheet().currentQuestion, Press::On, Module1::sheet().questionCount.number(), {}, message);
 }
 
 } // namespace questions

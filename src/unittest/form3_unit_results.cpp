@@ -3,7 +3,7 @@
 #include "common/store.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form4_unit_test_window.h"
-#include "unittest/unit_navigation.h"
+#include "shared/question_steps.h"
 
 using Module1::sheet;
 
@@ -115,7 +115,8 @@ void Form3::Label3_Click(int k)
 void Form3::cmd_Click(int index)
 {
     auto& s = sheet();
-    const int n = unittest::step(s.currentQuestion.number(), index, s.questionCount.number(),
+    const int n = questions::step(s.currentQuestion.number(), questions::pressOf(index),
+                                 s.questionCount.number(),
                                  QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("本单元测验试题完毕！"));
     s.currentQuestion = n;
     Text2->setText(UnitReviewText(n));

@@ -4,7 +4,7 @@
 #include "shell/form59_main_menu.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
-#include "unittest/unit_navigation.h"
+#include "shared/question_steps.h"
 
 using Module1::sheet;
 
@@ -150,7 +150,8 @@ void Form4::Optbutton_Click(int)
 void Form4::cmd_Click(int index)
 {
     clearOptions(Optbutton);
-    UnitTestQuestion = unittest::step(UnitTestQuestion, index, sheet().questionCount.number(),
+    UnitTestQuestion = questions::step(UnitTestQuestion, questions::pressOf(index),
+                                      sheet().questionCount.number(),
                                       QStringLiteral("如果想重做试题，请单击“下一题”按钮。"),
                                       QStringLiteral("本单元测验完毕！"));
     const int n = UnitTestQuestion;

@@ -216,7 +216,7 @@ private slots:
             precious.close();
             QVERIFY(QFile::link(outside.path(), localPath(env, kFolder)));
         }
-        const QList<mockexam::FolderTrouble> trouble = legacy::resetFolders(*env.fileSystem, 9);
+        const QList<folders::FolderTrouble> trouble = legacy::resetFolders(*env.fileSystem, 9);
         QCOMPARE(trouble.size(), 1);
         QCOMPARE(trouble.first().folder, folder.isEmpty()              ? kFolder
                                          : folder == QLatin1String("..") ? QStringLiteral("c:\\exam")

@@ -3,7 +3,7 @@
 #include "support/candidate_folder.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
-#include "mockexam/bank_load.h"
+#include "shared/set_folders.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(chooser.isVisible());
         chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(second));
         click(chooser.Command2);
-        mockexam::finishFolderWork();
+        folders::finishFolderWork();
         QVERIFY(env.messages().isEmpty());
 
         const QStringList secondTops = topsOf(second);
@@ -437,7 +437,7 @@ private slots:
         mockexam::TaskSet set;
         set.folders.append({recreate, paths});
 
-        const QList<mockexam::FolderTrouble> trouble = mockexam::resetSetFolders(fs, set);
+        const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(fs, set);
         QCOMPARE(trouble.size(), refused.isEmpty() ? 0 : 1);
         if (!refused.isEmpty()) {
             QCOMPARE(trouble[0].folder, kCandidate + QLatin1Char('\\') + refused);
@@ -480,7 +480,7 @@ private slots:
         QFETCH(platform::Fault, fault);
         QFETCH(QString, words);
         QFETCH(QString, advice);
-        const QString text = mockexam::folderTroubleText(
+        const QString text = folders::folderTroubleText(
             {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault},
              {QStringLiteral("c:\\wexam\\15010001\\B"), QStringLiteral("无法创建"), fault}});
         const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -491,14 +491,14 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("然后退出，重新选择本套试题。"));
 
         // The entry that stopped a deletion is named in its folder's line.
-        const QString named = mockexam::folderTroubleText(
+        const QString named = folders::folderTroubleText(
             {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault,
               QStringLiteral("c:\\wexam\\15010001\\A\\B\\f.txt 是只读的")}});
         QCOMPARE(named.split(QStringLiteral("\r\n"))[1],
                  QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1，c:\\wexam\\15010001\\A\\B\\f.txt 是只读的）").arg(words));
         // The timed paper draws its set: choosing it again is no advice there.
-        const QStringList drawn = mockexam::folderTroubleText(
-            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault}}, mockexam::SetRoad::Drawn)
+        const QStringList drawn = folders::folderTroubleText(
+            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault}}, folders::SetRoad::Drawn)
                                       .split(QStringLiteral("\r\n"));
         QVERIFY(!drawn.last().contains(QStringLiteral("重新选择本套试题")));
         QVERIFY(drawn.last().contains(QStringLiteral("下次开始考试")));
@@ -558,7 +558,7 @@ private slots:
         forms::get<Form10>().Show();
         forms::get<Form10>().Combo1->setEditText(key);
         click(forms::get<Form10>().Command2);
-        mockexam::finishFolderWork();
+        folders::finishFolderWork();
 
         Form65& exam = forms::get<Form65>();
         QVERIFY(exam.isVisible());

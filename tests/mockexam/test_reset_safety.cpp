@@ -6,7 +6,7 @@
 #include "set_folders.h"
 #include "common/set_keys.h"
 #include "legacy/folder_reset.h"
-#include "mockexam/bank_load.h"
+#include "shared/set_folders.h"
 #include "platform/fakes.h"
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
@@ -157,12 +157,12 @@ struct ResetPlace {
 // The reset a row names, on the candidate folder it works in: the mock
 // exam's (and the paperless paper's) for set 1, or the older paper's for
 // set 9. Both start with the folder SSSQQQ or HNWQMW.
-QList<mockexam::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
+QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
 {
     if (legacy)
         return legacy::resetFolders(fs, 9);
     const auto set = mockexam::findSet(sets::key(1));
-    return set ? mockexam::resetSetFolders(fs, *set) : QList<mockexam::FolderTrouble>{};
+    return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
 }
 
 // Runs f in a child process; what it returns is the child's exit code.
@@ -348,7 +348,7 @@ private slots:
         const QStringList tree = folderTree(env, top);
 
         QStringList messages;
-        QList<mockexam::FolderTrouble> trouble;
+        QList<folders::FolderTrouble> trouble;
         {
             AsSecondUser user;
             if (reset == QLatin1String("older paper")) {
@@ -365,7 +365,7 @@ private slots:
             QCOMPARE(trouble.size(), 1);
             QCOMPARE(trouble.first().folder, top);
             QCOMPARE(trouble.first().fault, Fault::NoPermission);
-            messages << mockexam::folderTroubleText(trouble);
+            messages << folders::folderTroubleText(trouble);
         }
         QCOMPARE(messages.size(), 1);
         const QString why = fixture == QLatin1String("readOnlyHolder") ? QStringLiteral("不允许当前用户删除")
@@ -479,7 +479,7 @@ private slots:
             if (!addAttribute(locked, flag))
                 return kNoNamespace;
             const QStringList tree = folderTree(env, top);
-            const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             const QStringList after = folderTree(env, top);
             int attributes = 0;
             const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_NONBLOCK);
@@ -489,7 +489,7 @@ private slots:
             ::close(fd);
             if (after != tree)
                 return 1;
-            const QString text = mockexam::folderTroubleText(trouble);
+            const QString text = folders::folderTroubleText(trouble);
             const QString named = top + QLatin1Char('\\') + QString(entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
             if (trouble.isEmpty() || trouble.first().folder != top || trouble.first().fault != Fault::Locked)
                 return 2;
@@ -537,7 +537,7 @@ private slots:
         const int result = inChild([&]() -> int {
             if (!privateMountNamespace() || !bindMount(source.path(), localPath(env, mountPoint)))
                 return kNoNamespace;
-            const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             if (atParent)
                 return trouble.isEmpty() && !QFileInfo::exists(localPath(env, candidate + QLatin1Char('\\') + top +
                                                                                  QStringLiteral("\\elsewhere")))
@@ -545,7 +545,7 @@ private slots:
             if (trouble.size() != 1 || trouble.first().fault != Fault::OtherDevice ||
                 trouble.first().folder != candidate)
                 return 2;
-            const QString text = mockexam::folderTroubleText(trouble);
+            const QString text = folders::folderTroubleText(trouble);
             return text.contains(QStringLiteral("其中挂载着另一个磁盘")) && text.contains(QStringLiteral("挂载点")) ? 0 : 3;
         });
         if (result == kNoNamespace)
@@ -592,7 +592,7 @@ private slots:
             });
         QElapsedTimer waited;
         waited.start();
-        const QList<mockexam::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+        const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
         const qint64 elapsed = waited.elapsed();
         if (letGo.joinable())
             letGo.join();
@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(trouble.size(), 1);
         QCOMPARE(trouble.first().fault, Fault::Preparing);
         QCOMPARE(folderTree(env, top), tree);
-        QVERIFY(mockexam::folderTroubleText(trouble).contains(QStringLiteral("另一个窗口正在准备")));
+        QVERIFY(folders::folderTroubleText(trouble).contains(QStringLiteral("另一个窗口正在准备")));
     }
 
     // The program ends while the exam's reset still runs on its thread: the

@@ -251,7 +251,7 @@ private slots:
         QVERIFY(forms::get<Form71>().isVisible());
 
         const int mark = int(forms::lifeLog().size());
-        paper::beginPaper(mockexam::SetRoad::Drawn);
+        paper::beginPaper(folders::SetRoad::Drawn);
         settle();
 
         for (int q = 1; q <= 44; ++q)

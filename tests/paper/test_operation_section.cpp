@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f.Label33->text(), QStringLiteral("单选题(共40题)"));
         QVERIFY(!f.findChild<QWidget*>(QStringLiteral("汉字录入")));
         for (TaskPanel* p : {f.Frame5, f.Frame7, f.Frame16, f.Frame17, f.Frame18, f.Frame19, f.Frame20})
-            QVERIFY(!p->header(mockexam::TaskType::Typing));
+            QVERIFY(!p->header(exam::TaskType::Typing));
     }
 
     // The program button: the caption compared exactly; a real start marks

@@ -1,9 +1,9 @@
-#include "mockexam/task_panel.h"
+#include "shared/task_panel.h"
 #include "common/exam_constants.h"
 #include <QPainter>
 #include <QPainterPath>
 
-using mockexam::TaskType;
+using exam::TaskType;
 
 namespace {
 
@@ -70,13 +70,13 @@ const forms::Design& TaskPanel::taskNumber()
     return design;
 }
 
-std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> TaskPanel::typeHeaderNames(int element,
+std::array<TaskPanel::HeaderNames, exam::kTaskTypes> TaskPanel::typeHeaderNames(int element,
                                                                                     const HeaderNames& typing)
 {
     static const char* const frames[] = {"Frame15", "Frame14", "Frame13", "Frame12", "Frame9", "Frame11", "Frame6"};
     static const char* const captions[] = {"Label21", "Label20", "Label19", "Label17", "Label3", "Label15", "Label12"};
-    std::array<HeaderNames, mockexam::kTaskTypes> names;
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+    std::array<HeaderNames, exam::kTaskTypes> names;
+    for (int t = 0; t < exam::kTaskTypes - 1; ++t) {
         const QString frame = QString::fromLatin1(frames[t]);
         names[t] = {arrayName(frame, element), arrayName(QStringLiteral("Image") + frame, element),
                     arrayName(QString::fromLatin1(captions[t]), element)};
@@ -87,7 +87,7 @@ std::array<TaskPanel::HeaderNames, mockexam::kTaskTypes> TaskPanel::typeHeaderNa
 
 void TaskPanel::addHeadersTo(const HeaderArrays& arrays, int element) const
 {
-    for (int t = 0; t < mockexam::kTaskTypes - 1; ++t) {
+    for (int t = 0; t < exam::kTaskTypes - 1; ++t) {
         if (arrays.captions[t])
             arrays.captions[t]->add(element, captions_[t]);
         if (arrays.frames[t])
@@ -96,8 +96,8 @@ void TaskPanel::addHeadersTo(const HeaderArrays& arrays, int element) const
 }
 
 TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
-                     const std::array<int, mockexam::kTaskTypes>& tops,
-                     const std::array<HeaderNames, mockexam::kTaskTypes>& names, const forms::Twips& at,
+                     const std::array<int, exam::kTaskTypes>& tops,
+                     const std::array<HeaderNames, exam::kTaskTypes>& names, const forms::Twips& at,
                      bool typingRow)
     : Frame(parent, name, QString()), own_(own)
 {
@@ -109,7 +109,7 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
     appearance::setBackColor(this, kPanelGrey);
     const forms::Design caption = {.at = {600, 240, at.width - 720, 255}, .fore = kDarkBlue, .link = true,
                                    .cursor = Qt::PointingHandCursor};
-    const int rows = typingRow ? mockexam::kTaskTypes : mockexam::kTaskTypes - 1;
+    const int rows = typingRow ? exam::kTaskTypes : exam::kTaskTypes - 1;
     for (int t = 0; t < rows; ++t) {
         const auto type = TaskType(t);
         const HeaderNames& n = names[t];

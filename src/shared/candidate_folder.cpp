@@ -1,0 +1,323 @@
+#include "shared/candidate_folder.h"
+#include "common/exam_constants.h"
+#include "platform/services.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <iterator>
+#include <memory>
+
+namespace folders {
+
+bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QList<FolderTrouble>& trouble)
+{
+    const qsizetype cut = candidate.lastIndexOf(QLatin1Char('\\'));
+    const QString parent = candidate.left(cut);
+    const QString drive = candidate.left(candidate.indexOf(QLatin1Char('\\')) + 1);
+    auto chdir = [&](const QString& path) {
+        if (fs.setCurrentDirectory(path))
+            return true;
+        trouble.append({path, QStringLiteral("无法进入"), fs.lastFault()});
+        return false;
+    };
+    auto mkdir = [&](const QString& path) {
+        if (fs.createFolder(path))
+            return true;
+        trouble.append({path, QStringLiteral("无法创建"), fs.lastFault()});
+        return false;
+    };
+    if (fs.folderExists(candidate))
+        return chdir(candidate);
+    if (fs.folderExists(parent))
+        return chdir(parent) && mkdir(candidate) && chdir(candidate);
+    return chdir(drive) && mkdir(parent) && chdir(parent) && mkdir(candidate) && chdir(candidate);
+}
+
+// Whether a candidate folder is a real folder at its own place. A link
+// there (or on the way to it) would carry the reset's deletions into the
+// folder it points to, which is not the candidate's.
+bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
+{
+    const QString local = fs.map(folder);
+    if (local.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(local).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    if (fs.root().isEmpty())   // real Windows paths: case does not matter
+        return canonical.compare(QFileInfo(local).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+    // Links above the mapped root (a linked home folder, say) are no concern.
+    const QString root = QFileInfo(fs.root()).canonicalFilePath();
+    return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
+}
+
+std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder)
+{
+    if (!folderIsItself(fs, folder))
+        return FolderTrouble{linkedPart(fs, folder), QStringLiteral("未清理本套文件夹"), platform::Fault::Link};
+    if (fs.isMountPoint(folder))
+        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::OtherDevice,
+                             folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+    return std::nullopt;
+}
+
+std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
+                                           platform::FileSystem::FolderLock& lock)
+{
+    if (fs.folderExists(folder))
+        if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
+            return refused;
+    lock = fs.lockFolder(folder);
+    if (!lock.held())
+        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing};
+    return std::nullopt;
+}
+
+// Whether a path lies strictly below a candidate folder once "." and ".."
+// are resolved: a listed name must never reach the candidate folder itself
+// or anything beside or above it.
+bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path)
+{
+    const QString candidate = fs.map(folder);
+    const QString local = fs.map(path);
+    if (candidate.isEmpty() || local.isEmpty())
+        return false;
+    const Qt::CaseSensitivity cs = fs.root().isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return local.startsWith(candidate + QLatin1Char('/'), cs) && local.size() > candidate.size() + 1;
+}
+
+namespace {
+
+// What a cause is in words, and what the candidate can do about it.
+struct Cause {
+    platform::Fault fault;
+    const char* words;
+    const char* advice;
+};
+
+const Cause& causeOf(platform::Fault fault)
+{
+    using platform::Fault;
+    static const Cause causes[] = {
+        {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
+        {Fault::NoPermission, "没有权限，可能为只读", "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
+        {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
+        {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
+        {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
+        {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
+        {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
+        {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
+        {Fault::Locked, "被锁定，不允许更改",
+         "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
+        {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
+        {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
+    };
+    for (const Cause& c : causes)
+        if (c.fault == fault)
+            return c;
+    return causes[std::size(causes) - 1];
+}
+
+} // namespace
+
+QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road)
+{
+    QStringList lines{QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：")};
+    QStringList advice;
+    for (const FolderTrouble& t : troubles) {
+        const Cause& cause = causeOf(t.fault);
+        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        if (!t.blocker.isEmpty())
+            line.insert(line.size() - 1, QStringLiteral("，") + t.blocker);
+        lines << line;
+        const QString todo = QString::fromUtf8(cause.advice);
+        if (!advice.contains(todo))
+            advice << todo;
+    }
+    lines << advice;
+    // The timed paper draws its set afresh at every start: the same set
+    // cannot be chosen again there.
+    lines << (road == SetRoad::Drawn ? QStringLiteral("本次考试照常进行；处理后，下次开始考试时会重新准备考生文件夹。")
+                                     : QStringLiteral("然后退出，重新选择本套试题。"));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+namespace {
+
+struct PaperNotices {
+    bool on = false;
+    SetRoad road = SetRoad::Chosen;
+    QStringList told;
+};
+
+PaperNotices& paperNotices()
+{
+    static PaperNotices n;
+    return n;
+}
+
+} // namespace
+
+void beginPaperFolderNotices(SetRoad road)
+{
+    paperNotices() = {true, road, {}};
+}
+
+void endPaperFolderNotices()
+{
+    paperNotices() = {};
+}
+
+void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble)
+{
+    if (fs.takeUnusableNotice())
+        platform::services().messageBox->show(
+            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
+             exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+    if (trouble.isEmpty())
+        return;
+    PaperNotices& notices = paperNotices();
+    const QString text = folderTroubleText(trouble, notices.road);
+    if (notices.on) {
+        if (notices.told.contains(text))
+            return;
+        notices.told << text;
+    }
+    platform::services().messageBox->show({text, exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
+}
+
+QString linkedPart(const platform::FileSystem& fs, const QString& folder)
+{
+    if (fs.root().isEmpty())
+        return folder;
+    // From the drive's own folder down: the first part that is a link.
+    const qsizetype driveEnd = folder.indexOf(QLatin1Char('\\')) + 1;
+    QStringList parts{folder.left(driveEnd)};
+    for (const QString& name : folder.mid(driveEnd).split(QLatin1Char('\\'), Qt::SkipEmptyParts))
+        parts << (parts.size() == 1 ? parts.last() : parts.last() + QLatin1Char('\\')) + name;
+    for (const QString& part : std::as_const(parts)) {
+        const QString local = fs.map(part);
+        if (!local.isEmpty() && QFileInfo(local).isSymLink())
+            return part;
+    }
+    return folder;
+}
+
+namespace {
+
+// The folder work handed to a worker thread while a FolderWorkInBackground
+// lives: one chain, so that the loads' work keeps its order, and the reports
+// to make on the main thread when it is done. The counts say when every job
+// handed over has done its work.
+struct Background {
+    int depth = 0;
+    std::shared_future<void> chain;
+    QList<std::function<void()>> reports;
+    int started = 0;
+    std::atomic<int> done{0};
+};
+
+Background& background()
+{
+    static Background b;
+    return b;
+}
+
+// Finishes the work once nothing holds it back and every job is done.
+void finishWhenDone()
+{
+    const Background& b = background();
+    if (b.depth == 0 && b.done.load() == b.started)
+        finishFolderWork();
+}
+
+void postFinishWhenDone()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &finishWhenDone, Qt::QueuedConnection);
+}
+
+// Folder work that began also ends: the program waits for it before the
+// application goes (its post routines) and, where no application is left
+// to go, before the exit handlers destroy what the work uses.
+void waitForFolderWorkAtExit()
+{
+    static bool atExit = false;
+    if (!std::exchange(atExit, true))
+        std::atexit(&waitForFolderWork);
+    static const QCoreApplication* postRoutineOf = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && app != postRoutineOf) {
+        postRoutineOf = app;
+        qAddPostRoutine(&waitForFolderWork);
+    }
+}
+
+} // namespace
+
+FolderWorkInBackground::FolderWorkInBackground()
+{
+    ++background().depth;
+}
+
+FolderWorkInBackground::~FolderWorkInBackground()
+{
+    Background& b = background();
+    if (--b.depth > 0 || !b.chain.valid())
+        return;
+    // Not waited for here, so that the windows shown meanwhile can paint
+    // first. Until it is finished, the first use of a desktop service
+    // finishes it, so nothing reaches the folders, and no message comes,
+    // before the work is done and its trouble reported.
+    platform::finishBeforeNextUse(finishFolderWork);
+    if (b.done.load() == b.started)
+        postFinishWhenDone();   // done already; else the last job posts it
+}
+
+void waitForFolderWork()
+{
+    Background& b = background();
+    if (b.chain.valid())
+        b.chain.wait();
+}
+
+void finishFolderWork()
+{
+    platform::finishBeforeNextUse({});
+    Background& b = background();
+    if (b.chain.valid())
+        b.chain.wait();
+    b.chain = {};
+    const QList<std::function<void()>> reports = std::exchange(b.reports, {});
+    for (const std::function<void()>& report : reports)
+        report();
+}
+
+void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile)
+{
+    Background& b = background();
+    if (b.depth == 0) {
+        finishFolderWork();   // an earlier load's, before this touches the folders
+        const QList<FolderTrouble> trouble = work();
+        meanwhile();
+        report(trouble);
+        return;
+    }
+    auto trouble = std::make_shared<QList<FolderTrouble>>();
+    waitForFolderWorkAtExit();
+    ++b.started;
+    b.chain = std::async(std::launch::async, [previous = b.chain, work, trouble] {
+                  if (previous.valid())
+                      previous.wait();
+                  *trouble = work();
+                  ++background().done;
+                  postFinishWhenDone();
+              }).share();
+    b.reports << [report, trouble] { report(*trouble); };
+    meanwhile();
+}
+
+} // namespace folders

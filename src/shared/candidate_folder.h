@@ -1,0 +1,111 @@
+#pragma once
+#include "platform/services.h"
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The candidate folders every exam window prepares ("c:\wexam\15010001",
+// "c:\exam\1501001"): their set-up, the checks that keep a reset inside
+// them, the words for what went wrong, and the folder work a load may leave
+// to a worker thread.
+namespace folders {
+
+// While one lives, the bank windows' folder work (the candidate folder and
+// the set's reset) runs on a worker thread, one load's after the other's, and
+// their loads return at once with the rows written. Its end does not wait:
+// the work goes on while the windows shown meanwhile are painted, and is
+// finished (see finishFolderWork) as soon as it is done, or earlier when the
+// program next uses a desktop service, whichever comes first. "确定" holds one
+// while it fills and shows the exam window, which needs no folder.
+class FolderWorkInBackground {
+public:
+    FolderWorkInBackground();
+    ~FolderWorkInBackground();
+    FolderWorkInBackground(const FolderWorkInBackground&) = delete;
+    FolderWorkInBackground& operator=(const FolderWorkInBackground&) = delete;
+};
+
+// Waits for the folder work left running and reports its trouble as the
+// loads would have, once; returns at once when none is left. Whatever looks
+// at the candidate folder or the messages right after "确定" (a test, a tool)
+// calls it first; the program's own uses go through the desktop services,
+// which call it.
+void finishFolderWork();
+
+// Waits for the folder work left running, reporting nothing: the program's
+// end, which must not leave a reset half done, waits for it so.
+void waitForFolderWork();
+
+// A folder that could not be prepared: what was asked of it and why not.
+struct FolderTrouble {
+    QString folder;
+    QString action;   // "无法删除", "无法创建", ...
+    platform::Fault fault = platform::Fault::Other;
+    // For a deletion that was refused: the entry that stopped it and why
+    // (FileSystem::lastBlocker), when it is not simply the folder.
+    QString blocker = {};
+};
+
+// Makes a candidate folder ("c:\wexam\15010001", "c:\exam\1501001") exist
+// and the current directory: entered when it exists; else made inside its
+// parent, which is first made on the drive when missing. Stops at the first
+// refused step, with the trouble noted; false then.
+bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList<FolderTrouble>& trouble);
+
+// How the candidate came to the set whose folders are prepared: chosen in
+// the set chooser, so that it can be chosen again, or drawn by the timed
+// paper's start, which draws afresh every time.
+enum class SetRoad { Chosen, Drawn };
+
+// The warning about folders that could not be prepared: each folder with
+// its cause in words, then what to do, once for each kind of cause, and how
+// to come back to the set on the road it was reached by.
+QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road = SetRoad::Chosen);
+
+// Says, once in a run, that no candidate folder can be made (no usable file
+// system), and then the folder trouble met, if any. Within a paper (see
+// beginPaperFolderNotices) a message already shown is not shown again.
+void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& trouble);
+
+// A paper's start loads its banks and then each of its sections, and each
+// prepares the candidate folder: from here until the next paper, or the
+// next operation exam, each folder message is shown once, worded for the
+// road the paper's set came by.
+void beginPaperFolderNotices(SetRoad road);
+void endPaperFolderNotices();
+
+// The part of a candidate folder's path (the drive's folder, a parent or the
+// folder itself) that is a link, or the folder itself when none is found.
+QString linkedPart(const platform::FileSystem& fs, const QString& folder);
+
+// Whether a candidate folder is a real folder at its own place, not reached
+// through a link: only then may its contents be deleted.
+bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
+// What keeps a reset out of a candidate folder as a whole, or nothing: a
+// link on the way to it, or the folder itself a mount point (its contents
+// belong to another disk or to a folder elsewhere). Mounts above it, at
+// "c:\wexam" or the drive's folder, are no concern.
+std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder);
+// What every reset of a candidate folder's set folders does first: refuses an
+// existing folder that candidateRefused refuses, then takes the folder's lock
+// (FileSystem::lockFolder) into `lock`, to hold while the reset works. The
+// trouble that keeps the reset out, or nothing: a folder another program
+// holds past the wait is refused too. A missing folder is not refused here;
+// the reset's first creation says it is missing.
+std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
+                                           platform::FileSystem::FolderLock& lock);
+// Whether path lies strictly below folder once "." and ".." are resolved.
+bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
+
+// A load's folder work: `work` prepares the folders and returns its trouble,
+// `report` says it on the main thread, and `meanwhile` is the rest of the
+// load. With no FolderWorkInBackground alive, the work left by an earlier
+// load is finished first, then `work`, `meanwhile` and `report` run in that
+// order; else `work` joins the worker thread's chain, `meanwhile` runs at
+// once and `report` when the work is finished (see finishFolderWork).
+using FolderWork = std::function<QList<FolderTrouble>()>;
+using TroubleReport = std::function<void(const QList<FolderTrouble>&)>;
+void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile);
+
+} // namespace folders
