@@ -2,8 +2,8 @@
 // the walk's seams: enter a folder mounted inside a practice folder, delete
 // part of a tree this user may not remove whole, or be cut off half done
 // when the program ends.
-#include "exam_road.h"
-#include "set_folders.h"
+#include "mockexam/exam_road.h"
+#include "mockexam/set_folders.h"
 #include "common/set_keys.h"
 #include "legacy/folder_reset.h"
 #include "shared/set_folders.h"

@@ -1,5 +1,5 @@
-#include "exam_road.h"
-#include "set_folders.h"
+#include "mockexam/exam_road.h"
+#include "mockexam/set_folders.h"
 #include "support/candidate_folder.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
