@@ -24,7 +24,7 @@ void Form27::Timer1_Timer()
     // The set drawn here is the set of the exam.
     paper::drawOnTick(Timer1);
     // Nothing of an earlier paper of the run comes along: its letters,
-    // scores and tiles go, and so do its windows, the banks of its set and
+    // verdicts and tiles go, and so do its windows, the banks of its set and
     // its time bar.
     paper::beginPaper(folders::SetRoad::Drawn);
     paper::loadPaperBanks();

@@ -2,6 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_record.h"
 
 using Module1::sheet;
 
@@ -79,35 +80,23 @@ void Form35::Check1_Click(int)
     for (const auto& [i, box] : Check1.items())
         if (box->value())
             chosen += QChar(u'A' + i);
-    const bool answeredBefore = !s.chosenLetters[size_t(q)].isEmpty();
-    s.chosenLetters[size_t(q)] = chosen;
-    if (!chosen.isEmpty()) {
-        const QString key = s.AnswerKey()[q].text();
-        const judge::Verdict verdict = judge::multiple(key, chosen);
-        paper::writeTile(q, verdict == judge::Verdict::Right ? paper::RightAnswerColor : paper::WrongAnswerColor);
-        paper::recordVerdict(q, verdict);
-        if (paper::trainingMode()) {
-            switch (judge::combination(key, chosen)) {
-            case judge::Combination::Right:
-                Label4->setText(QStringLiteral("恭喜您，选择正确"));
-                Command8->setVisible(true);
-                break;
-            case judge::Combination::Incomplete:
-                Label4->setText(QStringLiteral("您的选择不全，请继续选择！"));
-                break;
-            case judge::Combination::Wrong:
-                Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
-                break;
-            case judge::Combination::Blank:
-                break;
-            }
+    const QString key = s.AnswerKey()[q].text();
+    paper::recordAnswer(q, chosen, chosen.isEmpty() ? judge::Verdict::Blank : judge::multiple(key, chosen));
+    if (!chosen.isEmpty() && paper::trainingMode()) {
+        switch (judge::combination(key, chosen)) {
+        case judge::Combination::Right:
+            Label4->setText(QStringLiteral("恭喜您，选择正确"));
+            Command8->setVisible(true);
+            break;
+        case judge::Combination::Incomplete:
+            Label4->setText(QStringLiteral("您的选择不全，请继续选择！"));
+            break;
+        case judge::Combination::Wrong:
+            Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
+            break;
+        case judge::Combination::Blank:
+            break;
         }
-    } else {
-        // A withdrawn answer counts for nothing and its tile shows it as
-        // never answered, not with the verdict on the boxes that were cleared.
-        paper::recordVerdict(q, judge::Verdict::Blank);
-        if (answeredBefore)
-            paper::writeTile(q, paper::UntouchedTileColor);
     }
     for (int i = 1; i <= 5; ++i)
         setIndicator(i, chosen.contains(QChar(u'A' + i - 1)));

@@ -3,6 +3,7 @@
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/paper_frame.h"
+#include "paper/paper_record.h"
 #include "shared/question_steps.h"
 
 using Module1::sheet;

@@ -2,9 +2,11 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shared/candidate_folder.h"
-#include "mockexam/form21_exam_mode.h"
+#include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
-#include "paper/form71_paper_results.h"
+#include "paper/paper_hand_in.h"
+#include "paper/paper_handover.h"
+#include "paper/paper_record.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
 #include <QIcon>
@@ -25,6 +27,9 @@ constexpr int kScrollWidth = 255;
 constexpr int kScrollHeight = 2805;
 constexpr int kContentWidth = 11955;
 constexpr int kContentHeight = 66575;
+
+// The first question of each section row's section, top to bottom.
+constexpr int kFirstQuestion[11] = {1, 21, 31, 36, 37, 38, 40, 41, 42, 43, 44};
 
 QString asset(const char* file)
 {
@@ -352,13 +357,10 @@ void SectionWindow::judgeLetter(const ControlArray<OptionButton>& options)
     }
     if (chosen < 0)
         return;
-    Module1::Store& s = sheet();
     const QString letter(QChar(u'A' + chosen));
-    s.chosenLetters[size_t(q)] = letter;
-    const judge::Verdict verdict = judge::choice(s.AnswerKey()[q].text(), letter);
+    const judge::Verdict verdict = judge::choice(sheet().AnswerKey()[q].text(), letter);
     const bool right = verdict == judge::Verdict::Right;
-    writeTile(q, right ? RightAnswerColor : WrongAnswerColor);
-    recordVerdict(q, verdict);
+    recordAnswer(q, letter, verdict);
     if (trainingMode()) {
         if (right) {
             Label4->setText(QStringLiteral("恭喜您，选择正确！"));
@@ -425,29 +427,6 @@ void SectionWindow::Image4_Click()
         button->setGraphicalBackColor(MarkedQuestionColor);
 }
 
-QString storedLetters(int q)
-{
-    return q >= 0 && q < Module1::kRows ? sheet().chosenLetters[size_t(q)] : QString();
-}
-
-bool trainingMode()
-{
-    return forms::get<Form21>().Option2(0)->value();
-}
-
-void writeTile(int q, unsigned color)
-{
-    if (q < 1 || q > 44)
-        return;
-    // Loading the results window leaves CurrentQuestion as it is.
-    appearance::setBackColor(forms::get<Form71>().Label10(q), color);
-}
-
-void recordVerdict(int q, judge::Verdict verdict)
-{
-    sheet().paperVerdicts.record(q, verdict);
-}
-
 bool timedPaperRunning()
 {
     return forms::isLoaded<Form20>() && forms::get<Form20>().Timer1->isEnabled();
@@ -484,6 +463,41 @@ void SectionWindow::leaveQuestion()
     Command8->setVisible(false);
     Label4->setText(QString());
     repaintCard();
+}
+
+// The hand-in picture reads its own window's label; the window is closed by
+// the time handIn returns.
+void SectionWindow::Image5_Click()
+{
+    paper::handIn(*this, Label26->text());
+}
+
+void SectionWindow::connectSectionTitles(const SectionTitles& titles)
+{
+    titles_ = titles;
+    for (int row = 0; row < 11; ++row) {
+        const int q = kFirstQuestion[row];
+        if ((q == 36 && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
+            continue;
+        labels_[size_t(row)]->setClickable(true);
+        connect(labels_[size_t(row)], &Label::Click, this, [this, row] { sectionTitleClick(row); });
+    }
+}
+
+void SectionWindow::sectionTitleClick(int row)
+{
+    const int q = kFirstQuestion[row];
+    if (ownQuestion(q)) {
+        // The multiple-choice title in its own window keeps it on screen and
+        // hides the single-choice window instead.
+        sheet().currentQuestion = q;
+        Show();
+        Label26->setText(singleChoiceCaption()());
+        showQuestion(q);
+        forms::get<Form16>().Hide();
+        return;
+    }
+    jumpToSection(*this, q, titles_.keepProgramButton ? Form28::ProgramButton::Kept : Form28::ProgramButton::Shown);
 }
 
 } // namespace paper

@@ -2,7 +2,6 @@
 #include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "common/judge.h"
 #include "common/store.h"
 #include <QList>
 #include <array>
@@ -18,10 +17,6 @@ using exam::CurrentQuestionColor;
 using exam::UnansweredQuestionColor;
 constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
 constexpr unsigned MarkedQuestionColor = 0x80C0FF;
-constexpr unsigned RightAnswerColor = 0xFF;
-constexpr unsigned WrongAnswerColor = 0xFFFF;
-constexpr unsigned AttemptedColor = 0xFF8080;
-constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 constexpr unsigned ChosenOptionColor = 0xFF0000;
 
 using Module1::ClozeSection;
@@ -168,8 +163,8 @@ protected:
     // options cleared (raising nothing) and the card repainted.
     void leaveLetterQuestion(const ControlArray<OptionButton>& options, bool keepMarks);
     // Judges the chosen option of such a group as the answer to the question
-    // in hand: stored letter, tile, section score, verdict in training mode,
-    // indicators and card caption.
+    // in hand: the answer recorded (recordAnswer), the verdict shown in
+    // training mode, indicators and card caption.
     void judgeLetter(const ControlArray<OptionButton>& options);
     // Brings question q of the window's section on screen: what a card click does.
     virtual void showQuestion(int q) = 0;
@@ -205,21 +200,6 @@ private:
     std::array<Frame*, 11> rows_{};
     std::array<Label*, 11> labels_{};
 };
-
-// The letters stored for question q, "" for a row outside the store.
-QString storedLetters(int q);
-
-// Whether the mode window has training mode selected; reading it loads it
-// (with training mode) when it is not loaded.
-bool trainingMode();
-
-// Writes the results tile of question q (1..44), loading the results window
-// when needed, which leaves CurrentQuestion as it is. Any other q is left alone.
-void writeTile(int q, unsigned color);
-
-// Records the verdict on question q and derives the section score from the
-// verdicts: a question counts once, and a withdrawn or wrong answer not at all.
-void recordVerdict(int q, judge::Verdict verdict);
 
 // Whether a timed paper is being answered: its time bar's clock runs. A
 // training paper's bar stands still, and so does the bar of a paper under

@@ -98,11 +98,3 @@ void beginPaper(folders::SetRoad road)
 }
 
 } // namespace paper
-
-// The hand-in picture of the choice and cloze windows reads its own window's
-// label; the window is closed by the time handIn returns.
-
-void paper::SectionWindow::Image5_Click()
-{
-    paper::handIn(*this, Label26->text());
-}

@@ -33,8 +33,8 @@ void handIn(Form& clicked, const QString& caption);
 // after one blank.
 void handInPaper();
 
-// What every start of a paper runs first: no letters chosen, every verdict
-// and the three section scores back to 0, the results window with its tiles
+// What every start of a paper runs first: no letters chosen, no verdict
+// recorded (so the three section scores read 0), the results window with its tiles
 // unloaded, and the paper's windows closed, so that cards, captions, banks
 // and the time bar all start afresh. From here on each folder message is
 // shown once, worded for how the paper's set came: chosen or drawn.

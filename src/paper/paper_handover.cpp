@@ -156,4 +156,28 @@ Form16& enterFirstQuestion(Form& from, const CaptionSource& caption)
     return single;
 }
 
+void jumpToSection(Form& from, int q, Form28::ProgramButton program)
+{
+    sheet().currentQuestion = q;
+    // The caption always comes from the single-choice window, which this
+    // read loads, after the target, when it is not loaded.
+    switch (q) {
+    case 1:
+        enterSingleChoice(from, 1, {});
+        return;
+    case 21:
+        enterMultipleChoice(from, 21, singleChoiceCaption());
+        return;
+    case 31:
+        enterCloze(from, 31, singleChoiceCaption());
+        return;
+    case 36:
+        enterTyping(from, true);
+        return;
+    default:
+        enterOperation(from, q, singleChoiceCaption(), program);
+        return;
+    }
+}
+
 } // namespace paper

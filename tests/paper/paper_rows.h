@@ -7,6 +7,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_frame.h"
+#include "paper/paper_record.h"
 #include "support/fixture.h"
 #include <QtTest>
 

@@ -1,5 +1,6 @@
 #include "mockexam/form65_exam.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "shared/form9_analysis.h"
 #include <QtTest>

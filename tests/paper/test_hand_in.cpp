@@ -9,6 +9,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "roads/openers.h"
 #include "typing/form34_exam_typing.h"

@@ -1,4 +1,5 @@
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include <QSet>
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
 #include "paper/form28_operation_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "mockexam/form10_set_chooser.h"
 #include "shared/form9_analysis.h"

@@ -4,6 +4,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"

@@ -1,4 +1,5 @@
 #include "paper/form71_paper_results.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include <QMenu>
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "shared/form9_analysis.h"
 #include <QDir>

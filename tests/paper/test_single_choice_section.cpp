@@ -4,6 +4,7 @@
 #include "banks/form75_operation_bank_13_20.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"

@@ -4,6 +4,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_record.h"
 #include "paper_rows.h"
 #include "shared/notices.h"
 #include "typing/form34_exam_typing.h"

@@ -1,0 +1,50 @@
+#include "paper/paper_record.h"
+#include "common/store.h"
+#include "mockexam/form21_exam_mode.h"
+#include "paper/form71_paper_results.h"
+
+using Module1::sheet;
+
+namespace paper {
+
+QString storedLetters(int q)
+{
+    return q >= 0 && q < Module1::kRows ? sheet().chosenLetters[size_t(q)] : QString();
+}
+
+bool trainingMode()
+{
+    return forms::get<Form21>().Option2(0)->value();
+}
+
+void writeTile(int q, unsigned color)
+{
+    if (q < 1 || q > 44)
+        return;
+    // Loading the results window leaves CurrentQuestion as it is.
+    appearance::setBackColor(forms::get<Form71>().Label10(q), color);
+}
+
+void recordVerdict(int q, judge::Verdict verdict)
+{
+    sheet().paperVerdicts.record(q, verdict);
+}
+
+void recordAnswer(int q, const QString& letters, judge::Verdict verdict)
+{
+    if (q < 0 || q >= Module1::kRows)
+        return;
+    QString& stored = sheet().chosenLetters[size_t(q)];
+    const bool answeredBefore = !stored.isEmpty();
+    stored = letters;
+    if (letters.isEmpty()) {
+        recordVerdict(q, judge::Verdict::Blank);
+        if (answeredBefore)
+            writeTile(q, UntouchedTileColor);
+        return;
+    }
+    writeTile(q, verdict == judge::Verdict::Right ? RightAnswerColor : WrongAnswerColor);
+    recordVerdict(q, verdict);
+}
+
+} // namespace paper

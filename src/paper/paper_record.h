@@ -1,0 +1,39 @@
+#pragma once
+#include "common/judge.h"
+#include <QString>
+
+// The paper's record of each answer: the letters chosen, the one verdict per
+// question the section scores derive from, and the question's tile in the
+// results window.
+namespace paper {
+
+// The tiles of the results window: a right or a wrong answer, an operation
+// task whose program was started, and a question never answered.
+constexpr unsigned RightAnswerColor = 0xFF;
+constexpr unsigned WrongAnswerColor = 0xFFFF;
+constexpr unsigned AttemptedColor = 0xFF8080;
+constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+
+// The letters stored for question q, "" for a row outside the store.
+QString storedLetters(int q);
+
+// Whether the mode window has training mode selected; reading it loads it
+// (with training mode) when it is not loaded.
+bool trainingMode();
+
+// Writes the results tile of question q (1..44), loading the results window
+// when needed, which leaves CurrentQuestion as it is. Any other q is left alone.
+void writeTile(int q, unsigned color);
+
+// Records the verdict on question q; the section scores derive from the
+// verdicts: a question counts once, and a withdrawn or wrong answer not at all.
+void recordVerdict(int q, judge::Verdict verdict);
+
+// Records the letters chosen for question q of a choice or cloze section and
+// their verdict: the letters stored, the tile right or wrong, the verdict
+// recorded. No letters withdraw the answer: it counts for nothing, and the
+// tile of a question answered before shows it as never answered, not with
+// the verdict on the options that were cleared.
+void recordAnswer(int q, const QString& letters, judge::Verdict verdict);
+
+} // namespace paper
