@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -94,13 +95,45 @@ public:
     Label* Caption;
 };
 
-// What a window shows on the screen once it is up.
+// Gathers what of a window has been painted since it was watched: the
+// window's own ground and its controls alike, for a control that fills its
+// own ground is left out of the window's paint.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& window) : window_(window)
+    {
+        window_.installEventFilter(this);
+        for (QWidget* control : window_.findChildren<QWidget*>())
+            control->installEventFilter(this);
+    }
+    bool whole() const { return (QRegion(window_.rect()) - painted_).isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QWidget* widget = static_cast<QWidget*>(watched);
+            painted_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&window_, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QRegion painted_;
+};
+
+// What a window shows on the screen once it is up. A window counts as
+// exposed as soon as it is shown, before anything is drawn into it; what the
+// screen holds is right once every part of the window has been painted: a
+// paint pass ends by putting what it drew on the screen, before the next
+// event is taken.
 QImage onScreen(Form& form)
 {
+    PaintWatch painted(form);
     form.Show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&] { return painted.whole(); }, 10000))
         return {};
-    QTest::qWait(20);
     return form.screen()->grabWindow(form.winId()).toImage();
 }
 

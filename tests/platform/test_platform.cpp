@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -643,7 +644,10 @@ private slots:
         QTemporaryDir bin;
         QFile script(bin.path() + QLatin1Char('/') + program);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+        // The script leaves a mark before anything else: once the mark is
+        // there, the shell has its script open and the folder may go.
+        const QString mark = bin.path() + QStringLiteral("/read");
+        script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const QByteArray path = qgetenv("PATH");
@@ -654,7 +658,8 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(result, started);
         QVERIFY2(timer.elapsed() < 3000, "the start waits only a moment");
-        QTest::qWait(200);   // a detached start reads its script after it returns
+        // A detached start may return before its shell has read the script.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
     }
 
     // The desktop's program start says so when it started nothing.
