@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs all tests headless.
+# Installs what is missing, checks the formatting, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs all tests headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/format.sh --check
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON -DTRAINER_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test

@@ -14,6 +14,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<Verdict>("verdict");
+        // clang-format off
         QTest::newRow("single right") << "choice" << "C" << "C" << Verdict::Right;
         QTest::newRow("single wrong") << "choice" << "C" << "A" << Verdict::Wrong;
         QTest::newRow("single lower case") << "choice" << "C" << "c" << Verdict::Wrong;
@@ -35,6 +36,7 @@ private slots:
         QTest::newRow("fill-in spaces only") << "fillin" << "字节" << "   " << Verdict::Blank;
         QTest::newRow("short answer given") << "short" << "" << " 操作系统是… " << Verdict::Attempted;
         QTest::newRow("short answer blanks only") << "short" << "" << "  " << Verdict::Blank;
+        // clang-format on
     }
 
     void judges()

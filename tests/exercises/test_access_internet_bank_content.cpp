@@ -153,6 +153,7 @@ QString lines(const QStringList& parts)
 
 const QList<Sample>& samples()
 {
+    // clang-format off
     static const QList<Sample> s = {
         {6, 1, 4, QStringLiteral("4.文本型字段的取值最多可达到的字符是（）。"),
          {QStringLiteral("(A) 255个"), QStringLiteral("(B) 256个"), QStringLiteral("(C) 50个"), QStringLiteral("(D) 100个")},
@@ -202,6 +203,7 @@ const QList<Sample>& samples()
                 QStringLiteral("（2）提供使用和流量的日志和审计。"), QStringLiteral("（3）隐藏内部IP地址及网络机构的细节。"),
                 QStringLiteral("（4）提供虚拟专用网（VPN）功能。")})},
     };
+    // clang-format on
     return s;
 }
 

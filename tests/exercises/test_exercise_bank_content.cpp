@@ -110,6 +110,7 @@ struct Sample {
 
 const QList<Sample>& samples()
 {
+    // clang-format off
     static const QList<Sample> s = {
         {F, 4, 4, 6, QStringLiteral("6.在Excel 2010中，获取系统当前日期的函数是____________。"), {},
          QStringLiteral("TODAY()"), QStringLiteral("在Excel 2010中，获取系统当前日期的函数是TODAY()。")},
@@ -131,6 +132,7 @@ const QList<Sample>& samples()
          QStringLiteral("Word主要用于文档的编辑排版，它的主要功能有：\r\n（1）文字编辑\r\n（2）文字校对\r\n（3）文档排版\r\n"
                         "（4）图文处理\r\n（5）制作表格\r\n（6）帮助")},
     };
+    // clang-format on
     return s;
 }
 

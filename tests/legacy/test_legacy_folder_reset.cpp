@@ -177,12 +177,14 @@ private slots:
         QTest::addColumn<QString>("folder");       // named in the trouble
         QTest::addColumn<QString>("action");
         QTest::addColumn<Fault>("fault");
+        // clang-format off
         QTest::newRow("no candidate folder") << "missing" << "HNWQMW" << "无法创建" << Fault::Missing;
         QTest::newRow("read-only file in FOREST") << "readonly" << "FOREST" << "无法删除" << Fault::NoPermission;
         QTest::newRow("a file named FOREST") << "file" << "FOREST" << "无法创建" << Fault::InTheWay;
         QTest::newRow("candidate folder is a link") << "linkedFolder" << "" << "未清理本套文件夹" << Fault::Link;
         // The part that is the link is named, not the folder below it.
         QTest::newRow("the folder above it is a link") << "linkedParent" << ".." << "未清理本套文件夹" << Fault::Link;
+        // clang-format on
     }
     void troubleStopsTheReset()
     {

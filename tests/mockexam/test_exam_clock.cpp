@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<int>("elapsedMs");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
+        // clang-format off
         QTest::newRow("start") << 0 << "60" << "60";
         QTest::newRow("1 s") << 1000 << "60" << "59";
         QTest::newRow("59 s") << 59000 << "60" << "1";
@@ -42,6 +43,7 @@ private slots:
         QTest::newRow("62.999 s") << 62999 << "60" << "58";
         QTest::newRow("63 s: first minute tick") << 63000 << "59" << "57";
         QTest::newRow("126 s") << 126000 << "58" << "54";
+        // clang-format on
     }
     void examClockLabels()
     {

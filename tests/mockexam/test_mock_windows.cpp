@@ -211,10 +211,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("loads");   // the set whose first task shows, or empty
+        // clang-format off
         QTest::newRow("第2") << "第2" << "";
         QTest::newRow("第1") << "第1" << "";
         QTest::newRow("第20") << "第20" << "";
         QTest::newRow("a whole key") << "第12套" << "第12套";
+        // clang-format on
     }
     void typedKeyStaysAsTyped()
     {
@@ -247,6 +249,7 @@ private slots:
         QTest::addColumn<QStringList>("green");
         QTest::addColumn<QStringList>("plain");
         const QString word = QStringLiteral("打开[Word]应用程序");
+        // clang-format off
         QTest::newRow("Word header") << QStringList{"Label20(0)"} << 38 << "Frame7" << word
                                      << QStringList{"Command17(0)"} << QStringList{"Command17(1)"};
         QTest::newRow("Word button 3") << QStringList{"Label20(0)", "Command17(1)"} << 39 << "Frame7" << word
@@ -279,6 +282,7 @@ private slots:
         QTest::newRow("button 1 hides the button")
             << QStringList{"Label12(0)", "Label21(5)", "Command16(0)"} << 37 << "Frame5" << ""
             << QStringList{"Command16(0)"} << QStringList{};
+        // clang-format on
     }
     void taskAndTypeSwitching()
     {
@@ -444,8 +448,10 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("commandLine");
+        // clang-format off
         QTest::newRow("set 7") << "第7套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套";
         QTest::newRow("set 1") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
+        // clang-format on
     }
     void answerFolderOfSet()
     {
@@ -483,6 +489,7 @@ private slots:
         QTest::addColumn<QString>("header");    // a header that sets the caption, or empty
         QTest::addColumn<QString>("caption");   // written directly when there is no header
         QTest::addColumn<QString>("program");   // empty: nothing opens
+        // clang-format off
         QTest::newRow("Word") << "Label20(0)" << "" << "WINWORD";
         QTest::newRow("Excel") << "Label19(0)" << "" << "EXCEL";
         QTest::newRow("PowerPoint") << "Label17(0)" << "" << "POWERPNT";
@@ -492,6 +499,7 @@ private slots:
         QTest::newRow("design caption") << "" << "Command3" << "";
         QTest::newRow("upper-case IE") << "" << "打开[IE]应用程序" << "";
         QTest::newRow("full-width brackets") << "" << "打开［Word］应用程序" << "";
+        // clang-format on
     }
     void openApplication()
     {
@@ -527,6 +535,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("candidateWork");    // command line of "考生文件夹", or empty
         QTest::addColumn<QString>("sourceMaterial");   // command line of "原始素材", or empty
+        // clang-format off
         QTest::newRow("set 1") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\模拟考试\\第1套"
                                << "explorer /n,C:\\Tovaren(试用版)\\原始素材\\模拟考试\\第1套";
         QTest::newRow("set 2") << "第2套" << "explorer /n,C:\\Norvane\\考生文件夹\\模拟考试\\第2套"
@@ -538,6 +547,7 @@ private slots:
         QTest::newRow("leading space") << " 第1套" << "" << "";
         QTest::newRow("set 21") << "第21套" << "" << "";
         QTest::newRow("bare number") << "1" << "" << "";
+        // clang-format on
     }
     void setFolders()
     {

@@ -386,6 +386,7 @@ void TestTaskSets::rowShapes_data()
         int stepLines, stepNumbers;
         bool indented;
     };
+    // clang-format off
     const QList<QList<Shape>> sets = {
         {{5, 0, false, 5, 5, false}, {3, 0, true, 8, 3, true}, {2, 0, true, 6, 2, true}, {3, 0, true, 3, 3, true},
          {2, 0, true, 2, 2, true}, {6, 0, true, 15, 6, true}, {2, 0, false, 2, 2, true}, {0, 5, false, 3, 3, true}},
@@ -398,6 +399,7 @@ void TestTaskSets::rowShapes_data()
         {{5, 0, false, 5, 5, true}, {3, 0, true, 7, 3, true}, {2, 0, true, 5, 2, true}, {2, 0, true, 9, 2, true},
          {2, 0, true, 2, 2, true}, {6, 0, true, 22, 6, true}, {0, 1, false, 4, 4, true}, {0, 4, false, 5, 5, true}},
     };
+    // clang-format on
     for (int s = 0; s < sets.size(); ++s) {
         for (int i = 0; i < 8; ++i) {
             const Shape& sh = sets[s][i];

@@ -295,9 +295,11 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
+        // clang-format off
         QTest::newRow("14") << "第14套" << "Test.txt";
         QTest::newRow("15") << "第15套" << "samp.accdb";
         QTest::newRow("20") << "第20套" << "Test.txt";
+        // clang-format on
     }
     void exportsLandInCandidateFolder()
     {

@@ -44,6 +44,7 @@ private slots:
         QTest::addColumn<int>("heads");       // numbered paragraphs, or Access headings
         QTest::addColumn<int>("loose");       // Access: steps without a 步骤 number
 
+        // clang-format off
         struct R { const char* key; int row; int links; const char* shape; int steps; int heads; int loose; };
         const R rows[] = {
             {"第6套", 37, 5, "RRRRR", 5, 5, 0},
@@ -109,6 +110,7 @@ private slots:
             {"第12套", 43, 1, "x", 4, 4, 0},
             {"第12套", 44, 1, "xxxxx", 5, 5, 0},
         };
+        // clang-format on
         for (const R& r : rows)
             QTest::addRow("%s/%d", r.key, r.row)
                 << QString::fromUtf8(r.key) << r.row << r.links
@@ -131,6 +133,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("materialFolder");   // where the steps browse for a linked file
+        // clang-format off
         QTest::newRow("6") << "第6套" << "samp1.accdb" << "C:\\Norvane\\素材\\模拟考试\\第6套";
         QTest::newRow("7") << "第7套" << "samp1.mdb" << "C:\\Norvane\\素材\\模拟考试\\第7套";
         QTest::newRow("8") << "第8套" << "samp2.accdb" << "";
@@ -138,6 +141,7 @@ private slots:
         QTest::newRow("10") << "第10套" << "samp2.accdb" << "";
         QTest::newRow("11") << "第11套" << "samp2.accdb" << "";
         QTest::newRow("12") << "第12套" << "samp2.accdb" << "";
+        // clang-format on
     }
     void databaseNamedInHead()
     {
@@ -168,8 +172,10 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("company");
+        // clang-format off
         QTest::newRow("9") << "第9套" << "星河远航";
         QTest::newRow("10") << "第10套" << "启航物流有限公司";
+        // clang-format on
     }
     void mailSubjectNamesCompany()
     {
@@ -193,6 +199,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("value");
+        // clang-format off
         struct V { const char* key; int row; const char* value; };
         const V values[] = {
             {"第6套", 37, "HNMTEW"}, {"第6套", 37, "ARIP.TXT"}, {"第6套", 37, "FAN.TXT"}, {"第6套", 37, "只读"},
@@ -260,6 +267,7 @@ private slots:
             {"第12套", 43, "垃圾分类知识"}, {"第12套", 43, "http://www.soukuai.example.org"},
             {"第12套", 44, "liqiaoyun@zhiyuan-fuwu.example.org"}, {"第12套", 44, "发件箱"},
         };
+        // clang-format on
         for (const V& v : values)
             QTest::addRow("%s/%d/%s", v.key, v.row, v.value)
                 << QString::fromUtf8(v.key) << v.row << QString::fromUtf8(v.value);

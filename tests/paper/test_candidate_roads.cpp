@@ -440,10 +440,12 @@ private slots:
         QTest::addColumn<int>("moves");   // "下一题" presses from 37
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("button");
+        // clang-format off
         QTest::newRow("38") << 1 << "Frame7" << "Command17(0)";
         QTest::newRow("39") << 2 << "Frame7" << "Command17(1)";
         QTest::newRow("40") << 3 << "Frame16" << "Command18(0)";
         QTest::newRow("44") << 7 << "Frame19" << "Command21";
+        // clang-format on
     }
     void panelReturnShowsTheQuestionsFrame()
     {

@@ -120,6 +120,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<bool>("accepted");
+        // clang-format off
         QTest::newRow("exact") << "24680135792" << "考生甲" << true << true;
         for (bool yes : {true, false}) {
             const char* answer = yes ? "Yes" : "No";
@@ -128,6 +129,7 @@ private slots:
             QTest::addRow("number right, name wrong, %s", answer) << "24680135792" << "考生乙" << yes << false;
             QTest::addRow("name right, number wrong, %s", answer) << "24680135793" << "考生甲" << yes << false;
             QTest::addRow("both empty, %s", answer) << "" << "" << yes << false;
+        // clang-format on
         }
     }
     void login()

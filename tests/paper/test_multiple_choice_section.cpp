@@ -177,6 +177,7 @@ private slots:
         QTest::addColumn<QString>("boxesAfter");
         QTest::addColumn<QString>("verdict");
         // With A and C ticked, "BD" passes through "BC", which the key makes right.
+        // clang-format off
         QTest::newRow("BD over A and C") << "BD" << "BC" << "BD" << kWrong;
         QTest::newRow("DE") << "DE" << "DE" << "DE" << kRight;
         QTest::newRow("ABCDE") << "ABCDE" << "ABD" << "ABCDE" << kWrong;
@@ -184,6 +185,7 @@ private slots:
         QTest::newRow("unanswered") << "" << "AC" << "" << "";
         QTest::newRow("letters out of order") << "BA" << "AB" << "" << "";
         QTest::newRow("no such letter") << "AF" << "AB" << "" << "";
+        // clang-format on
     }
     void restore()
     {

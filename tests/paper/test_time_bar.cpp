@@ -43,6 +43,7 @@ private slots:
         QTest::addColumn<qint64>("elapsedMs");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
+        // clang-format off
         QTest::newRow("loaded") << qint64(0) << "89" << "60";
         QTest::newRow("0.999 s") << qint64(999) << "89" << "60";
         QTest::newRow("1 s") << qint64(1000) << "89" << "59";
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("63 s: first minute") << qint64(kMinute) << "88" << "57";
         QTest::newRow("10 minutes: no leading zero") << 79 * kMinute << "10" << "3";
         QTest::newRow("80 ticks") << 80 * kMinute << "9" << "0";
+        // clang-format on
     }
     void labels()
     {

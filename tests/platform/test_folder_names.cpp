@@ -32,6 +32,7 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("mapped");    // below drive_c
+        // clang-format off
         QTest::newRow("same case") << "exam/1501001/FOREST" << "c:\\exam\\1501001\\FOREST" << true
                                    << "exam/1501001/FOREST";
         QTest::newRow("lower on disk") << "exam/1501001/forest" << "c:\\exam\\1501001\\FOREST" << true
@@ -41,6 +42,7 @@ private slots:
         QTest::newRow("missing part keeps the case asked")
             << "exam/1501001" << "c:\\EXAM\\1501001\\New\\Sub" << false << "exam/1501001/New/Sub";
         QTest::newRow("chinese names") << "exam/我的文件夹" << "c:\\exam\\我的文件夹" << true << "exam/我的文件夹";
+        // clang-format on
     }
     void namesMatchWithoutCase()
     {
@@ -77,6 +79,7 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("created");
         QTest::addColumn<Fault>("fault");
+        // clang-format off
         QTest::newRow("free name") << "" << "c:\\exam\\FOREST" << true << Fault::None;
         QTest::newRow("taken by a folder in another case") << "dir:forest" << "c:\\exam\\FOREST" << false
                                                             << Fault::Other;
@@ -85,6 +88,7 @@ private slots:
         QTest::newRow("parent missing") << "" << "c:\\exam\\ghstre\\FRVBW" << false << Fault::Missing;
         QTest::newRow("parent in another case") << "dir:ghstre" << "c:\\exam\\GHSTRE\\FRVBW" << true
                                                 << Fault::None;
+        // clang-format on
     }
     void createRefusals()
     {

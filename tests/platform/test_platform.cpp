@@ -59,6 +59,7 @@ private slots:
     {
         QTest::addColumn<QString>("windowsPath");
         QTest::addColumn<QString>("local");
+        // clang-format off
         QTest::newRow("upper drive") << "C:\\Norvane\\答案\\模拟考试\\第2套" << "/drive_c/Norvane/答案/模拟考试/第2套";
         QTest::newRow("lower drive") << "c:\\wexam\\15010001" << "/drive_c/wexam/15010001";
         QTest::newRow("parentheses") << "C:\\Tovaren(试用版)\\答案" << "/drive_c/Tovaren(试用版)/答案";
@@ -67,6 +68,7 @@ private slots:
         QTest::newRow("dot dot inside") << "c:\\a\\..\\b" << "/drive_c/b";
         QTest::newRow("climbing out") << "c:\\..\\..\\etc" << "";
         QTest::newRow("relative from current") << "SSSQQQ" << "/drive_c/SSSQQQ";
+        // clang-format on
     }
     void mapsWindowsPaths()
     {
@@ -350,6 +352,7 @@ private slots:
         QTest::addColumn<QString>("xdgDataHome");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("root");
+        // clang-format off
         QTest::newRow("home") << "" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
         QTest::newRow("absolute XDG_DATA_HOME") << "/data/li" << "/home/li" << "/data/li/Norvane/trainer";
         QTest::newRow("relative XDG_DATA_HOME is ignored") << "data" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
@@ -359,6 +362,7 @@ private slots:
         QTest::newRow("home at the top") << "" << "/" << "";
         QTest::newRow("relative XDG_DATA_HOME, no home") << "./data" << "" << "";
         QTest::newRow("XDG_DATA_HOME at the top") << "/" << "" << "";
+        // clang-format on
     }
     void dataRoot()
     {
@@ -381,9 +385,11 @@ private slots:
     {
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("xdgCacheHome");
+        // clang-format off
         QTest::newRow("no home") << "" << "";
         QTest::newRow("relative XDG_CACHE_HOME, no home") << "" << "cache";
         QTest::newRow("home at the top") << "/" << "";
+        // clang-format on
     }
     void realServicesWithoutAHome()
     {
@@ -425,6 +431,7 @@ private slots:
         QTest::addColumn<QString>("made");        // folder (or, with a leading '*', file) made first
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("named");       // the folder the message names, or empty
+        // clang-format off
         QTest::newRow("there") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套"
                                << true << "";
         QTest::newRow("missing") << "explorer /n,C:\\Norvane\\考生文件夹\\模拟考试\\第2套" << "C:\\Norvane" << false
@@ -433,6 +440,7 @@ private slots:
                                              << false << "C:\\Tovaren(试用版)\\原始素材";
         QTest::newRow("leaving the root") << "explorer /n,C:\\..\\..\\etc" << "" << false << "C:\\..\\..\\etc";
         QTest::newRow("no explorer line") << "notepad C:\\x" << "" << false << "";
+        // clang-format on
     }
     void fileManagerOnMissingFolders()
     {
@@ -472,10 +480,12 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("path");
+        // clang-format off
         QTest::newRow("plain") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套";
         QTest::newRow("parentheses") << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套"
                                      << "C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
         QTest::newRow("not explorer") << "notepad C:\\x" << "";
+        // clang-format on
     }
     void explorerCommandLines()
     {
@@ -629,12 +639,14 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("started");
+        // clang-format off
         QTest::newRow("xdg-open finds nothing") << "xdg-open" << "exit 3" << false;
         QTest::newRow("sensible-browser finds nothing") << "sensible-browser" << "exit 1" << false;
         QTest::newRow("xdg-email finds nothing") << "xdg-email" << "exit 4" << false;
         QTest::newRow("xdg-open hands over") << "xdg-open" << "exit 0" << true;
         QTest::newRow("sensible-browser runs the browser") << "sensible-browser" << "sleep 5" << true;
         QTest::newRow("a program that ends at once") << "gedit" << "exit 1" << true;
+        // clang-format on
     }
     void dispatcherThatFindsNothing()
     {

@@ -143,6 +143,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("shared");        // a top folder of both sets, or empty
         QTest::addColumn<QStringList>("sharedTree"); // what it holds after the second load
+        // clang-format off
         QTest::newRow("set 2, then set 5") << "第2套" << "第5套" << "QWERTU"
                                           << QStringList{"QWERTU", "QWERTU\\VGHSA", "QWERTU\\VGHSA\\MWLQ"};
         QTest::newRow("set 5, then set 1") << "第5套" << "第1套" << "QWERTU"
@@ -155,6 +156,7 @@ private slots:
         QTest::newRow("set 2, then set 4") << "第2套" << "第4套" << "HNWQMW"
                                           << QStringList{"HNWQMW", "HNWQMW\\GHHHT"};
         QTest::newRow("set 1, then set 4: nothing shared") << "第1套" << "第4套" << "" << QStringList{};
+        // clang-format on
     }
     void setsOneAfterAnother()
     {
@@ -263,12 +265,14 @@ private slots:
         QTest::addColumn<QString>("readOnlyFolder");   // relative to the candidate folder
         QTest::addColumn<QString>("mustExist");        // re-created afterwards, or empty
         QTest::addColumn<QString>("mustBeGone");
+        // clang-format off
         QTest::newRow("set 6, the folder its task made read-only")
             << "第6套" << "BTGKSP\\VGHSA\\MWLQ" << "BTGKSP\\VGHSA\\MWLQ" << "";
         QTest::newRow("set 1, a read-only top folder") << "第1套" << "QSKML" << "QSKML\\PPPMWQ\\TREEWQ" << "";
         QTest::newRow("set 2, a read-only folder that is only deleted") << "第2套" << "TONGK" << "" << "TONGK";
         QTest::newRow("set 1 after set 5's read-only folder in QWERTU")
             << "第1套" << "QWERTU\\VGHSA\\MWLQ" << "QWERTU\\QWBNMW\\QERMMR" << "QWERTU\\VGHSA";
+        // clang-format on
     }
     void readOnlyEntries()
     {
@@ -309,6 +313,7 @@ private slots:
         QTest::addColumn<QStringList>("notMade");
         // Every row: a file stands in the way, and the message says so and
         // what to do about it.
+        // clang-format off
         QTest::newRow("a file named like a set folder")
             << "第1套" << "c:\\wexam\\15010001\\APPLE" << "c:\\wexam\\15010001\\APPLE"
             << QStringList{"SSSQQQ\\FBNRTY", "QWERTU\\QWBNMW\\QERMMR", "QSKML\\PPPMWQ\\TREEWQ"}
@@ -321,6 +326,7 @@ private slots:
         QTest::newRow("a set of the second bank window")
             << "第13套" << "c:\\wexam\\15010001\\QVPA" << "c:\\wexam\\15010001\\QVPA"
             << QStringList{"SFTNGH", "WGHST\\FSAQ\\YYMA"} << QStringList{"QVPA\\BMZP"};
+        // clang-format on
     }
     void folderTrouble()
     {
@@ -463,6 +469,7 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("advice");
         using platform::Fault;
+        // clang-format off
         QTest::newRow("a file in the way") << Fault::InTheWay << "有同名的文件挡住了" << "请把挡住的文件移走或改名。";
         QTest::newRow("no permission") << Fault::NoPermission << "没有权限，可能为只读"
                                        << "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。";
@@ -474,6 +481,7 @@ private slots:
                                               << "请先卸载挂载在其中的磁盘（U盘、网络共享等）。";
         QTest::newRow("in use") << Fault::InUse << "正被其他程序使用" << "请关闭正在使用这些文件夹的程序。";
         QTest::newRow("anything else") << Fault::Other << "系统拒绝了操作" << "请关闭正在使用这些文件夹的程序。";
+        // clang-format on
     }
     void troubleWords()
     {
@@ -530,6 +538,7 @@ private slots:
     {
         QTest::addColumn<QString>("earlierKey");   // exam sat before in the same run, or empty
         QTest::addColumn<QString>("key");
+        // clang-format off
         QTest::newRow("第21套, first exam") << "" << "第21套";
         QTest::newRow("trailing space, first exam") << "" << "第1套 ";
         QTest::newRow("empty, first exam") << "" << "";
@@ -537,6 +546,7 @@ private slots:
         QTest::newRow("trailing space after set 3") << "第3套" << "第1套 ";
         QTest::newRow("empty after set 3") << "第3套" << "";
         QTest::newRow("leading zero after set 3") << "第3套" << "第01套";
+        // clang-format on
     }
     void unknownKeys()
     {

@@ -22,10 +22,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("button");
+        // clang-format off
         QTest::newRow("Form17") << "17" << "报警" << "  考试时间还有最后5分钟！" << "关闭窗口";
         QTest::newRow("Form18") << "18" << "考试结束" << "考试时间已到，请交卷！" << "确定";
         QTest::newRow("Form30") << "30" << "提示窗口" << "Label1" << "关闭";
         QTest::newRow("Form58") << "58" << "提示" << "   " << "关闭";
+        // clang-format on
     }
     void notices()
     {
@@ -124,6 +126,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("commandLine");   // empty: nothing opens
+        // clang-format off
         QTest::newRow("set 1 under its own root") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
         QTest::newRow("set 2") << "第2套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第2套";
         QTest::newRow("set 7") << "第7套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套";
@@ -134,6 +137,7 @@ private slots:
         QTest::newRow("leading blank") << " 第2套" << "";
         QTest::newRow("zero-padded") << "第01套" << "";
         QTest::newRow("empty box") << "" << "";
+        // clang-format on
     }
     void answerFolderByKey()
     {

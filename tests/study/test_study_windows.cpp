@@ -192,6 +192,7 @@ private slots:
         QTest::addColumn<bool>("command7Shown");
         QTest::addColumn<QString>("command7");
         QTest::addColumn<QString>("command2");
+        // clang-format off
         QTest::newRow("windows r0") << 2 << 0 << 0 << false << false << false << false << "Command3" << "Command3";
         QTest::newRow("word r1") << 3 << 1 << 0 << false << true << false << true << "打开[Word]应用程序"
                                  << "Command3";
@@ -207,6 +208,7 @@ private slots:
                                                       << "打开[Ie]应用程序" << "Command3";
         QTest::newRow("internet r0") << 7 << 0 << 0 << false << false << false << false << "Command3"
                                      << "Command3";
+        // clang-format on
     }
     void windowAfterTheLoad()
     {

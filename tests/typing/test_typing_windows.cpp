@@ -405,6 +405,7 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("known");
+        // clang-format off
         QTest::newRow("task, first set") << "task" << "第1套" << true;
         QTest::newRow("task, a middle set") << "task" << "第9套" << true;
         QTest::newRow("task, last set") << "task" << "第20套" << true;
@@ -418,6 +419,7 @@ private slots:
         QTest::newRow("standalone, beyond the forty") << "standalone" << "第41套" << false;
         QTest::newRow("standalone, leading space") << "standalone" << " 第1套" << false;
         QTest::newRow("standalone, no number") << "standalone" << "第套" << false;
+        // clang-format on
     }
     void selectionByKey()
     {
@@ -464,6 +466,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("matches");
+        // clang-format off
         QTest::newRow("task, exact, typed") << "task" << "第1套" << 1 << "exact" << "keys" << true;
         QTest::newRow("task, exact, committed") << "task" << "第3套" << 3 << "exact" << "commit" << true;
         QTest::newRow("task, exact, pasted") << "task" << "第20套" << 6 << "exact" << "paste" << true;
@@ -500,6 +503,7 @@ private slots:
                                                            << false;
         QTest::newRow("standalone, outside the BMP") << "standalone" << "第7套" << 2 << "outside BMP last"
                                                       << "commit" << false;
+        // clang-format on
     }
     void matching()
     {
@@ -648,6 +652,7 @@ private slots:
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<bool>("timeUp");
+        // clang-format off
         QTest::newRow("task at load") << "task" << qint64(0) << "10" << "60" << false;
         QTest::newRow("task after 1 s") << "task" << qint64(1000) << "10" << "59" << false;
         QTest::newRow("task after 60 s") << "task" << qint64(60000) << "10" << "0" << false;
@@ -663,6 +668,7 @@ private slots:
         QTest::newRow("standalone after 63 s") << "standalone" << qint64(63000) << "8" << "57" << false;
         QTest::newRow("standalone just before the end") << "standalone" << qint64(566999) << "1" << "34" << false;
         QTest::newRow("standalone at 567 s") << "standalone" << qint64(567000) << "0" << "" << true;
+        // clang-format on
     }
     void clock()
     {

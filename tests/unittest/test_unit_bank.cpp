@@ -35,6 +35,7 @@ QList<int> rows(std::initializer_list<std::pair<int, int>> ranges)
 
 const QList<UnitTable>& tables()
 {
+    // clang-format off
     static const QList<UnitTable> t = {
         {1, "计算机基础知识", "ACCCBDADCBAABABABCBCDCDCCAACDDBBBACBCBBB", {9, 13, 12, 6}, {}, {}, {}, {}},
         {2, "Windows 7操作系统", "ACBCBCADCDBCBACACBBDCCABBCABADBABCADDADD", {10, 11, 11, 8},
@@ -50,6 +51,7 @@ const QList<UnitTable>& tables()
         {7, "互联网应用基础", "CADCAABBBCCBBACDABDDDBCDDBCCCCBDBACCACCD", {7, 10, 14, 9},
          {6, 8, 9, 15, 24, 25, 27, 28, 30, 32, 34, 35, 39, 40}, {}, {}, {}},
     };
+    // clang-format on
     return t;
 }
 
@@ -237,6 +239,7 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("explanation");   // empty: not quoted
+        // clang-format off
         QTest::newRow("basics 1") << 1 << 1 << "1.英文CAM的含义是（）。"
                                   << QStringList{"(A) 计算机辅助制造", "(B) 计算机辅助设计", "(C) 计算机集成制造系统",
                                                  "(D) 计算机辅助教学"}
@@ -269,6 +272,7 @@ private slots:
         QTest::newRow("internet 2") << 7 << 2 << "2.Internet实现了分布在世界各地的各类网络的互联，其最基础和核心的协议是（）。"
                                     << QStringList{"(A)TCP/IP", "(B)FTP", "(C)HTML", "(D)HTTP"} << "A"
                                     << "Internet实现了分布在世界各地的各类网络的互联，其最基础和核心的协议是TCP/IP。";
+        // clang-format on
     }
     void samples()
     {

@@ -70,10 +70,12 @@ private slots:
         for (int i = 1; i <= 55; ++i)
             attempted << qMakePair(i, i < 50 ? kYellow : kBlue);
         attempted << qMakePair(12, kBlue) << qMakePair(40, kBlue);
+        // clang-format off
         QTest::newRow("all red") << allRed << " 34" << " 30";
         QTest::newRow("none recorded") << Tiles{} << " 0" << " 0";
         QTest::newRow("ten and two") << tenAndTwo << " 10" << " 4";
         QTest::newRow("wrong and attempted") << attempted << " 0" << " 0";
+        // clang-format on
     }
     void scoring()
     {

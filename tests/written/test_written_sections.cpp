@@ -214,9 +214,11 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("item");
         for (const char* from : {"Form11", "Form13", "Form23"}) {
+            // clang-format off
             QTest::addRow("%s 单选题", from) << from << "Command2" << "Form11" << 1;
             QTest::addRow("%s 填空题", from) << from << "Command3" << "Form13" << 35;
             QTest::addRow("%s 简答题", from) << from << "Command4" << "Form23" << 50;
+            // clang-format on
         }
     }
     void sectionSwitches()

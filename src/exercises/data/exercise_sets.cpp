@@ -6,6 +6,7 @@ namespace exercises {
 namespace {
 
 // The fill-in sets, 404 questions.
+// clang-format off
 constexpr SetKey kFillIn[] = {
     {1, 0, 13}, {1, 1, 22}, {1, 2, 12}, {1, 3, 5},  {1, 4, 18},
     {2, 0, 12}, {2, 1, 5},  {2, 2, 7},  {2, 3, 13}, {2, 4, 3},
@@ -43,6 +44,7 @@ constexpr SetKey kShortAnswer[] = {
     {6, 0, 8}, {6, 1, 2}, {6, 2, 4}, {6, 3, 2}, {6, 4, 2}, {6, 5, 2}, {6, 6, 2},
     {7, 0, 3}, {7, 1, 3}, {7, 2, 3}, {7, 3, 2}, {7, 4, 2}, {7, 5, 2},
 };
+// clang-format on
 
 } // namespace
 
