@@ -44,6 +44,7 @@ struct Row {
 };
 
 // The paper's sections, top to bottom, as every section list shows them.
+// clang-format off
 const Row kRows[11] = {
     {"Frame3", "Label33", "单项选择题(共20题)", "Image14"},
     {"Frame8", "Label18", "多项选择题(共10题)", "Image14"},
@@ -57,6 +58,7 @@ const Row kRows[11] = {
     {"Frame11", "Label60", "Internet应用(共1题)", "Image9"},
     {"Frame10", "Label62", "Outlook(共1题)", "Image8"},
 };
+// clang-format on
 
 // The number labels of the card rows, first row first.
 const char* const kNumberLabels[20] = {"Label34", "Label35", "Label36", "Label11", "Label12", "Label13", "Label14",
