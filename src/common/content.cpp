@@ -131,6 +131,17 @@ QString Object::optionalString(const QString& field) const
     return has(field) ? string(field) : QString();
 }
 
+QString Object::line(const QString& field) const
+{
+    const QJsonValue v = required(field);
+    if (!v.isString())
+        fail(QStringLiteral("field \"%1\" must be a text").arg(field));
+    const QString s = v.toString();
+    if (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')))
+        fail(QStringLiteral("field \"%1\" holds a line break").arg(field));
+    return s;
+}
+
 QStringList Object::strings(const QString& field) const
 {
     const QJsonValue v = required(field);
@@ -191,6 +202,11 @@ Object Object::object(const QString& field) const
     Object o(v.toObject(), file_);
     o.path_ = child(field);
     return o;
+}
+
+Object Object::object(const QString& field, const QString& where) const
+{
+    return Object(object(field).object_, where);
 }
 
 QJsonArray Object::array(const QString& field) const

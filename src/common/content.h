@@ -53,6 +53,8 @@ public:
     // A non-empty text; optionalString gives the empty text when it is absent.
     QString string(const QString& field) const;
     QString optionalString(const QString& field) const;
+    // A text without a line break, which may be empty.
+    QString line(const QString& field) const;
     // An array of lines: texts without line breaks, not all of them empty.
     QStringList lines(const QString& field) const;
     // An array of texts, any of them empty.
@@ -62,6 +64,9 @@ public:
     // An array of such texts.
     QStringList texts(const QString& field) const;
     Object object(const QString& field) const;
+    // The same, named in messages by `where` alone: a loader's own label for
+    // an object whose field name is data ("content/x.json: slide \"series\"").
+    Object object(const QString& field, const QString& where) const;
     // An array of objects, each named by its index: "tasks[2]".
     QList<Object> objects(const QString& field) const;
     // An array whose elements the caller reads; element(i) names each.
