@@ -1,6 +1,6 @@
 #include "common/content.h"
 #include <QFile>
-#include <QHash>
+#include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSet>
 #include <QtGlobal>
@@ -13,6 +13,18 @@ QSet<QString>& readSoFar()
 {
     static QSet<QString> files;
     return files;
+}
+
+// A text stored as one string or as an array of lines; the lines are joined
+// with CR LF, the line break every window of the program uses.
+QString joinedText(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return value.toString();
+    QStringList lines;
+    for (const QJsonValue& line : value.toArray())
+        lines << line.toString();
+    return lines.join(QStringLiteral("\r\n"));
 }
 } // namespace
 
@@ -29,37 +41,6 @@ QStringList filesRead()
 {
     QStringList out(readSoFar().cbegin(), readSoFar().cend());
     out.sort();
-    return out;
-}
-
-const QJsonDocument& document(const QString& relativePath)
-{
-    static QHash<QString, QJsonDocument> cache;
-    auto it = cache.find(relativePath);
-    if (it != cache.end())
-        return *it;
-    QJsonParseError error{};
-    QJsonDocument doc = QJsonDocument::fromJson(bytes(relativePath), &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("content file content/%s is not valid JSON at offset %d: %s", qPrintable(relativePath),
-               error.offset, qPrintable(error.errorString()));
-    return *cache.insert(relativePath, doc);
-}
-
-QString text(const QJsonValue& value)
-{
-    if (value.isArray())
-        return strings(value).join(QStringLiteral("\r\n"));
-    return value.toString();
-}
-
-QStringList strings(const QJsonValue& value)
-{
-    QStringList out;
-    const QJsonArray array = value.toArray();
-    out.reserve(array.size());
-    for (const QJsonValue& v : array)
-        out << v.toString();
     return out;
 }
 
@@ -150,6 +131,17 @@ QString Object::optionalString(const QString& field) const
     return has(field) ? string(field) : QString();
 }
 
+QString Object::line(const QString& field) const
+{
+    const QJsonValue v = required(field);
+    if (!v.isString())
+        fail(QStringLiteral("field \"%1\" must be a text").arg(field));
+    const QString s = v.toString();
+    if (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')))
+        fail(QStringLiteral("field \"%1\" holds a line break").arg(field));
+    return s;
+}
+
 QStringList Object::strings(const QString& field) const
 {
     const QJsonValue v = required(field);
@@ -197,7 +189,7 @@ QStringList Object::texts(const QString& field) const
             lines = lines && line.isString();
         if (!v.isString() && !lines)
             content::fail(element(field, i), QStringLiteral("must be a text or an array of lines"));
-        out << content::text(v);
+        out << joinedText(v);
     }
     return out;
 }
@@ -210,6 +202,11 @@ Object Object::object(const QString& field) const
     Object o(v.toObject(), file_);
     o.path_ = child(field);
     return o;
+}
+
+Object Object::object(const QString& field, const QString& where) const
+{
+    return Object(object(field).object_, where);
 }
 
 QJsonArray Object::array(const QString& field) const

@@ -1,6 +1,5 @@
 #pragma once
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -10,10 +9,6 @@
 // Files are read lazily on first use and kept for the rest of the run.
 namespace content {
 
-// The parsed JSON file at content/<relativePath>. A missing or malformed file
-// is a build fault: it aborts with a message naming the file.
-const QJsonDocument& document(const QString& relativePath);
-
 // The raw bytes of content/<relativePath>. A missing file is a build fault:
 // it aborts with a message naming the file. Every file read is noted.
 QByteArray bytes(const QString& relativePath);
@@ -22,13 +17,6 @@ QByteArray bytes(const QString& relativePath);
 // that no content file goes unread asks every loader for all it holds and
 // compares.
 QStringList filesRead();
-
-// A text stored either as one string or as an array of lines; lines are joined
-// with CR LF, the line break every window of the program uses.
-QString text(const QJsonValue& value);
-
-// The strings of a JSON array, in order.
-QStringList strings(const QJsonValue& value);
 
 // A fault in a content file. The message names the file and, below its top,
 // the path of the object at fault: "content/x.json: sets[3].tasks[2]: missing
@@ -65,6 +53,8 @@ public:
     // A non-empty text; optionalString gives the empty text when it is absent.
     QString string(const QString& field) const;
     QString optionalString(const QString& field) const;
+    // A text without a line break, which may be empty.
+    QString line(const QString& field) const;
     // An array of lines: texts without line breaks, not all of them empty.
     QStringList lines(const QString& field) const;
     // An array of texts, any of them empty.
@@ -74,6 +64,9 @@ public:
     // An array of such texts.
     QStringList texts(const QString& field) const;
     Object object(const QString& field) const;
+    // The same, named in messages by `where` alone: a loader's own label for
+    // an object whose field name is data ("content/x.json: slide \"series\"").
+    Object object(const QString& field, const QString& where) const;
     // An array of objects, each named by its index: "tasks[2]".
     QList<Object> objects(const QString& field) const;
     // An array whose elements the caller reads; element(i) names each.

@@ -159,14 +159,6 @@ BankFile parseFile(const QByteArray& json, const QString& fileName)
 
 } // namespace
 
-QString typeName(ItemType type)
-{
-    for (const TypeRule& r : rules())
-        if (r.type == type)
-            return QLatin1String(r.name);
-    return {};
-}
-
 QString Item::stemText() const
 {
     return stem.join(kLineBreak);

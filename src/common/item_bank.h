@@ -15,9 +15,6 @@ namespace bank {
 
 enum class ItemType { Single, Multiple, Cloze, FillIn, Short, Operation };
 
-// "single", "multiple", "cloze", "fillin", "short", "operation".
-QString typeName(ItemType type);
-
 struct Item {
     int no = 0;              // item number and store row
     ItemType type = ItemType::Single;

@@ -50,12 +50,11 @@ struct Section {
 };
 
 // One verdict per question. Judging a question again replaces its verdict,
-// so it can never add its points twice, and withdrawing an answer takes its
-// points back; a new paper starts from clear().
+// so it can never add its points twice, and a withdrawn answer, recorded as
+// Blank, takes its points back; a new paper starts from clear().
 class Scorecard {
 public:
     void record(int question, Verdict verdict);
-    void withdraw(int question) { verdicts_.erase(question); }
     void clear() { verdicts_.clear(); }
 
     Verdict verdict(int question) const;

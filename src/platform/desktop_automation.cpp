@@ -78,7 +78,6 @@ QString DesktopAutomation::deliver(const office::Package& package, const QString
     QString error;
     if (!package.write(path, &error))
         return error;
-    lastFile_ = path;
     // Read-only, so that a program that opens the file itself rather than a
     // new document made from it asks where to save, too.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |

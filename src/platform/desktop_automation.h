@@ -47,8 +47,6 @@ public:
     // program is the Windows program whose stand-in opens it ("winword").
     QString deliver(const office::Package& package, const QString& stem, const QString& extension,
                     const QString& program);
-    // The file the last delivery wrote.
-    QString lastFile() const { return lastFile_; }
 
 private:
     // Removes the files earlier deliveries left, of this run or an earlier
@@ -56,7 +54,6 @@ private:
     QString clearEarlierFiles() const;
     QString folder_;
     CommandStarter start_;
-    QString lastFile_;
 };
 
 } // namespace platform

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(card.score(single), 0);
         QCOMPARE(card.score(cloze), 2);
 
-        card.withdraw(31);                // a withdrawn answer takes its points back
+        card.record(31, Verdict::Blank);  // a withdrawn answer takes its points back
         card.record(22, Verdict::Blank);  // so does clearing the ticks
         QCOMPARE(card.score(cloze), 0);
         QCOMPARE(card.score(multiple), 0);

@@ -133,6 +133,8 @@ private slots:
                                               << "question 23 is in two blocks";
         QTest::newRow("question outside") << QByteArray("\"questions\": [24]") << QByteArray("\"questions\": [25]")
                                           << "workbook block 2: question 25 is outside 20 to 24";
+        QTest::newRow("line break in a title") << QByteArray("\"title\": \"题\",") << QByteArray("\"title\": \"题\\n目\",")
+                                               << "presentation block 1: slide 1: field \"title\" holds a line break";
         QTest::newRow("unknown layout") << QByteArray("\"title\": \"题\",") << QByteArray("\"title\": \"题\", \"layout\": 4,")
                                         << "presentation block 1: slide 1: layout 4 is none of 2, 5 and 7";
         QTest::newRow("unknown shared slide") << QByteArray("\"categories\"") << QByteArray("\"catalogue\"")

@@ -1,9 +1,9 @@
-#include "common/content.h"
 #include "common/site.h"
 #include "shared/data/analysis_links.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/exercise_tools.h"
+#include "support/content_json.h"
 
 #include <QSet>
 #include <QTest>
@@ -117,8 +117,8 @@ private slots:
             QCOMPARE(count, study::accessLinkCount(examPoint, exercise));
         }
 
-        const QJsonArray points = content::document(QStringLiteral("shell/access_links.json"))
-                                      .object().value(QStringLiteral("examPoints")).toArray();
+        const QJsonArray points =
+            contentjson::object(QStringLiteral("shell/access_links.json")).value(QStringLiteral("examPoints")).toArray();
         const QJsonObject json = points.at(examPoint - 1).toObject();
         QCOMPARE(json.value(QStringLiteral("examPoint")).toInt(), examPoint);
         QCOMPARE(json.value(QStringLiteral("title")).toString(), title);
@@ -173,8 +173,8 @@ private slots:
         if (last < setTable().size())
             QVERIFY(setTable()[last].setKey != key);
 
-        const QJsonArray sets = content::document(QStringLiteral("shell/set_links.json"))
-                                    .object().value(QStringLiteral("sets")).toArray();
+        const QJsonArray sets =
+            contentjson::object(QStringLiteral("shell/set_links.json")).value(QStringLiteral("sets")).toArray();
         const QJsonObject json = sets.at(shared::demoSetKeys().indexOf(key)).toObject();
         QCOMPARE(json.value(QStringLiteral("key")).toString(), key);
         QCOMPARE(json.value(QStringLiteral("links")).toString(), QStringLiteral("%1-%2").arg(first).arg(last));

@@ -9,10 +9,10 @@
 #include "support/fixture.h"
 #include <QApplication>
 #include <QClipboard>
-#include "common/content.h"
 #include "common/site.h"
 #include "shared/data/analysis_links.h"
 #include "study/data/demo_links.h"
+#include "support/content_json.h"
 #include <QUrl>
 #include <QtTest>
 
@@ -347,7 +347,7 @@ private slots:
         for (const QString& address : std::as_const(addresses))
             QVERIFY2(address.startsWith(site::address()), qPrintable(address));
         for (const char* file : {"shell/access_links.json", "shell/set_links.json", "study/hint_links.json"})
-            QVERIFY(!content::document(QString::fromLatin1(file)).object().contains(QStringLiteral("site")));
+            QVERIFY(!contentjson::object(QString::fromLatin1(file)).contains(QStringLiteral("site")));
 
         Form59& menu = forms::get<Form59>();
         QCOMPARE(Form59::MakerWebPage(), site::address());

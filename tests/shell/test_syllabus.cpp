@@ -1,5 +1,5 @@
-#include "common/content.h"
 #include "shell/data/syllabus.h"
+#include "support/content_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -184,7 +184,7 @@ void TestSyllabus::currentItemLevels()
     // Every item ends with the level the candidate must reach, and the level
     // recorded beside it in the content file is that same level.
     static const QRegularExpression ending(QStringLiteral("达到“(识记|领会|简单应用|综合应用)”的?层次。$"));
-    const QJsonObject doc = content::document(QStringLiteral("shell/syllabus.json")).object();
+    const QJsonObject doc = contentjson::object(QStringLiteral("shell/syllabus.json"));
     int checked = 0;
     for (const QJsonValue& chapter : doc.value(QStringLiteral("chapters")).toArray()) {
         for (const QJsonValue& item : chapter.toObject().value(QStringLiteral("items")).toArray()) {

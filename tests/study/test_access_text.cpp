@@ -3,9 +3,9 @@
 // and solution (parts, lines, first lines, SQL lines, text tables that line up
 // for double-width characters), the scratch rows left behind, the exercise
 // given word for word, and the label-layout row of exam point 0 in the same file.
-#include "common/content.h"
 #include "common/store.h"
 #include "study/data/access_text.h"
+#include "support/content_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,7 +60,7 @@ int displayWidth(const QString& s)
 
 QJsonObject textExamPoint(int row)
 {
-    for (const QJsonValue& v : content::document(kFile).object()[QStringLiteral("textExamPoints")].toArray())
+    for (const QJsonValue& v : contentjson::object(kFile)[QStringLiteral("textExamPoints")].toArray())
         if (v[QStringLiteral("row")].toInt(-1) == row)
             return v.toObject();
     return {};
@@ -627,7 +627,7 @@ void TestAccessText::programmingExerciseWordForWord()
 
 void TestAccessText::labelRowOfExamPointZero()
 {
-    const QJsonObject file = content::document(kFile).object();
+    const QJsonObject file = contentjson::object(kFile);
     QCOMPARE(file[QStringLiteral("chapter")].toInt(), 6);
     QCOMPARE(file[QStringLiteral("title")].toString(), QStringLiteral("Access数据库"));
     const QJsonArray points = file[QStringLiteral("examPoints")].toArray();
@@ -638,18 +638,18 @@ void TestAccessText::labelRowOfExamPointZero()
     const QJsonObject item = items.at(0).toObject();
     QCOMPARE(item[QStringLiteral("exercise")].toInt(), 1);
     QCOMPARE(item[QStringLiteral("intro")].toString(), QStringLiteral(" "));
-    QCOMPARE(content::strings(item[QStringLiteral("requirements")]),
+    QCOMPARE(contentjson::strings(item[QStringLiteral("requirements")]),
              (QStringList{QStringLiteral("（1）请从开始菜单启动Access 2010数据库。"),
                           QStringLiteral("（2）然后通过快捷键或命令退出Access 2010。"), QString(), QString(), QString()}));
     const QJsonArray hints = item[QStringLiteral("hints")].toArray();
     QCOMPARE(hints.size(), 5);
-    QCOMPARE(content::text(hints.at(0)),
+    QCOMPARE(contentjson::text(hints.at(0)),
              QStringLiteral("单击“开始”-“所有程序”-“Microsoft Office”-“Microsoft Access 2010”命令即可启动Access 2010。"));
-    QCOMPARE(content::text(hints.at(1)),
+    QCOMPARE(contentjson::text(hints.at(1)),
              QStringLiteral("（1）按下Alt+F4键可退出Access 2010。") + kBreak +
                  QStringLiteral("（2）从“文件”功能区，从弹出的下拉列表中选择“退出”项也可以退出Access 2010。"));
     for (int k = 2; k < 5; ++k)
-        QCOMPARE(content::text(hints.at(k)), QString());
+        QCOMPARE(contentjson::text(hints.at(k)), QString());
     QCOMPARE(item[QStringLiteral("closing")].toString(), QString());
 }
 

@@ -6,8 +6,8 @@
 // no hint repeated within an exam point, since a hint's demonstration is found
 // by its text; no requirement line repeated within a chapter. What each
 // chapter holds exercise by exercise is tested in its own file.
-#include "common/content.h"
 #include "study/data/exercise_bank.h"
+#include "support/content_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,7 +21,7 @@ constexpr int kEntries = 5;
 
 QJsonArray examPoints(int chapter)
 {
-    return content::document(study::chapterFile(chapter)).object().value(QStringLiteral("examPoints")).toArray();
+    return contentjson::object(study::chapterFile(chapter)).value(QStringLiteral("examPoints")).toArray();
 }
 
 // Every exercise of a chapter with a label for failure messages.
@@ -49,7 +49,7 @@ QList<QPair<QString, QStringList>> storedLines(const QJsonObject& item)
     for (int k = 0; k < hints.size(); ++k) {
         const QJsonValue hint = hints.at(k);
         out.append({QStringLiteral("hint %1").arg(k + 1),
-                    hint.isArray() ? content::strings(hint) : QStringList{hint.toString()}});
+                    hint.isArray() ? contentjson::strings(hint) : QStringList{hint.toString()}});
     }
     out.append({QStringLiteral("closing"), {item[QStringLiteral("closing")].toString()}});
     return out;
@@ -95,7 +95,7 @@ void TestChapterFiles::chapterAndTitle()
 {
     QFETCH(int, chapter);
     QFETCH(QString, title);
-    const QJsonObject root = content::document(study::chapterFile(chapter)).object();
+    const QJsonObject root = contentjson::object(study::chapterFile(chapter));
     QCOMPARE(root.value(QStringLiteral("chapter")).toInt(), chapter);
     QCOMPARE(root.value(QStringLiteral("title")).toString(), title);
 }
@@ -160,7 +160,7 @@ void TestChapterFiles::hintsDifferWithinExamPoint()
         QSet<QString> seen;
         for (const QJsonValue& item : point[QStringLiteral("exercises")].toArray()) {
             for (const QJsonValue& hint : item[QStringLiteral("hints")].toArray()) {
-                const QString text = content::text(hint);
+                const QString text = contentjson::text(hint);
                 if (text.isEmpty())
                     continue;
                 QVERIFY2(!seen.contains(text), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(text)));
@@ -175,7 +175,7 @@ void TestChapterFiles::requirementLinesNotRepeated()
     QFETCH(int, chapter);
     QSet<QString> seen;
     for (const auto& [where, item] : exercises(chapter)) {
-        for (const QString& line : content::strings(item[QStringLiteral("requirements")])) {
+        for (const QString& line : contentjson::strings(item[QStringLiteral("requirements")])) {
             if (line.isEmpty())
                 continue;
             QVERIFY2(!seen.contains(line), qPrintable(where + QStringLiteral(": ") + line));

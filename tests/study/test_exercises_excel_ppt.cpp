@@ -4,7 +4,7 @@
 // line), the two exercises fixed word for word, and the folders and values the
 // texts name. What every chapter file keeps to is linted in
 // test_chapter_files.cpp.
-#include "common/content.h"
+#include "support/content_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,7 +20,7 @@ constexpr int kLines = 5;
 
 QJsonObject chapterFile(const QString& path)
 {
-    return content::document(path).object();
+    return contentjson::object(path);
 }
 
 QJsonArray examPoints(const QString& path)
@@ -44,7 +44,7 @@ QJsonObject exercise(const QString& path, int row, int number)
 QStringList hintLines(const QJsonValue& hint)
 {
     if (hint.isArray())
-        return content::strings(hint);
+        return contentjson::strings(hint);
     const QString text = hint.toString();
     return text.isEmpty() ? QStringList() : QStringList{text};
 }
@@ -64,7 +64,7 @@ QList<QPair<QString, QString>> displayedTexts(const QJsonObject& item)
         out.append({QStringLiteral("requirement %1").arg(k + 1), requirements.at(k).toString()});
     const QJsonArray hints = item[QStringLiteral("hints")].toArray();
     for (int k = 0; k < hints.size(); ++k)
-        out.append({QStringLiteral("hint %1").arg(k + 1), content::text(hints.at(k))});
+        out.append({QStringLiteral("hint %1").arg(k + 1), contentjson::text(hints.at(k))});
     out.append({QStringLiteral("closing"), item[QStringLiteral("closing")].toString()});
     return out;
 }
@@ -254,10 +254,10 @@ void TestExercisesExcelPpt::givenInFull()
     QFETCH(QStringList, hints);
     const QJsonObject item = exercise(path, row, 1);
     QCOMPARE(item[QStringLiteral("intro")].toString(), QStringLiteral(" "));
-    QCOMPARE(content::strings(item[QStringLiteral("requirements")]), requirements);
+    QCOMPARE(contentjson::strings(item[QStringLiteral("requirements")]), requirements);
     QStringList stored;
     for (const QJsonValue& hint : item[QStringLiteral("hints")].toArray())
-        stored << content::text(hint);
+        stored << contentjson::text(hint);
     QCOMPARE(stored, hints);
     QCOMPARE(item[QStringLiteral("closing")].toString(), QString());
 }
@@ -282,7 +282,7 @@ void TestExercisesExcelPpt::targetAndMaterialFolders()
 void TestExercisesExcelPpt::workbookPasswords()
 {
     const QJsonObject item = exercise(kExcel, 7, 1);
-    const QStringList requirements = content::strings(item[QStringLiteral("requirements")]);
+    const QStringList requirements = contentjson::strings(item[QStringLiteral("requirements")]);
     const QJsonArray hints = item[QStringLiteral("hints")].toArray();
     const auto numbers = [](const QString& text, int digits) {
         QStringList found;
@@ -297,13 +297,13 @@ void TestExercisesExcelPpt::workbookPasswords()
     // as the save-as hint types them.
     const QStringList fileLocks = numbers(requirements.at(0), 5);
     QCOMPARE(fileLocks.size(), 2);
-    QCOMPARE(numbers(content::text(hints.at(0)), 5), fileLocks);
+    QCOMPARE(numbers(contentjson::text(hints.at(0)), 5), fileLocks);
 
     // One six-digit sheet password, set in hint 2 and used again in hint 3.
     const QStringList sheetLock = numbers(requirements.at(1), 6);
     QCOMPARE(sheetLock.size(), 1);
-    QCOMPARE(numbers(content::text(hints.at(1)), 6), sheetLock);
-    QCOMPARE(numbers(content::text(hints.at(2)), 6), sheetLock);
+    QCOMPARE(numbers(contentjson::text(hints.at(1)), 6), sheetLock);
+    QCOMPARE(numbers(contentjson::text(hints.at(2)), 6), sheetLock);
 }
 
 // The chart exercise inserts a data row inside the chart's source range. Its
@@ -313,7 +313,7 @@ void TestExercisesExcelPpt::workbookPasswords()
 void TestExercisesExcelPpt::chartFollowsInsertedRow()
 {
     const QJsonObject item = exercise(kExcel, 3, 2);
-    const QStringList requirements = content::strings(item[QStringLiteral("requirements")]);
+    const QStringList requirements = contentjson::strings(item[QStringLiteral("requirements")]);
     const QRegularExpression sourceRange(QStringLiteral("以A(\\d+):E(\\d+)单元格区域的数据"));
     const QRegularExpressionMatch source = sourceRange.match(requirements.at(0));
     QVERIFY2(source.hasMatch(), qPrintable(requirements.at(0)));
@@ -325,7 +325,7 @@ void TestExercisesExcelPpt::chartFollowsInsertedRow()
     const int row = inserted.captured(1).toInt();
     QVERIFY(row > top && row <= bottom);
 
-    const QString hint = content::text(item[QStringLiteral("hints")].toArray().at(2));
+    const QString hint = contentjson::text(item[QStringLiteral("hints")].toArray().at(2));
     QVERIFY2(hint.contains(QStringLiteral("A%1:E%1").arg(row)), qPrintable(hint));
     QVERIFY2(hint.contains(QStringLiteral("B%1:E%1").arg(row)), qPrintable(hint));
     QVERIFY2(!hint.contains(QStringLiteral("$A$%1:$E$%2").arg(top).arg(bottom)), qPrintable(hint));

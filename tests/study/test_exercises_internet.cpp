@@ -4,7 +4,7 @@
 // (intro, requirement lines numbered "（1）".., one hint per requirement with
 // its line count, empty closing line), the texts fixed word for word, and the
 // folders and addresses the texts name.
-#include "common/content.h"
+#include "support/content_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,7 +19,7 @@ const QString kMaterial = QStringLiteral("C:\\Norvane\\素材\\考点练习\\互
 
 QJsonArray examPoints()
 {
-    return content::document(kFile).object()[QStringLiteral("examPoints")].toArray();
+    return contentjson::object(kFile)[QStringLiteral("examPoints")].toArray();
 }
 
 QJsonObject exercise(int row, int number)
@@ -36,7 +36,7 @@ QJsonObject exercise(int row, int number)
 
 QString hint(const QJsonObject& item, int k)
 {
-    return content::text(item[QStringLiteral("hints")].toArray().at(k - 1));
+    return contentjson::text(item[QStringLiteral("hints")].toArray().at(k - 1));
 }
 
 QString requirement(const QJsonObject& item, int k)
@@ -140,7 +140,7 @@ void TestExercisesInternet::exerciseShape()
 void TestExercisesInternet::basicsExerciseWordForWord()
 {
     const QJsonObject item = exercise(0, 1);
-    QCOMPARE(content::strings(item[QStringLiteral("requirements")]),
+    QCOMPARE(contentjson::strings(item[QStringLiteral("requirements")]),
              (QStringList{QStringLiteral("（1）将你的计算机接入互联网，并说明你的计算机IP地址。"),
                           QStringLiteral("（2）利用ping命令检测本机TCP/IP协议是否工作正常。"),
                           QStringLiteral("（3）利用ping命令检测本机的网络适配器是否工作正常。"), QString(), QString()}));

@@ -1,8 +1,8 @@
-#include "common/content.h"
 #include "common/site.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
 #include "study/data/outlines.h"
+#include "support/content_json.h"
 
 #include <QSet>
 #include <QTest>
@@ -47,7 +47,7 @@ QString cell(const Module1::Store& store, int exercise, int hint)
 QJsonObject jsonGroup(int chapter, int row)
 {
     const QJsonArray groups =
-        content::document(QStringLiteral("study/hint_links.json")).object().value(QStringLiteral("groups")).toArray();
+        contentjson::object(QStringLiteral("study/hint_links.json")).value(QStringLiteral("groups")).toArray();
     for (const QJsonValue& g : groups) {
         const QJsonObject group = g.toObject();
         if (group.value(QStringLiteral("chapter")).toInt() == chapter

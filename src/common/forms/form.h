@@ -49,7 +49,6 @@ public:
     // Every Show opens the window maximised; a frameless one covers the
     // whole screen, as a full-screen page of an exam room does.
     void setOpensMaximized(bool maximized);
-    bool opensMaximized() const { return maximized_; }
     // A picture behind every control, at the client area's top-left corner
     // and at its own size: the controls' places in twips line up with what
     // it draws whatever the size of the screen. An empty resource removes it.

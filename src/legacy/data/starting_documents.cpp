@@ -1,15 +1,13 @@
 #include "legacy/data/starting_documents.h"
 #include "common/content.h"
 #include "common/set_keys.h"
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <map>
 #include <variant>
 
 namespace legacy {
@@ -48,16 +46,6 @@ const PresentationBlock* StartingSet::presentationFor(int question) const
 
 namespace {
 
-// A fault found while reading: the message up to the entry that holds it.
-struct Fault {
-    QString message;
-};
-
-[[noreturn]] void fault(const QString& message)
-{
-    throw Fault{message};
-}
-
 struct Ref {
     int set = 0;
     int question = 0;
@@ -92,120 +80,100 @@ struct RawSet {
     QList<RawPresentation> presentations;
 };
 
-void onlyKeys(const QJsonObject& o, std::initializer_list<const char*> allowed)
+// An element of an array that must be an object, named `where` in messages
+// ("content/legacy/starting/set04.json: workbook block 2").
+content::Object entryAt(const QJsonValue& value, const QString& where)
 {
-    for (const QString& k : o.keys()) {
-        bool ok = false;
-        for (const char* a : allowed)
-            ok = ok || k == QLatin1String(a);
-        if (!ok)
-            fault(QStringLiteral("unknown field \"%1\"").arg(k));
-    }
+    if (!value.isObject())
+        content::fail(where, QStringLiteral("must be an object"));
+    return content::Object(value.toObject(), where);
 }
 
-QJsonArray arrayField(const QJsonObject& o, const char* name)
+// Lines kept slot by slot: any of them empty or blanks only, the array
+// itself may be empty, but none holds a line break.
+QStringList slotLines(const content::Object& o, const QString& field)
 {
-    const QJsonValue v = o.value(QLatin1String(name));
-    if (!v.isArray())
-        fault(QStringLiteral("\"%1\" must be an array").arg(QLatin1String(name)));
-    return v.toArray();
-}
-
-QString line(const QJsonValue& v, const QString& what)
-{
-    if (!v.isString())
-        fault(QStringLiteral("%1 must be a string").arg(what));
-    const QString s = v.toString();
-    if (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')))
-        fault(QStringLiteral("%1 holds a line break").arg(what));
-    return s;
-}
-
-QStringList lines(const QJsonObject& o, const char* name)
-{
-    QStringList out;
-    const QJsonArray a = arrayField(o, name);
-    for (int i = 0; i < a.size(); ++i)
-        out << line(a[i], QStringLiteral("%1 line %2").arg(QLatin1String(name)).arg(i + 1));
+    const QStringList out = o.strings(field);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (out[i].contains(QLatin1Char('\r')) || out[i].contains(QLatin1Char('\n')))
+            o.fail(QStringLiteral("%1 line %2 holds a line break").arg(field).arg(i + 1));
     return out;
 }
 
-int integer(const QJsonValue& v, const QString& what)
+QList<int> questions(const content::Object& o, int first, int last)
 {
-    const double d = v.toDouble(NAN);
-    if (!v.isDouble() || d != std::floor(d) || std::abs(d) > 1e9)
-        fault(QStringLiteral("%1 must be a whole number").arg(what));
-    return int(d);
-}
-
-QList<int> questions(const QJsonObject& o, int first, int last)
-{
-    QList<int> out;
-    const QJsonArray a = arrayField(o, "questions");
+    const QString field = QStringLiteral("questions");
+    const QJsonArray a = o.array(field);
     if (a.isEmpty())
-        fault(QStringLiteral("\"questions\" is empty"));
-    for (const QJsonValue& v : a) {
-        const int q = integer(v, QStringLiteral("a question"));
+        o.fail(QStringLiteral("\"questions\" is empty"));
+    QList<int> out;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const double d = a[i].toDouble(std::nan(""));
+        if (!a[i].isDouble() || d != std::floor(d) || std::abs(d) > 32767)
+            content::fail(o.element(field, i), QStringLiteral("must be a whole number"));
+        const int q = int(d);
         if (q < first || q > last)
-            fault(QStringLiteral("question %1 is outside %2 to %3").arg(q).arg(first).arg(last));
+            o.fail(QStringLiteral("question %1 is outside %2 to %3").arg(q).arg(first).arg(last));
         if (out.contains(q))
-            fault(QStringLiteral("question %1 is listed twice").arg(q));
+            o.fail(QStringLiteral("question %1 is listed twice").arg(q));
         out << q;
     }
     return out;
 }
 
-Ref reference(const QJsonValue& v, int first, int last)
+// The "same_as" of an entry or block: another set's one for a question of
+// first..last.
+Ref reference(const content::Object& o, int first, int last)
 {
-    if (!v.isObject())
-        fault(QStringLiteral("\"same_as\" must be an object"));
-    const QJsonObject o = v.toObject();
-    onlyKeys(o, {"key", "question"});
+    const content::Object same = o.object(QStringLiteral("same_as"));
+    same.only({QStringLiteral("key"), QStringLiteral("question")});
     Ref r;
-    r.set = sets::number(o.value(QStringLiteral("key")).toString(), kStartingSets);
+    r.set = sets::number(same.string(QStringLiteral("key")), kStartingSets);
     if (r.set == 0)
-        fault(QStringLiteral("\"same_as\" names no set \"第1套\" to \"第15套\""));
-    r.question = integer(o.value(QStringLiteral("question")), QStringLiteral("the question of \"same_as\""));
+        o.fail(QStringLiteral("\"same_as\" names no set \"第1套\" to \"第15套\""));
+    r.question = same.integer(QStringLiteral("question"));
     if (r.question < first || r.question > last)
-        fault(QStringLiteral("\"same_as\" names question %1, outside %2 to %3").arg(r.question).arg(first).arg(last));
+        o.fail(QStringLiteral("\"same_as\" names question %1, outside %2 to %3").arg(r.question).arg(first).arg(last));
     return r;
 }
 
-WordKind wordKind(const QString& name)
+WordKind wordKind(const content::Object& o)
 {
     static const QList<std::pair<const char*, WordKind>> kinds = {{"article", WordKind::Article},
                                                                   {"sentence", WordKind::Sentence},
                                                                   {"table", WordKind::Table},
                                                                   {"verse", WordKind::Verse},
                                                                   {"empty", WordKind::Empty}};
+    const QString name = o.string(QStringLiteral("kind"));
     for (const auto& [n, k] : kinds)
         if (name == QLatin1String(n))
             return k;
-    fault(QStringLiteral("unknown kind \"%1\"").arg(name));
+    o.fail(QStringLiteral("unknown kind \"%1\"").arg(name));
 }
 
-RawWord parseWord(const QJsonObject& o)
+RawWord parseWord(const content::Object& o)
 {
     RawWord w;
-    if (o.contains(QStringLiteral("same_as"))) {
-        onlyKeys(o, {"question", "same_as"});
-        w.sameAs = reference(o.value(QStringLiteral("same_as")), 16, 19);
+    if (o.has(QStringLiteral("same_as"))) {
+        o.only({QStringLiteral("question"), QStringLiteral("same_as")});
+        w.sameAs = reference(o, 16, 19);
         return w;
     }
-    onlyKeys(o, {"question", "kind", "slots"});
-    w.entry.kind = wordKind(o.value(QStringLiteral("kind")).toString());
-    w.entry.texts = lines(o, "slots");
+    o.only({QStringLiteral("question"), QStringLiteral("kind"), QStringLiteral("slots")});
+    w.entry.kind = wordKind(o);
+    w.entry.texts = slotLines(o, QStringLiteral("slots"));
     if (w.entry.texts.size() > kWordSlots)
-        fault(QStringLiteral("%1 slots, more than ten").arg(w.entry.texts.size()));
+        o.fail(QStringLiteral("%1 slots, more than ten").arg(w.entry.texts.size()));
     const bool anyText = std::any_of(w.entry.texts.cbegin(), w.entry.texts.cend(),
                                      [](const QString& s) { return !s.trimmed().isEmpty(); });
     if (anyText != (w.entry.kind != WordKind::Empty))
-        fault(w.entry.kind == WordKind::Empty ? QStringLiteral("kind \"empty\" with text in its slots")
-                                              : QStringLiteral("no slot holds text"));
+        o.fail(w.entry.kind == WordKind::Empty ? QStringLiteral("kind \"empty\" with text in its slots")
+                                               : QStringLiteral("no slot holds text"));
     return w;
 }
 
-CellValue cellValue(const QJsonValue& v)
+// The cell at address of a block's rows; a fault names the block and the cell.
+CellValue cellValue(const QJsonValue& v, const content::Object& block, const QString& address)
 {
     CellValue c;
     if (v.isString()) {
@@ -213,7 +181,7 @@ CellValue cellValue(const QJsonValue& v)
         return c;
     }
     if (!v.isDouble())
-        fault(QStringLiteral("must be a string, a number or null"));
+        block.fail(QStringLiteral("cell %1: must be a string, a number or null").arg(address));
     const double d = v.toDouble();
     if (d != std::floor(d)) {
         c.kind = CellValue::Kind::Double;
@@ -225,7 +193,7 @@ CellValue cellValue(const QJsonValue& v)
         c.kind = CellValue::Kind::Int32;
         c.integer = qint32(d);
     } else {
-        fault(QStringLiteral("%1 is too large for a whole number of 32 bits").arg(d, 0, 'f', 0));
+        block.fail(QStringLiteral("cell %1: %2 is too large for a whole number of 32 bits").arg(address).arg(d, 0, 'f', 0));
     }
     return c;
 }
@@ -235,16 +203,17 @@ QString columnLetter(int column)
     return QString(QChar('a' + column));
 }
 
-// Rows as the file gives them, cells as they are written: column by column.
-QList<StartingCell> parseRows(const QJsonArray& rows)
+// Rows as the block gives them, cells as they are written: column by column.
+QList<StartingCell> parseRows(const content::Object& block)
 {
+    const QJsonArray rows = block.array(QStringLiteral("rows"));
     QList<StartingCell> cells;
     for (int r = 0; r < rows.size(); ++r) {
         if (!rows[r].isArray())
-            fault(QStringLiteral("row %1 must be an array").arg(r + 1));
+            block.fail(QStringLiteral("row %1 must be an array").arg(r + 1));
         const QJsonArray row = rows[r].toArray();
         if (row.size() > 26)
-            fault(QStringLiteral("row %1 has more than 26 cells").arg(r + 1));
+            block.fail(QStringLiteral("row %1 has more than 26 cells").arg(r + 1));
         for (int c = 0; c < row.size(); ++c) {
             if (row[c].isNull())
                 continue;
@@ -252,11 +221,7 @@ QList<StartingCell> parseRows(const QJsonArray& rows)
             cell.column = c;
             cell.row = r + 1;
             cell.address = columnLetter(c) + QString::number(r + 1);
-            try {
-                cell.value = cellValue(row[c]);
-            } catch (const Fault& f) {
-                fault(QStringLiteral("cell %1: %2").arg(cell.address, f.message));
-            }
+            cell.value = cellValue(row[c], block, cell.address);
             cells << cell;
         }
     }
@@ -266,20 +231,39 @@ QList<StartingCell> parseRows(const QJsonArray& rows)
     return cells;
 }
 
-StartingSlide parseSlide(const QJsonObject& o)
+StartingSlide parseSlide(const content::Object& o)
 {
-    onlyKeys(o, {"title", "body", "layout"});
+    o.only({QStringLiteral("title"), QStringLiteral("body"), QStringLiteral("layout")});
     StartingSlide s;
-    s.title = line(o.value(QStringLiteral("title")), QStringLiteral("\"title\""));
-    s.body = lines(o, "body");
-    if (o.contains(QStringLiteral("layout"))) {
-        s.layout = integer(o.value(QStringLiteral("layout")), QStringLiteral("\"layout\""));
+    s.title = o.line(QStringLiteral("title"));
+    s.body = slotLines(o, QStringLiteral("body"));
+    if (o.has(QStringLiteral("layout"))) {
+        s.layout = o.integer(QStringLiteral("layout"));
         if (s.layout != 2 && s.layout != 5 && s.layout != 7)
-            fault(QStringLiteral("layout %1 is none of 2, 5 and 7").arg(s.layout));
+            o.fail(QStringLiteral("layout %1 is none of 2, 5 and 7").arg(s.layout));
     }
     if (s.layout == 7 && !s.body.isEmpty())
-        fault(QStringLiteral("an organisation-chart slide keeps only its title"));
+        o.fail(QStringLiteral("an organisation-chart slide keeps only its title"));
     return s;
+}
+
+// The slides of a presentation block, each its own or a shared one by name.
+void readSlides(const content::Object& block, RawPresentation& b)
+{
+    const QJsonArray slides = block.array(QStringLiteral("slides"));
+    if (slides.isEmpty())
+        block.fail(QStringLiteral("no slides"));
+    for (int i = 0; i < slides.size(); ++i) {
+        const content::Object o = entryAt(slides[i], block.where() + QStringLiteral(": slide %1").arg(i + 1));
+        RawSlide raw;
+        if (o.has(QStringLiteral("shared"))) {
+            o.only({QStringLiteral("shared")});
+            raw.shared = o.string(QStringLiteral("shared"));
+        } else {
+            raw.slide = parseSlide(o);
+        }
+        b.slides << raw;
+    }
 }
 
 QString questionList(const QList<int>& qs)
@@ -293,137 +277,100 @@ QString questionList(const QList<int>& qs)
 // Every question of first..last in exactly one block (or, with mustCover
 // off, at most one).
 template <class Block>
-void checkGroups(const QList<Block>& blocks, int first, int last, bool mustCover, const QString& what)
+void checkGroups(const content::Object& root, const QList<Block>& blocks, int first, int last, bool mustCover,
+                 const QString& what)
 {
     QSet<int> seen;
     for (const Block& b : blocks)
         for (int q : b.questions) {
             if (seen.contains(q))
-                fault(QStringLiteral("%1: question %2 is in two blocks").arg(what).arg(q));
+                root.fail(QStringLiteral("%1: question %2 is in two blocks").arg(what).arg(q));
             seen.insert(q);
         }
     if (mustCover)
         for (int q = first; q <= last; ++q)
             if (!seen.contains(q))
-                fault(QStringLiteral("%1: no block serves question %2").arg(what).arg(q));
+                root.fail(QStringLiteral("%1: no block serves question %2").arg(what).arg(q));
 }
 
 // The blocks of one kind: each serves its questions within first..last and
 // either holds its content under contentKey or names the block it is the
 // same as. A fault names the block by its kind and number.
 template <class Block>
-QList<Block> readBlocks(const QJsonObject& root, const char* field, const QString& kind, int first, int last,
-                        const char* contentKey, const std::function<void(const QJsonObject&, Block&)>& readContent)
+QList<Block> readBlocks(const content::Object& root, const QString& field, const QString& kind, int first, int last,
+                        const QString& contentKey, void (*readContent)(const content::Object&, Block&))
 {
     QList<Block> out;
-    const QJsonArray blocks = arrayField(root, field);
+    const QJsonArray blocks = root.array(field);
     for (int i = 0; i < blocks.size(); ++i) {
-        try {
-            const QJsonObject o = blocks[i].toObject();
-            // Unknown fields first: a misspelt field is named as it stands.
-            const bool sameAs = o.contains(QStringLiteral("same_as"));
-            onlyKeys(o, {"questions", sameAs ? "same_as" : contentKey});
-            Block b;
-            b.questions = questions(o, first, last);
-            if (sameAs)
-                b.sameAs = reference(o.value(QStringLiteral("same_as")), first, last);
-            else
-                readContent(o, b);
-            out << b;
-        } catch (const Fault& f) {
-            fault(QStringLiteral("%1 block %2: %3").arg(kind).arg(i + 1).arg(f.message));
-        }
+        const content::Object o =
+            entryAt(blocks[i], root.where() + QStringLiteral(": %1 block %2").arg(kind).arg(i + 1));
+        // Unknown fields first: a misspelt field is named as it stands.
+        const bool sameAs = o.has(QStringLiteral("same_as"));
+        o.only({QStringLiteral("questions"), sameAs ? QStringLiteral("same_as") : contentKey});
+        Block b;
+        b.questions = questions(o, first, last);
+        if (sameAs)
+            b.sameAs = reference(o, first, last);
+        else
+            readContent(o, b);
+        out << b;
     }
     return out;
 }
 
-RawSet parseSet(const QByteArray& bytes, int n)
+void readCells(const content::Object& block, RawWorkbook& b)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        fault(QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!doc.isObject())
-        fault(QStringLiteral("not a JSON object"));
-    const QJsonObject root = doc.object();
-    onlyKeys(root, {"key", "word", "workbooks", "presentations"});
-    RawSet set;
-    set.key = root.value(QStringLiteral("key")).toString();
-    if (set.key != sets::key(n))
-        fault(QStringLiteral("key \"%1\" is not \"%2\"").arg(set.key, sets::key(n)));
+    b.cells = parseRows(block);
+}
 
-    const QJsonArray word = arrayField(root, "word");
+// Set n from its file; every fault names the file and the entry.
+RawSet parseSet(const QByteArray& bytes, const QString& fileName, int n)
+{
+    const content::Object root = content::Object::parse(bytes, fileName);
+    root.only({QStringLiteral("key"), QStringLiteral("word"), QStringLiteral("workbooks"),
+               QStringLiteral("presentations")});
+    RawSet set;
+    set.key = root.string(QStringLiteral("key"));
+    if (set.key != sets::key(n))
+        root.fail(QStringLiteral("key \"%1\" is not \"%2\"").arg(set.key, sets::key(n)));
+
+    const QJsonArray word = root.array(QStringLiteral("word"));
     for (int i = 0; i < word.size(); ++i) {
-        const QJsonObject o = word[i].toObject();
-        const int q = o.value(QStringLiteral("question")).toInt();
-        const QString where = QStringLiteral("word entry %1 (question %2)").arg(i + 1).arg(q);
-        try {
-            if (!word[i].isObject() || q < 16 || q > 19)
-                fault(QStringLiteral("must be an object with a question 16 to 19"));
-            if (set.word.contains(q))
-                fault(QStringLiteral("question %1 has two entries").arg(q));
-            set.word.insert(q, parseWord(o));
-        } catch (const Fault& f) {
-            fault(where + QStringLiteral(": ") + f.message);
-        }
+        // Named by the question it claims; whether that is a question 16 to
+        // 19 is read strictly below.
+        const QString where = root.where() + QStringLiteral(": word entry %1 (question %2)")
+                                                 .arg(i + 1)
+                                                 .arg(word[i].toObject().value(QStringLiteral("question")).toInt());
+        const content::Object o = entryAt(word[i], where);
+        const int q = o.integer(QStringLiteral("question"));
+        if (q < 16 || q > 19)
+            o.fail(QStringLiteral("question %1 is outside 16 to 19").arg(q));
+        if (set.word.contains(q))
+            o.fail(QStringLiteral("question %1 has two entries").arg(q));
+        set.word.insert(q, parseWord(o));
     }
     for (int q = 16; q <= 19; ++q)
         if (!set.word.contains(q))
-            fault(QStringLiteral("word: no entry for question %1").arg(q));
+            root.fail(QStringLiteral("word: no entry for question %1").arg(q));
 
-    set.workbooks = readBlocks<RawWorkbook>(root, "workbooks", QStringLiteral("workbook"), 20, 24, "rows",
-                                            [](const QJsonObject& o, RawWorkbook& b) {
-                                                b.cells = parseRows(arrayField(o, "rows"));
-                                            });
-    checkGroups(set.workbooks, 20, 24, true, QStringLiteral("workbooks"));
-
-    const auto readSlides = [](const QJsonObject& o, RawPresentation& b) {
-        const QJsonArray slides = arrayField(o, "slides");
-        if (slides.isEmpty())
-            fault(QStringLiteral("no slides"));
-        for (int s = 0; s < slides.size(); ++s) {
-            try {
-                const QJsonObject so = slides[s].toObject();
-                RawSlide raw;
-                if (!slides[s].isObject())
-                    fault(QStringLiteral("must be an object"));
-                if (so.contains(QStringLiteral("shared"))) {
-                    onlyKeys(so, {"shared"});
-                    raw.shared = so.value(QStringLiteral("shared")).toString();
-                    if (raw.shared.isEmpty())
-                        fault(QStringLiteral("\"shared\" names no slide"));
-                } else {
-                    raw.slide = parseSlide(so);
-                }
-                b.slides << raw;
-            } catch (const Fault& f) {
-                fault(QStringLiteral("slide %1: %2").arg(s + 1).arg(f.message));
-            }
-        }
-    };
-    set.presentations =
-        readBlocks<RawPresentation>(root, "presentations", QStringLiteral("presentation"), 25, 27, "slides", readSlides);
-    checkGroups(set.presentations, 25, 27, false, QStringLiteral("presentations"));
+    set.workbooks = readBlocks<RawWorkbook>(root, QStringLiteral("workbooks"), QStringLiteral("workbook"), 20, 24,
+                                            QStringLiteral("rows"), readCells);
+    checkGroups(root, set.workbooks, 20, 24, true, QStringLiteral("workbooks"));
+    set.presentations = readBlocks<RawPresentation>(root, QStringLiteral("presentations"),
+                                                    QStringLiteral("presentation"), 25, 27, QStringLiteral("slides"),
+                                                    readSlides);
+    checkGroups(root, set.presentations, 25, 27, false, QStringLiteral("presentations"));
     return set;
 }
 
-QMap<QString, StartingSlide> parseShared(const QByteArray& bytes)
+// The shared slides by name.
+QMap<QString, StartingSlide> parseShared(const QByteArray& bytes, const QString& fileName)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        fault(QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    const QJsonObject root = doc.object();
+    const content::Object root = content::Object::parse(bytes, fileName);
     QMap<QString, StartingSlide> out;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        try {
-            if (!it.value().isObject())
-                fault(QStringLiteral("must be a slide"));
-            out.insert(it.key(), parseSlide(it.value().toObject()));
-        } catch (const Fault& f) {
-            fault(QStringLiteral("slide \"%1\": %2").arg(it.key(), f.message));
-        }
-    }
+    for (const QString& name : root.keys())
+        out.insert(name, parseSlide(root.object(name, root.where() + QStringLiteral(": slide \"%1\"").arg(name))));
     return out;
 }
 
@@ -432,10 +379,12 @@ QMap<QString, StartingSlide> parseShared(const QByteArray& bytes)
 struct StartingDocuments::Impl {
     Reader read;
     QString where;
-    // Parsed files by set number, or the fault of each.
-    QHash<int, std::variant<RawSet, QString>> raw;
+    // Parsed files by set number, or the fault of each. Node-based maps: a
+    // set is resolved from a reference into one while others are read, and
+    // set() hands out pointers into the other.
+    std::map<int, std::variant<RawSet, QString>> raw;
     std::optional<std::variant<QMap<QString, StartingSlide>, QString>> shared;
-    QHash<int, std::variant<StartingSet, QString>> resolved;
+    std::map<int, std::variant<StartingSet, QString>> resolved;
 
     QString fileName(int n) const { return QStringLiteral("set%1.json").arg(n, 2, 10, QLatin1Char('0')); }
     QString path(const QString& name) const { return where + QLatin1Char('/') + name; }
@@ -449,114 +398,102 @@ struct StartingDocuments::Impl {
             if (!bytes)
                 return nullptr;
             try {
-                it = raw.insert(n, parseSet(*bytes, n));
-            } catch (const Fault& f) {
-                it = raw.insert(n, path(fileName(n)) + QStringLiteral(": ") + f.message);
+                it = raw.emplace(n, parseSet(*bytes, path(fileName(n)), n)).first;
+            } catch (const content::Fault& f) {
+                it = raw.emplace(n, f.message).first;
             }
         }
-        if (const QString* error = std::get_if<QString>(&*it))
-            fault(*error);
-        return &std::get<RawSet>(*it);
+        if (const QString* error = std::get_if<QString>(&it->second))
+            throw content::Fault{*error};
+        return &std::get<RawSet>(it->second);
     }
 
-    const StartingSlide& sharedSlide(const QString& name)
+    // The shared slide of name, for the entry named entry.
+    const StartingSlide& sharedSlide(const QString& name, const QString& entry)
     {
         if (!shared) {
+            const QString file = path(QStringLiteral("shared.json"));
             const std::optional<QByteArray> bytes = read(QStringLiteral("shared.json"));
             if (!bytes)
-                shared = path(QStringLiteral("shared.json")) + QStringLiteral(": the file is missing");
+                shared = file + QStringLiteral(": the file is missing");
             else
                 try {
-                    shared = parseShared(*bytes);
-                } catch (const Fault& f) {
-                    shared = path(QStringLiteral("shared.json")) + QStringLiteral(": ") + f.message;
+                    shared = parseShared(*bytes, file);
+                } catch (const content::Fault& f) {
+                    shared = f.message;
                 }
         }
         if (const QString* error = std::get_if<QString>(&*shared))
-            fault(*error);
+            throw content::Fault{*error};
         const auto& slides = std::get<QMap<QString, StartingSlide>>(*shared);
         auto it = slides.constFind(name);
         if (it == slides.cend())
-            fault(QStringLiteral("\"shared\" names \"%1\", which shared.json does not hold").arg(name));
+            content::fail(entry, QStringLiteral("\"shared\" names \"%1\", which shared.json does not hold").arg(name));
         return *it;
     }
 
-    // The set a reference points into, which must be there.
-    const RawSet& target(const Ref& ref)
+    // The set a reference of entry points into, which must be there. A
+    // fault of that set's file is named with that file alone.
+    const RawSet& target(const Ref& ref, const QString& entry)
     {
         const RawSet* s = rawSet(ref.set);
         if (!s)
-            fault(QStringLiteral("\"same_as\" names %1, whose file is missing").arg(sets::key(ref.set)));
+            content::fail(entry, QStringLiteral("\"same_as\" names %1, whose file is missing").arg(sets::key(ref.set)));
         return *s;
     }
 
-    // A fault met in another file is named with that file alone; one of
-    // this file's entries gets the entry's name in front.
-    [[noreturn]] void within(const QString& entry, const Fault& f) const
-    {
-        if (f.message.startsWith(where))
-            throw f;
-        fault(entry + QStringLiteral(": ") + f.message);
-    }
-
-    StartingSet resolve(const RawSet& in)
+    StartingSet resolve(const RawSet& in, const QString& file)
     {
         StartingSet out;
         out.key = in.key;
         for (auto it = in.word.cbegin(); it != in.word.cend(); ++it) {
-            try {
-                if (!it->sameAs) {
-                    out.word.insert(it.key(), it->entry);
-                    continue;
-                }
-                const RawWord t = target(*it->sameAs).word.value(it->sameAs->question);
-                if (t.sameAs)
-                    fault(QStringLiteral("\"same_as\" names an entry that is itself \"same_as\""));
-                out.word.insert(it.key(), t.entry);
-            } catch (const Fault& f) {
-                within(QStringLiteral("word question %1").arg(it.key()), f);
+            if (!it->sameAs) {
+                out.word.insert(it.key(), it->entry);
+                continue;
             }
+            const QString entry = file + QStringLiteral(": word question %1").arg(it.key());
+            const RawWord t = target(*it->sameAs, entry).word.value(it->sameAs->question);
+            if (t.sameAs)
+                content::fail(entry, QStringLiteral("\"same_as\" names an entry that is itself \"same_as\""));
+            out.word.insert(it.key(), t.entry);
         }
         for (int i = 0; i < in.workbooks.size(); ++i) {
             const RawWorkbook& b = in.workbooks[i];
-            try {
-                WorkbookBlock block{b.questions, b.cells};
-                if (b.sameAs) {
-                    const RawWorkbook* t = nullptr;
-                    for (const RawWorkbook& candidate : target(*b.sameAs).workbooks)
-                        if (candidate.questions.contains(b.sameAs->question))
-                            t = &candidate;
-                    if (!t || t->sameAs)
-                        fault(QStringLiteral("\"same_as\" names a block that is itself \"same_as\""));
-                    block.cells = t->cells;
-                }
-                out.workbooks << block;
-            } catch (const Fault& f) {
-                within(QStringLiteral("workbook block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions)), f);
+            const QString entry =
+                file + QStringLiteral(": workbook block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions));
+            WorkbookBlock block{b.questions, b.cells};
+            if (b.sameAs) {
+                const RawWorkbook* t = nullptr;
+                for (const RawWorkbook& candidate : target(*b.sameAs, entry).workbooks)
+                    if (candidate.questions.contains(b.sameAs->question))
+                        t = &candidate;
+                if (!t || t->sameAs)
+                    content::fail(entry, QStringLiteral("\"same_as\" names a block that is itself \"same_as\""));
+                block.cells = t->cells;
             }
+            out.workbooks << block;
         }
         for (int i = 0; i < in.presentations.size(); ++i) {
             const RawPresentation& b = in.presentations[i];
-            try {
-                const RawPresentation* source = &b;
-                if (b.sameAs) {
-                    source = nullptr;
-                    for (const RawPresentation& candidate : target(*b.sameAs).presentations)
-                        if (candidate.questions.contains(b.sameAs->question))
-                            source = &candidate;
-                    if (!source)
-                        fault(QStringLiteral("\"same_as\" names a question without slides"));
-                    if (source->sameAs)
-                        fault(QStringLiteral("\"same_as\" names a block that is itself \"same_as\""));
-                }
-                PresentationBlock block;
-                block.questions = b.questions;
-                for (const RawSlide& s : source->slides)
-                    block.slides << (s.shared.isEmpty() ? s.slide : sharedSlide(s.shared));
-                out.presentations << block;
-            } catch (const Fault& f) {
-                within(QStringLiteral("presentation block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions)), f);
+            const QString entry = file + QStringLiteral(": presentation block %1 (questions %2)")
+                                             .arg(i + 1)
+                                             .arg(questionList(b.questions));
+            const RawPresentation* source = &b;
+            if (b.sameAs) {
+                source = nullptr;
+                for (const RawPresentation& candidate : target(*b.sameAs, entry).presentations)
+                    if (candidate.questions.contains(b.sameAs->question))
+                        source = &candidate;
+                if (!source)
+                    content::fail(entry, QStringLiteral("\"same_as\" names a question without slides"));
+                if (source->sameAs)
+                    content::fail(entry, QStringLiteral("\"same_as\" names a block that is itself \"same_as\""));
             }
+            PresentationBlock block;
+            block.questions = b.questions;
+            for (const RawSlide& s : source->slides)
+                block.slides << (s.shared.isEmpty() ? s.slide : sharedSlide(s.shared, entry));
+            out.presentations << block;
         }
         return out;
     }
@@ -577,26 +514,23 @@ const StartingSet* StartingDocuments::set(const QString& key, QString* error)
         return nullptr;
     auto it = d_->resolved.find(n);
     if (it == d_->resolved.end()) {
+        // Every fault names its file: this set's, or the one a reference
+        // led to.
         try {
             const RawSet* raw = d_->rawSet(n);
             if (!raw)
                 return nullptr;
-            it = d_->resolved.insert(n, d_->resolve(*raw));
-        } catch (const Fault& f) {
-            // A fault of this file is named with it; one found in another
-            // file already carries that file's name.
-            const QString message = f.message.startsWith(d_->where)
-                                        ? f.message
-                                        : d_->path(d_->fileName(n)) + QStringLiteral(": ") + f.message;
-            it = d_->resolved.insert(n, message);
+            it = d_->resolved.emplace(n, d_->resolve(*raw, d_->path(d_->fileName(n)))).first;
+        } catch (const content::Fault& f) {
+            it = d_->resolved.emplace(n, f.message).first;
         }
     }
-    if (const QString* e = std::get_if<QString>(&*it)) {
+    if (const QString* e = std::get_if<QString>(&it->second)) {
         if (error)
             *error = *e;
         return nullptr;
     }
-    return &std::get<StartingSet>(*it);
+    return &std::get<StartingSet>(it->second);
 }
 
 StartingDocuments& compiledStartingDocuments()
@@ -617,18 +551,8 @@ const StartingSet* startingSet(const QString& key)
     QString error;
     const StartingSet* s = compiledStartingDocuments().set(key, &error);
     if (!error.isEmpty())
-        qFatal("%s", qPrintable(error));
+        content::abort(content::Fault{error});
     return s;
-}
-
-QStringList startingFiles()
-{
-    QStringList out;
-    QDirIterator it(QStringLiteral(":/content/legacy/starting"), {QStringLiteral("*.json")}, QDir::Files);
-    while (it.hasNext())
-        out << it.next().mid(QStringLiteral(":/content/").size());
-    out.sort();
-    return out;
 }
 
 } // namespace legacy

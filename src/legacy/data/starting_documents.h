@@ -106,7 +106,5 @@ private:
 StartingDocuments& compiledStartingDocuments();
 // The set of key from the compiled-in files, nullptr when it has none.
 const StartingSet* startingSet(const QString& key);
-// The compiled-in files of the starting folder, relative to content/, sorted.
-QStringList startingFiles();
 
 } // namespace legacy
