@@ -8,15 +8,15 @@
 // Reported as medians over the rounds and as ratios to the empty window.
 //
 //   bench_banks [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
-#include "common/set_keys.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "bench_support.h"
 #include "common/forms/form.h"
 #include "common/item_bank.h"
+#include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
-#include "bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>

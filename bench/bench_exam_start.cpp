@@ -8,13 +8,13 @@
 // paint does not wait for, is measured in rounds of its own.
 //
 //   bench_exam_start [rounds] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "shared/candidate_folder.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
-#include "bench_support.h"
+#include "shared/candidate_folder.h"
 #include <QApplication>
 #include <cstdio>
 #include <vector>
@@ -33,11 +33,11 @@ double emptyWindowMs()
 double examStartMs()
 {
     Form10& chooser = forms::get<Form10>();
-    const double ms = bench::msUntilPainted([&chooser] { chooser.Command2->click(); },
-                                            [] { return &forms::get<Form65>(); });
+    const double ms =
+        bench::msUntilPainted([&chooser] { chooser.Command2->click(); }, [] { return &forms::get<Form65>(); });
     // The folder work the paint did not wait for, not charged to the next round.
     folders::finishFolderWork();
-    forms::get<Form65>().Command6->click();   // 退出: unloads the exam and bank windows, shows the set chooser
+    forms::get<Form65>().Command6->click(); // 退出: unloads the exam and bank windows, shows the set chooser
     settle();
     return ms;
 }

@@ -16,8 +16,8 @@
 #include "common/forms/controls.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
-#include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form26_short_answer_exercises.h"
+#include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
 #include "roads/openers.h"
@@ -63,9 +63,9 @@ double handOverMs()
 {
     Form26& shortAnswers = openers::openShortAnswer(6, 0);
     settle();
-    const double ms = bench::msUntilPainted(
-        [&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
-        [] { return &forms::get<Form8>(); });
+    const double ms =
+        bench::msUntilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
+                              [] { return &forms::get<Form8>(); });
     forms::get<Form8>().Unload();
     settle();
     return ms;
@@ -101,8 +101,8 @@ int main(int argc, char** argv)
     }
     const double e = median(emptyMs), s = median(switchTimes);
     std::printf("chapter %d, exam point %d: %d single-choice questions\n", chapter, point, questions);
-    std::printf("first switch: empty window %.2f ms, single-choice window %.2f ms, ratio %.2f\n", coldEmpty,
-                coldSwitch, coldSwitch / coldEmpty);
+    std::printf("first switch: empty window %.2f ms, single-choice window %.2f ms, ratio %.2f\n", coldEmpty, coldSwitch,
+                coldSwitch / coldEmpty);
     std::printf("\"选择题\" to single-choice window painted (median of %d): empty window %.2f ms, "
                 "single-choice window %.2f ms, ratio %.2f\n",
                 rounds, e, s, s / e);

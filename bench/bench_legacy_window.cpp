@@ -18,7 +18,8 @@ namespace {
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
 {
-    for (const char* folder : {"HNWQMW\\QWEGGH\\done", "ASERTU\\YHGWQ\\WWERX\\x", "ASERTU\\BBNWER", "FOREST\\KKUPQ\\y"}) {
+    for (const char* folder :
+         {"HNWQMW\\QWEGGH\\done", "ASERTU\\YHGWQ\\WWERX\\x", "ASERTU\\BBNWER", "FOREST\\KKUPQ\\y"}) {
         const QString path = QStringLiteral("c:\\exam\\1501001\\") + QLatin1String(folder);
         fs.makePath(path);
         for (const char* file : {"/a.txt", "/.hidden.txt"}) {
@@ -41,8 +42,8 @@ int main(int argc, char** argv)
         forms::unload<Form63>();
         leaveWork(run.desktop.fileSystem);
         bench::settle();
-        window.push_back(bench::msUntilPainted([] { forms::get<Form63>().Show(); },
-                                               [] { return &forms::get<Form63>(); }));
+        window.push_back(
+            bench::msUntilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); }));
         empty.push_back(bench::emptyWindowMs(9285, 3780));
     }
     if (!run.desktop.messageBox.shown.isEmpty()) {

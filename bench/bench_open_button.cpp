@@ -53,7 +53,8 @@ int main(int argc, char** argv)
     s.programs = &programs;
     platform::install(s);
 
-    const QString wordKey = QStringLiteral("第3套"), makerKey = QStringLiteral("第13套"), plainKey = QStringLiteral("第1套");
+    const QString wordKey = QStringLiteral("第3套"), makerKey = QStringLiteral("第13套"),
+                  plainKey = QStringLiteral("第1套");
     if (slidesBuilt(25, makerKey) != 4 || slidesBuilt(25, plainKey) != 0) {
         std::fprintf(stderr, "set 13 question 25 does not build its four slides (starting documents missing?)\n");
         return 1;

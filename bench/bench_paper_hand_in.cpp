@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     for (int r = 0; r < run.rounds; ++r) {
         Form16& single = sitPaper();
         empty.push_back(bench::emptyWindowMs(8985, 6960));
-        handIn.push_back(bench::msUntilPainted([&single] { emit single.Image5->Click(); },
-                                               [] { return &forms::get<Form71>(); }));
+        handIn.push_back(
+            bench::msUntilPainted([&single] { emit single.Image5->Click(); }, [] { return &forms::get<Form71>(); }));
     }
     if (run.desktop.messageBox.shown.size() != run.rounds || forms::isLoaded<Form16>() ||
         forms::get<Form71>().Label2->text().isEmpty()) {

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
         Form27& loader = forms::get<Form27>();
         settle();
         empty.push_back(bench::emptyWindowMs(14715, 10125));
-        start.push_back(bench::msUntilPainted([&loader] { emit loader.Timer1->Tick(); },
-                                              [] { return &forms::get<Form16>(); }));
+        start.push_back(
+            bench::msUntilPainted([&loader] { emit loader.Timer1->Tick(); }, [] { return &forms::get<Form16>(); }));
         drawn << forms::get<Form10>().Combo1->text();
     }
     platform::random::install(nullptr);

@@ -4,10 +4,10 @@
 // machine's state affects both alike. Reported as ratios to the empty window.
 //
 //   bench_startup [rounds]        (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/services.h"
-#include "bench_support.h"
 #include "shell/form59_main_menu.h"
 #include "shell/startup.h"
 #include <QApplication>
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], 1, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-    runChild(argv[0], "empty");   // warm the file cache for both alike
+    runChild(argv[0], "empty"); // warm the file cache for both alike
     runChild(argv[0], "menu");
     std::vector<double> emptyMs, menuMs, emptyKiB, menuKiB;
     for (int i = 0; i < rounds; ++i) {
@@ -102,8 +102,9 @@ int main(int argc, char** argv)
     }
     const double eMs = bench::median(emptyMs), mMs = bench::median(menuMs);
     const double eKiB = bench::median(emptyKiB), mKiB = bench::median(menuKiB);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.25)\n",
-                rounds, eMs, mMs, mMs / eMs);
+    std::printf(
+        "start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.25)\n",
+        rounds, eMs, mMs, mMs / eMs);
     std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB (target <= 10)\n",
                 eKiB / 1024, mKiB / 1024, (mKiB - eKiB) / 1024);
     return 0;

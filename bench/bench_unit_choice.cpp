@@ -6,6 +6,7 @@
 // apart.
 //
 //   bench_unit_choice [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
@@ -14,7 +15,6 @@
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
 #include "unittest/form4_unit_test_window.h"
-#include "bench_support.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -28,7 +28,10 @@ using bench::median;
 using bench::settle;
 using bench::waitForPaint;
 
-double emptyWindowMs() { return bench::emptyWindowMs(10200, 6480); }
+double emptyWindowMs()
+{
+    return bench::emptyWindowMs(10200, 6480);
+}
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.

@@ -8,10 +8,10 @@
 // Reported as medians and their ratios to the empty window.
 //
 //   bench_written_paper [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+#include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
 #include "common/store.h"
-#include "bench_support.h"
 #include "written/data/written_paper.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
@@ -42,7 +42,7 @@ void answerThePaper()
         single.cmd(1)->click();
         single.Optbutton(i % 4)->click();
     }
-    single.cmd(1)->click();   // item 35, the fill-in window
+    single.cmd(1)->click(); // item 35, the fill-in window
     Form13& fill = forms::get<Form13>();
     for (int i = 35; i <= 49; ++i) {
         fill.Text1->setText(Module1::sheet().AnswerKey()[i].text());
@@ -73,10 +73,10 @@ int main(int argc, char** argv)
         emptyOpen.push_back(bench::emptyWindowMs(10380, 5595));
         (r < written::kSets ? firstOpen : open).push_back(openingMs(set));
         answerThePaper();
-        settle();   // the answering's own repaints are not the baseline's
+        settle(); // the answering's own repaints are not the baseline's
         emptySheet.push_back(bench::emptyWindowMs(9030, 6330));
         handIn.push_back(handInMs());
-        forms::get<Form60>().Command5->click();   // 返回: the paper ends at the set chooser
+        forms::get<Form60>().Command5->click(); // 返回: the paper ends at the set chooser
         settle();
     }
     if (!messageBox.shown.isEmpty() || open.empty()) {

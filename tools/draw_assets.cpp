@@ -3,8 +3,8 @@
 // the full-screen pages that lead into the timed paper.
 // Run once (QT_QPA_PLATFORM=offscreen ./draw_assets <assets dir>); the PNGs are committed.
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -211,7 +211,7 @@ QImage sampleFlag()
     QImage img = whitePage(800, 533);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(img.rect(), kRed);   // 3:2; the rectangle has no outline
+    p.fillRect(img.rect(), kRed); // 3:2; the rectangle has no outline
     // The upper quarter at the hoist is ruled 15 x 10; one unit is a twentieth of the height.
     const double u = img.height() / 20.0;
     const double up = -std::numbers::pi / 2;
@@ -374,7 +374,7 @@ QImage sampleTable()
     QImage img = whitePage(580, 202);
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double margin = 20;   // the left edge of the text; cells pad their text by 7 px
+    const double margin = 20; // the left edge of the text; cells pad their text by 7 px
     p.setFont(hei(20));
     p.setPen(kGreen);
     p.drawText(QRectF(margin, 6, 400, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("第一学期课程表"));
@@ -493,17 +493,36 @@ void drawMountainPicture(QPainter& p, const QRectF& r)
         p.setBrush(colour);
         p.drawPath(path);
     };
-    ridge(QColor(0x9d, 0xb4, 0xca), {{0, 0.55}, {0.12, 0.38}, {0.2, 0.46}, {0.34, 0.22}, {0.42, 0.34},
-                                     {0.5, 0.28}, {0.62, 0.45}, {0.75, 0.3}, {0.86, 0.42}, {1, 0.36}});
-    ridge(QColor(0x5f, 0x7d, 0x98), {{0, 0.7}, {0.1, 0.52}, {0.18, 0.6}, {0.3, 0.4}, {0.38, 0.58},
-                                     {0.55, 0.5}, {0.66, 0.62}, {0.8, 0.46}, {0.9, 0.58}, {1, 0.5}});
+    ridge(QColor(0x9d, 0xb4, 0xca), {{0, 0.55},
+                                     {0.12, 0.38},
+                                     {0.2, 0.46},
+                                     {0.34, 0.22},
+                                     {0.42, 0.34},
+                                     {0.5, 0.28},
+                                     {0.62, 0.45},
+                                     {0.75, 0.3},
+                                     {0.86, 0.42},
+                                     {1, 0.36}});
+    ridge(QColor(0x5f, 0x7d, 0x98), {{0, 0.7},
+                                     {0.1, 0.52},
+                                     {0.18, 0.6},
+                                     {0.3, 0.4},
+                                     {0.38, 0.58},
+                                     {0.55, 0.5},
+                                     {0.66, 0.62},
+                                     {0.8, 0.46},
+                                     {0.9, 0.58},
+                                     {1, 0.5}});
     // The sea of clouds between the ridges.
     p.setBrush(QColor(255, 255, 255, 215));
-    for (const auto& [cx, cy, rx, ry] : {std::tuple{0.15, 0.74, 0.3, 0.09}, {0.5, 0.72, 0.32, 0.08},
-                                         {0.85, 0.75, 0.3, 0.1}, {0.35, 0.8, 0.4, 0.08}, {0.75, 0.82, 0.4, 0.08}})
+    for (const auto& [cx, cy, rx, ry] : {std::tuple{0.15, 0.74, 0.3, 0.09},
+                                         {0.5, 0.72, 0.32, 0.08},
+                                         {0.85, 0.75, 0.3, 0.1},
+                                         {0.35, 0.8, 0.4, 0.08},
+                                         {0.75, 0.82, 0.4, 0.08}})
         p.drawEllipse(QPointF(cx * w, cy * h), rx * w, ry * h);
-    ridge(QColor(0x3e, 0x44, 0x3f), {{0, 0.78}, {0.08, 0.66}, {0.2, 0.62}, {0.3, 0.74}, {0.36, 0.86},
-                                     {0.5, 0.95}, {1, 0.97}});
+    ridge(QColor(0x3e, 0x44, 0x3f),
+          {{0, 0.78}, {0.08, 0.66}, {0.2, 0.62}, {0.3, 0.74}, {0.36, 0.86}, {0.5, 0.95}, {1, 0.97}});
     // A pine leaning out of the rock, its flat crowns spread sideways.
     p.setPen(QPen(QColor(0x3b, 0x2a, 0x1e), 3, Qt::SolidLine, Qt::RoundCap));
     QPainterPath trunk;
@@ -516,8 +535,8 @@ void drawMountainPicture(QPainter& p, const QRectF& r)
     p.drawLine(QPointF(0.17 * w, 0.53 * h), QPointF(0.06 * w, 0.5 * h));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x24, 0x4d, 0x2a));
-    for (const auto& [cx, cy, rx] : {std::tuple{0.3, 0.32, 0.11}, {0.4, 0.45, 0.09}, {0.08, 0.48, 0.08},
-                                     {0.22, 0.4, 0.07}})
+    for (const auto& [cx, cy, rx] :
+         {std::tuple{0.3, 0.32, 0.11}, {0.4, 0.45, 0.09}, {0.08, 0.48, 0.08}, {0.22, 0.4, 0.07}})
         p.drawEllipse(QPointF(cx * w, cy * h), rx * w, 0.055 * h);
     p.restore();
 }
@@ -530,7 +549,7 @@ QImage samplePage()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(16, 6, 529, 214);
-    const double wrapGap = 12;   // 0.32 cm between a floating object and the text beside it
+    const double wrapGap = 12; // 0.32 cm between a floating object and the text beside it
 
     // Word art, behind the text.
     {
@@ -753,7 +772,10 @@ QImage paperWindowIcon()
 // windows lay their controls over them in twips (15 to a pixel) from the top-left corner, so what
 // the pages draw beside a control is placed here in those twips too.
 
-constexpr int tw(int twips) { return twips / 15; }
+constexpr int tw(int twips)
+{
+    return twips / 15;
+}
 
 const QColor kPageNavy(0x17, 0x3f, 0x78);
 const QColor kPageBlue(0x2a, 0x63, 0xa8);
@@ -839,8 +861,8 @@ QImage loginPage()
     QPainter p(&img);
     examRoomPage(p, QStringLiteral("考生登录"),
                  {QStringLiteral("1. 核对左下方的模拟准考证号和姓名；"),
-                     QStringLiteral("2. 在右侧输入准考证号和姓名，单击“登 录”；"),
-                     QStringLiteral("3. 核对考试科目后，单击“确 定”进入组卷。")});
+                  QStringLiteral("2. 在右侧输入准考证号和姓名，单击“登 录”；"),
+                  QStringLiteral("3. 核对考试科目后，单击“确 定”进入组卷。")});
 
     // The sample candidate's panel behind Label5, Label1, Label2 and Label4 (720, 8880 ..).
     const QRect sample(tw(720) - 12, tw(8880) - 12, tw(3015) + 24, tw(10335) - tw(8880) + 24);
@@ -901,8 +923,9 @@ QImage drawingPage()
 {
     QImage img = pageCanvas(1024, 738);
     QPainter p(&img);
-    examRoomPage(p, QStringLiteral("组卷"), {QStringLiteral("考生身份已确认。"), QStringLiteral("系统正在为您抽取试卷，"),
-                     QStringLiteral("请勿操作键盘和鼠标。")});
+    examRoomPage(p, QStringLiteral("组卷"),
+                 {QStringLiteral("考生身份已确认。"), QStringLiteral("系统正在为您抽取试卷，"),
+                  QStringLiteral("请勿操作键盘和鼠标。")});
     const QRect box(212, 560, 600, 130);
     p.setPen(QPen(kPageBlue, 2));
     p.setBrush(Qt::white);
@@ -953,8 +976,8 @@ QImage noticePage()
         const char16_t* kind;
         int count;
         int each;
-    } sections[] = {{u"单项选择题", 10, 2}, {u"Windows操作题", 5, 3}, {u"Word操作题", 4, 4},
-                    {u"Excel操作题", 5, 3}, {u"PowerPoint操作题", 3, 4}, {u"IE操作题", 1, 5},
+    } sections[] = {{u"单项选择题", 10, 2},   {u"Windows操作题", 5, 3},    {u"Word操作题", 4, 4},
+                    {u"Excel操作题", 5, 3},   {u"PowerPoint操作题", 3, 4}, {u"IE操作题", 1, 5},
                     {u"Outlook操作题", 1, 5}, {u"中文录入题", 1, 12}};
     const int columns[] = {72, 392, 552, 742, 952};
     const QStringList head = {QStringLiteral("题型"), QStringLiteral("题量"), QStringLiteral("每题分值"),
@@ -1045,8 +1068,10 @@ QImage enteringPage()
     p.drawPath(glass);
     p.setPen(Qt::NoPen);
     p.setBrush(kPageAccent);
-    p.drawPolygon(QPolygonF({QPointF(c.x() - 16, c.y() - 30), QPointF(c.x() + 16, c.y() - 30), QPointF(c.x(), c.y() - 6)}));
-    p.drawPolygon(QPolygonF({QPointF(c.x() - 20, c.y() + 44), QPointF(c.x() + 20, c.y() + 44), QPointF(c.x(), c.y() + 26)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(c.x() - 16, c.y() - 30), QPointF(c.x() + 16, c.y() - 30), QPointF(c.x(), c.y() - 6)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(c.x() - 20, c.y() + 44), QPointF(c.x() + 20, c.y() + 44), QPointF(c.x(), c.y() + 26)}));
     p.setPen(kPageNavy);
     p.setFont(cjk(40, true));
     p.drawText(QRect(0, 380, 1024, 64), Qt::AlignCenter, QStringLiteral("进入答题，请等待。"));
@@ -1065,9 +1090,8 @@ QImage withPalette(const QImage& picture)
         for (int x = 0; x < rgb.width(); ++x)
             ++counts[rgb.pixel(x, y)];
     QList<QRgb> colours = counts.keys();
-    std::sort(colours.begin(), colours.end(), [&counts](QRgb a, QRgb b) {
-        return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-    });
+    std::sort(colours.begin(), colours.end(),
+              [&counts](QRgb a, QRgb b) { return counts[a] != counts[b] ? counts[a] > counts[b] : a < b; });
     colours.resize(std::min<qsizetype>(colours.size(), 256));
     const auto distance = [](QRgb a, QRgb b) {
         const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);

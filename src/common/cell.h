@@ -20,9 +20,21 @@ public:
     // not a number reads as 0.
     int number() const;
 
-    Cell& operator=(const QString& text) { value_ = text; return *this; }
-    Cell& operator=(const char* text) { value_ = QString::fromUtf8(text); return *this; }
-    Cell& operator=(int number) { value_ = number; return *this; }
+    Cell& operator=(const QString& text)
+    {
+        value_ = text;
+        return *this;
+    }
+    Cell& operator=(const char* text)
+    {
+        value_ = QString::fromUtf8(text);
+        return *this;
+    }
+    Cell& operator=(int number)
+    {
+        value_ = number;
+        return *this;
+    }
     void clear() { value_ = std::monostate{}; }
 
     bool operator==(const Cell& other) const { return value_ == other.value_; }

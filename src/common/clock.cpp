@@ -1,7 +1,7 @@
 #include "common/clock.h"
-#include <QTimer>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 struct SystemClock::Impl {
     QHash<TimerId, QPointer<QTimer>> timers;
@@ -32,7 +32,7 @@ void SystemClock::stop(TimerId id)
 {
     if (auto t = impl_->timers.take(id)) {
         t->stop();
-        t->deleteLater();   // the tick that stops it may still be on the stack
+        t->deleteLater(); // the tick that stops it may still be on the stack
     }
 }
 
@@ -85,5 +85,8 @@ Clock& current()
     return system;
 }
 
-void install(Clock* clock) { installed() = clock; }
+void install(Clock* clock)
+{
+    installed() = clock;
+}
 } // namespace clocks

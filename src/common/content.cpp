@@ -61,7 +61,8 @@ Object Object::parse(const QByteArray& json, const QString& fileName)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        content::fail(fileName, QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        content::fail(fileName,
+                      QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!doc.isObject())
         content::fail(fileName, QStringLiteral("must hold one object"));
     return Object(doc.object(), fileName);

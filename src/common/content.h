@@ -80,8 +80,8 @@ private:
     QString child(const QString& name) const;
 
     QJsonObject object_;
-    QString file_;   // the file, or the loader's own label
-    QString path_;   // below the file: "sets[3].tasks[2]", empty at the top
+    QString file_; // the file, or the loader's own label
+    QString path_; // below the file: "sets[3].tasks[2]", empty at the top
 };
 
 // Parses content/<relativePath> with `parse(bytes, "content/<relativePath>")`;

@@ -7,7 +7,7 @@ namespace exam {
 
 // Background of the task button on view, and of the other task buttons.
 constexpr unsigned CurrentQuestionColor = 0x8000;
-constexpr unsigned UnansweredQuestionColor = 0x8000000F;   // the button face
+constexpr unsigned UnansweredQuestionColor = 0x8000000F; // the button face
 
 // The exam clock: a minute timer and, apart from it, a second timer.
 constexpr int MinuteTick = 63000;
@@ -17,12 +17,21 @@ constexpr int StartDelay = 8000;
 
 // Where the candidate works on the Windows task; created when missing and
 // made the current directory before every exam.
-inline QString candidateFolder() { return QStringLiteral("c:\\wexam\\15010001"); }
+inline QString candidateFolder()
+{
+    return QStringLiteral("c:\\wexam\\15010001");
+}
 // Where the candidate works in the paperless paper's operation section and
 // the older paper; created when missing when their windows load.
-inline QString legacyCandidateFolder() { return QStringLiteral("c:\\exam\\1501001"); }
+inline QString legacyCandidateFolder()
+{
+    return QStringLiteral("c:\\exam\\1501001");
+}
 
 // The title of the program's own notices (time up, folder trouble).
-inline QString programTitle() { return QStringLiteral("Norvane"); }
+inline QString programTitle()
+{
+    return QStringLiteral("Norvane");
+}
 
 } // namespace exam

@@ -2,9 +2,9 @@
 #include "common/content.h"
 #include "common/judge.h"
 #include "common/set_keys.h"
-#include <QFile>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,7 +20,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 struct TypeRule {
     ItemType type;
     const char* name;
-    QStringList fields;      // required besides no, type, stem
+    QStringList fields; // required besides no, type, stem
     int minOptions = 0;
     int maxOptions = 0;
 };
@@ -69,7 +69,8 @@ void checkKey(const Item& item, const QString& where)
 Item parseItem(const QJsonObject& json, const QString& setWhere, int index)
 {
     Item item;
-    item.no = content::Object(json, setWhere + QStringLiteral(", item #%1").arg(index + 1)).integer(QStringLiteral("no"));
+    item.no =
+        content::Object(json, setWhere + QStringLiteral(", item #%1").arg(index + 1)).integer(QStringLiteral("no"));
     // Once its number is known, the item is named by it.
     const QString where = setWhere + QStringLiteral(", item %1").arg(item.no);
     const content::Object o(json, where);
@@ -92,10 +93,13 @@ Item parseItem(const QJsonObject& json, const QString& setWhere, int index)
         if (field == QLatin1String("options")) {
             item.options = o.lines(field);
             if (item.options.size() < rule->minOptions || item.options.size() > rule->maxOptions)
-                fail(where, rule->minOptions == rule->maxOptions
-                                ? QStringLiteral("needs %1 options, has %2").arg(rule->minOptions).arg(item.options.size())
-                                : QStringLiteral("needs %1 to %2 options, has %3")
-                                      .arg(rule->minOptions).arg(rule->maxOptions).arg(item.options.size()));
+                fail(where,
+                     rule->minOptions == rule->maxOptions
+                         ? QStringLiteral("needs %1 options, has %2").arg(rule->minOptions).arg(item.options.size())
+                         : QStringLiteral("needs %1 to %2 options, has %3")
+                               .arg(rule->minOptions)
+                               .arg(rule->maxOptions)
+                               .arg(item.options.size()));
             for (int i = 0; i < item.options.size(); ++i)
                 if (item.options[i].trimmed().isEmpty())
                     fail(where, QStringLiteral("option %1 is empty").arg(letter(i)));
@@ -226,8 +230,9 @@ const ItemSet* setInFolder(const QString& folder, const QString& key)
 
 QStringList allFiles()
 {
-    static const QStringList folders = {QStringLiteral("banks"), QStringLiteral("exercises"), QStringLiteral("unittest"),
-                                        QStringLiteral("written"), QStringLiteral("legacy")};
+    static const QStringList folders = {QStringLiteral("banks"), QStringLiteral("exercises"),
+                                        QStringLiteral("unittest"), QStringLiteral("written"),
+                                        QStringLiteral("legacy")};
     QStringList out;
     for (const QString& folder : folders) {
         QDirIterator it(QStringLiteral(":/content/") + folder, {QStringLiteral("*.json")}, QDir::Files,
@@ -256,12 +261,8 @@ void write(const ItemSet& set, Module1::Store& store)
         for (int i = 0; i < item.options.size(); ++i)
             store.column(optionColumns[i])[row] = item.options[i];
         switch (item.type) {
-        case ItemType::Operation:
-            store.AnalysisText()[row] = item.explanationText();
-            break;
-        case ItemType::Short:
-            store.AnswerKey()[row] = item.keyText();
-            break;
+        case ItemType::Operation: store.AnalysisText()[row] = item.explanationText(); break;
+        case ItemType::Short: store.AnswerKey()[row] = item.keyText(); break;
         default:
             store.AnswerKey()[row] = item.key;
             store.AnalysisText()[row] = item.explanationText();

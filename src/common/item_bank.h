@@ -16,7 +16,7 @@ namespace bank {
 enum class ItemType { Single, Multiple, Cloze, FillIn, Short, Operation };
 
 struct Item {
-    int no = 0;              // item number and store row
+    int no = 0; // item number and store row
     ItemType type = ItemType::Single;
     QString chapter;         // syllabus chapter label, may be empty
     QString subject;         // what the item asks, for reviewers; may be empty
@@ -34,9 +34,9 @@ struct Item {
 };
 
 struct ItemSet {
-    QString key;             // what the window selects by: "第1套", a unit name, "k,r"
+    QString key; // what the window selects by: "第1套", a unit name, "k,r"
     int count = 0;
-    QList<Item> items;       // in row order
+    QList<Item> items; // in row order
 
     const Item* item(int no) const;
 };

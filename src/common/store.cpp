@@ -27,7 +27,10 @@ Store*& storage()
 }
 } // namespace
 
-Store& sheet() { return *storage(); }
+Store& sheet()
+{
+    return *storage();
+}
 
 void resetForTests()
 {

@@ -26,7 +26,8 @@ ChoiceWindow::ChoiceWindow(exercises::Kind bank) : bank_(bank)
     CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = 0x80FF,
             .font = appearance::font("黑体", 10.5, true));
 
-    exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true), List1);
+    exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true),
+                               List1);
 
     CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
     CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);

@@ -16,21 +16,21 @@ public:
 
     // Header, written by the window that opens this one.
     Frame* Frame2;
-    Label* Label3;    // chapter
-    Label* Label4;    // exam point
+    Label* Label3; // chapter
+    Label* Label4; // exam point
 
     Frame* Frame1;
-    TextBox* Text1;                        // question
-    ControlArray<OptionButton> Optbutton;  // options A to D
-    Label* Label5;                         // verdict
-    Button* Command2;                      // 试题评析
+    TextBox* Text1;                       // question
+    ControlArray<OptionButton> Optbutton; // options A to D
+    Label* Label5;                        // verdict
+    Button* Command2;                     // 试题评析
 
     Frame* Frame3;
-    Label* Label2;    // 习题类型
-    ListBox* List1;   // exercise types
+    Label* Label2;  // 习题类型
+    ListBox* List1; // exercise types
 
-    ControlArray<Button> cmd;   // 0 上一题, 1 下一题
-    Button* Command5;           // 返回
+    ControlArray<Button> cmd; // 0 上一题, 1 下一题
+    Button* Command5;         // 返回
 
 protected:
     void Form_Load() override;

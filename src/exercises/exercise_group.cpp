@@ -1,7 +1,7 @@
 #include "exercises/exercise_group.h"
 #include "common/forms/declare.h"
-#include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form26_short_answer_exercises.h"
+#include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
 #include "shared/question_steps.h"
@@ -86,17 +86,10 @@ void switchType(Form& window, const Header& own, int row)
         else if (own.ownRow == ShortAnswerRow || chapterChosen(6, 7))
             open<Form8>(captions, &window);
         break;
-    case FillInRow:
-        open<Form5>(captions, &window);
-        break;
-    case ShortAnswerRow:
-        open<Form26>(captions, &window);
-        break;
-    case OperationRow:
-        open<Form7>(captions, &window);
-        break;
-    default:
-        break;
+    case FillInRow: open<Form5>(captions, &window); break;
+    case ShortAnswerRow: open<Form26>(captions, &window); break;
+    case OperationRow: open<Form7>(captions, &window); break;
+    default: break;
     }
 }
 
@@ -105,7 +98,8 @@ void declareHeader(QWidget* window, Frame*& frame, Label*& chapter, const QStrin
 {
     const forms::Design caption{.font = appearance::font("宋体", 15), .align = Qt::AlignCenter, .wrap = true};
     forms::declare(frame, window, QStringLiteral("Frame2"), {.at = {120, 0, 9960, 975}});
-    forms::declare(chapter, frame, chapterName, {.like = &caption, .caption = chapterName, .at = {240, 240, 4335, 615}});
+    forms::declare(chapter, frame, chapterName,
+                   {.like = &caption, .caption = chapterName, .at = {240, 240, 4335, 615}});
     appearance::line(frame, QStringLiteral("Line1"), 4680, 540, 5400, 540);
     forms::declare(examPoint, frame, examPointName,
                    {.like = &caption, .caption = examPointName, .at = {5520, 240, 4335, 615}});
@@ -117,7 +111,8 @@ void declareTypeList(QWidget* window, Frame*& frame, Label*& heading, const QStr
     forms::declare(frame, window, frameName, {.at = {7920, 1080, 2160, 3615}});
     forms::declare(heading, frame, headingName,
                    {.caption = "习题类型", .at = {120, 240, 1920, 375}, .font = headingFont, .align = Qt::AlignCenter});
-    forms::declare(list, frame, QStringLiteral("List1"), {.at = {120, 720, 1920, 2655}, .font = appearance::font("宋体", 12)});
+    forms::declare(list, frame, QStringLiteral("List1"),
+                   {.at = {120, 720, 1920, 2655}, .font = appearance::font("宋体", 12)});
 }
 
 int step(int index, const QString& lastMessage)

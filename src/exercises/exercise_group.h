@@ -43,7 +43,7 @@ struct Captions {
 struct Header {
     Label* chapter = nullptr;
     Label* examPoint = nullptr;
-    ListBox* types = nullptr;   // none: the operation exercises have no list
+    ListBox* types = nullptr; // none: the operation exercises have no list
     int ownRow = -1;
 };
 Header header(Form5& window);

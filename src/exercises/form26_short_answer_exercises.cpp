@@ -26,8 +26,8 @@ Form26::Form26()
     CONTROL(Frame1, this, .at = {120, 6120, 7695, 1095});
     CONTROL(Command2, Frame1, .caption = "参考答案", .at = {2820, 360, 2055, 555}, .font = text);
 
-    exercises::declareTypeList(this, Frame5, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true), List1,
-                               QStringLiteral("Frame5"));
+    exercises::declareTypeList(this, Frame5, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true),
+                               List1, QStringLiteral("Frame5"));
 
     CONTROL(Frame4, this, .at = {7920, 4800, 2160, 855});
     CONTROL_AT(Command1, 0, Frame4, .caption = "上一题", .at = {60, 240, 1005, 495}, .font = text);

@@ -13,23 +13,23 @@ public:
 
     // Header, written by the window that opens this one.
     Frame* Frame2;
-    Label* Label3;    // chapter
-    Label* Label4;    // exam point
+    Label* Label3; // chapter
+    Label* Label4; // exam point
 
     Frame* Frame3;
-    Label* Label1;    // instruction
-    Label* Label5;    // question
-    LineBox* Text1;   // the candidate's answer, never read
+    Label* Label1;  // instruction
+    Label* Label5;  // question
+    LineBox* Text1; // the candidate's answer, never read
 
     Frame* Frame4;
-    ControlArray<Button> Command1;   // 0 上一题, 1 下一题
+    ControlArray<Button> Command1; // 0 上一题, 1 下一题
     Frame* Frame1;
-    Button* Command2;                // 参考答案
-    Button* Command8;                // 返回
+    Button* Command2; // 参考答案
+    Button* Command8; // 返回
 
     Frame* Frame5;
-    Label* Label2;    // 习题类型
-    ListBox* List1;   // exercise types
+    Label* Label2;  // 习题类型
+    ListBox* List1; // exercise types
 
 protected:
     void Form_Load() override;

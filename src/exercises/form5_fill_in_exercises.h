@@ -13,8 +13,8 @@ public:
 
     // Header, written by the window that opens this one.
     Frame* Frame2;
-    Label* Label6;    // chapter
-    Label* Label3;    // exam point
+    Label* Label6; // chapter
+    Label* Label3; // exam point
 
     Frame* Frame1;
     Label* Label4;    // instruction
@@ -25,11 +25,11 @@ public:
     Button* Command2; // 评判试题 / 重新填写 / 查看分析 / 查看答案
 
     Frame* Frame3;
-    Label* Label1;    // 习题类型
-    ListBox* List1;   // exercise types
+    Label* Label1;  // 习题类型
+    ListBox* List1; // exercise types
 
-    ControlArray<Button> Command1;   // 0 上一题, 1 下一题
-    Button* Command3;                // 返回
+    ControlArray<Button> Command1; // 0 上一题, 1 下一题
+    Button* Command3;              // 返回
 
 protected:
     void Form_Load() override;

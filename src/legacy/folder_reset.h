@@ -1,6 +1,6 @@
 #pragma once
-#include "shared/candidate_folder.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include <QList>
 
 // The reset of the older paper's working folders under its candidate folder

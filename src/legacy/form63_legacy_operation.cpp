@@ -1,10 +1,10 @@
 #include "legacy/form63_legacy_operation.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "legacy/candidate_login.h"
 #include "legacy/data/legacy_bank.h"
 #include "legacy/folder_reset.h"
 #include "legacy/open_button.h"
-#include "legacy/candidate_login.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -132,7 +132,7 @@ void Form63::Command1_Click(int index)
 {
     Module1::Store& s = sheet();
     switch (index) {
-    case 0: {   // 最前一题
+    case 0: { // 最前一题
         Form16& section = forms::get<Form16>();
         section.Show();
         s.currentQuestion = 1;
@@ -142,7 +142,7 @@ void Form63::Command1_Click(int index)
         Hide();
         break;
     }
-    case 1:     // 上一题
+    case 1: // 上一题
         if (s.currentQuestion.number() == legacy::kFirstRow) {
             Form16& section = forms::get<Form16>();
             section.Show();
@@ -154,10 +154,10 @@ void Form63::Command1_Click(int index)
             s.currentQuestion = s.currentQuestion.number() - 1;
         }
         break;
-    case 2:     // 下一题
+    case 2: // 下一题
         s.currentQuestion = s.currentQuestion.number() + 1;
         break;
-    case 3: {   // 最后一题: the operation section's last question
+    case 3: { // 最后一题: the operation section's last question
         Form28& section = forms::get<Form28>();
         section.Show();
         s.currentQuestion = 44;
@@ -168,8 +168,7 @@ void Form63::Command1_Click(int index)
         Hide();
         break;
     }
-    default:
-        return;
+    default: return;
     }
     showCurrentQuestion();
 }
@@ -225,8 +224,9 @@ void Form63::Label46_Click()
             legacy::showCandidateLogin();
         return;
     }
-    const platform::Answer answer = platform::services().messageBox->show(
-        {HandInConfirmText(), QStringLiteral("zavazuruv_信息提示"), platform::Buttons::OkCancel, platform::Icon::Question});
+    const platform::Answer answer =
+        platform::services().messageBox->show({HandInConfirmText(), QStringLiteral("zavazuruv_信息提示"),
+                                               platform::Buttons::OkCancel, platform::Icon::Question});
     if (answer != platform::Answer::Ok)
         return;
     // The time bar stops rather than hides: hiding would load a bar that is

@@ -14,19 +14,19 @@ class Form63 : public Form {
 public:
     Form63();
 
-    Frame* Frame2;                  // the top bar
-    Label* Label26;                 // "第"
-    Label* Label2;                  // number of the question on screen
-    Label* Label3;                  // "题"
-    Label* Label23;                 // "共"
-    Label* Label24;                 // "30"
-    Label* Label25;                 // "题"
-    ControlArray<Button> Command1;  // 最前一题, 上一题, 下一题, 最后一题
-    Label* Label47;                 // 返回
-    Label* Label46;                 // 交卷, or 退出 under review (HandInCaption)
-    TextBox* Text1;                 // task text of the question on screen
-    Button* Command3;               // open button: the material of the question in hand
-    Button* Command2;               // 试题评析
+    Frame* Frame2;                 // the top bar
+    Label* Label26;                // "第"
+    Label* Label2;                 // number of the question on screen
+    Label* Label3;                 // "题"
+    Label* Label23;                // "共"
+    Label* Label24;                // "30"
+    Label* Label25;                // "题"
+    ControlArray<Button> Command1; // 最前一题, 上一题, 下一题, 最后一题
+    Label* Label47;                // 返回
+    Label* Label46;                // 交卷, or 退出 under review (HandInCaption)
+    TextBox* Text1;                // task text of the question on screen
+    Button* Command3;              // open button: the material of the question in hand
+    Button* Command2;              // 试题评析
 
     // The confirmation of a hand-in.
     static QString HandInConfirmText();

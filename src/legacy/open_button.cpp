@@ -2,9 +2,9 @@
 #include "common/exam_constants.h"
 #include "common/set_keys.h"
 #include "legacy/data/legacy_bank.h"
-#include "shared/candidate_folder.h"
 #include "platform/automation.h"
 #include "platform/slide_layouts.h"
+#include "shared/candidate_folder.h"
 #include <memory>
 #include <vector>
 
@@ -228,8 +228,8 @@ void pressOpenButton(const platform::Services& services, int currentQuestion, co
     }
     lines << press.finish();
     if (!lines.isEmpty())
-        services.messageBox->show({lines.join(QStringLiteral("\r\n")), exam::programTitle(), platform::Buttons::Ok,
-                                   platform::Icon::Warning});
+        services.messageBox->show(
+            {lines.join(QStringLiteral("\r\n")), exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 } // namespace legacy

@@ -1,5 +1,5 @@
 #include "mockexam/form10_set_chooser.h"
-#include "shared/selections.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/bank_load.h"
@@ -8,11 +8,11 @@
 #include "mockexam/form65_exam.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
-#include "common/exam_constants.h"
 #include "paper/exam_start.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
 #include "paper/paper_hand_in.h"
+#include "shared/selections.h"
 
 using Module1::sheet;
 
@@ -30,14 +30,18 @@ void rectangle(QWidget* parent, int firstLine, int left, int top, int right, int
 
 Form10::Form10()
 {
-    design({.caption = "《计算机应用基础》", .width = 10200, .height = 6600, .boxes = TitleBoxes::Minimize,
+    design({.caption = "《计算机应用基础》",
+            .width = 10200,
+            .height = 6600,
+            .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
-    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375}, .fore = appearance::Red,
-            .font = appearance::font("宋体", 18, true));
+    CONTROL(Label1, this, .caption = "《计算机基础》考试方式与试卷结构", .at = {1440, 120, 6855, 375},
+            .fore = appearance::Red, .font = appearance::font("宋体", 18, true));
     // Replaced by the description at load.
-    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = appearance::White, .fore = appearance::Blue,
-            .font = appearance::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true);
+    CONTROL(Label2, this, .caption = "Label2", .at = {120, 600, 9855, 3975}, .back = appearance::White,
+            .fore = appearance::Blue, .font = appearance::font("宋体", 14.25), .align = Qt::AlignLeft | Qt::AlignTop,
+            .wrap = true, .border = true);
 
     CONTROL(Frame2, this, .at = {1800, 4680, 7335, 1695});
     CONTROL(Frame1, Frame2, .caption = "考试类型", .at = {120, 240, 3135, 1335});

@@ -11,18 +11,18 @@ class Form10 : public Form {
 public:
     Form10();
 
-    Label* Label1;       // title
-    Label* Label2;       // description of the exam
+    Label* Label1; // title
+    Label* Label2; // description of the exam
     Frame* Frame2;
-    Frame* Frame1;       // 考试类型
+    Frame* Frame1; // 考试类型
     Label* Label5;
     Label* Label6;
-    Frame* Frame3;       // set box
-    ComboBox* Combo1;    // SelectedSetKey
-    Button* Command2;    // 确定
-    Label* Label3;       // 模拟
-    Label* Label4;       // 考试
-    Button* Command1;    // 返回
+    Frame* Frame3;    // set box
+    ComboBox* Combo1; // SelectedSetKey
+    Button* Command2; // 确定
+    Label* Label3;    // 模拟
+    Label* Label4;    // 考试
+    Button* Command1; // 返回
 
     // "确定" for the full paperless paper in training mode: a fresh paper,
     // its four banks loaded, the time bar loaded and standing still, and the

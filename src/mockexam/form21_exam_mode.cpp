@@ -15,11 +15,13 @@ Form21::Form21()
 
     const QFont option = appearance::font("华文中宋", 12);
     CONTROL(Frame3, this, .at = {720, 120, 5535, 4215});
-    CONTROL(Frame2, Frame3, .caption = "考试类型", .at = {360, 240, 4815, 1695}, .font = appearance::font("华文中宋", 14.25));
+    CONTROL(Frame2, Frame3, .caption = "考试类型", .at = {360, 240, 4815, 1695},
+            .font = appearance::font("华文中宋", 14.25));
     CONTROL_AT(Option1, 1, Frame2, .caption = "无纸化考试", .at = {600, 720, 3015, 255}, .font = option);
     // Outside the group of (1), so that selecting it leaves (1) selected.
     CONTROL_AT(Option1, 0, Frame2, .hidden = true)->setAutoExclusive(false);
-    CONTROL(Frame1, Frame3, .caption = "练习模式", .at = {360, 2040, 4815, 975}, .font = appearance::font("宋体", 14.25));
+    CONTROL(Frame1, Frame3, .caption = "练习模式", .at = {360, 2040, 4815, 975},
+            .font = appearance::font("宋体", 14.25));
     CONTROL_AT(Option2, 0, Frame1, .caption = "训练模式", .at = {600, 480, 1335, 375}, .font = option);
     CONTROL_AT(Option2, 1, Frame1, .caption = "考试模式", .at = {2400, 480, 1695, 375}, .font = option);
     // Replaced by the mode description at load.

@@ -11,17 +11,17 @@ public:
     Form21();
 
     Frame* Frame3;
-    Frame* Frame2;                       // 考试类型
+    Frame* Frame2; // 考试类型
     // ExamTypeChoice: (1) "无纸化考试" on screen; (0) the written paper, never
     // shown and outside (1)'s group, selected only by the opening of the
     // written paper, so the set chooser's dispatch never sees it.
     ControlArray<OptionButton> Option1;
-    Frame* Frame1;                       // 练习模式
-    ControlArray<OptionButton> Option2;  // ExamModeChoice: (0) 训练模式, (1) 考试模式
-    Label* Label2;                       // description of the chosen mode
-    Button* Command4;                    // 进入模拟考试系统
-    Button* Command1;                    // 返回
-    Label* Label3;                       // software note
+    Frame* Frame1;                      // 练习模式
+    ControlArray<OptionButton> Option2; // ExamModeChoice: (0) 训练模式, (1) 考试模式
+    Label* Label2;                      // description of the chosen mode
+    Button* Command4;                   // 进入模拟考试系统
+    Button* Command1;                   // 返回
+    Label* Label3;                      // software note
 
     static const QString TrainingDescription;
     static const QString ExamDescription;

@@ -1,10 +1,9 @@
 #include "mockexam/form65_exam.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
-#include "typing/form34_exam_typing.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
-#include "common/exam_constants.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form76_bank_sets_1_12.h"
@@ -13,9 +12,10 @@
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
 #include "shared/selections.h"
+#include "typing/form34_exam_typing.h"
 
-using Module1::sheet;
 using exam::TaskType;
+using Module1::sheet;
 
 namespace {
 
@@ -56,12 +56,16 @@ const TaskEntry& task(int n)
 
 Form65::Form65()
 {
-    design({.caption = "电大课程(操作类)无纸化考试  科目：计算机应用基础", .width = 10110, .height = 6165,
-            .boxes = TitleBoxes::Minimize, .fixed = true});
+    design({.caption = "电大课程(操作类)无纸化考试  科目：计算机应用基础",
+            .width = 10110,
+            .height = 6165,
+            .boxes = TitleBoxes::Minimize,
+            .fixed = true});
 
     // --- Task text -------------------------------------------------------
     CONTROL(Frame8, this, .at = {-720, 0, 8175, 5175}, .back = appearance::White);
-    CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = appearance::font("宋体", 12), .locked = true);
+    CONTROL(Text1, Frame8, .caption = "Text1", .at = {720, 0, 7455, 5175}, .font = appearance::font("宋体", 12),
+            .locked = true);
     // Lies below Frame8's visible height, so its buttons are never seen.
     CONTROL(Frame10, Frame8, .caption = "Frame1", .at = {120, 8520, 10935, 855}, .back = appearance::White);
     Frame10->setFlat(true);
@@ -98,8 +102,10 @@ Form65::Form65()
     CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
     CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = appearance::White);
     const forms::Design clock = {.fore = appearance::Red, .font = appearance::font("宋体", 10.5)};
-    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White, .fore = appearance::Red);
-    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255}, .back = appearance::ButtonFace);
+    CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White,
+            .fore = appearance::Red);
+    CONTROL(Label13, Frame1, .like = &clock, .caption = "60", .at = {1080, 120, 255, 255},
+            .back = appearance::ButtonFace);
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
     CONTROL(Command6, Frame2, .caption = "退出", .at = {9240, 240, 735, 495});
@@ -111,8 +117,8 @@ Form65::Form65()
 
     // Where controls overlap, the one listed first in the design lies
     // uppermost: the task text, then the panels from Frame5 down to Frame7.
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Frame7, Frame16, Frame17, Frame20, Frame18, Frame19,
-                                                      Frame5, Frame8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame2, Frame7, Frame16, Frame17, Frame20, Frame18, Frame19, Frame5, Frame8})
         w->raise();
 
     for (int n = 1; n <= kTasks; ++n)
@@ -230,7 +236,7 @@ void Form65::Header_Click(TaskType type)
 // typing window.
 void Form65::unloadExam()
 {
-    Unload();   // nothing of this window is touched after this
+    Unload(); // nothing of this window is touched after this
     forms::unload<Form76>();
     forms::unload<Form77>();
     forms::unload<Form34>();

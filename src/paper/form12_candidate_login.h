@@ -15,16 +15,16 @@ public:
 
     // The sample candidate, on the info panel.
     Label* Label5;
-    Label* Label1;       // 准考证号：24680135792
-    Label* Label2;       // 姓    名：考生甲
+    Label* Label1; // 准考证号：24680135792
+    Label* Label2; // 姓    名：考生甲
     Label* Label4;
-    LineBox* Text1;      // admission number
-    LineBox* Text2;      // name, typed through the input method
-    Label* Label6;       // 考生科目:
-    LineBox* Text3;      // the subject
-    Button* Command1;    // 登 录 / 确 定
-    Button* Command2;    // 取 消 / 返 回
-    Label* Label3;       // status line
+    LineBox* Text1;   // admission number
+    LineBox* Text2;   // name, typed through the input method
+    Label* Label6;    // 考生科目:
+    LineBox* Text3;   // the subject
+    Button* Command1; // 登 录 / 确 定
+    Button* Command2; // 取 消 / 返 回
+    Label* Label3;    // status line
 
     static const QString AdmissionNumber;
     static const QString CandidateName;

@@ -9,7 +9,7 @@ class Form15 : public Form {
 public:
     Form15();
 
-    Button* Command1;    // 开始考试
+    Button* Command1; // 开始考试
 
 private:
     void Command1_Click();

@@ -61,7 +61,7 @@ void Form16::Image3_Click(int index)
             --q;
             break;
         }
-        [[fallthrough]];   // "上一题" on question 1 is "最前一题"
+        [[fallthrough]]; // "上一题" on question 1 is "最前一题"
     case 0:
         q = 1;
         paper::enableBoth(Image3(0), Image3(1), false);
@@ -73,9 +73,7 @@ void Form16::Image3_Click(int index)
             return;
         }
         break;
-    default:
-        paper::enterLastQuestion(*this, paper::captionOf(Label26));
-        return;
+    default: paper::enterLastQuestion(*this, paper::captionOf(Label26)); return;
     }
     ShowSingleChoiceQuestion(q);
 }

@@ -9,9 +9,9 @@ class Form16 : public paper::SectionWindow {
 public:
     Form16();
 
-    Label* Label66;                      // stem
+    Label* Label66; // stem
     Line* Line1;
-    ControlArray<OptionButton> Option1;  // options A to D, one group
+    ControlArray<OptionButton> Option1; // options A to D, one group
 
     // Brings question q (1..20) on screen, its stored letter chosen again
     // (and so judged again). Neither shows nor activates the window.

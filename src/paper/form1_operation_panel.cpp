@@ -11,8 +11,10 @@ using Module1::sheet;
 
 Form1::Form1()
 {
-    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer", .width = 9330,
-            .height = 3900, .back = 0xFFC0C0});
+    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer",
+            .width = 9330,
+            .height = 3900,
+            .back = 0xFFC0C0});
 
     constexpr unsigned kGreen = 0xC0FFC0;
     CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kGreen);
@@ -32,11 +34,10 @@ Form1::Form1()
                    .back = 0xFFFF80);
     CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = 0xFF0000,
             .link = true);
-    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF,
-            .link = true);
+    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF, .link = true);
 
-    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655}, .font = appearance::font(QStringLiteral("宋体"), 12),
-            .locked = true);
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655},
+            .font = appearance::font(QStringLiteral("宋体"), 12), .locked = true);
     CONTROL(Command3, this, .caption = "Command3", .at = {120, 3480, 3480, 375}, .back = 0x80C0FF);
     CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = 0x80C0FF);
     CONTROL(Command2, this, .caption = "试题评析", .at = {7920, 3480, 975, 375}, .back = 0xC0E0FF);

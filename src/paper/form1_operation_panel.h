@@ -10,9 +10,9 @@ class Form1 : public Form {
 public:
     Form1();
 
-    Frame* Frame2;                 // the bar
+    Frame* Frame2; // the bar
     Label* Label1;
-    Label* Label2;                 // the number of the task
+    Label* Label2; // the number of the task
     Label* Label3;
     Label* Label23;
     Label* Label24;

@@ -33,7 +33,11 @@ Frame* panel(QWidget* bar, const QString& name, int left, int width, unsigned ba
 
 Form20::Form20()
 {
-    design({.caption = "Form20", .width = 5805, .height = 510, .frameless = true, .topmost = true,
+    design({.caption = "Form20",
+            .width = 5805,
+            .height = 510,
+            .frameless = true,
+            .topmost = true,
             .place = QPoint(6000, 0)});
 
     const QFont font = appearance::font(QStringLiteral("宋体"), 10.5);

@@ -16,16 +16,16 @@ public:
     Form20();
 
     Frame* Frame1;
-    Label* Label1;      // 看题
+    Label* Label1; // 看题
     Frame* Frame3;
-    Label* Label2;      // the candidate and the admission number
+    Label* Label2; // the candidate and the admission number
     Frame* Frame4;
-    Label* Label7;      // 剩余时间：
-    Label* Label3;      // minutes
-    Label* Label4;      // :
-    Label* Label5;      // seconds
-    Timer* Timer1;      // minute tick
-    Timer* Timer2;      // second tick
+    Label* Label7; // 剩余时间：
+    Label* Label3; // minutes
+    Label* Label4; // :
+    Label* Label5; // seconds
+    Timer* Timer1; // minute tick
+    Timer* Timer2; // second tick
 
     int16_t MinutesLeft() const { return static_cast<int16_t>(clock_.minutes()); }
 

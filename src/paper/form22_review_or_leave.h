@@ -12,8 +12,8 @@ public:
 
     Frame* Frame1;
     Label* Label1;
-    Button* Command1;    // 是
-    Button* Command2;    // 否
+    Button* Command1; // 是
+    Button* Command2; // 否
 
 protected:
     // It stays until one of its buttons is pressed.

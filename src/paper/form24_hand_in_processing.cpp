@@ -16,9 +16,11 @@ Form24::Form24()
 
     CONTROL(Label1, this, .caption = "系统正在进行交卷处理，请稍候！", .at = {120, 240, 8295, 615}, .fore = kDarkBlue,
             .font = appearance::font(QStringLiteral("宋体"), 24, true));
-    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = kDarkBlue, .font = appearance::font(QStringLiteral("宋体"), 21.75));
+    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = kDarkBlue,
+            .font = appearance::font(QStringLiteral("宋体"), 21.75));
     Text1->setPasswordChar(QLatin1Char('*'));
-    CONTROL(Command1, this, .caption = "结束", .at = {10320, 360, 855, 495}, .font = appearance::font(QStringLiteral("宋体"), 15, true));
+    CONTROL(Command1, this, .caption = "结束", .at = {10320, 360, 855, 495},
+            .font = appearance::font(QStringLiteral("宋体"), 15, true));
     CONTROL(Label4, this,
             .caption = QStringLiteral("提示：密码为：") + EndPassword() + QString(14, QLatin1Char(' ')) +
                        QStringLiteral("真正考试时，由监考老师输入密码！"),

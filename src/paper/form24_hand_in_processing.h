@@ -10,11 +10,11 @@ class Form24 : public Form {
 public:
     Form24();
 
-    Label* Label1;       // heading
-    LineBox* Text1;      // the password, shown as "*"
-    Button* Command1;    // 结束
-    Label* Label4;       // the hint with the password
-    Timer* Timer2;       // every 5000 ms, never stopped
+    Label* Label1;    // heading
+    LineBox* Text1;   // the password, shown as "*"
+    Button* Command1; // 结束
+    Label* Label4;    // the hint with the password
+    Timer* Timer2;    // every 5000 ms, never stopped
 
     static QString EndPassword() { return QStringLiteral("39076"); }
 

@@ -14,8 +14,8 @@
 #include "typing/form34_exam_typing.h"
 #include <QIcon>
 
-using Module1::sheet;
 using exam::TaskType;
+using Module1::sheet;
 
 namespace {
 
@@ -31,12 +31,12 @@ constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
 struct Launch {
     const char* caption;
     const char* program;
-    int tile;   // 0: 38 or 39 by CurrentQuestion
+    int tile; // 0: 38 or 39 by CurrentQuestion
 };
 const Launch kLaunches[] = {
-    {"打开[Word]应用程序", "WINWORD", 0},      {"打开[Excel]应用程序", "EXCEL", 40},
+    {"打开[Word]应用程序", "WINWORD", 0},         {"打开[Excel]应用程序", "EXCEL", 40},
     {"打开[PowerPoint]应用程序", "POWERPNT", 41}, {"打开[Access]应用程序", "MSACCESS", 42},
-    {"打开[Ie]应用程序", "iexplore", 43},      {"打开[Outlook]应用程序", "OUTLOOK", 44},
+    {"打开[Ie]应用程序", "iexplore", 43},         {"打开[Outlook]应用程序", "OUTLOOK", 44},
 };
 
 } // namespace
@@ -57,8 +57,8 @@ Form28::Form28()
 
     CONTROL(Frame8, this, .at = {0, 1320, 11055, 7935}, .back = 0xFFFFFF);
     Frame8->setBorder(Frame::Border::Single);
-    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF, .font = appearance::font(QStringLiteral("宋体"), 12),
-            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
+    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF,
+            .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     // Below the visible part of the panel.
     CONTROL(Frame3, Frame8, .at = {0, 8040, 11055, 855}, .back = 0xFF8080);
     CONTROL(Command2, Frame3, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = kLightOrange);
@@ -226,7 +226,8 @@ void Form28::Command4_Click()
     if (paper::timedPaperRunning())
         return;
     Form9& steps = forms::get<Form9>();
-    steps.Text1->setText(QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[sheet().currentQuestion.number()].text());
+    steps.Text1->setText(QStringLiteral("操作步骤：\r\n") +
+                         sheet().AnalysisText()[sheet().currentQuestion.number()].text());
     steps.Show();
 }
 
@@ -240,7 +241,7 @@ void Form28::OpenApplication(const QString& caption)
         if (caption != QString::fromUtf8(launch.caption))
             continue;
         if (!platform::openApplications({QString::fromLatin1(launch.program)}))
-            return;   // nothing started: nothing was attempted either
+            return; // nothing started: nothing was attempted either
         int tile = launch.tile;
         if (tile == 0) {
             const int q = sheet().currentQuestion.number();
@@ -304,7 +305,7 @@ bool Form28::paintTask(int q)
         int q;
         TaskPanel* frame;
         Button* button;
-    } tasks[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)}, {39, Frame7, Command17(1)},
+    } tasks[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)},  {39, Frame7, Command17(1)},
                  {40, Frame16, Command18(0)}, {41, Frame17, Command19(0)}, {42, Frame20, Command15},
                  {43, Frame18, Command20(0)}, {44, Frame19, Command21}};
     for (const auto& t : tasks) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
-#include "shared/task_panel.h"
 #include "paper/paper_frame.h"
+#include "shared/task_panel.h"
 
 // The operation section of the paperless paper, questions 37 to 44: the task
 // text of one question at a time, the tree of the seven operation sections
@@ -15,34 +15,34 @@ class Form28 : public Form, public paper::TopBar {
 public:
     Form28();
 
-    Frame* Frame1;                 // the top bar
-    Label* Label46;                // the hand-in label, HandInCaption
-    Frame* Frame8;                 // the task panel
-    Label* Label1;                 // task text
-    Frame* Frame3;                 // the bar under the visible part of the task panel
-    Button* Command2;              // 试题评析, as Command4
+    Frame* Frame1;    // the top bar
+    Label* Label46;   // the hand-in label, HandInCaption
+    Frame* Frame8;    // the task panel
+    Label* Label1;    // task text
+    Frame* Frame3;    // the bar under the visible part of the task panel
+    Button* Command2; // 试题评析, as Command4
     // The other sections of the paper.
-    Label* Label33;                // 单选题(共40题)
-    Label* Label23;                // 多项选择题(共10题)
-    Label* Label22;                // 完形填空题(共5题)
-    Label* Label4;                 // 中文录入题(共1题)
+    Label* Label33; // 单选题(共40题)
+    Label* Label23; // 多项选择题(共10题)
+    Label* Label22; // 完形填空题(共5题)
+    Label* Label4;  // 中文录入题(共1题)
     // The seven operation frames at one place, one visible at a time.
-    TaskPanel* Frame5;             // 37 Windows
-    TaskPanel* Frame7;             // 38, 39 Word
-    TaskPanel* Frame16;            // 40 Excel
-    TaskPanel* Frame17;            // 41 PowerPoint
-    TaskPanel* Frame18;            // 43 Internet
-    TaskPanel* Frame19;            // 44 Outlook
-    TaskPanel* Frame20;            // 42 Access
+    TaskPanel* Frame5;  // 37 Windows
+    TaskPanel* Frame7;  // 38, 39 Word
+    TaskPanel* Frame16; // 40 Excel
+    TaskPanel* Frame17; // 41 PowerPoint
+    TaskPanel* Frame18; // 43 Internet
+    TaskPanel* Frame19; // 44 Outlook
+    TaskPanel* Frame20; // 42 Access
     // The tree rows of every frame, element k in frame k.
     ControlArray<Label> Label21, Label20, Label19, Label17, Label3, Label15, Label12;
-    ControlArray<Button> Command16;   // 37
-    ControlArray<Button> Command17;   // 38, 39
-    ControlArray<Button> Command18;   // 40
-    ControlArray<Button> Command19;   // 41
-    ControlArray<Button> Command20;   // 43
-    Button* Command21;                // 44
-    Button* Command15;                // 42
+    ControlArray<Button> Command16; // 37
+    ControlArray<Button> Command17; // 38, 39
+    ControlArray<Button> Command18; // 40
+    ControlArray<Button> Command19; // 41
+    ControlArray<Button> Command20; // 43
+    Button* Command21;              // 44
+    Button* Command15;              // 42
     Label* Label31;
     Label* Label42;
     Label* Label49;
@@ -54,10 +54,10 @@ public:
     // The legend.
     Frame* Frame4;
     // The bottom row.
-    Button* Command3;              // open the task's program (OpenApplicationCaption)
-    Button* Command5;              // 打开考生文件夹
-    Button* Command4;              // 试题评析
-    Label* Label47;                // 小题板
+    Button* Command3; // open the task's program (OpenApplicationCaption)
+    Button* Command5; // 打开考生文件夹
+    Button* Command4; // 试题评析
+    Label* Label47;   // 小题板
 
     // Starts the program named by an open-application caption, compared
     // exactly, maximised; on a real start the tile of its question is marked

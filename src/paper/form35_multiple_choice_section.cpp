@@ -88,14 +88,9 @@ void Form35::Check1_Click(int)
             Label4->setText(QStringLiteral("恭喜您，选择正确"));
             Command8->setVisible(true);
             break;
-        case judge::Combination::Incomplete:
-            Label4->setText(QStringLiteral("您的选择不全，请继续选择！"));
-            break;
-        case judge::Combination::Wrong:
-            Label4->setText(QStringLiteral("您的选择不正确，请重新选择！"));
-            break;
-        case judge::Combination::Blank:
-            break;
+        case judge::Combination::Incomplete: Label4->setText(QStringLiteral("您的选择不全，请继续选择！")); break;
+        case judge::Combination::Wrong: Label4->setText(QStringLiteral("您的选择不正确，请重新选择！")); break;
+        case judge::Combination::Blank: break;
         }
     }
     for (int i = 1; i <= 5; ++i)
@@ -130,8 +125,6 @@ void Form35::Image3_Click(int index)
         }
         ShowMultipleChoiceQuestion(from + 1);
         return;
-    default:
-        paper::enterLastQuestion(*this, paper::captionOf(Label26));
-        return;
+    default: paper::enterLastQuestion(*this, paper::captionOf(Label26)); return;
     }
 }

@@ -9,9 +9,9 @@ class Form35 : public paper::SectionWindow {
 public:
     Form35();
 
-    Label* Label75;                  // stem
+    Label* Label75; // stem
     Line* Line2;
-    ControlArray<CheckBox> Check1;   // options A to E
+    ControlArray<CheckBox> Check1; // options A to E
 
     // Brings question q (21..30) on screen with its stored combination put
     // back and judged once. Neither shows nor activates the window.

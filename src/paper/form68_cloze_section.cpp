@@ -105,8 +105,6 @@ void Form68::Image3_Click(int index)
         }
         ShowClozeQuestion(from + 1);
         return;
-    default:
-        paper::enterLastQuestion(*this, paper::singleChoiceCaption());
-        return;
+    default: paper::enterLastQuestion(*this, paper::singleChoiceCaption()); return;
     }
 }

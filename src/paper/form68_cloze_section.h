@@ -10,9 +10,9 @@ class Form68 : public paper::SectionWindow {
 public:
     Form68();
 
-    Label* Label66;                      // stem
+    Label* Label66; // stem
     Line* Line1;
-    ControlArray<OptionButton> Option1;  // options A to E, one group
+    ControlArray<OptionButton> Option1; // options A to E, one group
     // The numbers beside the card buttons; "34" is a number like the others.
     Label* Label34;
     Label* Label35;

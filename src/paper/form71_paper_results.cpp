@@ -43,8 +43,9 @@ Form71::Form71()
         {&Frame8, "Frame8", "操作题（共8道题，每道小题5分，共40分）", 120, 3360, 6495, 735, 37, 44},
     };
     for (const auto& s : sections) {
-        Frame* frame = *s.frame = forms::make<Frame>(
-            this, QString::fromLatin1(s.name), {.caption = QString::fromUtf8(s.caption), .at = {s.left, s.top, s.width, s.height}});
+        Frame* frame = *s.frame =
+            forms::make<Frame>(this, QString::fromLatin1(s.name),
+                               {.caption = QString::fromUtf8(s.caption), .at = {s.left, s.top, s.width, s.height}});
         // One row from the left at a pitch of 360; the single-choice frame
         // takes seventeen and puts the last three in a second row.
         for (int q = s.first; q <= s.last; ++q) {
@@ -60,7 +61,9 @@ Form71::Form71()
                   {paper::AttemptedColor, paper::UntouchedTileColor, paper::RightAnswerColor, paper::WrongAnswerColor});
 
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
-    static const forms::Design score{.at = {840, 0, 855, 375}, .fore = 0xFF, .font = appearance::font(QStringLiteral("黑体"), 15.75, true)};
+    static const forms::Design score{.at = {840, 0, 855, 375},
+                                     .fore = 0xFF,
+                                     .font = appearance::font(QStringLiteral("黑体"), 15.75, true)};
     CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 735, 255});
     CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 375});
     CONTROL(Label3, Frame7, .caption = "多选题：", .at = {120, 840, 735, 255});
@@ -78,7 +81,8 @@ Form71::Form71()
     CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
     CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
-    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = appearance::font(QStringLiteral("宋体"), 9));
+    CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375},
+            .font = appearance::font(QStringLiteral("宋体"), 9));
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text2);
@@ -130,8 +134,8 @@ void Form71::Label10_Click(int index)
 void Form71::cmd_Click(int index)
 {
     Module1::Store& s = sheet();
-    s.currentQuestion = questions::step(s.currentQuestion.number(), questions::pressOf(index),
-                                       kQuestions, QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
+    s.currentQuestion = questions::step(s.currentQuestion.number(), questions::pressOf(index), kQuestions,
+                                        QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
     review(s.currentQuestion.number());
 }
 

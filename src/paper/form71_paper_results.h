@@ -13,28 +13,28 @@ class Form71 : public Form, public ResultsLegend {
 public:
     Form71();
 
-    Frame* Frame1;                 // single choice, tiles 1 to 20
-    Frame* Frame2;                 // multiple choice, 21 to 30
-    Frame* Frame3;                 // cloze, 31 to 35
-    Frame* Frame9;                 // typing, 36
-    Frame* Frame8;                 // operation, 37 to 44
-    ControlArray<Label> Label10;   // PaperStatusTiles, 1 to 44
+    Frame* Frame1;               // single choice, tiles 1 to 20
+    Frame* Frame2;               // multiple choice, 21 to 30
+    Frame* Frame3;               // cloze, 31 to 35
+    Frame* Frame9;               // typing, 36
+    Frame* Frame8;               // operation, 37 to 44
+    ControlArray<Label> Label10; // PaperStatusTiles, 1 to 44
     // The scores, written by the hand-in, and the note on the operation tasks.
     Frame* Frame7;
     Label* Label1;
-    Label* Label2;                 // single choice
+    Label* Label2; // single choice
     Label* Label3;
-    Label* Label4;                 // multiple choice
+    Label* Label4; // multiple choice
     Label* Label13;
-    Label* Label12;                // cloze
+    Label* Label12; // cloze
     Label* Label5;
     // The viewer.
     Frame* Frame4;
     TextBox* Text2;
     Label* Label106;
     Frame* Frame5;
-    ControlArray<Button> cmd;      // 上一题, 下一题
-    Button* Command5;              // 返回
+    ControlArray<Button> cmd; // 上一题, 下一题
+    Button* Command5;         // 返回
 
     // What the viewer shows of question q; a null text for the typing
     // question and anything outside the paper, where the viewer keeps its text.

@@ -1,13 +1,13 @@
 #include "paper/paper_frame.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "shared/candidate_folder.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
 #include "paper/paper_hand_in.h"
 #include "paper/paper_handover.h"
 #include "paper/paper_record.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include "shared/form9_analysis.h"
 #include <QIcon>
 
@@ -107,14 +107,14 @@ void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QStrin
     CONTROL(Image4, bar, .at = {11520, 120, 825, 810}, .cursor = hand, .picture = asset("paper_mark.png"));
     CONTROL(Label78, bar, .like = &caption, .caption = "待查", .at = {11760, 1080, 495, 255});
     CONTROL(Image5, bar, .at = {13320, 120, 825, 825}, .cursor = hand, .picture = asset("paper_hand_in.png"));
-    handIn = forms::make<Label>(bar, handInName,
-                                {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
+    handIn = forms::make<Label>(bar, handInName, {.like = &caption, .caption = "交卷", .at = {13560, 1080, 495, 255}});
 }
 
 Label* addSectionRow(QWidget* window, const QString& frameName, const QString& labelName, const QString& caption,
                      const QString& iconName, int top)
 {
-    Frame* frame = plainFrame(window, frameName, {.at = {11040, top, 3735, 615}, .back = kWindowBack}, Frame::Border::Single);
+    Frame* frame =
+        plainFrame(window, frameName, {.at = {11040, top, 3735, 615}, .back = kWindowBack}, Frame::Border::Single);
     forms::make<Picture>(frame, iconName, {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
     return forms::make<Label>(frame, labelName,
                               {.caption = caption, .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
@@ -136,9 +136,12 @@ Frame* addLegend(QWidget* window, const QString& frameName, int top, bool marked
     for (int place = 0; place < 4; ++place) {
         const int k = markedFirst ? (place + 3) % 4 : place;
         const int left = 240 + 840 * place;
-        forms::make<Label>(frame, QString::fromLatin1(keys[k].swatch), {.at = {left, 120, 255, 255}, .back = keys[k].colour});
+        forms::make<Label>(frame, QString::fromLatin1(keys[k].swatch),
+                           {.at = {left, 120, 255, 255}, .back = keys[k].colour});
         forms::make<Label>(frame, QString::fromLatin1(keys[k].label),
-                           {.like = &legend, .caption = QString::fromUtf8(keys[k].caption), .at = {left + 360, 120, 495, 255},
+                           {.like = &legend,
+                            .caption = QString::fromUtf8(keys[k].caption),
+                            .at = {left + 360, 120, 495, 255},
                             .align = k == 0 ? Qt::AlignCenter : Qt::Alignment()});
     }
     return frame;
@@ -152,7 +155,8 @@ void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLef
     circle->setFillStyle(Shape::FillStyle::Transparent);
     circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
     CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
-               .back = kWhite, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
+               .back = kWhite, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12),
+               .align = Qt::AlignCenter);
 }
 
 void Indicators::setIndicator(int i, bool chosen)
@@ -217,7 +221,9 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
         forms::make<Label>(Picture2, QString::fromLatin1(kNumberLabels[k]),
                            {.caption = QString::number(layout.firstQuestion + k),
                             .at = {layout.numberLeft(k), top, layout.numberWidth(k), 255},
-                            .back = kHighlightedText, .fore = kNavy, .font = numberFont});
+                            .back = kHighlightedText,
+                            .fore = kNavy,
+                            .font = numberFont});
         CONTROL_AT(Command9, k, Picture2, .at = {720, top, 2175, 255}, .back = UnansweredQuestionColor);
     }
 
@@ -235,10 +241,11 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
             forms::make<Picture>(frame, QString::fromLatin1(row.icon),
                                  {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
         rows_[size_t(r)] = frame;
-        labels_[size_t(r)] = *named[r] =
-            forms::make<Label>(frame, QString::fromLatin1(row.label),
-                               {.caption = QString::fromUtf8(row.caption), .at = {600, 240, 3015, 255},
-                                .back = kWindowBack, .fore = kNavy});
+        labels_[size_t(r)] = *named[r] = forms::make<Label>(frame, QString::fromLatin1(row.label),
+                                                            {.caption = QString::fromUtf8(row.caption),
+                                                             .at = {600, 240, 3015, 255},
+                                                             .back = kWindowBack,
+                                                             .fore = kNavy});
     }
 
     CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
@@ -262,8 +269,10 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
 Label* SectionWindow::addStem(const QString& name, int left, int top, int width, int height)
 {
     return forms::make<Label>(Frame6, name,
-                              {.at = {left, top, width, height}, .back = layout_.panelBack,
-                               .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop,
+                              {.at = {left, top, width, height},
+                               .back = layout_.panelBack,
+                               .font = appearance::font(QStringLiteral("宋体"), 12),
+                               .align = Qt::AlignLeft | Qt::AlignTop,
                                .wrap = true});
 }
 
@@ -443,8 +452,8 @@ void showAnalysis(int q)
 {
     Module1::Store& s = sheet();
     Form9& analysis = forms::get<Form9>();
-    analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() +
-                            QStringLiteral("\r\n试题分析：") + s.AnalysisText()[q].text());
+    analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + QStringLiteral("\r\n试题分析：") +
+                            s.AnalysisText()[q].text());
     analysis.Show();
 }
 
@@ -456,7 +465,7 @@ void enterCandidateFolder(const QString& folder)
         return;
     QList<folders::FolderTrouble> trouble;
     if (!folders::setUpCandidateFolder(fs, folder, trouble))
-        folders::reportFolderTrouble(fs, trouble);   // once in a paper for one cause
+        folders::reportFolderTrouble(fs, trouble); // once in a paper for one cause
 }
 
 void SectionWindow::leaveQuestion()

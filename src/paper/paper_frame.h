@@ -33,18 +33,18 @@ struct TopBar {
     Frame* bar = nullptr;
     Picture* Image1 = nullptr;
     Label* Label1 = nullptr;
-    Label* Label2 = nullptr;            // the number of the question on screen
+    Label* Label2 = nullptr; // the number of the question on screen
     Label* Label3 = nullptr;
     Picture* Image2 = nullptr;
     Label* Label23 = nullptr;
-    Label* Label24 = nullptr;           // "44"
+    Label* Label24 = nullptr; // "44"
     Label* Label25 = nullptr;
-    ControlArray<Picture> Image3;       // 最前一题, 上一题, 下一题, 最后一题
+    ControlArray<Picture> Image3; // 最前一题, 上一题, 下一题, 最后一题
     ControlArray<Label> Label77;
-    Picture* Image4 = nullptr;          // 待查
+    Picture* Image4 = nullptr; // 待查
     Label* Label78 = nullptr;
-    Picture* Image5 = nullptr;          // hand-in
-    Label* handIn = nullptr;            // HandInCaption
+    Picture* Image5 = nullptr; // hand-in
+    Label* handIn = nullptr;   // HandInCaption
 
     void buildTopBar(QWidget* window, const QString& frameName, const QString& handInName);
 };
@@ -72,15 +72,15 @@ struct Indicators {
 
 // What tells one section window from another.
 struct SectionLayout {
-    int width;                 // inner area, twips
+    int width; // inner area, twips
     int height;
-    int ownRow;                // row of the window's own section in the list
-    int cardTop;               // the card frame, under the own row
-    int scrollTop;             // the card's scroll bar, at design
-    int firstQuestion;         // the question of the card's first button
-    int questions;             // buttons on the card
-    unsigned panelBack;        // the question panel's background
-    int currentIconLeft;       // the own row's current-section picture
+    int ownRow;          // row of the window's own section in the list
+    int cardTop;         // the card frame, under the own row
+    int scrollTop;       // the card's scroll bar, at design
+    int firstQuestion;   // the question of the card's first button
+    int questions;       // buttons on the card
+    unsigned panelBack;  // the question panel's background
+    int currentIconLeft; // the own row's current-section picture
     int numberLeft(int k) const;
     int numberWidth(int k) const;
 };
@@ -92,31 +92,31 @@ class SectionWindow : public Form, public TopBar, public Indicators {
 public:
     explicit SectionWindow(const SectionLayout& layout);
 
-    Frame* Frame2;             // the top bar
-    Label* Label26;            // the hand-in label, HandInCaption
-    Frame* Frame6;             // question panel
-    Frame* Frame1;             // feedback strip
-    Label* Label4;             // verdict
-    Button* Command8;          // 试题评析
+    Frame* Frame2;    // the top bar
+    Label* Label26;   // the hand-in label, HandInCaption
+    Frame* Frame6;    // question panel
+    Frame* Frame1;    // feedback strip
+    Label* Label4;    // verdict
+    Button* Command8; // 试题评析
     // The section list, top to bottom; the labels are those of the rows.
-    Label* Label33;            // 单项选择题(共20题)
-    Label* Label18;            // 多项选择题(共10题)
-    Label* Label31;            // 完形填空题(共5题)
-    Label* Label42;            // 中文录入题(共1题)
-    Label* Label30;            // 操作系统应用(共1题)
-    Label* Label41;            // 文字处理(共2题)
-    Label* Label52;            // 电子表格(共1题)
-    Label* Label44;            // 演示文稿(共1题)
-    Label* Label28;            // 数据库(共1题)
-    Label* Label60;            // Internet应用(共1题)
-    Label* Label62;            // Outlook(共1题)
+    Label* Label33; // 单项选择题(共20题)
+    Label* Label18; // 多项选择题(共10题)
+    Label* Label31; // 完形填空题(共5题)
+    Label* Label42; // 中文录入题(共1题)
+    Label* Label30; // 操作系统应用(共1题)
+    Label* Label41; // 文字处理(共2题)
+    Label* Label52; // 电子表格(共1题)
+    Label* Label44; // 演示文稿(共1题)
+    Label* Label28; // 数据库(共1题)
+    Label* Label60; // Internet应用(共1题)
+    Label* Label62; // Outlook(共1题)
     Frame* sectionRow(int row) const { return rows_.at(row); }
     Label* sectionLabel(int row) const { return labels_.at(row); }
-    Picture* Image6;           // the own row's picture
+    Picture* Image6; // the own row's picture
     // The answer card.
     Frame* Frame5;
-    Picture* Picture1;         // viewport
-    Picture* Picture2;         // content, scrolled by VScroll1
+    Picture* Picture1; // viewport
+    Picture* Picture2; // content, scrolled by VScroll1
     ControlArray<Button> Command9;
     ScrollBar* VScroll1;
     // The legend.
@@ -180,10 +180,10 @@ protected:
     // How a window's section titles answer, beside opening the first
     // question of their section in that section's window.
     struct SectionTitles {
-        bool ownTitle = false;           // the window's own title brings its first question back
-        bool typingTitle = false;        // the typing title opens the typing window
-        bool keepProgramButton = false;  // a jump into the operation window leaves its program
-                                         // button's visibility as it was (37 still hides it)
+        bool ownTitle = false;          // the window's own title brings its first question back
+        bool typingTitle = false;       // the typing title opens the typing window
+        bool keepProgramButton = false; // a jump into the operation window leaves its program
+                                        // button's visibility as it was (37 still hides it)
     };
     void connectSectionTitles(const SectionTitles& titles);
 

@@ -1,12 +1,12 @@
 // The hand-overs between the paper's section windows, and the steps the
 // operation window and its compact panel share.
+#include "paper/paper_handover.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
-#include "paper/paper_handover.h"
 #include "shared/question_steps.h"
 #include "typing/form34_exam_typing.h"
 
@@ -135,15 +135,13 @@ int operationStart(const Label* number)
 int operationStep(int index, int q)
 {
     switch (index) {
-    case 1:
-        return q - 1;
+    case 1: return q - 1;
     case 2: {
         Cell& current = sheet().currentQuestion;
         current = q;
         return questions::step(current, questions::Press::On, LastQuestion, {}, QStringLiteral("已是最后一题！"));
     }
-    default:
-        return LastQuestion;
+    default: return LastQuestion;
     }
 }
 
@@ -162,21 +160,11 @@ void jumpToSection(Form& from, int q, Form28::ProgramButton program)
     // The caption always comes from the single-choice window, which this
     // read loads, after the target, when it is not loaded.
     switch (q) {
-    case 1:
-        enterSingleChoice(from, 1, {});
-        return;
-    case 21:
-        enterMultipleChoice(from, 21, singleChoiceCaption());
-        return;
-    case 31:
-        enterCloze(from, 31, singleChoiceCaption());
-        return;
-    case 36:
-        enterTyping(from, true);
-        return;
-    default:
-        enterOperation(from, q, singleChoiceCaption(), program);
-        return;
+    case 1: enterSingleChoice(from, 1, {}); return;
+    case 21: enterMultipleChoice(from, 21, singleChoiceCaption()); return;
+    case 31: enterCloze(from, 31, singleChoiceCaption()); return;
+    case 36: enterTyping(from, true); return;
+    default: enterOperation(from, q, singleChoiceCaption(), program); return;
     }
 }
 

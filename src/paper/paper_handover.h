@@ -20,8 +20,8 @@ namespace paper {
 // that window when it is not loaded. An empty source copies nothing.
 using CaptionSource = std::function<QString()>;
 CaptionSource captionOf(const Label* handIn);
-CaptionSource singleChoiceCaption();     // Form16.Label26
-CaptionSource multipleChoiceCaption();   // Form35.Label26
+CaptionSource singleChoiceCaption();   // Form16.Label26
+CaptionSource multipleChoiceCaption(); // Form35.Label26
 
 void enterSingleChoice(Form& from, int q, const CaptionSource& caption);
 void enterMultipleChoice(Form& from, int q, const CaptionSource& caption);

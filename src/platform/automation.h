@@ -37,7 +37,7 @@ struct AutoValue {
 struct AutomationCall {
     enum class Kind { Create, Method, Get, Put };
     Kind kind = Kind::Method;
-    QString member;   // the programmatic identifier for a creation
+    QString member; // the programmatic identifier for a creation
     QList<AutoValue> args;
 
     // "create word.basic", "call Insert(text \"…\")", "get Range(text \"a1\")", "put Value(i2 1800)".
@@ -54,10 +54,22 @@ constexpr int msoTrue = -1;
 constexpr int msoFalse = 0;
 
 // The programmatic identifiers the objects are created by.
-inline QString wordBasicId() { return QStringLiteral("word.basic"); }
-inline QString spreadsheetId() { return QStringLiteral("excel.application"); }
-inline QString presentationId() { return QStringLiteral("Powerpoint.Application"); }
-inline QString browserId() { return QStringLiteral("internetexplorer.Application"); }
+inline QString wordBasicId()
+{
+    return QStringLiteral("word.basic");
+}
+inline QString spreadsheetId()
+{
+    return QStringLiteral("excel.application");
+}
+inline QString presentationId()
+{
+    return QStringLiteral("Powerpoint.Application");
+}
+inline QString browserId()
+{
+    return QStringLiteral("internetexplorer.Application");
+}
 
 class AutomationObject {
 public:
@@ -82,10 +94,10 @@ public:
 // the workbook just added.
 class Spreadsheet : public AutomationObject {
 public:
-    virtual void addWorkbook() = 0;                       // Workbooks, Add
-    virtual void worksheet(const QString& name) = 0;      // Worksheets(name)
+    virtual void addWorkbook() = 0;                  // Workbooks, Add
+    virtual void worksheet(const QString& name) = 0; // Worksheets(name)
     virtual void putValue(const QString& address, const AutoValue& value) = 0;
-    virtual void setVisible(bool visible) = 0;            // worksheet's Application, Visible
+    virtual void setVisible(bool visible) = 0; // worksheet's Application, Visible
 };
 
 // "Powerpoint.Application", through its typed interfaces. Slides are named by
@@ -94,9 +106,9 @@ public:
 class PresentationProgram : public AutomationObject {
 public:
     virtual void setVisible(int triState) = 0;
-    virtual void addPresentation(int withWindow) = 0;            // Presentations, Add
-    virtual int addSlide(int index, int layout) = 0;              // Slides, Add
-    virtual void setText(int slide, qint16 item, const QString& text) = 0;   // Shapes, Item, TextFrame, TextRange, Text
+    virtual void addPresentation(int withWindow) = 0;                      // Presentations, Add
+    virtual int addSlide(int index, int layout) = 0;                       // Slides, Add
+    virtual void setText(int slide, qint16 item, const QString& text) = 0; // Shapes, Item, TextFrame, TextRange, Text
     // Holds Item(item), reads its Top, Width, Height and Left, deletes it.
     virtual QRectF measureAndDelete(int slide, qint16 item) = 0;
     // Holds Item(item) and deletes it.

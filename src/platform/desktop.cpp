@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <ctime>
@@ -79,9 +79,7 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
     switch (request.buttons) {
-    case Buttons::Ok:
-        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-        break;
+    case Buttons::Ok: box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole); break;
     case Buttons::OkCancel: {
         auto* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
         box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
@@ -198,7 +196,7 @@ bool startDetached(const QStringList& command)
         return false;
     const QString executable = QStandardPaths::findExecutable(command.first());
     if (executable.isEmpty())
-        return false;   // nothing installed for it
+        return false; // nothing installed for it
 #ifndef _WIN32
     if (isDispatcher(command.first()))
         return startWatched(executable, command.mid(1));
@@ -236,23 +234,24 @@ void DesktopExplorer::run(const QString& commandLine)
     FileSystem* fs = services().fileSystem;
     const QString local = fs ? fs->map(path) : QString();
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        services().messageBox->show({QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(path),
-                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        services().messageBox->show(
+            {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(path),
+             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
         return;
     }
 #ifdef _WIN32
     Q_UNUSED(local);
     const QString args = QStringLiteral("/n,") + path;
-    const bool started = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
-                                                                 reinterpret_cast<LPCWSTR>(args.utf16()), nullptr,
-                                                                 SW_SHOWNORMAL)) > 32;
+    const bool started =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
+                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) > 32;
 #else
     const bool started = start_({QStringLiteral("xdg-open"), local});
 #endif
     if (!started)
-        services().messageBox->show({notStartedText(QStringLiteral("explorer.exe")) +
-                                         QStringLiteral("\r\n要打开的文件夹：%1").arg(path),
-                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        services().messageBox->show(
+            {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(path),
+             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
 }
 
 } // namespace platform

@@ -26,7 +26,7 @@ DesktopPrograms::DesktopPrograms(CommandStarter start) : start_(std::move(start)
 
 void DesktopPrograms::start(const QString& path, const QStringList& arguments, Show show)
 {
-    Q_UNUSED(show);   // the desktop places the windows itself
+    Q_UNUSED(show); // the desktop places the windows itself
     QStringList command;
     if (programKey(path) == QLatin1String("explorer") && !arguments.isEmpty()) {
         FileSystem* fs = services().fileSystem;
@@ -57,7 +57,7 @@ QString DesktopAutomation::clearEarlierFiles() const
     for (const QFileInfo& file : earlier) {
         QFile f(file.filePath());
         if (!file.isSymLink())
-            f.setPermissions(f.permissions() | QFileDevice::WriteOwner);   // written read-only below
+            f.setPermissions(f.permissions() | QFileDevice::WriteOwner); // written read-only below
         if (!f.remove())
             return QStringLiteral("无法删除上次准备的文档 %1：%2")
                 .arg(QDir::toNativeSeparators(file.filePath()), f.errorString());
@@ -173,8 +173,8 @@ public:
     void setText(int slide, qint16 item, const QString& text) override
     {
         office::Shape& s = shape(slide, item);
-        if (s.kind != office::Shape::Kind::Placeholder || (s.placeholder != slides::PlaceholderKind::Title &&
-                                                          s.placeholder != slides::PlaceholderKind::Body))
+        if (s.kind != office::Shape::Kind::Placeholder ||
+            (s.placeholder != slides::PlaceholderKind::Title && s.placeholder != slides::PlaceholderKind::Body))
             fail(QStringLiteral("Item(%1).TextFrame：这个形状不能放文字").arg(item));
         s.text = text;
     }
@@ -223,8 +223,8 @@ private:
     }
     DesktopAutomation& owner_;
     bool open_ = false;
-    std::vector<std::shared_ptr<office::Slide>> made_;   // by handle
-    QList<std::shared_ptr<office::Slide>> order_;         // as the presentation shows them
+    std::vector<std::shared_ptr<office::Slide>> made_; // by handle
+    QList<std::shared_ptr<office::Slide>> order_;      // as the presentation shows them
 };
 
 class DesktopBrowser final : public Browser {

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -147,7 +147,7 @@ QString FileSystem::map(const QString& windowsPath) const
         if (resolving && !present(next)) {
             const QStringList same = sameNames(local, part);
             if (same.isEmpty())
-                resolving = false;   // nothing below a missing part exists either
+                resolving = false; // nothing below a missing part exists either
             else
                 next = same.first();
         }
@@ -196,31 +196,23 @@ Fault faultOf(int error)
 {
     switch (error) {
     case EEXIST:
-    case ENOTDIR:
-        return Fault::InTheWay;
+    case ENOTDIR: return Fault::InTheWay;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return Fault::NoPermission;
+    case EROFS: return Fault::NoPermission;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
         return Fault::DiskFull;
-    case ELOOP:
-        return Fault::Link;
+    case ELOOP: return Fault::Link;
     case EILSEQ:
-    case ENAMETOOLONG:
-        return Fault::Unreadable;
-    case EXDEV:
-        return Fault::OtherDevice;
-    case ENOENT:
-        return Fault::Missing;
+    case ENAMETOOLONG: return Fault::Unreadable;
+    case EXDEV: return Fault::OtherDevice;
+    case ENOENT: return Fault::Missing;
     case EBUSY:
-    case ETXTBSY:
-        return Fault::InUse;
-    default:
-        return Fault::Other;
+    case ETXTBSY: return Fault::InUse;
+    default: return Fault::Other;
     }
 }
 #endif
@@ -328,14 +320,14 @@ int openParentOf(const QString& root, const QString& local, QByteArray& last)
 int openFolderBelow(const QString& root, const QList<QByteArray>& parts, bool create)
 {
     const QByteArray rootBytes = QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root);
-    const QByteArray canonicalRoot = QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root)
-                                                           .canonicalFilePath());
+    const QByteArray canonicalRoot =
+        QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root).canonicalFilePath());
     // Links above the root (a linked home folder, say) are no concern.
     const auto openRoot = [&] { return ::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); };
     Fd fd(openRoot());
     if (!fd.ok())
         return -1;
-    QList<QByteArray> at;   // the folders from the root to fd
+    QList<QByteArray> at; // the folders from the root to fd
     QList<QByteArray> todo = parts;
     int links = 0;
     while (!todo.isEmpty()) {
@@ -373,7 +365,7 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts, bool cr
         const ssize_t length = ::readlinkat(fd.get(), part.constData(), target, sizeof target);
         if (length < 0) {
             if (errno == EINVAL)
-                errno = error;   // no link: a file in the way
+                errno = error; // no link: a file in the way
             return -1;
         }
         if (length == 0 || length == ssize_t(sizeof target) || ++links > 40) {
@@ -510,12 +502,11 @@ QString removeTreeByPaths(const QString& local, bool clearReadOnly, bool survey)
 #else
 namespace {
 
-
 // Where a deletion walk stopped: the entry (its path below the deleted
 // folder, as bytes) and why.
 struct WalkFailure {
     QByteArray entry;
-    bool holder = false;   // the folder that holds the deleted one
+    bool holder = false; // the folder that holds the deleted one
     Fault fault = Fault::None;
     QString what;
 };
@@ -680,13 +671,14 @@ public:
                 struct stat st {};
                 if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno == ENOENT)
-                        continue;   // gone meanwhile
+                        continue; // gone meanwhile
                     return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
                 }
                 if (const QString locked = lockedWords(current.get(), entry, st); !locked.isEmpty())
                     return stop(levels, entry, Fault::Locked, locked);
                 if (!stickyAllows(level.st, st))
-                    return stop(levels, entry, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
+                    return stop(levels, entry, Fault::NoPermission,
+                                QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
                 if (!sameMount(current.get(), entry, st, levels))
                     return false;
                 if (!S_ISDIR(st.st_mode)) {
@@ -728,8 +720,8 @@ public:
 
 private:
     struct Level {
-        QByteArray name;   // in its parent
-        struct stat st;    // as opened
+        QByteArray name; // in its parent
+        struct stat st;  // as opened
         QList<QByteArray> names;
         qsizetype next = 0;
     };
@@ -761,7 +753,7 @@ private:
         Mount mount;
         if (!mountOf(dirFd, name, mount)) {
             if (errno == ENOENT)
-                return true;   // gone meanwhile: nothing left to enter
+                return true; // gone meanwhile: nothing left to enter
             return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
         }
         return onWalkMount(mount, quint64(st.st_dev), levels, name);
@@ -975,7 +967,8 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     if (failure.holder)
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
-        entry += QLatin1Char('\\') + shown(QString::fromUtf8(failure.entry)).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        entry +=
+            QLatin1Char('\\') + shown(QString::fromUtf8(failure.entry)).replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
     lastBlocker_ = blocker;
@@ -987,7 +980,8 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     if (!staysInRoot(root_, info.absolutePath()))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
     if (info.isSymLink())
-        return survey || QFile::remove(local) ? true : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
+        return survey || QFile::remove(local) ? true
+                                              : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
     if (!info.isDir())
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
     const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
@@ -1056,7 +1050,7 @@ FileSystem::FolderLock::~FolderLock()
 {
 #ifndef _WIN32
     if (fd_ >= 0)
-        ::close(fd_);   // closing the file lets the lock go
+        ::close(fd_); // closing the file lets the lock go
 #endif
 }
 

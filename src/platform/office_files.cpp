@@ -161,10 +161,11 @@ Package wordDocument(const QString& text)
 {
     Package p;
     p.add(QStringLiteral("[Content_Types].xml"),
-          contentTypes({{QStringLiteral("/word/document.xml"),
-                         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml")},
-                        {QStringLiteral("/word/styles.xml"),
-                         QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml")}}));
+          contentTypes(
+              {{QStringLiteral("/word/document.xml"),
+                QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml")},
+               {QStringLiteral("/word/styles.xml"),
+                QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml")}}));
     p.add(QStringLiteral("_rels/.rels"),
           relationships({{QStringLiteral("rId1"), relType("officeDocument"), QStringLiteral("word/document.xml")}}));
     p.add(QStringLiteral("word/_rels/document.xml.rels"),
@@ -214,8 +215,10 @@ Package wordDocument(const QString& text)
               w.writeEndElement();
               w.writeEndElement();
               w.writeEndElement();
-              open(w, kWordNs, "style", {{"w:type", QStringLiteral("paragraph")}, {"w:default", QStringLiteral("1")},
-                                         {"w:styleId", QStringLiteral("Normal")}});
+              open(w, kWordNs, "style",
+                   {{"w:type", QStringLiteral("paragraph")},
+                    {"w:default", QStringLiteral("1")},
+                    {"w:styleId", QStringLiteral("Normal")}});
               empty(w, kWordNs, "name", {{"w:val", QStringLiteral("Normal")}});
               w.writeEndElement();
               w.writeEndElement();
@@ -275,7 +278,7 @@ QString columnName(int column)
 // The number formats the cells need: format code -> style index (0 is the
 // general style). Built-in formats keep their numbers; others get their own.
 struct Styles {
-    QStringList formats;   // in order of first use, style i + 1
+    QStringList formats; // in order of first use, style i + 1
 
     int styleFor(const QString& format)
     {
@@ -401,17 +404,26 @@ QByteArray workbookStyles(const Styles& styles)
         w.writeEndElement();
         w.writeEndElement();
         open(w, kSheetNs, "cellStyleXfs", {{"count", QStringLiteral("1")}});
-        empty(w, kSheetNs, "xf", {{"numFmtId", QStringLiteral("0")}, {"fontId", QStringLiteral("0")},
-                                  {"fillId", QStringLiteral("0")}, {"borderId", QStringLiteral("0")}});
+        empty(w, kSheetNs, "xf",
+              {{"numFmtId", QStringLiteral("0")},
+               {"fontId", QStringLiteral("0")},
+               {"fillId", QStringLiteral("0")},
+               {"borderId", QStringLiteral("0")}});
         w.writeEndElement();
         open(w, kSheetNs, "cellXfs", {{"count", QString::number(styles.formats.size() + 1)}});
-        empty(w, kSheetNs, "xf", {{"numFmtId", QStringLiteral("0")}, {"fontId", QStringLiteral("0")},
-                                  {"fillId", QStringLiteral("0")}, {"borderId", QStringLiteral("0")},
-                                  {"xfId", QStringLiteral("0")}});
+        empty(w, kSheetNs, "xf",
+              {{"numFmtId", QStringLiteral("0")},
+               {"fontId", QStringLiteral("0")},
+               {"fillId", QStringLiteral("0")},
+               {"borderId", QStringLiteral("0")},
+               {"xfId", QStringLiteral("0")}});
         for (int i = 0; i < styles.formats.size(); ++i)
             empty(w, kSheetNs, "xf",
-                  {{"numFmtId", QString::number(styles.formatId(i))}, {"fontId", QStringLiteral("0")},
-                   {"fillId", QStringLiteral("0")}, {"borderId", QStringLiteral("0")}, {"xfId", QStringLiteral("0")},
+                  {{"numFmtId", QString::number(styles.formatId(i))},
+                   {"fontId", QStringLiteral("0")},
+                   {"fillId", QStringLiteral("0")},
+                   {"borderId", QStringLiteral("0")},
+                   {"xfId", QStringLiteral("0")},
                    {"applyNumberFormat", QStringLiteral("1")}});
         w.writeEndElement();
         open(w, kSheetNs, "cellStyles", {{"count", QStringLiteral("1")}});
@@ -427,7 +439,8 @@ QByteArray workbookStyles(const Styles& styles)
 Package workbook(const QList<Cell>& cells)
 {
     Package p;
-    const QString sheetType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    const QString sheetType =
+        QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
     p.add(QStringLiteral("[Content_Types].xml"),
           contentTypes({{QStringLiteral("/xl/workbook.xml"),
                          QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml")},
@@ -712,11 +725,17 @@ QByteArray masterPart()
         w.writeEndElement();
         w.writeEndElement();
         empty(w, kPresNs, "clrMap",
-              {{"bg1", QStringLiteral("lt1")}, {"tx1", QStringLiteral("dk1")}, {"bg2", QStringLiteral("lt2")},
-               {"tx2", QStringLiteral("dk2")}, {"accent1", QStringLiteral("accent1")},
-               {"accent2", QStringLiteral("accent2")}, {"accent3", QStringLiteral("accent3")},
-               {"accent4", QStringLiteral("accent4")}, {"accent5", QStringLiteral("accent5")},
-               {"accent6", QStringLiteral("accent6")}, {"hlink", QStringLiteral("hlink")},
+              {{"bg1", QStringLiteral("lt1")},
+               {"tx1", QStringLiteral("dk1")},
+               {"bg2", QStringLiteral("lt2")},
+               {"tx2", QStringLiteral("dk2")},
+               {"accent1", QStringLiteral("accent1")},
+               {"accent2", QStringLiteral("accent2")},
+               {"accent3", QStringLiteral("accent3")},
+               {"accent4", QStringLiteral("accent4")},
+               {"accent5", QStringLiteral("accent5")},
+               {"accent6", QStringLiteral("accent6")},
+               {"hlink", QStringLiteral("hlink")},
                {"folHlink", QStringLiteral("folHlink")}});
         open(w, kPresNs, "sldLayoutIdLst");
         for (int i = 0; i < 3; ++i) {
@@ -756,10 +775,11 @@ QByteArray themePart()
         open(w, kDrawingNs, "lt1");
         empty(w, kDrawingNs, "sysClr", {{"val", QStringLiteral("window")}, {"lastClr", QStringLiteral("FFFFFF")}});
         w.writeEndElement();
-        const std::pair<const char*, const char*> colours[] = {
-            {"dk2", "1F497D"},     {"lt2", "EEECE1"},     {"accent1", "4F81BD"}, {"accent2", "C0504D"},
-            {"accent3", "9BBB59"}, {"accent4", "8064A2"}, {"accent5", "4BACC6"}, {"accent6", "F79646"},
-            {"hlink", "0000FF"},   {"folHlink", "800080"}};
+        const std::pair<const char*, const char*> colours[] = {{"dk2", "1F497D"},     {"lt2", "EEECE1"},
+                                                               {"accent1", "4F81BD"}, {"accent2", "C0504D"},
+                                                               {"accent3", "9BBB59"}, {"accent4", "8064A2"},
+                                                               {"accent5", "4BACC6"}, {"accent6", "F79646"},
+                                                               {"hlink", "0000FF"},   {"folHlink", "800080"}};
         for (const auto& [name, rgb] : colours) {
             open(w, kDrawingNs, name);
             empty(w, kDrawingNs, "srgbClr", {{"val", QLatin1String(rgb)}});
@@ -902,9 +922,11 @@ Package presentation(const QList<Slide>& slideList)
         {QStringLiteral("/ppt/presentation.xml"), pml + QStringLiteral("presentation.main+xml")},
         {QStringLiteral("/ppt/slideMasters/slideMaster1.xml"), pml + QStringLiteral("slideMaster+xml")},
         {QStringLiteral("/ppt/presProps.xml"), pml + QStringLiteral("presProps+xml")},
-        {QStringLiteral("/ppt/theme/theme1.xml"), QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml")}};
+        {QStringLiteral("/ppt/theme/theme1.xml"),
+         QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml")}};
     for (int i = 1; i <= 3; ++i)
-        types.append({QStringLiteral("/ppt/slideLayouts/slideLayout%1.xml").arg(i), pml + QStringLiteral("slideLayout+xml")});
+        types.append(
+            {QStringLiteral("/ppt/slideLayouts/slideLayout%1.xml").arg(i), pml + QStringLiteral("slideLayout+xml")});
 
     Package p;
     QList<std::pair<QString, QByteArray>> parts;
@@ -929,7 +951,8 @@ Package presentation(const QList<Slide>& slideList)
             const QString chart = QStringLiteral("chart%1.xml").arg(++charts);
             types.append({QStringLiteral("/ppt/charts/") + chart,
                           QStringLiteral("application/vnd.openxmlformats-officedocument.drawingml.chart+xml")});
-            rels.append({QStringLiteral("rId%1").arg(rels.size() + 1), relType("chart"), QStringLiteral("../charts/") + chart});
+            rels.append(
+                {QStringLiteral("rId%1").arg(rels.size() + 1), relType("chart"), QStringLiteral("../charts/") + chart});
             parts.append({QStringLiteral("ppt/charts/") + chart, chartPart()});
         }
         parts.append({QStringLiteral("ppt/slides/") + name, slidePart(slide)});
@@ -939,8 +962,8 @@ Package presentation(const QList<Slide>& slideList)
     // Every presentation carries exactly one presentation-properties part,
     // reached from the presentation part. All its settings are optional: an
     // empty one leaves the slide show, printing and view as the program's own.
-    presRels.append({QStringLiteral("rId%1").arg(presRels.size() + 1), relType("presProps"),
-                     QStringLiteral("presProps.xml")});
+    presRels.append(
+        {QStringLiteral("rId%1").arg(presRels.size() + 1), relType("presProps"), QStringLiteral("presProps.xml")});
 
     p.add(QStringLiteral("[Content_Types].xml"), contentTypes(types));
     p.add(QStringLiteral("_rels/.rels"),
@@ -964,7 +987,9 @@ Package presentation(const QList<Slide>& slideList)
                   w.writeEndElement();
               }
               empty(w, kPresNs, "sldSz",
-                    {{"cx", emu(slides::kSlideWidth)}, {"cy", emu(slides::kSlideHeight)}, {"type", QStringLiteral("screen4x3")}});
+                    {{"cx", emu(slides::kSlideWidth)},
+                     {"cy", emu(slides::kSlideHeight)},
+                     {"type", QStringLiteral("screen4x3")}});
               empty(w, kPresNs, "notesSz", {{"cx", QStringLiteral("6858000")}, {"cy", QStringLiteral("9144000")}});
               w.writeEndElement();
           }));

@@ -37,8 +37,8 @@ Package wordDocument(const QString& text);
 // --- Spreadsheet ----------------------------------------------------------------
 
 struct Cell {
-    int column = 0;   // 0 for column A
-    int row = 1;      // 1-based
+    int column = 0; // 0 for column A
+    int row = 1;    // 1-based
     AutoValue value;
 };
 
@@ -52,7 +52,7 @@ struct TypedInput {
     enum class Kind { Text, Number, Percent, Date };
     Kind kind = Kind::Text;
     double number = 0;
-    QString format;   // the number format, empty for the general one
+    QString format; // the number format, empty for the general one
 };
 TypedInput typedInput(const QString& text);
 
@@ -66,13 +66,13 @@ struct Shape {
     enum class Kind { Placeholder, Chart };
     Kind kind = Kind::Placeholder;
     slides::PlaceholderKind placeholder = slides::PlaceholderKind::Title;
-    QRectF rect;    // points
-    QString text;   // lines joined with CR LF
+    QRectF rect;  // points
+    QString text; // lines joined with CR LF
 };
 
 struct Slide {
     int layout = slides::kLayoutText;
-    QList<Shape> shapes;   // the slide's shape collection, in order
+    QList<Shape> shapes; // the slide's shape collection, in order
 
     // A new slide of the layout: its placeholders, empty.
     static Slide fromLayout(int layout);

@@ -47,7 +47,10 @@ RandomSource& current()
     return system;
 }
 
-void install(RandomSource* source) { installed() = source; }
+void install(RandomSource* source)
+{
+    installed() = source;
+}
 } // namespace random
 
 } // namespace platform

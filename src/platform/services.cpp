@@ -56,7 +56,10 @@ Services& services()
     return s;
 }
 
-void install(const Services& s) { services() = s; }
+void install(const Services& s)
+{
+    services() = s;
+}
 
 namespace {
 
@@ -120,13 +123,12 @@ void installRealServices()
     static DesktopShell shell;
     static DesktopExplorer explorer;
 #ifdef _WIN32
-    static FileSystem fileSystem{QString()};   // Windows paths are real there
+    static FileSystem fileSystem{QString()}; // Windows paths are real there
 #else
     // Without a usable place the exam runs without a candidate folder,
     // rather than putting its folders at the top of the file system.
     const QString root = defaultRoot();
-    static FileSystem fileSystem = root.isEmpty()
-                                       ? FileSystem::unusable(noHomeReason())
+    static FileSystem fileSystem = root.isEmpty() ? FileSystem::unusable(noHomeReason())
                                    : QDir().mkpath(root + QStringLiteral("/drive_c"))
                                        ? FileSystem(root)
                                        : FileSystem::unusable(QStringLiteral("无法在 %1 中建立文件夹").arg(root));
@@ -174,9 +176,11 @@ struct Program {
 
 const Program* programOf(const QString& key)
 {
-    static const QList<QStringList> textEditors = {
-        {"gedit"}, {"gnome-text-editor"}, {"mousepad"}, {"kate"}, {"kwrite"},
-        {"xed"}, {"pluma"}, {"featherpad"}, {"leafpad"}};
+    static const QList<QStringList> textEditors = {{"gedit"},    {"gnome-text-editor"},
+                                                   {"mousepad"}, {"kate"},
+                                                   {"kwrite"},   {"xed"},
+                                                   {"pluma"},    {"featherpad"},
+                                                   {"leafpad"}};
     static const QList<QStringList> mail = {{"xdg-email"}, {"thunderbird"}, {"evolution"}};
     static const QList<Program> table = {
         {"winword", "Word（WINWORD.EXE）", {{"soffice", "--writer"}, {"libreoffice", "--writer"}}},
@@ -185,7 +189,8 @@ const Program* programOf(const QString& key)
         {"msaccess", "Access（MSACCESS.EXE）", {{"soffice", "--base"}, {"libreoffice", "--base"}}},
         // x-www-browser and sensible-browser start the browser the desktop is
         // set to; xdg-open on an empty page is the last resort.
-        {"iexplore", "Internet Explorer（iexplore.exe）",
+        {"iexplore",
+         "Internet Explorer（iexplore.exe）",
          {{"x-www-browser"}, {"sensible-browser"}, {"xdg-open", "about:blank"}}},
         {"outlook", "Outlook（OUTLOOK.EXE）", mail},
         // The older paper's mail program is the desktop's mail client too.
@@ -243,7 +248,7 @@ QStringList programCommand(const QString& windowsName, const std::function<bool(
             if (arg == QLatin1String("@root"))
                 arg = services().fileSystem ? services().fileSystem->map(QStringLiteral("C:\\")) : QString();
         if (candidate.contains(QString()))
-            return {};   // no mapped drive to show
+            return {}; // no mapped drive to show
         return candidate;
     }
     return {};

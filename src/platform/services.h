@@ -72,17 +72,17 @@ public:
 // in the way and what to do about it.
 enum class Fault {
     None,
-    InTheWay,       // a file (not a folder) holds the name
-    NoPermission,   // read-only, or no write access
+    InTheWay,     // a file (not a folder) holds the name
+    NoPermission, // read-only, or no write access
     DiskFull,
-    Link,           // the folder, or one on the way to it, is a link to elsewhere
-    Unreadable,     // a name the file system cannot take or give back
-    OtherDevice,    // another file system (a stick, a share) is mounted in the folder
-    Outside,        // the path leaves the folder it must stay in
+    Link,        // the folder, or one on the way to it, is a link to elsewhere
+    Unreadable,  // a name the file system cannot take or give back
+    OtherDevice, // another file system (a stick, a share) is mounted in the folder
+    Outside,     // the path leaves the folder it must stay in
     Missing,
-    InUse,          // held by a program
-    Locked,         // set immutable or append-only (chattr +i, +a): not even its owner may change it
-    Preparing,      // another window of the program is resetting the same folder
+    InUse,     // held by a program
+    Locked,    // set immutable or append-only (chattr +i, +a): not even its owner may change it
+    Preparing, // another window of the program is resetting the same folder
     Other,
 };
 

@@ -14,8 +14,9 @@ const QRectF kRightHalf(366, 126.375, 318, 356.375);
 const QList<Placeholder>& placeholders(int layout)
 {
     static const QList<Placeholder> text = {{PlaceholderKind::Title, kTitle}, {PlaceholderKind::Body, kContent}};
-    static const QList<Placeholder> textAndChart = {
-        {PlaceholderKind::Title, kTitle}, {PlaceholderKind::Body, kLeftHalf}, {PlaceholderKind::Chart, kRightHalf}};
+    static const QList<Placeholder> textAndChart = {{PlaceholderKind::Title, kTitle},
+                                                    {PlaceholderKind::Body, kLeftHalf},
+                                                    {PlaceholderKind::Chart, kRightHalf}};
     static const QList<Placeholder> orgchart = {{PlaceholderKind::Title, kTitle},
                                                 {PlaceholderKind::Orgchart, kContent}};
     static const QList<Placeholder> none;

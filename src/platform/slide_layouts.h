@@ -11,19 +11,19 @@
 // the file shows that placeholder.
 namespace platform::slides {
 
-constexpr double kSlideWidth = 720.0;    // points: 10 inches
-constexpr double kSlideHeight = 540.0;   // points: 7.5 inches
+constexpr double kSlideWidth = 720.0;  // points: 10 inches
+constexpr double kSlideHeight = 540.0; // points: 7.5 inches
 
 // Values of the presentation program's slide-layout enumeration.
-constexpr int kLayoutText = 2;           // title and bulleted text
-constexpr int kLayoutTextAndChart = 5;   // title, text and chart
-constexpr int kLayoutOrgchart = 7;       // title and organisation chart
+constexpr int kLayoutText = 2;         // title and bulleted text
+constexpr int kLayoutTextAndChart = 5; // title, text and chart
+constexpr int kLayoutOrgchart = 7;     // title and organisation chart
 
 enum class PlaceholderKind { Title, Body, Chart, Orgchart };
 
 struct Placeholder {
     PlaceholderKind kind;
-    QRectF rect;   // points: left, top, width, height
+    QRectF rect; // points: left, top, width, height
 };
 
 // The placeholders of a layout, in shape order (shape 1 first); empty for a

@@ -11,7 +11,6 @@
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
 #include "legacy/form63_legacy_operation.h"
-#include "shared/candidate_folder.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -29,6 +28,7 @@
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_hand_in.h"
+#include "shared/candidate_folder.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
 #include "shell/form59_main_menu.h"
@@ -57,7 +57,7 @@ Form59& mainMenu()
 
 void openMode(bool examMode)
 {
-    mainMenu().Command4->click();   // 模拟考试
+    mainMenu().Command4->click(); // 模拟考试
     if (examMode)
         forms::get<Form21>().Option2(1)->setValue(true);
 }
@@ -65,8 +65,7 @@ void openMode(bool examMode)
 template <class F>
 Entry direct(const QString& about)
 {
-    return {QString::fromLatin1(F::staticMetaObject.className()), about,
-            [](const Args&) { forms::get<F>().Show(); }};
+    return {QString::fromLatin1(F::staticMetaObject.className()), about, [](const Args&) { forms::get<F>().Show(); }};
 }
 
 // Picks the set in the set chooser, as the paper's start does before it
@@ -103,14 +102,14 @@ Entry bankWindow(const QString& about)
 Form65& openExam(const QString& key, bool examMode)
 {
     openMode(examMode);
-    forms::get<Form21>().Command4->click();   // 进入模拟考试系统
+    forms::get<Form21>().Command4->click(); // 进入模拟考试系统
     Form10& chooser = forms::get<Form10>();
     const int row = chooser.Combo1->findText(key);
     if (row >= 0)
-        chooser.Combo1->setCurrentIndex(row);   // picked from the list
+        chooser.Combo1->setCurrentIndex(row); // picked from the list
     else
-        chooser.Combo1->setEditText(key);       // typed
-    chooser.Command2->click();                 // 确定
+        chooser.Combo1->setEditText(key); // typed
+    chooser.Command2->click();            // 确定
     folders::finishFolderWork();
     return forms::get<Form65>();
 }
@@ -118,7 +117,7 @@ Form65& openExam(const QString& key, bool examMode)
 Form16& openPaper(int n, bool examMode)
 {
     openMode(examMode);
-    forms::get<Form21>().Command4->click();   // 进入模拟考试系统
+    forms::get<Form21>().Command4->click(); // 进入模拟考试系统
     chooseSet(n);
     if (!examMode) {
         Form10& chooser = forms::get<Form10>();
@@ -180,9 +179,9 @@ F& openTheoryExercises(int chapter, int row)
 
 Form7& openExercises(int chapter, int row)
 {
-    mainMenu().Command2->click();   // 考点练习
+    mainMenu().Command2->click(); // 考点练习
     Form2& study = chooseExamPoint(chapter, row);
-    study.Command1->click();        // 本章节同步习题训练
+    study.Command1->click(); // 本章节同步习题训练
     return forms::get<Form7>();
 }
 
@@ -243,7 +242,8 @@ const QList<Entry>& all()
          [](const Args&) { mainMenu().Command2->click(); }},
         {QStringLiteral("Form7"), QStringLiteral("operation exercises of --chapter C --point P"),
          [](const Args& a) { openExercises(a.chapter, a.point); }},
-        {QStringLiteral("Form31"), QStringLiteral("hint of requirement 1 of the first exercise of --chapter C --point P"),
+        {QStringLiteral("Form31"),
+         QStringLiteral("hint of requirement 1 of the first exercise of --chapter C --point P"),
          [](const Args& a) { openExercises(a.chapter, a.point).Command1(0)->click(); }},
         {QStringLiteral("Form5"), QStringLiteral("fill-in exercises of --chapter C --point P (chapters 2-7)"),
          [](const Args& a) { openFillIn(a.chapter, a.point); }},
@@ -266,7 +266,8 @@ const QList<Entry>& all()
          [](const Args& a) { openExam(sets::key(a.set), a.examMode).Command4->click(); }},
         {QStringLiteral("Form34"), QStringLiteral("typing task of --set N, from the exam window's 汉字录入"),
          [](const Args& a) { emit openExam(sets::key(a.set), a.examMode).Label5->Click(); }},
-        {QStringLiteral("Form4"), QStringLiteral("unit test, from the main menu's opener; --unit U chosen from its list"),
+        {QStringLiteral("Form4"),
+         QStringLiteral("unit test, from the main menu's opener; --unit U chosen from its list"),
          [](const Args& a) { openUnitTest(a.unit); }},
         {QStringLiteral("Form16"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 1"),
          [](const Args& a) { openPaper(a.set, a.examMode); }},
@@ -283,16 +284,19 @@ const QList<Entry>& all()
              openPaper(a.set, a.examMode).Hide();
              forms::get<Form71>().Show();
          }},
-        direct<Form12>(QStringLiteral("candidate login of the timed paperless paper, where the older paper's exit leads in exam mode")),
+        direct<Form12>(QStringLiteral(
+            "candidate login of the timed paperless paper, where the older paper's exit leads in exam mode")),
         direct<Form15>(QStringLiteral("start notice of the timed paperless paper: 开始考试 loads a drawn set")),
         direct<Form27>(QStringLiteral("exam loader: after 8 s a drawn set, the time bar and question 1")),
         direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),
         direct<Form24>(QStringLiteral("hand-in processing: the end password after five seconds")),
         direct<Form22>(QStringLiteral("after the hand-in: review the answers or leave")),
-        {QStringLiteral("Form63"), QStringLiteral("older paper's operation questions 11-29 of --set N (opened by no menu)"),
+        {QStringLiteral("Form63"),
+         QStringLiteral("older paper's operation questions 11-29 of --set N (opened by no menu)"),
          [](const Args& a) { openLegacyOperation(a.set); }},
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
-        {QStringLiteral("Form11"), QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
+        {QStringLiteral("Form11"),
+         QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
          [](const Args& a) {
              written::openPaper(sets::key(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
          }},
@@ -300,10 +304,14 @@ const QList<Entry>& all()
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),
         direct<Form30>(QStringLiteral("notice window (opened by no menu)")),
         direct<Form58>(QStringLiteral("notice window (opened by no menu)")),
-        bankWindow<Form72>(QStringLiteral("written items 1-35 of the paperless paper, sets 1-12 (--set N), beside the store")),
-        bankWindow<Form73>(QStringLiteral("written items 1-35 of the paperless paper, sets 13-20 (--set N), beside the store")),
-        bankWindow<Form74>(QStringLiteral("operation items 37-44 of the paperless paper, sets 1-12 (--set N), beside the store")),
-        bankWindow<Form75>(QStringLiteral("operation items 37-44 of the paperless paper, sets 13-20 (--set N), beside the store")),
+        bankWindow<Form72>(
+            QStringLiteral("written items 1-35 of the paperless paper, sets 1-12 (--set N), beside the store")),
+        bankWindow<Form73>(
+            QStringLiteral("written items 1-35 of the paperless paper, sets 13-20 (--set N), beside the store")),
+        bankWindow<Form74>(
+            QStringLiteral("operation items 37-44 of the paperless paper, sets 1-12 (--set N), beside the store")),
+        bankWindow<Form75>(
+            QStringLiteral("operation items 37-44 of the paperless paper, sets 13-20 (--set N), beside the store")),
         direct<Form32>(QStringLiteral("sample picture: the table of students' marks")),
         direct<Form36>(QStringLiteral("sample picture: the table with title and borders")),
         direct<Form37>(QStringLiteral("sample picture: the flag drawn from shapes")),

@@ -60,16 +60,16 @@ Form8& openAccessInternetChoice(int chapter, int row);
 Form26& openShortAnswer(int chapter, int row);
 
 struct Args {
-    int set = 1;          // --set N: 第N套
-    int chapter = 2;      // --chapter C: the chapter option index
-    int point = 0;        // --point P: the 0-based exam-point row
-    int unit = 1;         // --unit U
+    int set = 1;           // --set N: 第N套
+    int chapter = 2;       // --chapter C: the chapter option index
+    int point = 0;         // --point P: the 0-based exam-point row
+    int unit = 1;          // --unit U
     bool examMode = false; // --mode exam
 };
 
 struct Entry {
-    QString name;         // what the tool is asked for, usually the window class
-    QString about;        // a few words for the list
+    QString name;  // what the tool is asked for, usually the window class
+    QString about; // a few words for the list
     std::function<void(const Args&)> open;
 };
 

@@ -47,7 +47,7 @@ bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
     const QString canonical = QFileInfo(local).canonicalFilePath();
     if (canonical.isEmpty())
         return false;
-    if (fs.root().isEmpty())   // real Windows paths: case does not matter
+    if (fs.root().isEmpty()) // real Windows paths: case does not matter
         return canonical.compare(QFileInfo(local).absoluteFilePath(), Qt::CaseInsensitive) == 0;
     // Links above the mapped root (a linked home folder, say) are no concern.
     const QString root = QFileInfo(fs.root()).canonicalFilePath();
@@ -103,7 +103,8 @@ const Cause& causeOf(platform::Fault fault)
     using platform::Fault;
     static const Cause causes[] = {
         {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
-        {Fault::NoPermission, "没有权限，可能为只读", "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
+        {Fault::NoPermission, "没有权限，可能为只读",
+         "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
         {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
         {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
         {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
@@ -176,7 +177,8 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
 {
     if (fs.takeUnusableNotice())
         platform::services().messageBox->show(
-            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。").arg(fs.unusableReason()),
+            {QStringLiteral("考生文件夹无法建立：%1。\r\n考试照常进行，但不会准备考生文件夹。")
+                 .arg(fs.unusableReason()),
              exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
     if (trouble.isEmpty())
         return;
@@ -274,7 +276,7 @@ FolderWorkInBackground::~FolderWorkInBackground()
     // before the work is done and its trouble reported.
     platform::finishBeforeNextUse(finishFolderWork);
     if (b.done.load() == b.started)
-        postFinishWhenDone();   // done already; else the last job posts it
+        postFinishWhenDone(); // done already; else the last job posts it
 }
 
 void waitForFolderWork()
@@ -300,7 +302,7 @@ void runFolderWork(const FolderWork& work, const TroubleReport& report, const st
 {
     Background& b = background();
     if (b.depth == 0) {
-        finishFolderWork();   // an earlier load's, before this touches the folders
+        finishFolderWork(); // an earlier load's, before this touches the folders
         const QList<FolderTrouble> trouble = work();
         meanwhile();
         report(trouble);

@@ -40,7 +40,7 @@ void waitForFolderWork();
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {
     QString folder;
-    QString action;   // "无法删除", "无法创建", ...
+    QString action; // "无法删除", "无法创建", ...
     platform::Fault fault = platform::Fault::Other;
     // For a deletion that was refused: the entry that stopped it and why
     // (FileSystem::lastBlocker), when it is not simply the folder.

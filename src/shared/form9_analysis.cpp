@@ -8,13 +8,17 @@
 
 Form9::Form9()
 {
-    design({.caption = "操作步骤", .width = 6525, .height = 3405, .back = 0x80C0FF, .boxes = TitleBoxes::None,
+    design({.caption = "操作步骤",
+            .width = 6525,
+            .height = 3405,
+            .back = 0x80C0FF,
+            .boxes = TitleBoxes::None,
             .fixed = true});
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 6255, 2775}, .font = appearance::font("宋体", 14.25),
             .locked = true);
-    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = appearance::Blue, .fore = appearance::White,
-            .font = appearance::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
+    CONTROL(Label1, this, .caption = "操作演示", .at = {120, 3000, 1335, 375}, .back = appearance::Blue,
+            .fore = appearance::White, .font = appearance::font("宋体", 12), .align = Qt::AlignCenter, .border = true);
     const QCursor hand = appearance::handCursor();
     const QFont link = appearance::font("微软雅黑", 9, false, true);
     for (int i = 1; i <= 6; ++i)

@@ -12,10 +12,10 @@ public:
     Form9();
 
     TextBox* Text1;
-    Label* Label1;                 // "操作演示"
-    ControlArray<Label> Label3;    // links 1..6
-    Button* Command1;              // 查看答案
-    Button* Command2;              // 关闭
+    Label* Label1;              // "操作演示"
+    ControlArray<Label> Label3; // links 1..6
+    Button* Command1;           // 查看答案
+    Button* Command2;           // 关闭
 
     // Makes links 1..n visible (callers never hide one).
     void showLinks(int n);

@@ -22,20 +22,28 @@ void NoticeForm::Command1_Click()
 
 Form17::Form17()
     : NoticeForm({.caption = "报警", .width = 3960, .height = 1980},
-                 {.caption = "  考试时间还有最后5分钟！", .at = {600, 480, 2895, 255}, .font = appearance::font("宋体", 12)},
+                 {.caption = "  考试时间还有最后5分钟！",
+                  .at = {600, 480, 2895, 255},
+                  .font = appearance::font("宋体", 12)},
                  {.caption = "关闭窗口", .at = {1200, 1320, 1455, 375}})
 {
 }
 
 Form18::Form18()
     : NoticeForm({.caption = "考试结束", .width = 4035, .height = 1920},
-                 {.caption = "考试时间已到，请交卷！", .at = {840, 480, 2655, 255}, .font = appearance::font("宋体", 12)},
+                 {.caption = "考试时间已到，请交卷！",
+                  .at = {840, 480, 2655, 255},
+                  .font = appearance::font("宋体", 12)},
                  {.caption = "确定", .at = {1440, 1320, 855, 375}, .font = appearance::font("宋体", 10.5)})
 {
 }
 
 Form30::Form30()
-    : NoticeForm({.caption = "提示窗口", .width = 5205, .height = 3195, .back = 0x80C0FF, .boxes = TitleBoxes::None,
+    : NoticeForm({.caption = "提示窗口",
+                  .width = 5205,
+                  .height = 3195,
+                  .back = 0x80C0FF,
+                  .boxes = TitleBoxes::None,
                   .fixed = true},
                  {.caption = "Label1", .at = {120, 120, 4815, 2535}},
                  {.caption = "关闭", .at = {2280, 2760, 735, 375}, .font = appearance::font("宋体", 12)})

@@ -13,7 +13,10 @@ void prompt(const QString& text);
 // Which of the two buttons was pressed.
 enum class Press { Back, On };
 // The press of element `index` of a two-button array: 0 is "上一题".
-constexpr Press pressOf(int index) { return index == 0 ? Press::Back : Press::On; }
+constexpr Press pressOf(int index)
+{
+    return index == 0 ? Press::Back : Press::On;
+}
 
 // Where one press from question n leads within 1..count, and whether it
 // tried to pass an end: back from 1 stays at 1, on from count stays at count.

@@ -70,8 +70,7 @@ const forms::Design& TaskPanel::taskNumber()
     return design;
 }
 
-std::array<TaskPanel::HeaderNames, exam::kTaskTypes> TaskPanel::typeHeaderNames(int element,
-                                                                                    const HeaderNames& typing)
+std::array<TaskPanel::HeaderNames, exam::kTaskTypes> TaskPanel::typeHeaderNames(int element, const HeaderNames& typing)
 {
     static const char* const frames[] = {"Frame15", "Frame14", "Frame13", "Frame12", "Frame9", "Frame11", "Frame6"};
     static const char* const captions[] = {"Label21", "Label20", "Label19", "Label17", "Label3", "Label15", "Label12"};
@@ -95,10 +94,8 @@ void TaskPanel::addHeadersTo(const HeaderArrays& arrays, int element) const
     }
 }
 
-TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
-                     const std::array<int, exam::kTaskTypes>& tops,
-                     const std::array<HeaderNames, exam::kTaskTypes>& names, const forms::Twips& at,
-                     bool typingRow)
+TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own, const std::array<int, exam::kTaskTypes>& tops,
+                     const std::array<HeaderNames, exam::kTaskTypes>& names, const forms::Twips& at, bool typingRow)
     : Frame(parent, name, QString()), own_(own)
 {
     // Drawn once; the headers of every panel share them.
@@ -107,7 +104,9 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own,
 
     appearance::place(this, at.left, at.top, at.width, at.height);
     appearance::setBackColor(this, kPanelGrey);
-    const forms::Design caption = {.at = {600, 240, at.width - 720, 255}, .fore = kDarkBlue, .link = true,
+    const forms::Design caption = {.at = {600, 240, at.width - 720, 255},
+                                   .fore = kDarkBlue,
+                                   .link = true,
                                    .cursor = Qt::PointingHandCursor};
     const int rows = typingRow ? exam::kTaskTypes : exam::kTaskTypes - 1;
     for (int t = 0; t < rows; ++t) {

@@ -36,8 +36,7 @@ public:
     // element k of the windows' header arrays: "Frame15(k)", "ImageFrame15(k)"
     // and "Label21(k)" for the operating system, and so on; the typing
     // header is named by the window.
-    static std::array<HeaderNames, exam::kTaskTypes> typeHeaderNames(int element,
-                                                                          const HeaderNames& typing = {});
+    static std::array<HeaderNames, exam::kTaskTypes> typeHeaderNames(int element, const HeaderNames& typing = {});
     // The window's arrays of the seven type headers, in type order: their
     // captions (Label21 ..) and, where the window keeps them, their frames.
     struct HeaderArrays {
@@ -91,7 +90,8 @@ void TaskPanel::declareTaskButtons(Window& w, const TaskButtonPlaces& at)
         return forms::Design{.like = &taskButton(), .at = {at.left[n - 1], top[n - 1], at.width[n - 1], 255}};
     };
     const auto number = [&at](int n) {
-        return forms::Design{.like = &taskNumber(), .caption = QString::number(at.firstNumber + n - 1),
+        return forms::Design{.like = &taskNumber(),
+                             .caption = QString::number(at.firstNumber + n - 1),
                              .at = {at.numberLeft[n - 1], top[n - 1], at.numberWidth, 255}};
     };
     forms::declare(w.Command16, 0, w.Frame5, QStringLiteral("Command16"), button(1));

@@ -26,8 +26,12 @@ constexpr unsigned kLinkBack = 0xFFC0C0;
 Form59::Form59()
 {
     // The pale blue of the picture's edge.
-    design({.caption = "Norvane考试题库全真练习软件_全面练习版", .width = 7365, .height = 7185, .back = 0xFBF1E4,
-            .boxes = TitleBoxes::Minimize, .fixed = true});
+    design({.caption = "Norvane考试题库全真练习软件_全面练习版",
+            .width = 7365,
+            .height = 7185,
+            .back = 0xFBF1E4,
+            .boxes = TitleBoxes::Minimize,
+            .fixed = true});
 
     CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.png");
     const QFont big = appearance::font("华文中宋", 12);
@@ -46,7 +50,8 @@ Form59::Form59()
 
     const QFont link = appearance::font("宋体", 9, false, true);
     CONTROL(Label2, this, .caption = QStringLiteral("诺万 网址：") + site::host(), .at = {840, 6840, 2535, 255},
-            .back = kLinkBack, .fore = appearance::Blue, .font = link, .link = true, .cursor = appearance::handCursor());
+            .back = kLinkBack, .fore = appearance::Blue, .font = link, .link = true,
+            .cursor = appearance::handCursor());
     CONTROL(Label5, this, .caption = QStringLiteral("联系邮箱：") + site::mailAddress(), .at = {3480, 6840, 2415, 255},
             .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = appearance::handCursor());
 

@@ -9,12 +9,12 @@ public:
     Form59();
 
     Picture* Image1;
-    Button* Command5;   // 考试大纲
-    Button* Command2;   // 考点练习
-    Button* Command4;   // 模拟考试
-    Button* Command7;   // 退出
-    Label* Label2;      // the maker's web page
-    Label* Label5;      // the contact mail link
+    Button* Command5; // 考试大纲
+    Button* Command2; // 考点练习
+    Button* Command4; // 模拟考试
+    Button* Command7; // 退出
+    Label* Label2;    // the maker's web page
+    Label* Label5;    // the contact mail link
 
     // Opens the unit test: its window, with the result grid loaded hidden
     // behind it. No control of the menu calls it.

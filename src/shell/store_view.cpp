@@ -24,7 +24,7 @@ StoreView::StoreView(QWidget* parent) : QWidget(parent, Qt::Window)
         titles << QString::fromLatin1(t);
     titles << QStringLiteral("ChosenLetters");
     table_->setHorizontalHeaderLabels(titles);
-    QStringList rows;   // the store counts its rows from 0
+    QStringList rows; // the store counts its rows from 0
     for (int r = 0; r < Module1::kRows; ++r)
         rows << QString::number(r);
     table_->setVerticalHeaderLabels(rows);

@@ -25,10 +25,12 @@ Form2::Form2()
     CONTROL(Frame5, Frame2, .at = {2520, 240, 2895, 4695});
     // The list has no font of its own: the system's 宋体 9 pt, in which the
     // longest exam point fits the list's width.
-    CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = appearance::Black, .font = appearance::font("宋体", 9));
+    CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = appearance::Black,
+            .font = appearance::font("宋体", 9));
 
     CONTROL(Frame1, this, .caption = "考点概述", .at = {5760, 120, 5055, 4335}, .fore = kDarkBlue, .font = heading);
-    CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = appearance::Black, .font = appearance::font("宋体", 14.25));
+    CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = appearance::Black,
+            .font = appearance::font("宋体", 14.25));
     // Six outlines are longer than the box; a scroll bar shows only for them,
     // so no outline is cut off without a sign that more follows.
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -89,8 +91,8 @@ void Form2::Command1_Click()
         QListWidgetItem* item = List1->currentItem();
         forms::get<Form7>().Label5->setText(item ? item->text() : QString());
     } else {
-        platform::services().messageBox->show(
-            {QStringLiteral("请先选择学习章节"), QStringLiteral("Norvane"), platform::Buttons::Ok, platform::Icon::None});
+        platform::services().messageBox->show({QStringLiteral("请先选择学习章节"), QStringLiteral("Norvane"),
+                                               platform::Buttons::Ok, platform::Icon::None});
     }
     forms::get<Form7>().Show();
     Hide();
@@ -105,6 +107,12 @@ void Form2::Command3_Click()
 }
 
 namespace shared {
-int selectedChapter() { return forms::get<Form2>().selectedChapter(); }
-int selectedExamPoint() { return forms::get<Form2>().selectedExamPoint(); }
+int selectedChapter()
+{
+    return forms::get<Form2>().selectedChapter();
+}
+int selectedExamPoint()
+{
+    return forms::get<Form2>().selectedExamPoint();
+}
 } // namespace shared

@@ -12,14 +12,14 @@ public:
 
     Frame* Frame2;
     Frame* Frame3;
-    ControlArray<OptionButton> Optton;   // 2..7
+    ControlArray<OptionButton> Optton; // 2..7
     Frame* Frame5;
     ListBox* List1;
     Frame* Frame1;
     TextBox* Text1;
     Frame* Frame4;
-    Button* Command1;   // 本章节同步习题训练
-    Button* Command3;   // 返回
+    Button* Command1; // 本章节同步习题训练
+    Button* Command3; // 返回
 
     // SelectedChapter: the index of the set chapter option, 2..7 (0 if none).
     int selectedChapter() const;

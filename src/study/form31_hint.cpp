@@ -11,7 +11,8 @@ Form31::Form31()
 {
     design({.caption = "操作步骤", .width = 5760, .height = 3345, .back = 0xC0E0FF, .boxes = TitleBoxes::None});
 
-    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 5535, 2655}, .font = appearance::font("宋体", 12), .locked = true);
+    CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 5535, 2655}, .font = appearance::font("宋体", 12),
+            .locked = true);
     CONTROL(Command3, this, .caption = "操作演示", .at = {1080, 2880, 1455, 375}, .back = appearance::Yellow);
     CONTROL(Command1, this, .caption = "查看答案文件", .at = {3000, 2880, 1455, 375}, .back = appearance::Yellow);
     CONTROL(Command2, this, .caption = "关闭", .at = {4800, 2880, 735, 375});
@@ -29,9 +30,9 @@ Form31::Form31()
 
 void Form31::Command1_Click()
 {
-    const QString line = study::folderCommandLine(study::FolderKind::Answers, shared::selectedChapter(),
-                                                  shared::selectedExamPoint(),
-                                                  Module1::sheet().currentQuestion.number());
+    const QString line =
+        study::folderCommandLine(study::FolderKind::Answers, shared::selectedChapter(), shared::selectedExamPoint(),
+                                 Module1::sheet().currentQuestion.number());
     if (!line.isEmpty())
         platform::services().explorer->run(line);
 }

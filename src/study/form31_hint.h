@@ -10,9 +10,9 @@ public:
     Form31();
 
     TextBox* Text1;
-    Button* Command3;   // 操作演示
-    Button* Command1;   // 查看答案文件
-    Button* Command2;   // 关闭
+    Button* Command3; // 操作演示
+    Button* Command1; // 查看答案文件
+    Button* Command2; // 关闭
 
 private:
     void Command1_Click();

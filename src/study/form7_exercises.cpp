@@ -39,10 +39,14 @@ Form7::Form7()
             .at = {120, 240, 9495, 375}, .font = appearance::font("宋体", 12), .border = true);
     CONTROL(Frame2, Frame3, .at = {120, 600, 615, 3735});
     for (int k = 0; k < 5; ++k)
-        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375}, .back = appearance::TooltipBack);
+        CONTROL_AT(Command1, k, Frame2, .caption = "?", .at = {120, 720 + 600 * k, 375, 375},
+                   .back = appearance::TooltipBack);
     CONTROL(Frame6, Frame3, .at = {840, 600, 8775, 4335});
-    const forms::Design line = {.back = appearance::White, .fore = appearance::Black, .font = appearance::font("宋体", 10.5),
-                                .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+    const forms::Design line = {.back = appearance::White,
+                                .fore = appearance::Black,
+                                .font = appearance::font("宋体", 10.5),
+                                .align = Qt::AlignLeft | Qt::AlignTop,
+                                .wrap = true};
     CONTROL(Label6, Frame6, .like = &line, .caption = "Label6", .at = {120, 240, 8535, 375});
     CONTROL(Label7, Frame6, .like = &line, .caption = "Label7", .at = {120, 720, 8535, 495});
     CONTROL(Label8, Frame6, .like = &line, .caption = "Label8", .at = {120, 1320, 8535, 495});
@@ -132,7 +136,7 @@ void Form7::Form_Load()
     const auto& app = result.decisions.openApplication;
     Button* target = app.target == study::OpenApplicationButton::Target::Command7   ? Command7
                      : app.target == study::OpenApplicationButton::Target::Command2 ? Command2
-                                                                                     : nullptr;
+                                                                                    : nullptr;
     if (target) {
         target->setVisible(app.visible);
         if (app.visible)
@@ -230,8 +234,8 @@ void Form7::Command2_Click()
 
 void Form7::Command3_Click()
 {
-    study::showSample(study::sampleWindow(shared::selectedChapter(), shared::selectedExamPoint(),
-                                          sheet().currentQuestion.number()));
+    study::showSample(
+        study::sampleWindow(shared::selectedChapter(), shared::selectedExamPoint(), sheet().currentQuestion.number()));
 }
 
 void Form7::Command5_Click()
@@ -264,10 +268,22 @@ void Form7::Command8_Click()
 }
 
 // The folder buttons of both panels: candidate work and source material.
-void Form7::Command9_Click() { openFolder(study::FolderKind::CandidateWork); }
-void Form7::Command10_Click() { openFolder(study::FolderKind::CandidateWork); }
-void Form7::Command11_Click() { openFolder(study::FolderKind::SourceMaterial); }
-void Form7::Command12_Click() { openFolder(study::FolderKind::SourceMaterial); }
+void Form7::Command9_Click()
+{
+    openFolder(study::FolderKind::CandidateWork);
+}
+void Form7::Command10_Click()
+{
+    openFolder(study::FolderKind::CandidateWork);
+}
+void Form7::Command11_Click()
+{
+    openFolder(study::FolderKind::SourceMaterial);
+}
+void Form7::Command12_Click()
+{
+    openFolder(study::FolderKind::SourceMaterial);
+}
 
 void Form7::openFolder(study::FolderKind kind)
 {

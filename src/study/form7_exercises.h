@@ -14,14 +14,14 @@ public:
 
     // Header.
     Frame* Frame4;
-    Label* Label4;   // chapter
-    Label* Label5;   // exam point
+    Label* Label4; // chapter
+    Label* Label5; // exam point
 
     // Label panel.
     Frame* Frame3;
     Label* Label1;
     Frame* Frame2;
-    ControlArray<Button> Command1;   // "?" 0..4
+    ControlArray<Button> Command1; // "?" 0..4
     Frame* Frame6;
     Label* Label6;
     Label* Label7;
@@ -32,25 +32,25 @@ public:
     Label* Label12;
 
     // Bottom row.
-    Button* Command7;    // open application
-    Button* Command10;   // 考生文件夹
-    Button* Command12;   // 原始素材
-    Frame* Frame1;       // sample frame
-    Button* Command3;    // 样张
-    Frame* Frame5;       // navigation
-    ControlArray<Button> cmd;   // 0 上一题, 1 下一题
-    Button* Command8;    // 返回
+    Button* Command7;         // open application
+    Button* Command10;        // 考生文件夹
+    Button* Command12;        // 原始素材
+    Frame* Frame1;            // sample frame
+    Button* Command3;         // 样张
+    Frame* Frame5;            // navigation
+    ControlArray<Button> cmd; // 0 上一题, 1 下一题
+    Button* Command8;         // 返回
 
     // Access text panel.
     Frame* Frame7;
     TextBox* Text1;
-    Button* Command2;    // open Access
-    Button* Command9;    // 考生文件夹
-    Button* Command11;   // 原始素材
-    Button* Command5;    // 试题分析
+    Button* Command2;  // open Access
+    Button* Command9;  // 考生文件夹
+    Button* Command11; // 原始素材
+    Button* Command5;  // 试题分析
     Frame* Frame8;
-    ControlArray<Button> Command6;   // 0 上一题, 1 下一题
-    Button* Command4;    // 返回
+    ControlArray<Button> Command6; // 0 上一题, 1 下一题
+    Button* Command4;              // 返回
 
 protected:
     void Form_Load() override;

@@ -1,8 +1,8 @@
 #include "study/samples.h"
 #include "common/forms/declare.h"
 
-SampleForm::SampleForm(const QString& picture, int pictureWidth, int pictureHeight, int clientWidth,
-                       int clientHeight, int imageWidth, int imageHeight)
+SampleForm::SampleForm(const QString& picture, int pictureWidth, int pictureHeight, int clientWidth, int clientHeight,
+                       int imageWidth, int imageHeight)
 {
     design({.caption = "样张", .width = clientWidth, .height = clientHeight});
     // Pictures show at their own size unless the control stretches them.

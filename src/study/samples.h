@@ -11,27 +11,27 @@ public:
     Picture* Image1;
 };
 
-class Form37 : public SampleForm {   // the national flag drawn from shapes
+class Form37 : public SampleForm { // the national flag drawn from shapes
     Q_OBJECT
 public:
     Form37();
 };
-class Form38 : public SampleForm {   // the organisation chart
+class Form38 : public SampleForm { // the organisation chart
     Q_OBJECT
 public:
     Form38();
 };
-class Form32 : public SampleForm {   // the table of students' marks
+class Form32 : public SampleForm { // the table of students' marks
     Q_OBJECT
 public:
     Form32();
 };
-class Form36 : public SampleForm {   // the table with title and borders
+class Form36 : public SampleForm { // the table with title and borders
     Q_OBJECT
 public:
     Form36();
 };
-class Form39 : public SampleForm {   // the page with text box, picture and word art
+class Form39 : public SampleForm { // the page with text box, picture and word art
     Q_OBJECT
 public:
     Form39();

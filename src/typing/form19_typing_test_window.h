@@ -16,20 +16,20 @@ class Form19 : public Form {
 public:
     Form19();
 
-    Label* Label5;          // white panel behind the lines and boxes
+    Label* Label5; // white panel behind the lines and boxes
     // The reference lines 1 to 6, top to bottom.
     TypingLabel *Label6, *Label7, *Label8, *Label9, *Label10, *Label11;
     // The input boxes; their names do not follow the screen: line 1 is typed
     // into Text2, then Text5, Text3, Text4, Text1 and Text6.
     TypingBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
-    TypingLabel* Label1;    // "打字剩余时间："
-    TypingLabel* Label2;    // minutes
-    TypingLabel* Label3;    // "："
-    TypingLabel* Label4;    // seconds
-    TypingLabel* Label12;   // instructions
-    Button* Command1;       // 退出
-    Timer* Timer1;          // minute timer
-    Timer* Timer2;          // second timer
+    TypingLabel* Label1;  // "打字剩余时间："
+    TypingLabel* Label2;  // minutes
+    TypingLabel* Label3;  // "："
+    TypingLabel* Label4;  // seconds
+    TypingLabel* Label12; // instructions
+    Button* Command1;     // 退出
+    Timer* Timer1;        // minute timer
+    Timer* Timer2;        // second timer
 
     // The reference label and the input box of line k (1..6).
     Label* lineLabel(int k) const { return lineLabels_.at(k - 1); }

@@ -7,7 +7,8 @@
 
 Form34::Form34()
 {
-    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer", .width = 11145,
+    design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer",
+            .width = 11145,
             .height = 8715});
 
     CONTROL(Frame8, this, .at = {0, 0, 11175, 8775}, .back = appearance::White);
@@ -44,11 +45,12 @@ Form34::Form34()
     lineLabels_ = {Label1, Label2, Label3, Label23, Label24, Label25, Label26, Label46};
     boxes_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
 
-    CONTROL(Label65, Frame8, .caption = typing::instructions(), .at = {360, 7560, 7335, 615}, .back = appearance::Yellow,
-            .fore = appearance::Red, .wrap = true);
+    CONTROL(Label65, Frame8, .caption = typing::instructions(), .at = {360, 7560, 7335, 615},
+            .back = appearance::Yellow, .fore = appearance::Red, .wrap = true);
     CONTROL(Frame1, Frame8, .at = {7920, 7560, 2055, 495}, .back = appearance::White);
     const forms::Design clock = {.fore = appearance::Red, .font = typing::lineFont(10.5)};
-    CONTROL(Label5, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White, .fore = appearance::Red);
+    CONTROL(Label5, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White,
+            .fore = appearance::Red);
     CONTROL(Label13, Frame1, .like = &clock, .caption = "10", .at = {1080, 120, 255, 255});
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
@@ -98,8 +100,8 @@ void Form34::Timer1_Timer()
         return;
     }
     QPointer<Form34> self(this);
-    platform::services().messageBox->show({QStringLiteral("汉字录入时间已到，不能再继续录入了！"),
-                                           exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
+    platform::services().messageBox->show({QStringLiteral("汉字录入时间已到，不能再继续录入了！"), exam::programTitle(),
+                                           platform::Buttons::Ok, platform::Icon::None});
     // The exam may have ended, and taken this window with it, while the
     // message was open.
     if (!self || isUnloading())

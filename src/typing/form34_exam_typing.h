@@ -17,21 +17,21 @@ class Form34 : public Form {
 public:
     Form34();
 
-    Frame* Frame8;          // white ground of the whole window
-    Label* Label64;         // panel behind the lines and boxes
+    Frame* Frame8;  // white ground of the whole window
+    Label* Label64; // panel behind the lines and boxes
     // The reference lines 1 to 8, top to bottom.
     TypingLabel *Label1, *Label2, *Label3, *Label23, *Label24, *Label25, *Label26, *Label46;
     // The input boxes 1 to 8, each under its line; 7 and 8 take a single line.
     TypingBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
     TypingLine *Text7, *Text8;
-    TypingLabel* Label65;   // instructions
-    Frame* Frame1;          // the clock
-    TypingLabel* Label5;    // "剩余时间："
-    TypingLabel* Label13;   // minutes
-    TypingLabel* Label11;   // ":"
-    TypingLabel* Label4;    // seconds
-    Timer* Timer1;          // minute timer
-    Timer* Timer2;          // second timer
+    TypingLabel* Label65; // instructions
+    Frame* Frame1;        // the clock
+    TypingLabel* Label5;  // "剩余时间："
+    TypingLabel* Label13; // minutes
+    TypingLabel* Label11; // ":"
+    TypingLabel* Label4;  // seconds
+    Timer* Timer1;        // minute timer
+    Timer* Timer2;        // second timer
 
     // Line label and input box k (1..8).
     Label* lineLabel(int k) const { return lineLabels_.at(k - 1); }

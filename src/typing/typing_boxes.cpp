@@ -1,7 +1,6 @@
 #include "typing/typing_boxes.h"
 #include "shared/selections.h"
 #include <QFontInfo>
-#include <algorithm>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -83,8 +83,7 @@ void TypingBox::inputMethodEvent(QInputMethodEvent* event)
     const int room = this->room();
     if (event->commitString().size() > room) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(cutTo(event->commitString(), room), event->replacementStart(),
-                            event->replacementLength());
+        cut.setCommitString(cutTo(event->commitString(), room), event->replacementStart(), event->replacementLength());
         QTextEdit::inputMethodEvent(&cut);
         return;
     }
@@ -120,7 +119,7 @@ void TypingBox::keyPressEvent(QKeyEvent* event)
     const bool inserts = !event->text().isEmpty() && event->text().at(0).isPrint();
     const bool breaks = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!isReadOnly() && (inserts || breaks) && room() < (breaks ? 1 : event->text().size())) {
-        event->accept();   // full: the key is taken and adds nothing
+        event->accept(); // full: the key is taken and adds nothing
         return;
     }
     QTextEdit::keyPressEvent(event);
@@ -151,9 +150,7 @@ void TypingBox::centreLine()
     document()->rootFrame()->setFrameFormat(format);
 }
 
-TypingLine::TypingLine(QWidget* parent, const QString& name) : LineBox(parent, name, QString())
-{
-}
+TypingLine::TypingLine(QWidget* parent, const QString& name) : LineBox(parent, name, QString()) {}
 
 void TypingLine::inputMethodEvent(QInputMethodEvent* event)
 {
@@ -177,10 +174,7 @@ void TypingLine::resizeEvent(QResizeEvent* event)
     setMaxLength(typing::boxCapacity(this));
 }
 
-TypingLabel::TypingLabel(QWidget* parent, const QString& name, const QString& caption)
-    : Label(parent, name, caption)
-{
-}
+TypingLabel::TypingLabel(QWidget* parent, const QString& name, const QString& caption) : Label(parent, name, caption) {}
 
 int TypingLabel::lineStep() const
 {
@@ -228,7 +222,7 @@ int TypingLabel::heightForWidth(int width) const
 
 void TypingLabel::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);   // the border, if any; the text is laid out here
+    QFrame::paintEvent(event); // the border, if any; the text is laid out here
     QTextLayout layout;
     const QRect area = contentsRect();
     layoutLines(layout, area.width());
@@ -249,7 +243,8 @@ int boxCapacity(const QWidget* box)
 QFont lineFont(double points, bool bold)
 {
     QFont f = appearance::font(QStringLiteral("宋体"), points, bold);
-    f.setFamilies({QStringLiteral("宋体"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")});
+    f.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC")});
     return f;
 }
 

@@ -116,5 +116,4 @@ void showLines(const QList<TypingText>& texts, const QList<Label*>& labels);
 // key that names no text judges nothing.
 void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next);
 
-
 } // namespace typing

@@ -1,9 +1,9 @@
 #include "unittest/form3_unit_results.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "shared/question_steps.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form4_unit_test_window.h"
-#include "shared/question_steps.h"
 
 using Module1::sheet;
 
@@ -21,7 +21,11 @@ forms::Twips cell(int i, int top)
 
 Form3::Form3()
 {
-    design({.caption = " 评析", .width = 12600, .height = 8640, .back = 0xFFFFFF, .boxes = TitleBoxes::Minimize,
+    design({.caption = " 评析",
+            .width = 12600,
+            .height = 8640,
+            .back = 0xFFFFFF,
+            .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
     const QFont song12 = appearance::font("宋体", 12);
@@ -35,8 +39,8 @@ Form3::Form3()
     CONTROL(Label104, Frame3, .caption = "本题正确答案", .at = {120, 870, 1335, 255});
     const QCursor hand = appearance::handCursor();
     for (int i = 1; i <= unittest::kQuestions; ++i) {
-        CONTROL_AT(Label3, i, Frame3, .caption = QString::number(i), .at = cell(i, 240), .back = UnansweredQuestionColor,
-                   .align = Qt::AlignCenter, .link = true, .cursor = hand);
+        CONTROL_AT(Label3, i, Frame3, .caption = QString::number(i), .at = cell(i, 240),
+                   .back = UnansweredQuestionColor, .align = Qt::AlignCenter, .link = true, .cursor = hand);
         CONTROL_AT(Label4, i, Frame3, .at = cell(i, 540), .back = kLetterRowColor, .align = Qt::AlignCenter,
                    .border = true);
         CONTROL_AT(Label6, i, Frame3, .at = cell(i, 840), .back = kLetterRowColor, .align = Qt::AlignCenter,
@@ -53,16 +57,18 @@ Form3::Form3()
     CONTROL(Label5, Frame3, .caption = "做错试题：", .at = {7800, 1320, 1215, 255});
     CONTROL(Label67, Frame3, .at = {9000, 1320, 375, 255}, .back = WrongAnswerColor, .border = true);
 
-    CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300}, .font = appearance::font("宋体", 10.5, true));
+    CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300},
+            .font = appearance::font("宋体", 10.5, true));
     CONTROL(Label153, Frame3, .caption = "本单元测验得分：", .at = {240, 2400, 2175, 300}, .font = song12);
-    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = 0x0000FF, .font = appearance::font("宋体", 21.75, true),
-            .align = Qt::AlignCenter, .border = true);
+    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = 0x0000FF,
+            .font = appearance::font("宋体", 21.75, true), .align = Qt::AlignCenter, .border = true);
     CONTROL(Label139, Frame3, .caption = "结论", .at = {4440, 2400, 615, 300}, .font = song12);
     CONTROL(Text1, Frame3, .at = {5160, 1920, 7020, 1515}, .font = appearance::font("宋体", 14.25, true));
 
     CONTROL(Frame2, this, .at = {120, 4440, 12360, 3615});
     CONTROL(Label106, Frame2, .caption = "说明：单击上面的题号标签可在下面迅速看到该题的内容和分析：",
-            .at = {120, 240, 10095, 285}, .back = 0xFFFF80, .fore = 0x000080, .align = Qt::AlignLeft | Qt::AlignVCenter);
+            .at = {120, 240, 10095, 285}, .back = 0xFFFF80, .fore = 0x000080,
+            .align = Qt::AlignLeft | Qt::AlignVCenter);
     CONTROL(Label140, Frame2, .caption = "试题分析", .at = {120, 660, 1335, 255});
     CONTROL(Text2, Frame2, .caption = "Text2", .at = {120, 960, 10095, 2535}, .font = song12, .locked = true);
     CONTROL(Frame4, Frame2, .at = {10440, 900, 1695, 1455});
@@ -103,8 +109,8 @@ void Form3::Label3_Click(int k)
     for (int i = 1; i <= unittest::kQuestions; ++i) {
         const QString chosen = Label4(i)->text();
         const unsigned colour = chosen == Label6(i)->text() ? RightAnswerColor
-                                : !chosen.isEmpty()          ? WrongAnswerColor
-                                                             : UnansweredQuestionColor;
+                                : !chosen.isEmpty()         ? WrongAnswerColor
+                                                            : UnansweredQuestionColor;
         appearance::setBackColor(Label3(i), colour);
     }
     sheet().currentQuestion = k;
@@ -115,9 +121,8 @@ void Form3::Label3_Click(int k)
 void Form3::cmd_Click(int index)
 {
     auto& s = sheet();
-    const int n = questions::step(s.currentQuestion.number(), questions::pressOf(index),
-                                 s.questionCount.number(),
-                                 QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("本单元测验试题完毕！"));
+    const int n = questions::step(s.currentQuestion.number(), questions::pressOf(index), s.questionCount.number(),
+                                  QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("本单元测验试题完毕！"));
     s.currentQuestion = n;
     Text2->setText(UnitReviewText(n));
 }

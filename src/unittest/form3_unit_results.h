@@ -20,35 +20,35 @@ public:
     static constexpr unsigned WrongAnswerColor = 0xFFFF;
 
     Frame* Frame1;
-    Label* Label1;                   // 测验单元：
-    Label* Label2;                   // the unit name, written on evaluation
+    Label* Label1; // 测验单元：
+    Label* Label2; // the unit name, written on evaluation
     Frame* Frame3;
-    Label* Label8;                   // 题号
-    Label* Label10;                  // 你选择的答案
-    Label* Label104;                 // 本题正确答案
-    ControlArray<Label> Label3;      // tiles 1..40
-    ControlArray<Label> Label4;      // chosen letters 1..40
-    ControlArray<Label> Label6;      // correct letters 1..40
-    Label* Label13;                  // legend: 当前试题：
+    Label* Label8;              // 题号
+    Label* Label10;             // 你选择的答案
+    Label* Label104;            // 本题正确答案
+    ControlArray<Label> Label3; // tiles 1..40
+    ControlArray<Label> Label4; // chosen letters 1..40
+    ControlArray<Label> Label6; // correct letters 1..40
+    Label* Label13;             // legend: 当前试题：
     Label* Label59;
-    Label* Label11;                  // 未做试题：
+    Label* Label11; // 未做试题：
     Label* Label63;
-    Label* Label7;                   // 做对试题：
+    Label* Label7; // 做对试题：
     Label* Label65;
-    Label* Label5;                   // 做错试题：
+    Label* Label5; // 做错试题：
     Label* Label67;
-    Label* Label150;                 // 测验结果
-    Label* Label153;                 // 本单元测验得分：
-    Label* Label157;                 // the score
-    Label* Label139;                 // 结论
-    TextBox* Text1;                  // the grade comment
+    Label* Label150; // 测验结果
+    Label* Label153; // 本单元测验得分：
+    Label* Label157; // the score
+    Label* Label139; // 结论
+    TextBox* Text1;  // the grade comment
     Frame* Frame2;
-    Label* Label106;                 // the note on the tiles
-    Label* Label140;                 // 试题分析
-    TextBox* Text2;                  // the review box
+    Label* Label106; // the note on the tiles
+    Label* Label140; // 试题分析
+    TextBox* Text2;  // the review box
     Frame* Frame4;
-    ControlArray<Button> cmd;        // (0) 上一题, (1) 下一题
-    Button* Command5;                // 返回
+    ControlArray<Button> cmd; // (0) 上一题, (1) 下一题
+    Button* Command5;         // 返回
 
     // Stem, the four options and the answer with its explanation of question n.
     static QString UnitReviewText(int n);

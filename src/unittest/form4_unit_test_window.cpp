@@ -1,10 +1,10 @@
 #include "unittest/form4_unit_test_window.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
+#include "shared/question_steps.h"
 #include "shell/form59_main_menu.h"
 #include "unittest/data/unit_bank.h"
 #include "unittest/form3_unit_results.h"
-#include "shared/question_steps.h"
 
 using Module1::sheet;
 
@@ -22,7 +22,8 @@ Form4::Form4()
 
     const QFont song12 = appearance::font("宋体", 12);
     CONTROL(Frame1, this, .at = {120, 0, 9960, 855});
-    CONTROL(Label2, Frame1, .caption = "请选择测验单元：", .at = {240, 300, 2775, 375}, .font = appearance::font("宋体", 15, true));
+    CONTROL(Label2, Frame1, .caption = "请选择测验单元：", .at = {240, 300, 2775, 375},
+            .font = appearance::font("宋体", 15, true));
     CONTROL(Combo1, Frame1, .at = {3120, 270, 4575, 375}, .font = song12);
     // A drop-down box takes the height its font needs.
     Combo1->resize(Combo1->width(), std::max(Combo1->height(), Combo1->sizeHint().height()));
@@ -31,12 +32,14 @@ Form4::Form4()
     CONTROL(Text1, Frame2, .caption = "Text1", .at = {120, 240, 9720, 2295}, .locked = true);
     const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
-        CONTROL_AT(Optbutton, i, Frame2, .caption = captions[i], .at = {240, 2640 + i * 420, 9600, 375}, .font = song12);
+        CONTROL_AT(Optbutton, i, Frame2, .caption = captions[i], .at = {240, 2640 + i * 420, 9600, 375},
+                   .font = song12);
 
     CONTROL(Frame4, this, .at = {120, 5280, 3615, 1095});
     CONTROL_AT(cmd, 0, Frame4, .caption = "上一题", .at = {240, 360, 1455, 495}, .font = song12);
     CONTROL_AT(cmd, 1, Frame4, .caption = "下一题", .at = {1920, 360, 1455, 495}, .font = song12);
-    CONTROL(Command1, this, .caption = "评析本单元", .at = {6120, 5640, 1935, 495}, .font = appearance::font("黑体", 12));
+    CONTROL(Command1, this, .caption = "评析本单元", .at = {6120, 5640, 1935, 495},
+            .font = appearance::font("黑体", 12));
     CONTROL(Command2, this, .caption = "返回", .at = {8280, 5640, 1335, 495}, .font = song12);
 
     createPopMenu(QStringLiteral("禁止右键"));
@@ -144,16 +147,15 @@ void Form4::Optbutton_Click(int)
     const judge::Verdict verdict = judge::choice(s.AnswerKey()[n].text(), letter);
     verdicts_.record(n, verdict);
     appearance::setBackColor(grid.Label3(n),
-                     verdict == judge::Verdict::Right ? Form3::RightAnswerColor : Form3::WrongAnswerColor);
+                             verdict == judge::Verdict::Right ? Form3::RightAnswerColor : Form3::WrongAnswerColor);
 }
 
 void Form4::cmd_Click(int index)
 {
     clearOptions(Optbutton);
-    UnitTestQuestion = questions::step(UnitTestQuestion, questions::pressOf(index),
-                                      sheet().questionCount.number(),
-                                      QStringLiteral("如果想重做试题，请单击“下一题”按钮。"),
-                                      QStringLiteral("本单元测验完毕！"));
+    UnitTestQuestion =
+        questions::step(UnitTestQuestion, questions::pressOf(index), sheet().questionCount.number(),
+                        QStringLiteral("如果想重做试题，请单击“下一题”按钮。"), QStringLiteral("本单元测验完毕！"));
     const int n = UnitTestQuestion;
     showQuestion(n);
     const QString stored = sheet().OptionE()[n].text();

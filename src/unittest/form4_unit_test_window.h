@@ -13,15 +13,15 @@ public:
     Form4();
 
     Frame* Frame1;
-    Label* Label2;                        // 请选择测验单元：
-    ComboBox* Combo1;                     // the unit box
+    Label* Label2;    // 请选择测验单元：
+    ComboBox* Combo1; // the unit box
     Frame* Frame2;
     TextBox* Text1;                       // the question box
     ControlArray<OptionButton> Optbutton; // options A..D
     Frame* Frame4;
-    ControlArray<Button> cmd;             // (0) 上一题, (1) 下一题
-    Button* Command1;                     // 评析本单元
-    Button* Command2;                     // 返回
+    ControlArray<Button> cmd; // (0) 上一题, (1) 下一题
+    Button* Command1;         // 评析本单元
+    Button* Command2;         // 返回
 
     // The question on screen, and the row of the store it shows and judges.
     int UnitTestQuestion = 1;

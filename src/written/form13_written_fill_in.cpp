@@ -16,8 +16,9 @@ Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption, 10395, 56
 {
     const QFont text = appearance::font("宋体", 14.25);
     CONTROL(Frame1, this, .at = {0, 120, 8055, 4455});
-    CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：", .at = {120, 240, 7815, 375},
-            .back = 0xE0E0E0, .font = appearance::font("宋体", 12), .align = Qt::AlignLeft | Qt::AlignVCenter);
+    CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：",
+            .at = {120, 240, 7815, 375}, .back = 0xE0E0E0, .font = appearance::font("宋体", 12),
+            .align = Qt::AlignLeft | Qt::AlignVCenter);
     CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 720, 7815, 2895}, .font = text, .locked = true);
     // Five full-width characters at this size take 95 px; a little wider than
     // drawn at design, so that the colon is not clipped. The answer box still
@@ -89,7 +90,8 @@ void Form13::action()
 
 void Form13::judgeAnswer()
 {
-    static const QString right[] = {QStringLiteral("恭喜您，填写的答案正确！"), QStringLiteral("恭喜您，填写的答案正确了！"),
+    static const QString right[] = {QStringLiteral("恭喜您，填写的答案正确！"),
+                                    QStringLiteral("恭喜您，填写的答案正确了！"),
                                     QStringLiteral("恭喜您，填写的答案终于正确了！")};
     static const QString wrong[] = {QStringLiteral("填写的答案不正确，仔细想想重新填写一次！"),
                                     QStringLiteral("填写的答案还是不正确，再努力好好想想！"),

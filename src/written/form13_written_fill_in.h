@@ -13,15 +13,15 @@ public:
     Form13();
 
     Frame* Frame1;
-    Label* Label4;     // reading hint
-    TextBox* Text2;    // the stem
-    Label* Label5;     // 填写答案：
-    LineBox* Text1;    // the answer
+    Label* Label4;  // reading hint
+    TextBox* Text2; // the stem
+    Label* Label5;  // 填写答案：
+    LineBox* Text1; // the answer
 
-    static const QString JudgeCaption;     // 评判试题
-    static const QString RetryCaption;     // 重新填写
-    static const QString AnalysisCaption;  // 查看分析
-    static const QString AnswerCaption;    // 查看答案
+    static const QString JudgeCaption;    // 评判试题
+    static const QString RetryCaption;    // 重新填写
+    static const QString AnalysisCaption; // 查看分析
+    static const QString AnswerCaption;   // 查看答案
 
 protected:
     void Form_Load() override;

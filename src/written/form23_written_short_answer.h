@@ -11,9 +11,9 @@ public:
     Form23();
 
     Frame* Frame1;
-    Label* Label1;     // reading hint
-    Label* Label5;     // the question
-    LineBox* Text1;    // the answer
+    Label* Label1;  // reading hint
+    Label* Label5;  // the question
+    LineBox* Text1; // the answer
 
 protected:
     void Form_Load() override;

@@ -29,7 +29,8 @@ Form60::Form60()
 
     // The legend: a caption on white and a swatch of the colour it explains.
     declareLegend(this, 3255,
-                  {written::AttemptedColor, written::UntouchedTileColor, written::RightAnswerColor, written::WrongAnswerColor});
+                  {written::AttemptedColor, written::UntouchedTileColor, written::RightAnswerColor,
+                   written::WrongAnswerColor});
 
     const forms::Design score{.fore = 0xFF, .font = appearance::font("黑体", 15.75, true)};
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 3480, 1935, 2655});
@@ -44,8 +45,8 @@ Form60::Form60()
     CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
     CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
-    CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。", .at = {120, 1920, 2895, 375},
-            .back = 0xFFFF80, .fore = 0x80, .wrap = true);
+    CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。",
+            .at = {120, 1920, 2895, 375}, .back = 0xFFFF80, .fore = 0x80, .wrap = true);
     CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = appearance::font("宋体", 9));
     // The navigation frame reaches a pixel into the review box; the box's
     // border stays whole.

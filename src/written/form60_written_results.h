@@ -13,22 +13,22 @@ class Form60 : public Form, public ResultsLegend {
 public:
     Form60();
 
-    Frame* Frame1;                 // single choice tiles
-    Frame* Frame2;                 // fill-in tiles
-    Frame* Frame3;                 // short-answer tiles
-    ControlArray<Label> Label10;   // tiles 1..55
-    Frame* Frame7;                 // 本次考试得分
+    Frame* Frame1;               // single choice tiles
+    Frame* Frame2;               // fill-in tiles
+    Frame* Frame3;               // short-answer tiles
+    ControlArray<Label> Label10; // tiles 1..55
+    Frame* Frame7;               // 本次考试得分
     Label* Label1;
-    Label* Label2;                 // single-choice score
+    Label* Label2; // single-choice score
     Label* Label3;
-    Label* Label4;                 // fill-in score
+    Label* Label4; // fill-in score
     Label* Label5;
-    Frame* Frame4;                 // 试题分析
-    TextBox* Text2;                // the review
+    Frame* Frame4;  // 试题分析
+    TextBox* Text2; // the review
     Frame* Frame5;
-    ControlArray<Button> cmd;      // 0 上一题, 1 下一题
+    ControlArray<Button> cmd; // 0 上一题, 1 下一题
     Label* Label106;
-    Button* Command5;              // 返回
+    Button* Command5; // 返回
 
     // Tile i's colour (WrittenStatusTiles); tiles outside 1..55 do not exist,
     // writing one changes nothing and reading one gives the untouched colour.

@@ -13,19 +13,24 @@ constexpr unsigned kAction = 0x80FF;
 
 WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCaption, int width, int height)
 {
-    design({.caption = "计算机应用基础笔试模拟考试（课程代码：00018）", .width = width, .height = height,
-            .boxes = TitleBoxes::Minimize, .fixed = true});
+    design({.caption = "计算机应用基础笔试模拟考试（课程代码：00018）",
+            .width = width,
+            .height = height,
+            .boxes = TitleBoxes::Minimize,
+            .fixed = true});
 
     // The button of the window's own section is yellow and does nothing.
-    const auto sectionBack = [own](Section s) { return s == own ? std::optional<unsigned>(kOwnSection) : std::nullopt; };
+    const auto sectionBack = [own](Section s) {
+        return s == own ? std::optional<unsigned>(kOwnSection) : std::nullopt;
+    };
     const QFont section = appearance::font("黑体", 12);
     CONTROL(Frame2, this, .caption = "试题类型", .at = {8160, 120, 2055, 4455});
-    CONTROL(Command2, Frame2, .caption = "单选题", .at = {240, 360, 1575, 495}, .back = sectionBack(Section::SingleChoice),
-            .font = section);
+    CONTROL(Command2, Frame2, .caption = "单选题", .at = {240, 360, 1575, 495},
+            .back = sectionBack(Section::SingleChoice), .font = section);
     CONTROL(Command3, Frame2, .caption = "填空题", .at = {240, 960, 1575, 495}, .back = sectionBack(Section::FillIn),
             .font = section);
-    CONTROL(Command4, Frame2, .caption = "简答题", .at = {240, 1560, 1575, 495}, .back = sectionBack(Section::ShortAnswer),
-            .font = section);
+    CONTROL(Command4, Frame2, .caption = "简答题", .at = {240, 1560, 1575, 495},
+            .back = sectionBack(Section::ShortAnswer), .font = section);
     CONTROL(Frame3, this, .at = {5640, 4680, 2415, 735});
     CONTROL_AT(cmd, 0, Frame3, .caption = "上一题", .at = {240, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame3, .caption = "下一题", .at = {1320, 240, 855, 375});

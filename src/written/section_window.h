@@ -13,17 +13,17 @@ class WrittenSectionWindow : public Form {
 public:
     enum class Section { SingleChoice, FillIn, ShortAnswer };
 
-    Frame* Frame2;               // 试题类型
-    Button* Command2;            // 单选题
-    Button* Command3;            // 填空题
-    Button* Command4;            // 简答题
+    Frame* Frame2;    // 试题类型
+    Button* Command2; // 单选题
+    Button* Command3; // 填空题
+    Button* Command4; // 简答题
     Frame* Frame3;
-    ControlArray<Button> cmd;    // 0 上一题, 1 下一题
-    Button* Command1;            // the action button; "交卷" hands the paper in
-    Label* Label3;               // verdict line
-    Button* Command5;            // 返回
+    ControlArray<Button> cmd; // 0 上一题, 1 下一题
+    Button* Command1;         // the action button; "交卷" hands the paper in
+    Label* Label3;            // verdict line
+    Button* Command5;         // 返回
 
-    static const QString HandInCaption;   // "交卷"
+    static const QString HandInCaption; // "交卷"
 
 protected:
     // The window's own section, its action button's first caption and its

@@ -1,5 +1,5 @@
-#include "common/set_keys.h"
 #include "banks/data/operation_bank.h"
+#include "common/set_keys.h"
 #include "mockexam/data/task_bank.h"
 #include <QRegularExpression>
 #include <QSet>
@@ -62,7 +62,8 @@ private slots:
                 QVERIFY2(i.stemText().contains(QStringLiteral("考生文件夹")) || row >= 43, qPrintable(key(n)));
             }
             QCOMPARE(item(n, 37).stem.first(), QStringLiteral("37.请在考生文件夹下完成如下操作："));
-            QCOMPARE(item(n, 43).stem.first(), QStringLiteral("43.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）"));
+            QCOMPARE(item(n, 43).stem.first(),
+                     QStringLiteral("43.（考生单击窗口下方的“打开[Internet应用]应用程序”启动IE）"));
             const bool fullWidth = n == 5 || n == 8;
             QCOMPARE(item(n, 44).stem.first(),
                      fullWidth ? QStringLiteral("44.（考生单击窗口下方的“打开[Outlook]应用程序”启动Outlook）")
@@ -88,7 +89,7 @@ private slots:
                 for (const QString& path : e.paths) {
                     const QString name = path.section(QLatin1Char('\\'), -1);
                     if (n == 19 && name == QLatin1String("TWQZ"))
-                        continue;   // the task never names it
+                        continue; // the task never names it
                     QVERIFY2(i.stemText().contains(name), qPrintable(key(n) + ": " + name));
                 }
         }

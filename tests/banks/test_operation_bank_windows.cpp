@@ -1,7 +1,7 @@
-#include "common/set_keys.h"
 #include "banks/data/operation_bank.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form10_set_chooser.h"
@@ -141,7 +141,7 @@ private slots:
     // loose files of the candidate folder are never touched.
     void resetBySet_data()
     {
-        QTest::addColumn<QList<int>>("sets");   // loaded one after another
+        QTest::addColumn<QList<int>>("sets"); // loaded one after another
         for (int n = 1; n <= 20; ++n)
             QTest::newRow(qPrintable(key(n))) << QList<int>{n};
         QTest::newRow("set 1 after set 5: QWERTU rebuilt") << QList<int>{5, 1};
@@ -221,8 +221,9 @@ private slots:
         loadBoth(key(4));
         for (int c = 0; c < Module1::kColumns; ++c)
             for (int r = 0; r < Module1::kRows; ++r) {
-                const bool written = r >= 37 && r <= 44 &&
-                                     (c == int(Module1::Column::QuestionStem) || c == int(Module1::Column::AnalysisText));
+                const bool written =
+                    r >= 37 && r <= 44 &&
+                    (c == int(Module1::Column::QuestionStem) || c == int(Module1::Column::AnalysisText));
                 QCOMPARE(sheet().columns[c][r].text() != QStringLiteral("s%1/%2").arg(c).arg(r), written);
             }
     }

@@ -12,11 +12,11 @@ namespace {
 
 struct SetTable {
     int set;
-    const char* single;    // keys of items 1..20
-    const char* multiple;  // keys of items 21..30
-    const char* cloze;     // keys of items 31..35
-    const char* chapters;  // items 1..35: B Basics, W Windows, D Word, E Excel, P PowerPoint, A Access, I Internet
-    const char* blanks;    // blanks of items 31..35
+    const char* single;   // keys of items 1..20
+    const char* multiple; // keys of items 21..30
+    const char* cloze;    // keys of items 31..35
+    const char* chapters; // items 1..35: B Basics, W Windows, D Word, E Excel, P PowerPoint, A Access, I Internet
+    const char* blanks;   // blanks of items 31..35
 };
 
 // clang-format off
@@ -47,8 +47,8 @@ const SetTable kTables[] = {
 QString chapterOf(QChar c)
 {
     static const std::map<char16_t, QString> names = {
-        {u'B', "Basics"}, {u'W', "Windows"},  {u'D', "Word"},     {u'E', "Excel"},
-        {u'P', "PowerPoint"}, {u'A', "Access"}, {u'I', "Internet"},
+        {u'B', "Basics"},     {u'W', "Windows"}, {u'D', "Word"},     {u'E', "Excel"},
+        {u'P', "PowerPoint"}, {u'A', "Access"},  {u'I', "Internet"},
     };
     return names.at(c.unicode());
 }
@@ -105,18 +105,23 @@ bool holdsChinese(const QString& text)
 // Pairs the paper asks twice, written set/item; a recurring question keeps
 // its options and key, and its stem may differ only in the closing stop.
 enum class Options {
-    Same,        // the same options in the same order, the same key
-    Reordered,   // the same options in another order, each key naming the same answer
-    FirstFour,   // options A to D and the key the same, another option E
+    Same,      // the same options in the same order, the same key
+    Reordered, // the same options in another order, each key naming the same answer
+    FirstFour, // options A to D and the key the same, another option E
 };
 struct Recurrence {
     int setA, itemA, setB, itemB;
     Options options;
 };
 const Recurrence kRecurrences[] = {
-    {2, 6, 15, 9, Options::Same},  {2, 11, 10, 15, Options::Same}, {4, 13, 6, 14, Options::Same},
-    {5, 4, 9, 4, Options::Same},   {5, 18, 14, 19, Options::Same}, {6, 18, 7, 14, Options::Same},
-    {8, 5, 10, 5, Options::Same},  {10, 9, 17, 6, Options::Same},
+    {2, 6, 15, 9, Options::Same},
+    {2, 11, 10, 15, Options::Same},
+    {4, 13, 6, 14, Options::Same},
+    {5, 4, 9, 4, Options::Same},
+    {5, 18, 14, 19, Options::Same},
+    {6, 18, 7, 14, Options::Same},
+    {8, 5, 10, 5, Options::Same},
+    {10, 9, 17, 6, Options::Same},
     // The same question under the keys C and B: the options stand so that
     // each key names the right one.
     {13, 9, 15, 8, Options::Reordered},
@@ -281,11 +286,13 @@ private slots:
         }
         const std::map<QString, int> singleCounts = {{"A", 105}, {"B", 115}, {"C", 93}, {"D", 87}};
         const std::map<QString, int> clozeCounts = {{"A", 13}, {"B", 22}, {"C", 39}, {"D", 22}, {"E", 4}};
-        const std::map<QString, int> multipleCounts = {
-            {"AB", 5},   {"AC", 2},   {"AE", 13},  {"BC", 5},   {"BD", 1},   {"BE", 15},   {"CD", 1},
-            {"CE", 15},  {"DE", 14},  {"ABC", 16}, {"ABD", 7},  {"ABE", 1},  {"ACD", 5},   {"ACE", 2},
-            {"ADE", 1},  {"BCD", 2},  {"BCE", 4},  {"BDE", 1},  {"CDE", 2},  {"ABCD", 22}, {"ABCE", 12},
-            {"ABDE", 4}, {"ACDE", 2}, {"BCDE", 1}, {"ABCDE", 47}};
+        const std::map<QString, int> multipleCounts = {{"AB", 5},    {"AC", 2},   {"AE", 13},  {"BC", 5},
+                                                       {"BD", 1},    {"BE", 15},  {"CD", 1},   {"CE", 15},
+                                                       {"DE", 14},   {"ABC", 16}, {"ABD", 7},  {"ABE", 1},
+                                                       {"ACD", 5},   {"ACE", 2},  {"ADE", 1},  {"BCD", 2},
+                                                       {"BCE", 4},   {"BDE", 1},  {"CDE", 2},  {"ABCD", 22},
+                                                       {"ABCE", 12}, {"ABDE", 4}, {"ACDE", 2}, {"BCDE", 1},
+                                                       {"ABCDE", 47}};
         QCOMPARE(single, singleCounts);
         QCOMPARE(cloze, clozeCounts);
         QCOMPARE(multiple, multipleCounts);

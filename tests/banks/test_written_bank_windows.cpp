@@ -1,7 +1,7 @@
-#include "common/set_keys.h"
 #include "banks/data/written_bank.h"
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "support/fixture.h"
@@ -112,12 +112,13 @@ private slots:
         loadBoth();
         const QString first = Module1::sheet().QuestionStem()[1].text();
         setKey(QStringLiteral("第2套"));
-        loadBoth();   // still loaded: no load runs
+        loadBoth(); // still loaded: no load runs
         QCOMPARE(Module1::sheet().QuestionStem()[1].text(), first);
         forms::unload<Form72>();
         forms::unload<Form73>();
         loadBoth();
-        QCOMPARE(Module1::sheet().QuestionStem()[1].text(), banks::writtenSet(QStringLiteral("第2套"))->item(1)->stemText());
+        QCOMPARE(Module1::sheet().QuestionStem()[1].text(),
+                 banks::writtenSet(QStringLiteral("第2套"))->item(1)->stemText());
     }
 
     void withoutTheSetChooserSet1IsWritten()

@@ -9,7 +9,10 @@ private slots:
         ManualClock clock;
         QStringList ticks;
         clock.start(63000, [&] { ticks << QStringLiteral("m%1").arg(clock.now()); });
-        clock.start(1000, [&] { if (clock.now() % 21000 == 0) ticks << QStringLiteral("s%1").arg(clock.now()); });
+        clock.start(1000, [&] {
+            if (clock.now() % 21000 == 0)
+                ticks << QStringLiteral("s%1").arg(clock.now());
+        });
         clock.advance(63000);
         // On a tie the timer started first ticks first.
         QCOMPARE(ticks, (QStringList{"s21000", "s42000", "m63000", "s63000"}));

@@ -88,7 +88,8 @@ void startingSet(const QByteArray& json, const QString&)
     // Set 1 from the bytes given; what it refers to from the files compiled in.
     legacy::StartingDocuments documents(
         [&json](const QString& name) -> std::optional<QByteArray> {
-            return name == QLatin1String("set01.json") ? json : content::bytes(QStringLiteral("legacy/starting/") + name);
+            return name == QLatin1String("set01.json") ? json
+                                                       : content::bytes(QStringLiteral("legacy/starting/") + name);
         },
         QStringLiteral("content/legacy/starting"));
     QString error;
@@ -118,7 +119,7 @@ private slots:
     void everyFileIsRead()
     {
         const QStringList files = compiledIn();
-        QVERIFY(files.size() > 50);   // the check is never vacuous
+        QVERIFY(files.size() > 50); // the check is never vacuous
         readEverything();
         const QStringList read = content::filesRead();
         QStringList unread;
@@ -186,7 +187,7 @@ private slots:
         QFETCH(Parse, parse);
         const QString name = QStringLiteral("content/") + file;
         const QByteArray json = content::bytes(file);
-        QCOMPARE(faultOf(parse, json, name), QString());   // the file as it stands is read
+        QCOMPARE(faultOf(parse, json, name), QString()); // the file as it stands is read
 
         // The second and third letters swapped: "row" becomes "rwo".
         QString misspelt = field;

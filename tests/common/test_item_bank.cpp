@@ -31,10 +31,14 @@ QString errorOf(const QByteArray& json)
 QString bankOfFolder(const QString& path)
 {
     static const QList<QPair<QString, QString>> folders = {
-        {"banks/written/", "paper-written"},       {"banks/operation/", "paper-operation"},
-        {"exercises/fillin_", "exercise-fillin"},  {"exercises/single_", "exercise-single"},
-        {"exercises/single2_", "exercise-single2"}, {"exercises/short_", "exercise-short"},
-        {"unittest/", "unit-test"},                {"written/", "written-paper"},
+        {"banks/written/", "paper-written"},
+        {"banks/operation/", "paper-operation"},
+        {"exercises/fillin_", "exercise-fillin"},
+        {"exercises/single_", "exercise-single"},
+        {"exercises/single2_", "exercise-single2"},
+        {"exercises/short_", "exercise-short"},
+        {"unittest/", "unit-test"},
+        {"written/", "written-paper"},
         {"legacy/", "legacy-operation"},
     };
     for (const auto& [prefix, name] : folders)
@@ -73,7 +77,8 @@ private slots:
         auto parsed = bank::parse(setFile(items, 6), QStringLiteral("f.json"));
         QCOMPARE(errorOf(setFile(items, 6)), QString());
         const bank::ItemSet& set = std::get<bank::BankFile>(parsed).sets.at(0);
-        QCOMPARE(set.item(31)->stemText(), QStringLiteral("31.____（1）______与____（2）______\r\n划线处应依次填写为（）。"));
+        QCOMPARE(set.item(31)->stemText(),
+                 QStringLiteral("31.____（1）______与____（2）______\r\n划线处应依次填写为（）。"));
         QCOMPARE(set.item(50)->keyText(), QStringLiteral("（1）一\r\n（2）二"));
         QCOMPARE(set.item(21)->type, ItemType::Multiple);
         QCOMPARE(set.item(31)->blanks, 2);
@@ -86,43 +91,49 @@ private slots:
         auto single = [](const QString& from, const QString& to) { return QString(kSingle).replace(from, to); };
         QTest::newRow("missing key") << setFile(single(R"("key": "C", )", ""), 1)
                                      << "set 第1套, item 1: missing field \"key\"";
-        QTest::newRow("key not among options") << setFile(single(R"("key": "C")", R"("key": "E")"), 1)
-                                               << "set 第1套, item 1: key \"E\" names no option";
+        QTest::newRow("key not among options")
+            << setFile(single(R"("key": "C")", R"("key": "E")"), 1) << "set 第1套, item 1: key \"E\" names no option";
         QTest::newRow("misspelt field") << setFile(single("explanation", "explanaton"), 1)
                                         << "item 1: unknown field \"explanaton\"";
-        QTest::newRow("wrong type of field") << setFile(single(R"("key": "C")", R"("key": 3)"), 1)
-                                             << "item 1: field \"key\" must be a text";
-        QTest::newRow("lines not an array") << setFile(single(R"("explanation": ["因为丙"])", R"("explanation": "因为丙")"), 1)
-                                            << "item 1: field \"explanation\" must be an array of texts";
+        QTest::newRow("wrong type of field")
+            << setFile(single(R"("key": "C")", R"("key": 3)"), 1) << "item 1: field \"key\" must be a text";
+        QTest::newRow("lines not an array")
+            << setFile(single(R"("explanation": ["因为丙"])", R"("explanation": "因为丙")"), 1)
+            << "item 1: field \"explanation\" must be an array of texts";
         QTest::newRow("empty option") << setFile(single(R"("二")", R"(" ")"), 1) << "item 1: option B is empty";
-        QTest::newRow("empty explanation") << setFile(single(R"(["因为丙"])", R"([""])"), 1)
-                                           << "item 1: field \"explanation\" is empty";
+        QTest::newRow("empty explanation")
+            << setFile(single(R"(["因为丙"])", R"([""])"), 1) << "item 1: field \"explanation\" is empty";
         QTest::newRow("duplicate number") << setFile(kSingle + "," + kSingle, 2) << "item 1: the number stands twice";
         QTest::newRow("wrong count") << setFile(kSingle, 2) << "set 第1套: declares 2 items but holds 1";
-        QTest::newRow("unknown item type") << setFile(single(R"("single")", R"("truefalse")"), 1)
-                                           << "item 1: unknown type \"truefalse\"";
-        QTest::newRow("field of another type") << setFile(single(R"("chapter")", R"("blanks": 3, "chapter")"), 1)
-                                               << "item 1: unknown field \"blanks\"";
-        QTest::newRow("row outside the store") << setFile(single(R"("no": 1)", R"("no": 71)"), 1)
-                                               << "item 71: item number must lie between 1 and 70";
-        QTest::newRow("fractional number") << setFile(single(R"("no": 1)", R"("no": 1.5)"), 1)
-                                           << "item #1: field \"no\" must be a whole number";
+        QTest::newRow("unknown item type")
+            << setFile(single(R"("single")", R"("truefalse")"), 1) << "item 1: unknown type \"truefalse\"";
+        QTest::newRow("field of another type")
+            << setFile(single(R"("chapter")", R"("blanks": 3, "chapter")"), 1) << "item 1: unknown field \"blanks\"";
+        QTest::newRow("row outside the store")
+            << setFile(single(R"("no": 1)", R"("no": 71)"), 1) << "item 71: item number must lie between 1 and 70";
+        QTest::newRow("fractional number")
+            << setFile(single(R"("no": 1)", R"("no": 1.5)"), 1) << "item #1: field \"no\" must be a whole number";
         QTest::newRow("line break inside a line") << setFile(single(R"("1.甲（）")", R"("1.甲\r\n（）")"), 1)
                                                   << "item 1: field \"stem\" holds a line break inside a line";
-        const QString multiple = R"({"no": 21, "type": "multiple", "stem": ["21.乙"], "options": ["a","b","c","d","e"], "key": "%1", "explanation": ["x"]})";
-        QTest::newRow("multiple key out of order") << setFile(multiple.arg("CA"), 1)
-                                                   << "item 21: key \"CA\" must list distinct letters in alphabetical order";
-        QTest::newRow("multiple key of one letter") << setFile(multiple.arg("B"), 1)
-                                                    << "item 21: key \"B\" must name 2 to 5 options";
+        const QString multiple =
+            R"({"no": 21, "type": "multiple", "stem": ["21.乙"], "options": ["a","b","c","d","e"], "key": "%1", "explanation": ["x"]})";
+        QTest::newRow("multiple key out of order")
+            << setFile(multiple.arg("CA"), 1) << "item 21: key \"CA\" must list distinct letters in alphabetical order";
+        QTest::newRow("multiple key of one letter")
+            << setFile(multiple.arg("B"), 1) << "item 21: key \"B\" must name 2 to 5 options";
         QTest::newRow("multiple with four options")
             << setFile(QString(multiple.arg("AB")).replace(R"(,"e"])", "]"), 1) << "item 21: needs 5 options, has 4";
         QTest::newRow("cloze without blanks")
-            << setFile(R"({"no": 31, "type": "cloze", "stem": ["31.x"], "options": ["a","b","c","d","e"], "key": "A", "explanation": ["x"]})", 1)
+            << setFile(
+                   R"({"no": 31, "type": "cloze", "stem": ["31.x"], "options": ["a","b","c","d","e"], "key": "A", "explanation": ["x"]})",
+                   1)
             << "item 31: missing field \"blanks\"";
         QTest::newRow("duplicate set key")
-            << QByteArray(R"({"bank": "b", "sets": [{"key": "k", "count": 0, "items": []}, {"key": "k", "count": 0, "items": []}]})")
+            << QByteArray(
+                   R"({"bank": "b", "sets": [{"key": "k", "count": 0, "items": []}, {"key": "k", "count": 0, "items": []}]})")
             << "set k: the key stands twice";
-        QTest::newRow("unknown set field") << setFile(kSingle, 1, R"(, "title": "x")") << "set 第1套: unknown field \"title\"";
+        QTest::newRow("unknown set field")
+            << setFile(kSingle, 1, R"(, "title": "x")") << "set 第1套: unknown field \"title\"";
         QTest::newRow("not JSON") << QByteArray("{\"bank\": ") << "not valid JSON";
     }
 
@@ -150,12 +161,12 @@ private slots:
         bank::write(std::get<bank::BankFile>(parsed).sets.at(0), store);
 
         QCOMPARE(store.OptionC()[1].text(), QStringLiteral("三"));
-        QCOMPARE(store.OptionE()[1].text(), QStringLiteral("old"));   // four options: E untouched
+        QCOMPARE(store.OptionE()[1].text(), QStringLiteral("old")); // four options: E untouched
         QCOMPARE(store.AnswerKey()[1].text(), QStringLiteral("C"));
         QCOMPARE(store.OptionA()[2].text(), QStringLiteral("old"));
         QCOMPARE(store.AnswerKey()[2].text(), QStringLiteral("ADD"));
         QCOMPARE(store.AnswerKey()[3].text(), QStringLiteral("一\r\n二"));
-        QCOMPARE(store.AnalysisText()[3].text(), QStringLiteral("old"));   // a short answer has no explanation
+        QCOMPARE(store.AnalysisText()[3].text(), QStringLiteral("old")); // a short answer has no explanation
         QCOMPARE(store.AnswerKey()[4].text(), QStringLiteral("old"));
         QCOMPARE(store.AnalysisText()[4].text(), QStringLiteral("s1\r\ns2"));
         for (int c = 0; c < Module1::kColumns; ++c) {

@@ -82,20 +82,20 @@ private slots:
         const judge::Section single{1, 20, 1}, multiple{21, 30, 2}, cloze{31, 35, 2};
         judge::Scorecard card;
         card.record(3, Verdict::Right);
-        card.record(3, Verdict::Right);   // judged again, restored by a display: no second point
+        card.record(3, Verdict::Right); // judged again, restored by a display: no second point
         card.record(22, Verdict::Right);
         card.record(31, Verdict::Wrong);
         QCOMPARE(card.score(single), 1);
         QCOMPARE(card.score(multiple), 2);
         QCOMPARE(card.score(cloze), 0);
 
-        card.record(3, Verdict::Wrong);   // a right answer changed to a wrong one
-        card.record(31, Verdict::Right);  // and a wrong one corrected
+        card.record(3, Verdict::Wrong);  // a right answer changed to a wrong one
+        card.record(31, Verdict::Right); // and a wrong one corrected
         QCOMPARE(card.score(single), 0);
         QCOMPARE(card.score(cloze), 2);
 
-        card.record(31, Verdict::Blank);  // a withdrawn answer takes its points back
-        card.record(22, Verdict::Blank);  // so does clearing the ticks
+        card.record(31, Verdict::Blank); // a withdrawn answer takes its points back
+        card.record(22, Verdict::Blank); // so does clearing the ticks
         QCOMPARE(card.score(cloze), 0);
         QCOMPARE(card.score(multiple), 0);
         QCOMPARE(card.verdict(22), Verdict::Blank);
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(card.score(single), 20);
         QCOMPARE(card.count(single, Verdict::Right), 20);
 
-        card.clear();                     // a new paper starts at zero
+        card.clear(); // a new paper starts at zero
         QCOMPARE(card.score(single), 0);
         QCOMPARE(card.verdict(5), Verdict::Blank);
     }
@@ -115,9 +115,12 @@ private slots:
     {
         Countdown clock(60, 4);
         int notices = 0, timeUps = 0, lastNoticeMinute = -1;
-        for (int minute = 0; minute < 120; ++minute) {   // ticks go on long after time-up
+        for (int minute = 0; minute < 120; ++minute) { // ticks go on long after time-up
             switch (clock.minuteTick()) {
-            case Countdown::Event::Notice: ++notices; lastNoticeMinute = clock.minutes(); break;
+            case Countdown::Event::Notice:
+                ++notices;
+                lastNoticeMinute = clock.minutes();
+                break;
             case Countdown::Event::TimeUp: ++timeUps; break;
             case Countdown::Event::None: break;
             }
@@ -125,10 +128,10 @@ private slots:
         QCOMPARE(notices, 1);
         QCOMPARE(lastNoticeMinute, 4);
         QCOMPARE(timeUps, 1);
-        QCOMPARE(clock.minutes(), -60);   // counted on behind the time-up message
+        QCOMPARE(clock.minutes(), -60); // counted on behind the time-up message
         QVERIFY(clock.over());
 
-        Countdown typing(10);   // a clock without a notice
+        Countdown typing(10); // a clock without a notice
         int events = 0;
         for (int minute = 0; minute < 9; ++minute)
             events += typing.minuteTick() != Countdown::Event::None;

@@ -225,7 +225,8 @@ private slots:
         const QColor want = appearance::color(bbggrr);
         const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
         QVERIFY2(std::abs(centre.red() - want.red()) + std::abs(centre.green() - want.green()) +
-                         std::abs(centre.blue() - want.blue()) < 40,
+                         std::abs(centre.blue() - want.blue()) <
+                     40,
                  qPrintable(QStringLiteral("%1 for %2").arg(centre.name(), want.name())));
     }
 
@@ -281,12 +282,12 @@ private slots:
         TestEnv env;
         Ahead::made = 0;
         forms::prepareAhead<Ahead>();
-        QCOMPARE(Ahead::made, 0);   // made when the program is idle
+        QCOMPARE(Ahead::made, 0); // made when the program is idle
         QCoreApplication::processEvents();
         QCOMPARE(Ahead::made, 1);
         QVERIFY(!forms::isLoaded<Ahead>());
         QCOMPARE(forms::loadCount(typeid(Ahead)), 0);
-        forms::prepareAhead<Ahead>();   // one is made ahead already
+        forms::prepareAhead<Ahead>(); // one is made ahead already
         QCoreApplication::processEvents();
         QCOMPARE(Ahead::made, 1);
         env.clock.advance(5000);
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(ahead.ticks, 0);
         env.clock.advance(1);
         QCOMPARE(ahead.ticks, 1);
-        forms::prepareAhead<Ahead>();   // loaded: nothing is made
+        forms::prepareAhead<Ahead>(); // loaded: nothing is made
         QCoreApplication::processEvents();
         QCOMPARE(Ahead::made, 1);
     }
@@ -442,18 +443,18 @@ private slots:
         Probe& p = forms::get<Probe>();
         p.Option->setValue(true);
         QCOMPARE(p.optionClicks, 1);
-        p.Option->setValue(true);       // already selected: no change, no click
+        p.Option->setValue(true); // already selected: no change, no click
         QCOMPARE(p.optionClicks, 1);
         p.Other->setValue(true);
         QVERIFY(!p.Option->value());
-        p.Option->click();              // a user click
+        p.Option->click(); // a user click
         QCOMPARE(p.optionClicks, 2);
-        p.Option->click();              // a user click on the selected option still counts
+        p.Option->click(); // a user click on the selected option still counts
         QCOMPARE(p.optionClicks, 3);
 
         p.List->setListIndex(1);
         p.List->setListIndex(0);
-        p.List->setListIndex(5);        // no such row: ignored
+        p.List->setListIndex(5); // no such row: ignored
         QCOMPARE(p.listClicks, (QList<int>{1, 0}));
 
         p.Check->setValue(true);
@@ -472,17 +473,17 @@ private slots:
         group.add(1, p.Other);
         p.Option->setValue(true);
         QCOMPARE(p.optionClicks, 1);
-        p.Option->setValue(false);   // the selected one of its group
+        p.Option->setValue(false); // the selected one of its group
         QVERIFY(!p.Option->value());
         QVERIFY(!p.Other->value());
         QCOMPARE(p.optionClicks, 1);
         QVERIFY(p.Option->autoExclusive());
-        p.Option->setValue(true);    // selected again from code: a click
+        p.Option->setValue(true); // selected again from code: a click
         QCOMPARE(p.optionClicks, 2);
         clearOptions(group);
         QVERIFY(!p.Option->value() && !p.Other->value());
         QCOMPARE(p.optionClicks, 2);
-        p.Other->setValue(true);     // the group is still exclusive
+        p.Other->setValue(true); // the group is still exclusive
         p.Option->setValue(true);
         QVERIFY(!p.Other->value());
     }
@@ -516,9 +517,9 @@ private slots:
         QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(combo->lineEdit(), QStringLiteral("Abc"));
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        combo->setText(QStringLiteral("第2套"));   // an entry's text, not the current entry
+        combo->setText(QStringLiteral("第2套")); // an entry's text, not the current entry
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        p.Text1->setFocus();                       // leaving the field
+        p.Text1->setFocus(); // leaving the field
         settle();
         QCOMPARE(clicks, 0);
         QCOMPARE(combo->currentIndex(), 0);
@@ -528,7 +529,7 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
         QCOMPARE(clicks, 1);
         QCOMPARE(combo->text(), QStringLiteral("第2套"));
-        QTest::keyClick(combo, Qt::Key_Up);   // the arrow keys choose too
+        QTest::keyClick(combo, Qt::Key_Up); // the arrow keys choose too
         QCOMPARE(clicks, 2);
         QCOMPARE(combo->text(), QStringLiteral("第1套"));
     }
@@ -547,7 +548,7 @@ private slots:
         QCOMPARE(p.ticks, 4);
         forms::unload<Probe>();
         QCOMPARE(env.clock.activeTimers(), 0);
-        env.clock.advance(10000);   // no tick reaches a window that is gone
+        env.clock.advance(10000); // no tick reaches a window that is gone
         settle();
     }
 
@@ -576,7 +577,7 @@ private slots:
         // that keeps the run going.
         forms::get<Probe>().menu()->popup(QPoint(10, 10));
         QToolTip::showText(QPoint(10, 10), QStringLiteral("提示"));
-        forms::get<Probe>().Hide();     // hidden windows keep nothing alive
+        forms::get<Probe>().Hide(); // hidden windows keep nothing alive
         settle();
         QCOMPARE(env.quitRequests, 1);
         QVERIFY(!forms::isLoaded<Probe>());

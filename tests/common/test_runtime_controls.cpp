@@ -61,7 +61,7 @@ public:
     TextBox* Locked;
     TextBox* Editable;
     Button* Elsewhere;
-    Label* Probe;   // repainted on its own, clear of the boxes
+    Label* Probe; // repainted on its own, clear of the boxes
 };
 
 // Counts the paint events of some widgets.
@@ -283,8 +283,8 @@ private slots:
                 QTest::mouseClick(p.Box, Qt::LeftButton, {}, beside);
             else {
                 // The focus frame is drawn around the caption.
-                const auto part = where == QLatin1String("box") ? QStyle::SE_CheckBoxIndicator
-                                                                : QStyle::SE_CheckBoxFocusRect;
+                const auto part =
+                    where == QLatin1String("box") ? QStyle::SE_CheckBoxIndicator : QStyle::SE_CheckBoxFocusRect;
                 QTest::mouseClick(p.Box, Qt::LeftButton, {}, style->subElementRect(part, &option, p.Box).center());
             }
             QCOMPARE(p.Box->value(), ticked);
@@ -339,10 +339,10 @@ private slots:
         forms::get<Loader>();
         forms::get<Panel>();
         forms::unload<Second>();
-        forms::unload<Second>();   // not loaded: nothing happens, nothing logged
+        forms::unload<Second>(); // not loaded: nothing happens, nothing logged
         forms::unload<Loader>();
-        QCOMPARE(forms::lifeLog(), (QStringList{"load Loader", "load Second", "load Panel", "unload Second",
-                                                "unload Loader"}));
+        QCOMPARE(forms::lifeLog(),
+                 (QStringList{"load Loader", "load Second", "load Panel", "unload Second", "unload Loader"}));
         forms::resetForTests();
         QVERIFY(forms::lifeLog().isEmpty());
     }

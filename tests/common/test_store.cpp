@@ -91,11 +91,12 @@ private slots:
         const Store afterSet = s;
         QVERIFY(!s.QuestionStem()[37].text().isEmpty() && !s.AnalysisText()[44].text().isEmpty());
 
-        QVERIFY(study::loadExercises(3, 1, s).examPoint);   // five Word exercises
+        QVERIFY(study::loadExercises(3, 1, s).examPoint); // five Word exercises
         QCOMPARE(s.questionCount.number(), 5);
         for (int c = 0; c < kColumns; ++c)
             for (int r = 21; r < kRows; ++r)
-                QVERIFY2(s.columns[c][r] == afterSet.columns[c][r], qPrintable(QStringLiteral("column %1 row %2").arg(c).arg(r)));
+                QVERIFY2(s.columns[c][r] == afterSet.columns[c][r],
+                         qPrintable(QStringLiteral("column %1 row %2").arg(c).arg(r)));
         QCOMPARE(s.chosenLetters, afterSet.chosenLetters);
         QCOMPARE(s.OptionE()[50].text(), QStringLiteral("B"));
 

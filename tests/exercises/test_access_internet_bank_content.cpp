@@ -83,11 +83,10 @@ struct MultiLine {
     int lines;
 };
 const MultiLine kMultiLine[] = {
-    {6, 0, 18, true, 4},  {6, 0, 36, true, 2},   {6, 0, 6, false, 0},  {6, 0, 10, false, 0},
-    {6, 0, 16, false, 0}, {6, 0, 18, false, 2},  {6, 0, 22, false, 0}, {6, 0, 23, false, 0},
-    {6, 0, 35, false, 0}, {6, 0, 36, false, 0},  {6, 0, 37, false, 0}, {6, 3, 6, true, 3},
-    {6, 3, 2, false, 2},  {6, 3, 3, false, 2},   {7, 4, 7, true, 3},   {7, 5, 17, false, 5},
-    {7, 5, 18, false, 5},
+    {6, 0, 18, true, 4},  {6, 0, 36, true, 2},  {6, 0, 6, false, 0},  {6, 0, 10, false, 0}, {6, 0, 16, false, 0},
+    {6, 0, 18, false, 2}, {6, 0, 22, false, 0}, {6, 0, 23, false, 0}, {6, 0, 35, false, 0}, {6, 0, 36, false, 0},
+    {6, 0, 37, false, 0}, {6, 3, 6, true, 3},   {6, 3, 2, false, 2},  {6, 3, 3, false, 2},  {7, 4, 7, true, 3},
+    {7, 5, 17, false, 5}, {7, 5, 18, false, 5},
 };
 
 int expectedLines(int chapter, int row, int no, bool stem)
@@ -104,10 +103,10 @@ struct SharedKey {
     char key;
 };
 const SharedKey kUnitTestKeys[] = {
-    {0, 7, 'C'},  {0, 9, 'D'},  {0, 15, 'A'}, {0, 18, 'B'}, {0, 25, 'B'}, {1, 3, 'D'},  {1, 6, 'A'},
-    {1, 9, 'A'},  {1, 11, 'A'}, {1, 14, 'C'}, {2, 1, 'D'},  {3, 2, 'A'},  {3, 3, 'B'},  {3, 4, 'B'},
-    {3, 6, 'D'},  {3, 7, 'A'},  {4, 2, 'D'},  {4, 7, 'D'},  {4, 8, 'A'},  {4, 10, 'C'}, {4, 14, 'A'},
-    {5, 2, 'A'},  {5, 7, 'D'},  {6, 1, 'D'},  {6, 2, 'B'},  {6, 3, 'A'},
+    {0, 7, 'C'}, {0, 9, 'D'},  {0, 15, 'A'}, {0, 18, 'B'}, {0, 25, 'B'}, {1, 3, 'D'},  {1, 6, 'A'},
+    {1, 9, 'A'}, {1, 11, 'A'}, {1, 14, 'C'}, {2, 1, 'D'},  {3, 2, 'A'},  {3, 3, 'B'},  {3, 4, 'B'},
+    {3, 6, 'D'}, {3, 7, 'A'},  {4, 2, 'D'},  {4, 7, 'D'},  {4, 8, 'A'},  {4, 10, 'C'}, {4, 14, 'A'},
+    {5, 2, 'A'}, {5, 7, 'D'},  {6, 1, 'D'},  {6, 2, 'B'},  {6, 3, 'A'},
 };
 
 // Groups of rows that share one text, as "k,r question i" lists.
@@ -217,7 +216,7 @@ private slots:
     {
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QList<int>>("keys");   // N, then A, B, C, D
+        QTest::addColumn<QList<int>>("keys"); // N, then A, B, C, D
         const QList<QList<int>> table = {
             {6, 0, 48, 11, 11, 11, 15}, {6, 1, 14, 4, 1, 4, 5}, {6, 2, 16, 1, 10, 3, 2}, {6, 3, 9, 4, 2, 0, 3},
             {6, 4, 14, 4, 3, 3, 4},     {6, 5, 25, 7, 6, 3, 9}, {6, 6, 5, 1, 1, 2, 1},   {7, 0, 33, 11, 5, 10, 7},
@@ -261,8 +260,10 @@ private slots:
             QVERIFY2(item.type == bank::ItemType::Single, w.constData());
             const bool spacedStem = q.chapter == 6 && q.row == 5 && item.no == 1;
             const QString number = QString::number(item.no) + QLatin1Char('.');
-            QVERIFY2(item.stemText().startsWith(number + (spacedStem ? QStringLiteral(" ") : QString())), w.constData());
-            QVERIFY2(item.stemText().mid(number.size() + (spacedStem ? 1 : 0), 1) != QStringLiteral(" "), w.constData());
+            QVERIFY2(item.stemText().startsWith(number + (spacedStem ? QStringLiteral(" ") : QString())),
+                     w.constData());
+            QVERIFY2(item.stemText().mid(number.size() + (spacedStem ? 1 : 0), 1) != QStringLiteral(" "),
+                     w.constData());
             QCOMPARE(item.options.size(), 4);
             for (int o = 0; o < 4; ++o) {
                 const QString prefix = QStringLiteral("(%1)").arg(QChar(u'A' + o)) +
@@ -306,7 +307,8 @@ private slots:
         QCOMPARE(accessUnderscores, 14);
         QCOMPARE(plain.size(), 1);
         QVERIFY2(plain[0].endsWith(QStringLiteral(" 3.建立表的方法有几种？")), qPrintable(plain[0]));
-        QVERIFY2(QRegularExpression(QStringLiteral("^6,[0245] question 3 ")).match(plain[0]).hasMatch(), qPrintable(plain[0]));
+        QVERIFY2(QRegularExpression(QStringLiteral("^6,[0245] question 3 ")).match(plain[0]).hasMatch(),
+                 qPrintable(plain[0]));
 
         int parens = 0;
         QStringList asciiGaps, twoGaps;
@@ -324,10 +326,10 @@ private slots:
             QString first = q.item->stem.first();
             while (first.endsWith(QLatin1Char(' ')))
                 first.chop(1);
-            const QString ending = first.endsWith(QStringLiteral("。"))    ? QStringLiteral("。")
+            const QString ending = first.endsWith(QStringLiteral("。"))     ? QStringLiteral("。")
                                    : first.endsWith(QStringLiteral("（）")) ? QStringLiteral("（）")
-                                   : first.endsWith(QLatin1Char('.'))      ? QStringLiteral(".")
-                                                                           : QStringLiteral("other");
+                                   : first.endsWith(QLatin1Char('.'))       ? QStringLiteral(".")
+                                                                            : QStringLiteral("other");
             ++endings[ending];
         }
         QCOMPARE(parens, 97);
@@ -370,9 +372,9 @@ private slots:
         QCOMPARE(access.analysisStarts, 3);
         QCOMPARE(access.otherStarts, 0);
         const Count& internet = counts[7];
-        QCOMPARE(internet.ends, QStringList({where(7, 0, 25) + QStringLiteral(" option A"),
-                                             where(7, 3, 9) + QStringLiteral(" stem"),
-                                             where(7, 4, 9) + QStringLiteral(" stem")}));
+        QCOMPARE(internet.ends,
+                 QStringList({where(7, 0, 25) + QStringLiteral(" option A"), where(7, 3, 9) + QStringLiteral(" stem"),
+                              where(7, 4, 9) + QStringLiteral(" stem")}));
         QCOMPARE(internet.analysisEnds + internet.analysisStarts + internet.otherStarts, 0);
         // One blank each, after the full stop of the two stems.
         QVERIFY(setOf(7, 3).item(9)->stemText().endsWith(QStringLiteral("。 ")));
@@ -393,8 +395,8 @@ private slots:
         QCOMPARE(repeatedGroups([](const bank::Item& i) { return i.options.join(QLatin1Char('\n')); }),
                  Groups({at(6, 5, {5, 14})}));
         const bank::Item* five = setOf(6, 5).item(5);
-        QCOMPARE(five->options,
-                 QStringList({QStringLiteral("(A) 1种"), QStringLiteral("(B) 2种"), QStringLiteral("(C) 3种"), QStringLiteral("(D) 4种")}));
+        QCOMPARE(five->options, QStringList({QStringLiteral("(A) 1种"), QStringLiteral("(B) 2种"),
+                                             QStringLiteral("(C) 3种"), QStringLiteral("(D) 4种")}));
         QCOMPARE(setOf(6, 5).item(14)->key, five->key);
 
         QCOMPARE(repeatedGroups([](const bank::Item& i) { return i.explanationText(); }),
@@ -410,7 +412,8 @@ private slots:
             QVERIFY(item);
             const QByteArray w = where(6, k.row, k.no).toUtf8();
             QVERIFY2(item->key == QString(QLatin1Char(k.key)), w.constData());
-            QVERIFY2(item->stemText().contains(QStringLiteral("（）")) || item->stemText().contains(QStringLiteral("____")),
+            QVERIFY2(item->stemText().contains(QStringLiteral("（）")) ||
+                         item->stemText().contains(QStringLiteral("____")),
                      w.constData());
         }
         QCOMPARE(setOf(6, 6).item(4)->key, QStringLiteral("C"));

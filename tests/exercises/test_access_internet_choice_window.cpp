@@ -1,11 +1,11 @@
+#include "choice_window_cases.h"
 #include "exercises/data/exercise_sets.h"
 #include "exercises/form8_access_internet_choice.h"
+#include "navigation_cases.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
-#include "choice_window_cases.h"
-#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
 
@@ -14,8 +14,10 @@
 // navigation and the way back.
 namespace {
 
-Module1::Store& sheet() { return Module1::sheet(); }
-
+Module1::Store& sheet()
+{
+    return Module1::sheet();
+}
 
 Form8& open(int chapter, int row)
 {
@@ -48,9 +50,9 @@ private slots:
     // columns are never written.
     void loadBySelection_data()
     {
-        QTest::addColumn<int>("chapter");   // 0: the chapter study window not loaded
+        QTest::addColumn<int>("chapter"); // 0: the chapter study window not loaded
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("count");     // 0: nothing written
+        QTest::addColumn<int>("count"); // 0: nothing written
         QTest::newRow("Access, 结构化查询语言SQL") << 6 << 3 << 9;
         QTest::newRow("Internet, 计算机网络安全") << 7 << 5 << 19;
         QTest::newRow("Word") << 3 << 0 << 0;

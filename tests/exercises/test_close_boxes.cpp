@@ -16,7 +16,7 @@ private slots:
     void closeLeavesAWindowOnScreen_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("after");   // the window on screen afterwards
+        QTest::addColumn<QString>("after"); // the window on screen afterwards
         for (const char* name : {"Form5", "Form6", "Form8", "Form26"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("Form2");
     }

@@ -105,7 +105,7 @@ struct Sample {
     QString stem;
     QStringList options;
     QString key;
-    QString analysis;   // empty: the authors' own
+    QString analysis; // empty: the authors' own
 };
 
 const QList<Sample>& samples()
@@ -248,7 +248,8 @@ private slots:
                 const Blanks blanks = blanksOf(item.stemText());
                 QVERIFY2(blanks.faults.isEmpty(), (w + ": " + blanks.faults.join(", ").toUtf8()).constData());
                 QVERIFY2(blanks.count == 1, (w + ": blanks " + QByteArray::number(blanks.count)).constData());
-                QVERIFY2(!item.key.isEmpty() && item.key == item.key.trimmed(), (w + ": key with outer space").constData());
+                QVERIFY2(!item.key.isEmpty() && item.key == item.key.trimmed(),
+                         (w + ": key with outer space").constData());
                 const int stem = characters(item.stemText()), key = characters(item.key),
                           analysis = characters(item.explanationText());
                 QVERIFY2(stem >= 19 && stem <= 175, (w + ": stem of " + QByteArray::number(stem)).constData());
@@ -258,7 +259,8 @@ private slots:
             } else {
                 QVERIFY2(item.type == bank::ItemType::Single, w.constData());
                 QVERIFY2(item.stem.size() == 1, w.constData());
-                QVERIFY2(item.stemText().contains(QStringLiteral("（）")) || item.stemText().contains(QStringLiteral("()")),
+                QVERIFY2(item.stemText().contains(QStringLiteral("（）")) ||
+                             item.stemText().contains(QStringLiteral("()")),
                          (w + ": no place marked for the answer").constData());
                 QVERIFY2(item.explanation.size() <= 8, w.constData());
                 QVERIFY2(item.options.size() == 4, w.constData());

@@ -9,10 +9,10 @@ using Module1::Column;
 
 namespace {
 
-constexpr Column kAll[] = {Column::QuestionStem, Column::OptionA,      Column::OptionB,          Column::OptionC,
-                           Column::OptionD,      Column::OptionE,      Column::AnswerKey,        Column::AnalysisText,
-                           Column::RequirementHint3, Column::RequirementHint1, Column::RequirementHint4,
-                           Column::RequirementHint5};
+constexpr Column kAll[] = {Column::QuestionStem,     Column::OptionA,          Column::OptionB,
+                           Column::OptionC,          Column::OptionD,          Column::OptionE,
+                           Column::AnswerKey,        Column::AnalysisText,     Column::RequirementHint3,
+                           Column::RequirementHint1, Column::RequirementHint4, Column::RequirementHint5};
 
 // Fills every cell with a text naming it, and QuestionCount with 99.
 void fillWithMarks(Module1::Store& s)
@@ -34,7 +34,7 @@ QList<Column> columnsOf(Kind kind)
         return {Column::QuestionStem, Column::AnswerKey, Column::AnalysisText};
     if (kind == Kind::ShortAnswer)
         return {Column::QuestionStem, Column::AnswerKey};
-    return {Column::QuestionStem, Column::OptionA, Column::OptionB, Column::OptionC,
+    return {Column::QuestionStem, Column::OptionA,   Column::OptionB,     Column::OptionC,
             Column::OptionD,      Column::AnswerKey, Column::AnalysisText};
 }
 
@@ -52,14 +52,10 @@ QStringList changedCells(Module1::Store& s)
 QString kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::FillIn:
-        return QStringLiteral("fillin");
-    case Kind::SingleChoice:
-        return QStringLiteral("single");
-    case Kind::AccessInternetChoice:
-        return QStringLiteral("single2");
-    case Kind::ShortAnswer:
-        return QStringLiteral("short");
+    case Kind::FillIn: return QStringLiteral("fillin");
+    case Kind::SingleChoice: return QStringLiteral("single");
+    case Kind::AccessInternetChoice: return QStringLiteral("single2");
+    case Kind::ShortAnswer: return QStringLiteral("short");
     }
     return {};
 }

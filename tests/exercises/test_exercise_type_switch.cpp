@@ -108,7 +108,7 @@ private slots:
     void switchTable_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("chapter");   // 0: no chapter chosen
+        QTest::addColumn<int>("chapter"); // 0: no chapter chosen
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("target");
         QTest::newRow("Form5 选择题, Windows 7") << "Form5" << 2 << 0 << "Form6";
@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(sheet().questionCount.number(), count);
         QCOMPARE(sheet().QuestionStem()[1].text(),
                  exercises::findSet(fillIn ? exercises::Kind::FillIn : exercises::Kind::SingleChoice, 2, 0)
-                     ->item(1)->stemText());
+                     ->item(1)
+                     ->stemText());
     }
 
     // A choice without a set (Access for single choice, no chapter at all
@@ -292,7 +293,8 @@ private slots:
         QStringList captions;
         for (int k = 2; k <= 7; ++k)
             captions << study::chapterCaption(k) << study::examPointTitles(k);
-        for (Label* label : {f5.Label6, f5.Label3, f6.Label3, f6.Label4, f8.Label3, f8.Label4, f26.Label3, f26.Label4}) {
+        for (Label* label :
+             {f5.Label6, f5.Label3, f6.Label3, f6.Label4, f8.Label3, f8.Label4, f26.Label3, f26.Label4}) {
             for (const QString& caption : captions) {
                 QTextLayout layout(caption, label->font());
                 QTextOption option;
@@ -306,7 +308,8 @@ private slots:
                 }
                 layout.endLayout();
                 const int em = QFontInfo(label->font()).pixelSize();
-                QVERIFY2(lines * em <= label->contentsRect().height(), qPrintable(label->objectName() + ": " + caption));
+                QVERIFY2(lines * em <= label->contentsRect().height(),
+                         qPrintable(label->objectName() + ": " + caption));
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "exercises/form5_fill_in_exercises.h"
+#include "navigation_cases.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
-#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QInputMethodEvent>
 #include <QtTest>
@@ -14,7 +14,10 @@ namespace {
 const QString kWrong1 = QStringLiteral("填写的答案不正确，仔细想想重新填写一次！");
 const QString kRight0 = QStringLiteral("恭喜您，填写的答案正确！");
 
-Module1::Store& sheet() { return Module1::sheet(); }
+Module1::Store& sheet()
+{
+    return Module1::sheet();
+}
 
 // Windows 7, "文件管理": 13 questions.
 Form5& open()
@@ -24,7 +27,10 @@ Form5& open()
     return f;
 }
 
-QString key() { return sheet().AnswerKey()[sheet().currentQuestion.number()].text(); }
+QString key()
+{
+    return sheet().AnswerKey()[sheet().currentQuestion.number()].text();
+}
 
 void answer(Form5& f, const QString& typed)
 {
@@ -45,7 +51,11 @@ Judging judging(Form5& f)
     return {f.Label7->text(), f.Command2->text(), sheet().fillInTries.number(), f.Text1->text()};
 }
 
-QString answerText() { return QStringLiteral("正确答案：") + key() + QStringLiteral("\r\n") + sheet().AnalysisText()[sheet().currentQuestion.number()].text(); }
+QString answerText()
+{
+    return QStringLiteral("正确答案：") + key() + QStringLiteral("\r\n") +
+           sheet().AnalysisText()[sheet().currentQuestion.number()].text();
+}
 
 } // namespace
 
@@ -53,7 +63,8 @@ namespace QTest {
 template <>
 char* toString(const Judging& j)
 {
-    return qstrdup(qPrintable(QStringLiteral("[%1 | %2 | %3 | %4]").arg(j.verdict, j.caption).arg(j.tries).arg(j.typed)));
+    return qstrdup(
+        qPrintable(QStringLiteral("[%1 | %2 | %3 | %4]").arg(j.verdict, j.caption).arg(j.tries).arg(j.typed)));
 }
 } // namespace QTest
 
@@ -98,7 +109,8 @@ private slots:
         const QString retry = QStringLiteral("重新填写"), analysis = QStringLiteral("查看分析");
         QTest::newRow("0 wrong") << 0 << false << kWrong1 << retry << 1;
         QTest::newRow("0 right") << 0 << true << kRight0 << analysis << 0;
-        QTest::newRow("1 wrong") << 1 << false << QStringLiteral("填写的答案还是不正确，再努力好好想想！") << retry << 2;
+        QTest::newRow("1 wrong") << 1 << false << QStringLiteral("填写的答案还是不正确，再努力好好想想！") << retry
+                                 << 2;
         QTest::newRow("1 right") << 1 << true << QStringLiteral("恭喜您，填写的答案正确了！") << analysis << 1;
         QTest::newRow("2 wrong") << 2 << false << QStringLiteral("填写的答案还是不正确，查看试题答案吧！")
                                  << QStringLiteral("查看答案") << 3;
@@ -165,7 +177,7 @@ private slots:
             answer(f, QStringLiteral("错%1").arg(i));
             captions << f.Command2->text();
             if (i < 3) {
-                click(f.Command2);   // 重新填写
+                click(f.Command2); // 重新填写
                 QCOMPARE(judging(f), (Judging{QString(), QStringLiteral("评判试题"), i, QString()}));
                 QCOMPARE(QApplication::focusWidget(), f.Text1);
                 captions << f.Command2->text();
@@ -199,7 +211,8 @@ private slots:
         answer(f, QStringLiteral("错"));
         click(f.Command2);
         answer(f, key());
-        QCOMPARE(judging(f), (Judging{QStringLiteral("恭喜您，填写的答案正确了！"), QStringLiteral("查看分析"), 1, key()}));
+        QCOMPARE(judging(f),
+                 (Judging{QStringLiteral("恭喜您，填写的答案正确了！"), QStringLiteral("查看分析"), 1, key()}));
         click(f.Command2);
         QCOMPARE(forms::get<Form9>().Text1->text(), answerText());
         QCOMPARE(judging(f).caption, QStringLiteral("查看分析"));
@@ -219,7 +232,7 @@ private slots:
         Form5& f = open();
         sheet().currentQuestion = from;
         for (int i = 0; i < 5; ++i)
-            answer(f, QStringLiteral("错"));   // three wrong tries, two retries in between
+            answer(f, QStringLiteral("错")); // three wrong tries, two retries in between
         QCOMPARE(judging(f).caption, QStringLiteral("查看答案"));
         f.Text2->setFont(appearance::font("宋体", 9));
         Judging atMessage;

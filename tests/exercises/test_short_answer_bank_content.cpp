@@ -169,17 +169,19 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QString>("answer");
         QTest::newRow("3,3") << 3 << 3 << QStringLiteral("1.简述在Word 2010提供的打印方式。")
-                             << lines({QStringLiteral("  Word 2010提供了四种打印方式："), QStringLiteral("  （1）单面打印。"),
+                             << lines({QStringLiteral("  Word 2010提供了四种打印方式："),
+                                       QStringLiteral("  （1）单面打印。"),
                                        QStringLiteral("  （2）双面打印-翻转长边的页面。"),
                                        QStringLiteral("  （3）双面打印-翻转短边的页面。"),
                                        QStringLiteral("  （4）手动双面打印-提示打印第二面时重新加载纸张。")});
-        QTest::newRow("6,3") << 6 << 3 << QStringLiteral("1.SQL语言核心功能的九条命令是什么？")
-                             << QStringLiteral("  九条命令是：SELECT、CREATE、DROP、ALTER、INSERT、DELETE、UPDATE、GRANT和REVOKE。");
+        QTest::newRow("6,3")
+            << 6 << 3 << QStringLiteral("1.SQL语言核心功能的九条命令是什么？")
+            << QStringLiteral("  九条命令是：SELECT、CREATE、DROP、ALTER、INSERT、DELETE、UPDATE、GRANT和REVOKE。");
         QTest::newRow("1,0") << 1 << 0 << QStringLiteral("1.简述计算机的特点。")
-                             << lines({QStringLiteral("计算机的特点可以归纳为以上几点："), QStringLiteral("（1）计算速度快"),
-                                       QStringLiteral("（2）计算精度高"), QStringLiteral("（3）逻辑性强"),
-                                       QStringLiteral("（4）数据处理量大"), QStringLiteral("（5）自动化程度高"),
-                                       QStringLiteral("（6）应用领域广泛")});
+                             << lines({QStringLiteral("计算机的特点可以归纳为以上几点："),
+                                       QStringLiteral("（1）计算速度快"), QStringLiteral("（2）计算精度高"),
+                                       QStringLiteral("（3）逻辑性强"), QStringLiteral("（4）数据处理量大"),
+                                       QStringLiteral("（5）自动化程度高"), QStringLiteral("（6）应用领域广泛")});
     }
 
     void sampleRowsAreExact()

@@ -1,10 +1,10 @@
 #include "exercises/data/exercise_sets.h"
 #include "exercises/exercise_group.h"
 #include "exercises/form26_short_answer_exercises.h"
+#include "navigation_cases.h"
 #include "roads/openers.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
-#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
 
@@ -12,7 +12,10 @@
 // the reference answer in the hint viewer and the way back.
 namespace {
 
-Module1::Store& sheet() { return Module1::sheet(); }
+Module1::Store& sheet()
+{
+    return Module1::sheet();
+}
 
 const QString kBack = QStringLiteral("如果想重做简答题，请单击“下一题”按钮。");
 const QString kLast = QStringLiteral("本章节简答题完毕！");
@@ -167,8 +170,10 @@ private slots:
         const QFontMetrics metrics(f.Label5->font());
         const QRect room = f.Label5->contentsRect();
         for (const exercises::SetKey& key : exercises::keys(exercises::Kind::ShortAnswer))
-            for (const bank::Item& item : exercises::findSet(exercises::Kind::ShortAnswer, key.chapter, key.row)->items) {
-                const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 2000), Qt::TextWordWrap, item.stemText());
+            for (const bank::Item& item :
+                 exercises::findSet(exercises::Kind::ShortAnswer, key.chapter, key.row)->items) {
+                const QRect need =
+                    metrics.boundingRect(QRect(0, 0, room.width(), 2000), Qt::TextWordWrap, item.stemText());
                 QVERIFY2(need.height() <= room.height(), qPrintable(item.stemText()));
             }
     }

@@ -1,11 +1,11 @@
+#include "choice_window_cases.h"
 #include "exercises/data/exercise_sets.h"
 #include "exercises/form6_single_choice_exercises.h"
+#include "navigation_cases.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "study/form2_chapter_study.h"
 #include "study/form7_exercises.h"
-#include "choice_window_cases.h"
-#include "navigation_cases.h"
 #include "support/fixture.h"
 #include <QtTest>
 
@@ -13,7 +13,10 @@
 // made, the analysis, navigation and the way back.
 namespace {
 
-Module1::Store& sheet() { return Module1::sheet(); }
+Module1::Store& sheet()
+{
+    return Module1::sheet();
+}
 
 // Windows 7, "文件管理": 32 questions.
 Form6& open()
@@ -22,7 +25,6 @@ Form6& open()
     settle();
     return f;
 }
-
 
 } // namespace
 
@@ -72,7 +74,8 @@ private slots:
         click(f.Command2);
         Form9& f9 = forms::get<Form9>();
         QVERIFY(f9.isVisible());
-        QCOMPARE(f9.Text1->text(), QString(QChar(u'A' + right)) + QStringLiteral("\r\n") + sheet().AnalysisText()[1].text());
+        QCOMPARE(f9.Text1->text(),
+                 QString(QChar(u'A' + right)) + QStringLiteral("\r\n") + sheet().AnalysisText()[1].text());
         QVERIFY(!f9.Command1->isVisible());
         QVERIFY(f.isVisible());
         QVERIFY(env.messages().isEmpty());

@@ -31,13 +31,13 @@ struct SetFacts {
 
 // The paper's tables, set by set.
 const SetFacts kFacts[legacy::kSets] = {
-    {45, 32, "10", {20, 24}, "brackets", ""},        {58, 32, "20", {20, 24}, "brackets", ""},
-    {44, 32, "30", {20, 24}, "colons", "（1）"},      {66, 38, "40", {20, 22, 24}, "notes", "1、"},
-    {65, 36, "50", {20, 24}, "notes", ""},           {54, 39, "60", {20, 23}, "notes", ""},
-    {47, 39, "70", {20, 23}, "notes", ""},           {42, 36, "80", {20, 24}, "notes", ""},
-    {40, 29, "90", {20, 24}, "colons", ""},          {41, 29, "00", {20, 24}, "colons", "1、"},
-    {41, 29, "11", {20, 24}, "colons", "1、"},        {41, 29, "12", {20, 24}, "colons", "1、"},
-    {43, 39, "13", {20, 24}, "notes", ""},           {63, 40, "14", {20, 23}, "notes", ""},
+    {45, 32, "10", {20, 24}, "brackets", ""},    {58, 32, "20", {20, 24}, "brackets", ""},
+    {44, 32, "30", {20, 24}, "colons", "（1）"}, {66, 38, "40", {20, 22, 24}, "notes", "1、"},
+    {65, 36, "50", {20, 24}, "notes", ""},       {54, 39, "60", {20, 23}, "notes", ""},
+    {47, 39, "70", {20, 23}, "notes", ""},       {42, 36, "80", {20, 24}, "notes", ""},
+    {40, 29, "90", {20, 24}, "colons", ""},      {41, 29, "00", {20, 24}, "colons", "1、"},
+    {41, 29, "11", {20, 24}, "colons", "1、"},   {41, 29, "12", {20, 24}, "colons", "1、"},
+    {43, 39, "13", {20, 24}, "notes", ""},       {63, 40, "14", {20, 23}, "notes", ""},
     {49, 40, "15", {20, 23}, "notesNoCopy", ""},
 };
 
@@ -67,7 +67,8 @@ QString chapterOf(int q)
 
 QString wordLine(int k, const QString& mark, const QString& document)
 {
-    return QStringLiteral("%1%2打开WORD应用程序，并自动打开原文，操作完成后以“%3”为名将其保存在考生文件夹（C:\\exam\\1501001）下。")
+    return QStringLiteral(
+               "%1%2打开WORD应用程序，并自动打开原文，操作完成后以“%3”为名将其保存在考生文件夹（C:\\exam\\1501001）下。")
         .arg(k)
         .arg(mark, document);
 }
@@ -80,7 +81,9 @@ QString workbookLine(const QString& workbook, bool plain)
 
 QString presentationLine(const QString& name)
 {
-    return QStringLiteral("启动PowerPoint，并打开原文，操作完成后以“%1”为名将其保存在考生文件夹（C:\\exam\\1501001）下。").arg(name);
+    return QStringLiteral(
+               "启动PowerPoint，并打开原文，操作完成后以“%1”为名将其保存在考生文件夹（C:\\exam\\1501001）下。")
+        .arg(name);
 }
 
 // Whether a line begins with task number t as "t." or "t、".
@@ -114,7 +117,8 @@ QString subTaskOrder(const QStringList& lines)
 // more, not part of a file name and not a drive.
 QStringList folderNames(const QString& stem)
 {
-    static const QRegularExpression token(QStringLiteral("(?<![A-Za-z0-9_.])[A-Z][A-Z0-9_]{2,}(\\.[A-Za-z0-9]+)?(?![A-Za-z0-9_])"));
+    static const QRegularExpression token(
+        QStringLiteral("(?<![A-Za-z0-9_.])[A-Z][A-Z0-9_]{2,}(\\.[A-Za-z0-9]+)?(?![A-Za-z0-9_])"));
     QStringList out;
     const QString text = QString(stem).remove(kFolderInStems);
     for (auto it = token.globalMatch(text); it.hasNext();) {
@@ -145,7 +149,8 @@ QSet<QString> namesAfterReset(int n)
 QStringList hostsIn(const QString& text)
 {
     static const QRegularExpression host(
-        QStringLiteral("(?:https?://|@|\\b(?=www\\.))([A-Za-z0-9.-]+)|\\b((?:[A-Za-z0-9-]+\\.)+(?:com|cn|net|org|edu|gov|info|biz|io|example))\\b"),
+        QStringLiteral(
+            "(?:https?://|@|\\b(?=www\\.))([A-Za-z0-9.-]+)|\\b((?:[A-Za-z0-9-]+\\.)+(?:com|cn|net|org|edu|gov|info|biz|io|example))\\b"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList out;
     for (auto it = host.globalMatch(text); it.hasNext();) {
@@ -206,7 +211,7 @@ private slots:
         int stemLines = 0, stepLines = 0;
         const QString code = QString::fromLatin1(facts.code);
         int workbook = 0;
-        QStringList made;   // folders earlier Windows tasks create or name
+        QStringList made; // folders earlier Windows tasks create or name
         const QSet<QString> reset = namesAfterReset(n);
         for (int q = 11; q <= 29; ++q) {
             const bank::Item* item = set->item(q);
@@ -226,13 +231,13 @@ private slots:
             // Addresses only in the Internet and e-mail questions.
             if (q < 28)
                 QVERIFY2(hostsIn(item->stemText() + item->explanationText()).isEmpty(),
-                         qPrintable(where + hostsIn(item->stemText() + item->explanationText()).join(QLatin1Char(' '))));
+                         qPrintable(where +
+                                    hostsIn(item->stemText() + item->explanationText()).join(QLatin1Char(' '))));
 
             if (q <= 15) {
                 const int k = q - 10;
                 QVERIFY2(stem.size() == 1 && steps.size() == 1, qPrintable(where + QStringLiteral("one line each")));
-                QVERIFY2(stem.first().startsWith(QStringLiteral("%1.").arg(k)) &&
-                             !stem.first().at(2).isSpace(),
+                QVERIFY2(stem.first().startsWith(QStringLiteral("%1.").arg(k)) && !stem.first().at(2).isSpace(),
                          qPrintable(where + stem.first()));
                 QVERIFY2(numbered(steps.first(), k), qPrintable(where + steps.first()));
                 // Every folder it works on is there after the reset, or an
@@ -243,32 +248,38 @@ private slots:
                     if (!reset.contains(name) && !made.contains(name) && !fresh.contains(name))
                         fresh << name;
                 QVERIFY2(fresh.isEmpty() || (fresh.size() == 1 && stem.first().contains(creates)),
-                         qPrintable(where + QStringLiteral("folders neither reset nor made: ") + fresh.join(QLatin1Char(' '))));
+                         qPrintable(where + QStringLiteral("folders neither reset nor made: ") +
+                                    fresh.join(QLatin1Char(' '))));
                 made += folderNames(stem.first());
             } else if (q <= 19) {
                 const int k = q - 15;
                 QString first = wordLine(k, n == 7 && k == 2 ? QStringLiteral(".") : QStringLiteral("、"),
                                          QStringLiteral("WORD%1%2.doc").arg(code).arg(k));
                 if (n == 5 && k == 3)
-                    first = QStringLiteral("3、打开WORD应用程序，并自动打开原文，操作完成后按题目要求将其保存在考生文件夹（C:\\exam\\1501001）下。");
+                    first = QStringLiteral(
+                        "3、打开WORD应用程序，并自动打开原文，操作完成后按题目要求将其保存在考生文件夹（C:\\exam\\1501001）下。");
                 if (n == 6 && k == 3)
-                    first = QStringLiteral("3、打开WORD应用程序，并自动打开原文，操作完成后将其保存在考生文件夹（C:\\exam\\1501001）下。");
+                    first = QStringLiteral(
+                        "3、打开WORD应用程序，并自动打开原文，操作完成后将其保存在考生文件夹（C:\\exam\\1501001）下。");
                 QCOMPARE(stem.first(), first);
                 const QString order = subTaskOrder(stem.mid(1));
                 QVERIFY2(order.isEmpty(), qPrintable(where + order));
-                QVERIFY2(stem.size() > 1 && stem.at(1).startsWith(QStringLiteral("（1）")), qPrintable(where + stem.value(1)));
+                QVERIFY2(stem.size() > 1 && stem.at(1).startsWith(QStringLiteral("（1）")),
+                         qPrintable(where + stem.value(1)));
             } else if (q <= 24) {
                 const int t = q - 19;
                 QStringList task = stem;
                 if (facts.workbookRows.contains(q)) {
                     ++workbook;
                     const bool plain = n == 6 && workbook == 2;
-                    QCOMPARE(stem.first(), workbookLine(QStringLiteral("EXCEL%1%2.xls").arg(code).arg(workbook), plain));
+                    QCOMPARE(stem.first(),
+                             workbookLine(QStringLiteral("EXCEL%1%2.xls").arg(code).arg(workbook), plain));
                     task = stem.mid(1);
                 }
                 QVERIFY2(!task.isEmpty(), qPrintable(where + QStringLiteral("no task")));
                 for (const QString& line : task)
-                    QVERIFY2(!line.contains(QStringLiteral(".xls")), qPrintable(where + QStringLiteral("a workbook line: ") + line));
+                    QVERIFY2(!line.contains(QStringLiteral(".xls")),
+                             qPrintable(where + QStringLiteral("a workbook line: ") + line));
                 if (n == 7 && t == 1)
                     QVERIFY2(!startsWithNumber(task.first()), qPrintable(where + task.first()));
                 else
@@ -284,16 +295,19 @@ private slots:
                 if (two.isEmpty()) {
                     QVERIFY2(!startsWithNumber(stem.first()), qPrintable(where + stem.first()));
                 } else {
-                    const QString second = two == QStringLiteral("1、") ? QStringLiteral("2、") : QStringLiteral("（2）");
+                    const QString second =
+                        two == QStringLiteral("1、") ? QStringLiteral("2、") : QStringLiteral("（2）");
                     QCOMPARE(stem.size(), 2);
-                    QVERIFY2(stem.at(0).startsWith(two) && stem.at(1).startsWith(second), qPrintable(where + item->stemText()));
+                    QVERIFY2(stem.at(0).startsWith(two) && stem.at(1).startsWith(second),
+                             qPrintable(where + item->stemText()));
                 }
             } else {
                 QVERIFY2(!startsWithNumber(stem.first()), qPrintable(where + stem.first()));
                 const QStringList scheme = mailLabels(QString::fromLatin1(facts.mailScheme));
                 QStringList labels;
                 for (const QString& line : stem.mid(1))
-                    for (const QString& label : mailLabels(QStringLiteral("brackets")) + mailLabels(QStringLiteral("notes")) +
+                    for (const QString& label : mailLabels(QStringLiteral("brackets")) +
+                                                    mailLabels(QStringLiteral("notes")) +
                                                     mailLabels(QStringLiteral("colons")))
                         if (line.startsWith(label) && !labels.contains(label))
                             labels << label;
@@ -323,22 +337,27 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("q");
-        QTest::addColumn<QStringList>("stem");   // empty: not quoted
+        QTest::addColumn<QStringList>("stem"); // empty: not quoted
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("第1套 11") << 1 << 11 << QStringList{"1.在考生文件夹下建立一个新文件夹GREWQ。"}
-                                << QStringList{"1、用鼠标右键单击“开始”按钮，弹出快捷菜单，用鼠标左键单击“资源管理器”菜单命令，弹出相应窗口，在窗口左侧依次找到“C盘－EXAM-1501001”文件夹并选中，然后单击“文件”菜单下的“新建”后面的“文件夹”按钮，建立一个新文件夹，并将其命名为“GREWQ”。"};
-        QTest::newRow("第2套 20") << 2 << 20
-                                << QStringList{"打开Excel原文，操作完成后以“EXCEL201.xls”为名将其保存在考生文件夹（C:\\exam\\1501001）下。",
-                                               "1.利用函数计算出每个人的工资合计。"}
-                                << QStringList{};
+        QTest::newRow("第1套 11")
+            << 1 << 11 << QStringList{"1.在考生文件夹下建立一个新文件夹GREWQ。"}
+            << QStringList{
+                   "1、用鼠标右键单击“开始”按钮，弹出快捷菜单，用鼠标左键单击“资源管理器”菜单命令，弹出相应窗口，在窗口左侧依次找到“C盘－EXAM-1501001”文件夹并选中，然后单击“文件”菜单下的“新建”后面的“文件夹”按钮，建立一个新文件夹，并将其命名为“GREWQ”。"};
+        QTest::newRow("第2套 20")
+            << 2 << 20
+            << QStringList{"打开Excel原文，操作完成后以“EXCEL201.xls”为名将其保存在考生文件夹（C:\\exam\\1501001）下。",
+                           "1.利用函数计算出每个人的工资合计。"}
+            << QStringList{};
         QTest::newRow("第2套 21") << 2 << 21 << QStringList{"2.按合计工资升序排列工资表。"}
-                                << QStringList{"将光标定位在合计工资列，单击工具栏上的“升序排序”按钮即可。"};
-        QTest::newRow("第3套 17") << 3 << 17
-                                << QStringList{"2、打开WORD应用程序，并自动打开原文，操作完成后以“WORD302.doc”为名将其保存在考生文件夹（C:\\exam\\1501001）下。",
-                                               "（1）将文中文字复制五次，每次复制的内容各自成一个段落，字体全部设置为仿宋_GB2312，字号设置为四号。",
-                                               "（2）将文件内容复制到一个新文件中，对每一个段落设置项目编号“●”。"}
-                                << QStringList{};
-        QTest::newRow("第15套 11") << 15 << 11 << QStringList{"1.在考生文件夹下创建一个REAMK新文件夹。"} << QStringList{};
+                                  << QStringList{"将光标定位在合计工资列，单击工具栏上的“升序排序”按钮即可。"};
+        QTest::newRow("第3套 17")
+            << 3 << 17
+            << QStringList{"2、打开WORD应用程序，并自动打开原文，操作完成后以“WORD302.doc”为名将其保存在考生文件夹（C:\\exam\\1501001）下。",
+                           "（1）将文中文字复制五次，每次复制的内容各自成一个段落，字体全部设置为仿宋_GB2312，字号设置为四号。",
+                           "（2）将文件内容复制到一个新文件中，对每一个段落设置项目编号“●”。"}
+            << QStringList{};
+        QTest::newRow("第15套 11") << 15 << 11 << QStringList{"1.在考生文件夹下创建一个REAMK新文件夹。"}
+                                   << QStringList{};
     }
     void quotedQuestions()
     {
@@ -396,10 +415,12 @@ private slots:
     // The checks themselves: what they take for a host and a folder.
     void checksSeeWhatTheyShould()
     {
-        QCOMPARE(hostsIn(QStringLiteral("打开http://www.zhuolan.example，发到wuye@example.net，见news.example.org；存为gsjj.txt")),
+        QCOMPARE(hostsIn(QStringLiteral(
+                     "打开http://www.zhuolan.example，发到wuye@example.net，见news.example.org；存为gsjj.txt")),
                  (QStringList{"www.zhuolan.example", "example.net", "news.example.org"}));
         QVERIFY(reserved(QStringLiteral("mail.example.com")) && !reserved(QStringLiteral("example.com.cn")));
-        QCOMPARE(folderNames(QStringLiteral("2.将考生文件夹（C:\\exam\\1501001）下FOREST\\GHSTRE文件夹中的XINK.TXT移动到FOREST。")),
+        QCOMPARE(folderNames(QStringLiteral(
+                     "2.将考生文件夹（C:\\exam\\1501001）下FOREST\\GHSTRE文件夹中的XINK.TXT移动到FOREST。")),
                  (QStringList{"FOREST", "GHSTRE", "FOREST"}));
     }
 };

@@ -22,8 +22,8 @@ QString at(const QString& relative)
 
 // Every top folder any set names, each holding the candidate's work, as
 // the candidate may have left them: in the case a set first writes them.
-const QStringList kAllTops = {"grewq", "forest", "ghstre", "rrrwww", "ghsquw", "qwertu", "NWQMWN", "LOPERT",
-                              "HNWQMW", "ASERTU", "XDSGU", "LEDER", "PIEA", "REAMK", "WOMEN"};
+const QStringList kAllTops = {"grewq",  "forest", "ghstre", "rrrwww", "ghsquw", "qwertu", "NWQMWN", "LOPERT",
+                              "HNWQMW", "ASERTU", "XDSGU",  "LEDER",  "PIEA",   "REAMK",  "WOMEN"};
 
 void fillCandidateFolder(TestEnv& env)
 {
@@ -86,7 +86,7 @@ private slots:
         QTest::newRow("第7套") << 7 << QStringList{"HNWQMW=QWEGGH,trewq"} << QStringList{"LOPERT"};
         QTest::newRow("第8套") << 8 << QStringList{"NWQMWN=QWEGGH"} << QStringList{"ASERTU"};
         QTest::newRow("第9套") << 9 << QStringList{"HNWQMW=QWEGGH", "ASERTU=YHGWQ,YHGWQ\\WWERX", "FOREST=KKUPQ"}
-                              << QStringList{};
+                               << QStringList{};
         QTest::newRow("第10套") << 10 << QStringList{"LOPERT=", "XDSGU=PPPMWQ", "FOREST=KKUPQ"} << QStringList{};
         QTest::newRow("第11套") << 11 << QStringList{"FOREST=TRUQWE"} << QStringList{"LEDER"};
         QTest::newRow("第12套") << 12 << QStringList{"LEDER=GHEFT", "FOREST=FAN"} << QStringList{};
@@ -143,10 +143,9 @@ private slots:
         QVERIFY(legacy::resetFolders(*env.fileSystem, 9).isEmpty());
         const QStringList ops = env.fileSystem->log().mid(before);
         QStringList expected;
-        for (const char* op :
-             {"delete HNWQMW", "create HNWQMW", "create HNWQMW\\QWEGGH", "delete ASERTU", "create ASERTU",
-              "create ASERTU\\YHGWQ", "create ASERTU\\YHGWQ\\WWERX", "delete FOREST", "create FOREST",
-              "create FOREST\\KKUPQ"}) {
+        for (const char* op : {"delete HNWQMW", "create HNWQMW", "create HNWQMW\\QWEGGH", "delete ASERTU",
+                               "create ASERTU", "create ASERTU\\YHGWQ", "create ASERTU\\YHGWQ\\WWERX", "delete FOREST",
+                               "create FOREST", "create FOREST\\KKUPQ"}) {
             const QString line = QString::fromUtf8(op);
             expected << line.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + at(line.section(QLatin1Char(' '), 1));
         }
@@ -174,7 +173,7 @@ private slots:
     void troubleStopsTheReset_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::addColumn<QString>("folder");       // named in the trouble
+        QTest::addColumn<QString>("folder"); // named in the trouble
         QTest::addColumn<QString>("action");
         QTest::addColumn<Fault>("fault");
         // clang-format off
@@ -220,7 +219,7 @@ private slots:
         }
         const QList<folders::FolderTrouble> trouble = legacy::resetFolders(*env.fileSystem, 9);
         QCOMPARE(trouble.size(), 1);
-        QCOMPARE(trouble.first().folder, folder.isEmpty()              ? kFolder
+        QCOMPARE(trouble.first().folder, folder.isEmpty()                ? kFolder
                                          : folder == QLatin1String("..") ? QStringLiteral("c:\\exam")
                                                                          : at(folder));
         QCOMPARE(trouble.first().action, action);

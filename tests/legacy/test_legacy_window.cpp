@@ -2,8 +2,8 @@
 // rows 11 to 29 written and nothing else), its navigation with the
 // hand-overs to the paper's other windows, the analysis, the hand-in and the
 // exit, "返回" and the close box, and the writes other windows make into it.
-#include "legacy/form63_legacy_operation.h"
 #include "legacy/candidate_login.h"
+#include "legacy/form63_legacy_operation.h"
 #include "legacy_sets.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
@@ -11,9 +11,9 @@
 #include "paper/form22_review_or_leave.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
-#include "roads/openers.h"
 #include "support/fixture.h"
 #include "typing/form34_exam_typing.h"
 #include <QFile>
@@ -73,7 +73,8 @@ struct LoginCalls {
     LoginCalls()
     {
         legacy::setCandidateLogin([this] {
-            calls << QStringLiteral("login after ") + forms::lifeLog().filter(QStringLiteral("unload ")).join(QLatin1Char(','));
+            calls << QStringLiteral("login after ") +
+                         forms::lifeLog().filter(QStringLiteral("unload ")).join(QLatin1Char(','));
         });
     }
     ~LoginCalls() { legacy::setCandidateLogin({}); }
@@ -125,7 +126,8 @@ private slots:
         QCOMPARE(w.Label46->text(), QStringLiteral("交卷"));
         QVERIFY(w.Command2->isVisibleTo(&w));
         QCOMPARE(w.Label24->text(), QStringLiteral("30"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer"));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer"));
         // Its folders are reset under a candidate folder the load made.
         QVERIFY(env.fileSystem->folderExists(kFolder + QStringLiteral("\\forest")));
         QCOMPARE(env.fileSystem->currentDirectory(), QStringLiteral("C:\\exam\\1501001"));
@@ -291,17 +293,30 @@ private slots:
             int button;
             int to;
             const QString& caption;
-        } steps[] = {{12, 1, 11, kFolderCaption}, {11, 2, 12, kFolderCaption}, {12, 2, 13, kFolderCaption},
-                     {14, 2, 15, kFolderCaption}, {15, 2, 16, kWord},          {16, 1, 15, kFolderCaption},
-                     {15, 1, 14, kFolderCaption}, {19, 1, 18, kWord},          {18, 2, 19, kWord},
-                     {19, 2, 20, excel},          {20, 1, 19, kWord},          {24, 1, 23, excel},
-                     {23, 2, 24, excel},          {24, 2, 25, powerPoint},     {25, 1, 24, excel},
-                     {26, 2, 27, powerPoint},     {27, 2, 28, ie},             {28, 1, 27, powerPoint},
-                     {28, 2, 29, outlook},        {29, 1, 28, ie}};
+        } steps[] = {{12, 1, 11, kFolderCaption},
+                     {11, 2, 12, kFolderCaption},
+                     {12, 2, 13, kFolderCaption},
+                     {14, 2, 15, kFolderCaption},
+                     {15, 2, 16, kWord},
+                     {16, 1, 15, kFolderCaption},
+                     {15, 1, 14, kFolderCaption},
+                     {19, 1, 18, kWord},
+                     {18, 2, 19, kWord},
+                     {19, 2, 20, excel},
+                     {20, 1, 19, kWord},
+                     {24, 1, 23, excel},
+                     {23, 2, 24, excel},
+                     {24, 2, 25, powerPoint},
+                     {25, 1, 24, excel},
+                     {26, 2, 27, powerPoint},
+                     {27, 2, 28, ie},
+                     {28, 1, 27, powerPoint},
+                     {28, 2, 29, outlook},
+                     {29, 1, 28, ie}};
         for (const auto& step : steps) {
             const QByteArray name = (step.button == 1 ? "上一题 on " : "下一题 on ") + QByteArray::number(step.from);
-            QTest::newRow(name.constData()) << step.from << step.button << step.to << step.to << step.caption
-                                            << "Form63";
+            QTest::newRow(name.constData())
+                << step.from << step.button << step.to << step.to << step.caption << "Form63";
         }
     }
     void navigation()
@@ -496,8 +511,7 @@ private slots:
         emit w.Label46->Click();
         settle();
         QVERIFY2(env.messageBox.shown.isEmpty(), qPrintable(env.messages().join(QLatin1Char('|'))));
-        const QString unloads =
-            QStringLiteral("unload Form16,unload Form34,unload Form35,unload Form63,unload Form20");
+        const QString unloads = QStringLiteral("unload Form16,unload Form34,unload Form35,unload Form63,unload Form20");
         QCOMPARE(forms::lifeLog().filter(QStringLiteral("unload ")).join(QLatin1Char(',')), unloads);
         QCOMPARE(logins.calls, login ? QStringList{QStringLiteral("login after ") + unloads} : QStringList{});
         QCOMPARE(forms::get<Form10>().isVisible(), chooser);
@@ -518,7 +532,7 @@ private slots:
         TestEnv env;
         LegacyFixtureSets sets;
         Form63& w = windowOn(6, 14);
-        w.Command1(2)->click();   // 15
+        w.Command1(2)->click(); // 15
         // What the candidate typed goes along.
         w.Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(w.Text1, QStringLiteral(" done"));

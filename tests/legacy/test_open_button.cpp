@@ -19,7 +19,13 @@ const QString kNineLineFeeds = QString(9, QLatin1Char('\n'));
 int press(TestEnv& env, int question, const QString& key)
 {
     int reads = 0;
-    legacy::pressOpenButton(platform::services(), question, [&] { ++reads; return key; }, fixture::documents());
+    legacy::pressOpenButton(
+        platform::services(), question,
+        [&] {
+            ++reads;
+            return key;
+        },
+        fixture::documents());
     Q_UNUSED(env);
     return reads;
 }
@@ -133,7 +139,7 @@ private slots:
         press(env, 12, QStringLiteral("第1套"));
         QVERIFY(env.fileSystem->folderExists(kLegacyFolder));
         QCOMPARE(env.fileSystem->currentDirectory().toLower(), kLegacyFolder);
-        QVERIFY(!env.fileSystem->folderExists(kExamFolder));   // not made by the button
+        QVERIFY(!env.fileSystem->folderExists(kExamFolder)); // not made by the button
 
         makeFolder(env, kExamFolder);
         press(env, 12, QStringLiteral("第1套"));
@@ -147,19 +153,27 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("question");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("set 3, 17: the sentence") << QStringLiteral("第3套") << 17
-            << QStringLiteral("随着计算机技术的发展与普及，计算机已经成为各行各业最基本的工具之一，而且正迅速进入千家万户，"
-                              "有人还把它称为“第二文化”。") + kNineLineFeeds;
-        QTest::newRow("set 1, 17: four lines") << QStringLiteral("第1套") << 17
+        QTest::newRow("set 3, 17: the sentence")
+            << QStringLiteral("第3套") << 17
+            << QStringLiteral(
+                   "随着计算机技术的发展与普及，计算机已经成为各行各业最基本的工具之一，而且正迅速进入千家万户，"
+                   "有人还把它称为“第二文化”。") +
+                   kNineLineFeeds;
+        QTest::newRow("set 1, 17: four lines")
+            << QStringLiteral("第1套") << 17
             << QStringLiteral("款待发展面临路径选择\n  款待行业在城市化进程中迎来新的发展机遇。\n"
                               "  各地款待企业正在探索连锁经营与特色经营两条道路。\n"
-                              "  专家认为，款待发展应当立足本地市场，稳步扩大规模。") + QString(6, QLatin1Char('\n'));
+                              "  专家认为，款待发展应当立足本地市场，稳步扩大规模。") +
+                   QString(6, QLatin1Char('\n'));
         QTest::newRow("set 1, 19: empty") << QStringLiteral("第1套") << 19 << kNineLineFeeds;
         QTest::newRow("no set, 16") << QStringLiteral("第16套") << 16 << kNineLineFeeds;
-        QTest::newRow("set 4, 16: slot 4 of blanks") << QStringLiteral("第4套") << 16
-            << QStringLiteral("Windows操作系统\n  Windows是一种图形界面的操作系统。\n  它以窗口和图标组织用户的工作。\n   ")
-                   + QString(6, QLatin1Char('\n'));
-        QTest::newRow("set 6, 16: same as set 5") << QStringLiteral("第6套") << 16
+        QTest::newRow("set 4, 16: slot 4 of blanks")
+            << QStringLiteral("第4套") << 16
+            << QStringLiteral(
+                   "Windows操作系统\n  Windows是一种图形界面的操作系统。\n  它以窗口和图标组织用户的工作。\n   ") +
+                   QString(6, QLatin1Char('\n'));
+        QTest::newRow("set 6, 16: same as set 5")
+            << QStringLiteral("第6套") << 16
             << QStringLiteral("信息技术的发展\n  信息技术正在改变人们的生活。") + QString(8, QLatin1Char('\n'));
     }
     void wordText()
@@ -227,13 +241,17 @@ private slots:
         press(env, 22, QStringLiteral("第4套"));
         QStringList expected = {QStringLiteral("create excel.application"), QStringLiteral("get Workbooks"),
                                 QStringLiteral("call Add"), QStringLiteral("get Worksheets(text \"sheet1\")")};
-        const QList<std::pair<const char*, QString>> sample = {
-            {"a1", text(QStringLiteral("某企业年生产量情况表"))}, {"a2", text(QStringLiteral("产品型号"))},
-            {"a3", text(QStringLiteral("Q-TS"))}, {"a4", text(QStringLiteral("H-75"))},
-            {"a5", text(QStringLiteral("W-Y8"))}, {"a6", text(QStringLiteral("总计"))},
-            {"b2", text(QStringLiteral("年产量"))}, {"b3", QStringLiteral("i2 1800")},
-            {"b4", QStringLiteral("i2 2200")}, {"b5", QStringLiteral("i2 2400")},
-            {"c2", text(QStringLiteral("所占比例"))}};
+        const QList<std::pair<const char*, QString>> sample = {{"a1", text(QStringLiteral("某企业年生产量情况表"))},
+                                                               {"a2", text(QStringLiteral("产品型号"))},
+                                                               {"a3", text(QStringLiteral("Q-TS"))},
+                                                               {"a4", text(QStringLiteral("H-75"))},
+                                                               {"a5", text(QStringLiteral("W-Y8"))},
+                                                               {"a6", text(QStringLiteral("总计"))},
+                                                               {"b2", text(QStringLiteral("年产量"))},
+                                                               {"b3", QStringLiteral("i2 1800")},
+                                                               {"b4", QStringLiteral("i2 2200")},
+                                                               {"b5", QStringLiteral("i2 2400")},
+                                                               {"c2", text(QStringLiteral("所占比例"))}};
         for (const auto& [address, value] : sample)
             expected << QStringLiteral("get Range(text \"%1\")").arg(QLatin1String(address))
                      << QStringLiteral("put Value(%1)").arg(value);
@@ -246,19 +264,24 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QStringList>("some");   // cells that must be among them
-        QTest::newRow("set 1, 24: 13 cells") << QStringLiteral("第1套") << 24 << 13
-            << QStringList{QStringLiteral("a7=text \"合计\""), QStringLiteral("b3=i2 32"), QStringLiteral("c2=text \"所占比例\"")};
-        QTest::newRow("set 1, 20: figures as text") << QStringLiteral("第1套") << 20 << 23
+        QTest::addColumn<QStringList>("some"); // cells that must be among them
+        QTest::newRow("set 1, 24: 13 cells")
+            << QStringLiteral("第1套") << 24 << 13
+            << QStringList{QStringLiteral("a7=text \"合计\""), QStringLiteral("b3=i2 32"),
+                           QStringLiteral("c2=text \"所占比例\"")};
+        QTest::newRow("set 1, 20: figures as text")
+            << QStringLiteral("第1套") << 20 << 23
             << QStringList{QStringLiteral("b3=text \"555094\""), QStringLiteral("d6=text \"296804\"")};
-        QTest::newRow("set 9, 24: B 32-bit, C 16-bit") << QStringLiteral("第9套") << 24 << 14
+        QTest::newRow("set 9, 24: B 32-bit, C 16-bit")
+            << QStringLiteral("第9套") << 24 << 14
             << QStringList{QStringLiteral("b3=i4 56000"), QStringLiteral("c3=i2 45"), QStringLiteral("b5=i4 61200")};
-        QTest::newRow("set 4, 24: decimals") << QStringLiteral("第4套") << 24 << 8
+        QTest::newRow("set 4, 24: decimals")
+            << QStringLiteral("第4套") << 24 << 8
             << QStringList{QStringLiteral("a3=text \"2003\""), QStringLiteral("b3=r8 12.5")};
-        QTest::newRow("set 6, 20: percentages as text") << QStringLiteral("第6套") << 20 << 8
-            << QStringList{QStringLiteral("c3=text \"1.0%\"")};
-        QTest::newRow("set 9, 21: the cells of set 8") << QStringLiteral("第9套") << 21 << 10
-            << QStringList{QStringLiteral("c3=i2 86")};
+        QTest::newRow("set 6, 20: percentages as text")
+            << QStringLiteral("第6套") << 20 << 8 << QStringList{QStringLiteral("c3=text \"1.0%\"")};
+        QTest::newRow("set 9, 21: the cells of set 8")
+            << QStringLiteral("第9套") << 21 << 10 << QStringList{QStringLiteral("c3=i2 86")};
     }
     void workbookKinds()
     {
@@ -365,7 +388,7 @@ private slots:
         // Built series, categories, input method, maker; shown the other way round.
         QCOMPARE(titles.value(0), QStringLiteral("put Text(text \"等级考试系列\")"));
         QCOMPARE(titles.value(6), QStringLiteral("put Text(text \"测试软件\")"));
-        QCOMPARE(titles.value(7), QStringLiteral("put Text(text \"\")"));   // the maker slide's empty body
+        QCOMPARE(titles.value(7), QStringLiteral("put Text(text \"\")")); // the maker slide's empty body
     }
 
     // --- Failures ----------------------------------------------------------
@@ -422,7 +445,7 @@ private slots:
     void unpreparableCandidateFolderIsReported()
     {
         TestEnv env;
-        makeFile(env, QStringLiteral("c:\\exam"));   // a file where the folder's parent should be
+        makeFile(env, QStringLiteral("c:\\exam")); // a file where the folder's parent should be
         press(env, 11, QStringLiteral("第1套"));
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(env.programs.starts.isEmpty());

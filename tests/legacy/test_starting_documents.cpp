@@ -54,7 +54,7 @@ private slots:
         QStringList addresses;
         for (const legacy::StartingCell& c : block->cells)
             addresses << c.address;
-        QCOMPARE(addresses, (QStringList{"a1", "a2", "a3", "b2", "b3", "d3"}));   // column by column, nulls skipped
+        QCOMPARE(addresses, (QStringList{"a1", "a2", "a3", "b2", "b3", "d3"})); // column by column, nulls skipped
         QCOMPARE(int(block->cells[4].value.kind), int(legacy::CellValue::Kind::Int16));
         QCOMPARE(int(block->cells[5].value.kind), int(legacy::CellValue::Kind::Double));
         QVERIFY(set->workbookFor(24)->cells.isEmpty());
@@ -102,26 +102,29 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("message");
         QTest::newRow("not JSON") << QByteArray("\"key\":") << QByteArray("\"key\"") << "not valid JSON";
-        QTest::newRow("wrong key") << QByteArray("\"第3套\"") << QByteArray("\"第4套\"") << "key \"第4套\" is not \"第3套\"";
+        QTest::newRow("wrong key") << QByteArray("\"第3套\"") << QByteArray("\"第4套\"")
+                                   << "key \"第4套\" is not \"第3套\"";
         QTest::newRow("unknown field") << QByteArray("\"presentations\"") << QByteArray("\"slides\"")
                                        << "unknown field \"slides\"";
         QTest::newRow("line break in a slot") << QByteArray("一句话。") << QByteArray("一句\\r\\n话。")
                                               << "word entry 2 (question 17): slots line 1 holds a line break";
         QTest::newRow("eleven slots") << QByteArray("[\"一句话。\"]")
-                                      << QByteArray("[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\"]")
+                                      << QByteArray(
+                                             "[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\"]")
                                       << "word entry 2 (question 17): 11 slots, more than ten";
         QTest::newRow("unknown kind") << QByteArray("\"sentence\"") << QByteArray("\"poem\"")
                                       << "word entry 2 (question 17): unknown kind \"poem\"";
-        QTest::newRow("empty with text") << QByteArray("\"empty\", \"slots\": []") << QByteArray("\"empty\", \"slots\": [\"字\"]")
+        QTest::newRow("empty with text") << QByteArray("\"empty\", \"slots\": []")
+                                         << QByteArray("\"empty\", \"slots\": [\"字\"]")
                                          << "word entry 4 (question 19): kind \"empty\" with text";
-        QTest::newRow("question missing") << QByteArray("\"question\": 19") << QByteArray("\"question\": 17")
-                                          << "question 17 has two entries";
+        QTest::newRow("question missing")
+            << QByteArray("\"question\": 19") << QByteArray("\"question\": 17") << "question 17 has two entries";
         QTest::newRow("same_as chain") << QByteArray("\"key\": \"第1套\", \"question\": 18")
                                        << QByteArray("\"key\": \"第6套\", \"question\": 16")
                                        << "word question 18: \"same_as\" names an entry that is itself \"same_as\"";
-        QTest::newRow("same_as a missing file") << QByteArray("\"key\": \"第1套\", \"question\": 18")
-                                                << QByteArray("\"key\": \"第2套\", \"question\": 18")
-                                                << "word question 18: \"same_as\" names 第2套, whose file is missing";
+        QTest::newRow("same_as a missing file")
+            << QByteArray("\"key\": \"第1套\", \"question\": 18") << QByteArray("\"key\": \"第2套\", \"question\": 18")
+            << "word question 18: \"same_as\" names 第2套, whose file is missing";
         QTest::newRow("same_as no set") << QByteArray("\"key\": \"第1套\", \"question\": 18")
                                         << QByteArray("\"key\": \"第16套\", \"question\": 18")
                                         << "word entry 3 (question 18): \"same_as\" names no set";
@@ -129,19 +132,21 @@ private slots:
                                               << "workbook block 1: cell b3: must be a string, a number or null";
         QTest::newRow("number too large") << QByteArray("[\"一\", 5,") << QByteArray("[\"一\", 3000000000,")
                                           << "workbook block 1: cell b3: 3000000000 is too large";
-        QTest::newRow("question not covered") << QByteArray("\"questions\": [24]") << QByteArray("\"questions\": [23]")
-                                              << "question 23 is in two blocks";
+        QTest::newRow("question not covered")
+            << QByteArray("\"questions\": [24]") << QByteArray("\"questions\": [23]") << "question 23 is in two blocks";
         QTest::newRow("question outside") << QByteArray("\"questions\": [24]") << QByteArray("\"questions\": [25]")
                                           << "workbook block 2: question 25 is outside 20 to 24";
-        QTest::newRow("line break in a title") << QByteArray("\"title\": \"题\",") << QByteArray("\"title\": \"题\\n目\",")
-                                               << "presentation block 1: slide 1: field \"title\" holds a line break";
-        QTest::newRow("unknown layout") << QByteArray("\"title\": \"题\",") << QByteArray("\"title\": \"题\", \"layout\": 4,")
+        QTest::newRow("line break in a title")
+            << QByteArray("\"title\": \"题\",") << QByteArray("\"title\": \"题\\n目\",")
+            << "presentation block 1: slide 1: field \"title\" holds a line break";
+        QTest::newRow("unknown layout") << QByteArray("\"title\": \"题\",")
+                                        << QByteArray("\"title\": \"题\", \"layout\": 4,")
                                         << "presentation block 1: slide 1: layout 4 is none of 2, 5 and 7";
         QTest::newRow("unknown shared slide") << QByteArray("\"categories\"") << QByteArray("\"catalogue\"")
                                               << "presentation block 1 (questions 25): \"shared\" names \"catalogue\"";
-        QTest::newRow("same_as a question without slides") << QByteArray("\"第4套\", \"question\": 27")
-                                                           << QByteArray("\"第4套\", \"question\": 25")
-                                                           << "presentation block 2 (questions 26, 27): \"same_as\" names a question without slides";
+        QTest::newRow("same_as a question without slides")
+            << QByteArray("\"第4套\", \"question\": 27") << QByteArray("\"第4套\", \"question\": 25")
+            << "presentation block 2 (questions 26, 27): \"same_as\" names a question without slides";
     }
     void faultsNameFileAndEntry()
     {

@@ -177,16 +177,16 @@ private slots:
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("question");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("title");     // the first text slot, leading blanks aside; "" for empty
+        QTest::addColumn<QString>("title");      // the first text slot, leading blanks aside; "" for empty
         QTest::addColumn<QStringList>("header"); // a table's header row, column by column
         QTest::addColumn<int>("first");          // slots holding text: first..last
         QTest::addColumn<int>("last");
-        QTest::addColumn<QString>("lastRow");   // the first column of a table's last row, when fixed
+        QTest::addColumn<QString>("lastRow"); // the first column of a table's last row, when fixed
         const QStringList none;
         const auto row = [&](int s, int q, const char* kind, const QString& title, const QStringList& header, int first,
                              int last, const QString& lastRow = QString()) {
-            QTest::addRow("%d-%d", s, q) << s << q << QString::fromLatin1(kind) << named(title) << header << first << last
-                                         << lastRow;
+            QTest::addRow("%d-%d", s, q) << s << q << QString::fromLatin1(kind) << named(title) << header << first
+                                         << last << lastRow;
         };
         const QStringList price = {"厂家", "型号", "价格"};
         const QStringList staff = {"职工姓名", "基本工资", "职务工资", "岗位津贴"};
@@ -217,7 +217,7 @@ private slots:
         row(4, 19, "empty", "", none, 0, 0);
         row(5, 16, "article", "信息技术的发展", none, 1, 8);
         row(5, 17, "empty", "", none, 0, 0);
-        row(5, 18, "article", bus, none, 1, 2);   // the interface article fits the task
+        row(5, 18, "article", bus, none, 1, 2); // the interface article fits the task
         row(5, 19, "empty", "", none, 0, 0);
         row(6, 16, "article", "信息技术的发展", none, 1, 8);
         row(6, 17, "table", prices, price, 1, 10);
@@ -240,7 +240,7 @@ private slots:
         row(10, 18, "article", "多媒体系统的特征", none, 1, 5);
         row(10, 19, "table", prices, price, 1, 10);
         row(11, 16, "article", "信息技术的发展", none, 1, 8);
-        row(11, 17, "table", "", staff, 2, 7, "平均值");   // the staff table fits the task
+        row(11, 17, "table", "", staff, 2, 7, "平均值"); // the staff table fits the task
         row(11, 18, "article", "信息与计算机", none, 1, 5);
         row(11, 19, "table", "", {"产品名称", "产量（万台）"}, 1, 6);
         row(12, 16, "article", "中国企业营消", none, 1, 4);
@@ -289,7 +289,7 @@ private slots:
         }
         QCOMPARE(withText.first(), first);
         QCOMPARE(withText.last(), last);
-        QCOMPARE(withText.size(), last - first + 1);   // no gap between
+        QCOMPARE(withText.size(), last - first + 1); // no gap between
         const QString firstText = e->texts[first - 1];
         if (kind == QLatin1String("sentence"))
             QVERIFY2(firstText.trimmed().startsWith(title), qPrintable(firstText));
@@ -309,18 +309,18 @@ private slots:
             const legacy::StartingSet* s = setOf(n);
             QVERIFY(s);
             const legacy::WordEntry* e = s->wordFor(n == 4 ? 16 : 18);
-            QCOMPARE(e->texts.value(3), QStringLiteral("   "));   // slot 4: three blanks
+            QCOMPARE(e->texts.value(3), QStringLiteral("   ")); // slot 4: three blanks
         }
         const legacy::StartingSet* three = setOf(3);
         QVERIFY(three);
         QCOMPARE(three->wordFor(17)->texts,
                  QStringList{QStringLiteral("随着计算机技术的发展与普及，计算机已经成为各行各业最基本的工具之一，"
                                             "而且正迅速进入千家万户，有人还把它称为“第二文化”。")});
-        QCOMPARE(three->wordFor(16)->texts.size(), 7);   // title, header, five rows
+        QCOMPARE(three->wordFor(16)->texts.size(), 7); // title, header, five rows
         const legacy::StartingSet* six = setOf(6);
         QVERIFY(six);
         QCOMPARE(six->wordFor(17)->texts.value(1), QStringLiteral("厂家     型号     价格"));
-        QCOMPARE(six->wordFor(17)->texts.size(), 10);   // title, header, eight rows
+        QCOMPARE(six->wordFor(17)->texts.size(), 10); // title, header, eight rows
         // The contact table's addresses are on reserved example domains.
         const legacy::StartingSet* thirteen = setOf(13);
         QVERIFY(thirteen);
@@ -343,20 +343,24 @@ private slots:
     // Entries the paper says hold one text, and entries it says differ.
     void sharedWordTexts()
     {
-        const QList<QList<std::pair<int, int>>> same = {
-            {{4, 18}, {10, 16}}, {{5, 16}, {6, 16}, {11, 16}}, {{8, 16}, {11, 18}, {13, 16}},
-            {{9, 16}, {10, 18}, {12, 18}}, {{13, 18}, {15, 16}}, {{7, 16}, {7, 17}}, {{1, 16}, {14, 16}},
-            {{2, 16}, {14, 18}}, {{4, 16}, {15, 18}}, {{6, 17}, {8, 19}, {10, 19}}, {{8, 17}, {9, 19}, {11, 17}},
-            {{12, 19}, {15, 17}}, {{14, 19}, {15, 19}}, {{2, 18}, {5, 18}}};
+        const QList<QList<std::pair<int, int>>> same = {{{4, 18}, {10, 16}},           {{5, 16}, {6, 16}, {11, 16}},
+                                                        {{8, 16}, {11, 18}, {13, 16}}, {{9, 16}, {10, 18}, {12, 18}},
+                                                        {{13, 18}, {15, 16}},          {{7, 16}, {7, 17}},
+                                                        {{1, 16}, {14, 16}},           {{2, 16}, {14, 18}},
+                                                        {{4, 16}, {15, 18}},           {{6, 17}, {8, 19}, {10, 19}},
+                                                        {{8, 17}, {9, 19}, {11, 17}},  {{12, 19}, {15, 17}},
+                                                        {{14, 19}, {15, 19}},          {{2, 18}, {5, 18}}};
         const auto texts = [](std::pair<int, int> p) {
             const legacy::StartingSet* s = setOf(p.first);
             return s && s->wordFor(p.second) ? s->wordFor(p.second)->texts : QStringList{QStringLiteral("<none>")};
         };
         for (const auto& group : same)
             for (const auto& p : group)
-                QVERIFY2(texts(p) == texts(group.first()),
-                         qPrintable(QStringLiteral("%1-%2 differs from %3-%4")
-                                        .arg(p.first).arg(p.second).arg(group.first().first).arg(group.first().second)));
+                QVERIFY2(texts(p) == texts(group.first()), qPrintable(QStringLiteral("%1-%2 differs from %3-%4")
+                                                                          .arg(p.first)
+                                                                          .arg(p.second)
+                                                                          .arg(group.first().first)
+                                                                          .arg(group.first().second)));
         QVERIFY(texts({3, 18}) != texts({4, 18}));
         QVERIFY(texts({1, 18}) != texts({9, 16}));
     }
@@ -402,27 +406,27 @@ private slots:
         QTest::addColumn<QList<int>>("questions");
         QTest::addColumn<QString>("range");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("title");         // "" when row 1 is the header
+        QTest::addColumn<QString>("title"); // "" when row 1 is the header
         QTest::addColumn<QStringList>("headers");
-        QTest::addColumn<QString>("emptyColumn");   // holds only its header
-        QTest::addColumn<QString>("closing");       // the label of the closing row in column A
-        QTest::addColumn<QStringList>("rules");     // "B3:D6 digits", "A3:A6 =一,二": kinds and values
-        const auto block = [](int s, QList<int> qs, const char* range, int count, const char* title, QStringList headers,
-                              const char* empty, const char* closing, QStringList rules) {
-            QTest::addRow("%d-%d", s, qs.first()) << s << qs << QString::fromLatin1(range) << count
-                                                  << QString::fromUtf8(title) << headers << QString::fromLatin1(empty)
-                                                  << QString::fromUtf8(closing) << rules;
+        QTest::addColumn<QString>("emptyColumn"); // holds only its header
+        QTest::addColumn<QString>("closing");     // the label of the closing row in column A
+        QTest::addColumn<QStringList>("rules");   // "B3:D6 digits", "A3:A6 =一,二": kinds and values
+        const auto block = [](int s, QList<int> qs, const char* range, int count, const char* title,
+                              QStringList headers, const char* empty, const char* closing, QStringList rules) {
+            QTest::addRow("%d-%d", s, qs.first())
+                << s << qs << QString::fromLatin1(range) << count << QString::fromUtf8(title) << headers
+                << QString::fromLatin1(empty) << QString::fromUtf8(closing) << rules;
         };
-        block(1, {20, 21, 22, 23}, "A1:E7", 23, "彩虹公司四季度销售额", {"区域", "一月", "二月", "三月", "合计"}, "E", "总计",
-              {"B3:D6 six-digits", "A3:A6 text"});
+        block(1, {20, 21, 22, 23}, "A1:E7", 23, "彩虹公司四季度销售额", {"区域", "一月", "二月", "三月", "合计"}, "E",
+              "总计", {"B3:D6 six-digits", "A3:A6 text"});
         block(1, {24}, "A1:C7", 13, "某车间人数情况表", {"班组", "人数", "所占比例"}, "C", "合计",
               {"A3:A6 =一年级,二年级,三年级,四年级", "B3:B6 int"});
-        block(2, {20, 21, 22, 23}, "A1:E7", 26, "任达公司三月份工资报表", {"姓名", "职务", "基本工资", "奖金", "合计"}, "E", "",
-              {"A3:B7 text", "C3:D7 digits"});
+        block(2, {20, 21, 22, 23}, "A1:E7", 26, "任达公司三月份工资报表", {"姓名", "职务", "基本工资", "奖金", "合计"},
+              "E", "", {"A3:B7 text", "C3:D7 digits"});
         block(2, {24}, "A1:C7", 17, "某企业人员开支情况表", {"部门", "数量", "工资（万元）"}, "", "总计",
               {"A3:A6 text", "B3:B6 int", "C3:C6 r8"});
-        block(3, {20, 21, 22, 23}, "A1:E7", 23, "人民商场三季度销售统计表", {"品种", "品牌", "单价", "销量（台）", "销售额"}, "E",
-              "总计", {"A3:B6 text", "C3:D6 digits"});
+        block(3, {20, 21, 22, 23}, "A1:E7", 23, "人民商场三季度销售统计表",
+              {"品种", "品牌", "单价", "销量（台）", "销售额"}, "E", "总计", {"A3:B6 text", "C3:D6 digits"});
         block(3, {24}, "A1:E5", 18, "差旅费使用情况表", {"任务", "车费", "饭补", "电话费", "合计"}, "E", "",
               {"A3:A5 =1204号,1405号,2106号", "B3:D5 int"});
         block(4, {20, 21}, "A1:I7", 47, "镇江地区3月份气温变化情况（度）",
@@ -430,20 +434,20 @@ private slots:
               {"A3:A6 =早晨,上午,下午,晚间", "B3:I6 int"});
         block(4, {22, 23}, "A1:C6", 11, "某企业年生产量情况表", {"产品型号", "年产量", "所占比例"}, "C", "总计",
               {"A3:A5 =Q-TS,H-75,W-Y8", "B3:B5 i2", "B3:B5 =1800,2200,2400"});
-        block(4, {24}, "A1:D5", 14, "某单位近三年管理费用支出情况表", {"年度", "房租（万元）", "水电（万元）", "合计"}, "D", "",
-              {"A3:A5 =2003,2004,2005", "A3:A5 text", "B3:C5 r8"});
-        block(5, {20, 21, 22, 23}, "A1:E7", 31, "天天公司人员工资表", {"姓名", "性别", "职称", "基本工资", "补助"}, "", "",
-              {"A3:A7 text", "B3:B7 sex", "C3:C7 text", "D3:E7 int"});
+        block(4, {24}, "A1:D5", 14, "某单位近三年管理费用支出情况表", {"年度", "房租（万元）", "水电（万元）", "合计"},
+              "D", "", {"A3:A5 =2003,2004,2005", "A3:A5 text", "B3:C5 r8"});
+        block(5, {20, 21, 22, 23}, "A1:E7", 31, "天天公司人员工资表", {"姓名", "性别", "职称", "基本工资", "补助"}, "",
+              "", {"A3:A7 text", "B3:B7 sex", "C3:C7 text", "D3:E7 int"});
         block(5, {24}, "A1:D5", 14, "某企业年度产品销售情况表", {"产品名称", "数量", "单价", "销售额"}, "D", "",
               {"A3:A5 =电脑,打印机,复印机", "B3:C5 int"});
         block(6, {20, 21, 22}, "A1:D7", 20, "各单位资助报表", {"单位", "年收入（万）", "资助比例", "资助额"}, "D", "",
               {"A3:A7 text", "B3:B7 digits", "C3:C7 percent"});
         block(7, {20, 21, 22}, "A1:E7", 26, "出差报销表", {"姓名", "住宿费", "交通费", "其它", "总计"}, "E", "",
               {"A3:A7 text", "B3:B7 int", "C3:D7 num"});
-        block(8, {20, 21, 22, 23}, "A1:E7", 26, "胜利公司考核培训成绩报表", {"姓名", "性别", "理论成绩", "实践成绩", "总成绩"},
-              "E", "", {"A3:A7 text", "B3:B7 sex", "C3:D7 int"});
-        block(8, {24}, "A1:F5", 22, "某商场销售情况表（单位：万元）", {"部门名称", "一季度", "二季度", "三季度", "四季度", "合计"},
-              "F", "", {"A3:A5 text", "B3:E5 r8"});
+        block(8, {20, 21, 22, 23}, "A1:E7", 26, "胜利公司考核培训成绩报表",
+              {"姓名", "性别", "理论成绩", "实践成绩", "总成绩"}, "E", "", {"A3:A7 text", "B3:B7 sex", "C3:D7 int"});
+        block(8, {24}, "A1:F5", 22, "某商场销售情况表（单位：万元）",
+              {"部门名称", "一季度", "二季度", "三季度", "四季度", "合计"}, "F", "", {"A3:A5 text", "B3:E5 r8"});
         block(9, {24}, "A1:D5", 14, "奖学金获得情况表", {"班别", "奖学金总额", "学生总人数", "平均值"}, "D", "",
               {"A3:A5 =一班,二班,三班", "B3:B5 i4", "C3:C5 i2"});
         block(10, {24}, "A1:C7", 14, "某企业人力资源情况表", {"人员类型", "数量", "所占比例"}, "C", "总计",
@@ -451,22 +455,24 @@ private slots:
         block(11, {20, 21, 22, 23}, "A1:F5", 22, "双信连锁店2005年销售额统计表",
               {"店名", "第一季度", "第二季度", "第三季度", "第四季度", "全年销售额"}, "F", "",
               {"A3:A5 =连1,连2,连3", "B3:E5 i4"});
-        block(11, {24}, "A1:F5", 22, "某企业产品销售情况表", {"产品名称", "一季度", "二季度", "三季度", "四季度", "季度平均值"},
-              "F", "", {"A3:A5 =彩电,冰箱,洗衣机", "B3:E5 int"});
-        block(12, {20, 21, 22, 23}, "A1:F11", 56, "", {"仪器编号", "仪器名称", "进货日期", "单价", "库存", "库存总价"}, "F", "",
-              {"A2:A11 six-digits", "B2:B11 text", "C2:C11 date", "D2:E11 int"});
+        block(11, {24}, "A1:F5", 22, "某企业产品销售情况表",
+              {"产品名称", "一季度", "二季度", "三季度", "四季度", "季度平均值"}, "F", "",
+              {"A3:A5 =彩电,冰箱,洗衣机", "B3:E5 int"});
+        block(12, {20, 21, 22, 23}, "A1:F11", 56, "", {"仪器编号", "仪器名称", "进货日期", "单价", "库存", "库存总价"},
+              "F", "", {"A2:A11 six-digits", "B2:B11 text", "C2:C11 date", "D2:E11 int"});
         block(12, {24}, "A1:C7", 13, "某企业产品投诉情况表", {"产品名称", "投诉次数", "所占比例"}, "C", "总计",
               {"A3:A6 text", "B3:B6 int"});
-        block(13, {20, 21, 22, 23}, "A1:G6", 32, "", {"季度", "U盘", "MP3", "数码相机", "电脑", "数码摄象机", "销售额"}, "G",
-              "合计",
+        block(13, {20, 21, 22, 23}, "A1:G6", 32, "", {"季度", "U盘", "MP3", "数码相机", "电脑", "数码摄象机", "销售额"},
+              "G", "合计",
               {"A2:A5 =第一季度,第二季度,第三季度,第四季度", "B3:F3 i4", "B5:F5 i4", "C2 i4", "E2:F2 i4", "B4 i4",
                "D4 i4", "F4 i4", "B2 r8", "D2 r8", "C4 r8", "E4 i2"});
         block(13, {24}, "A1:D6", 15, "某公司设备销售情况表", {"设备名称", "数量", "单价", "销售额"}, "D", "总计",
               {"A3:A5 text", "B3:C5 int"});
         block(14, {20, 21, 22}, "A1:E4", 17, "", {"照明设备", "功率(瓦)", "照明时间(天)", "损坏数", "损坏率"}, "E", "",
               {"A2:A4 =A,B,C", "B2:D4 int"});
-        block(15, {20, 21, 22}, "A1:H8", 35, "", {"姓名", "基本工资", "提成", "迟到", "早退", "事假", "病假", "实发工资"}, "H",
-              "合计", {"A2:A7 text", "B2:C7 int", "D3,D7,E3,E4,F5,F7,G2,G4 int"});
+        block(15, {20, 21, 22}, "A1:H8", 35, "",
+              {"姓名", "基本工资", "提成", "迟到", "早退", "事假", "病假", "实发工资"}, "H", "合计",
+              {"A2:A7 text", "B2:C7 int", "D3,D7,E3,E4,F5,F7,G2,G4 int"});
     }
     void workbookBlocks()
     {
@@ -509,13 +515,15 @@ private slots:
         QVERIFY(!cells.contains(QString(QChar(char16_t('a' + headers.size()))) + QString::number(headerRow)));
         if (!emptyColumn.isEmpty())
             for (const StartingCell& c : b->cells)
-                QVERIFY2(c.column != emptyColumn.toLower()[0].unicode() - 'a' || c.row == headerRow, qPrintable(c.address));
+                QVERIFY2(c.column != emptyColumn.toLower()[0].unicode() - 'a' || c.row == headerRow,
+                         qPrintable(c.address));
         if (!closing.isEmpty())
             QCOMPARE(cells.value(QStringLiteral("a%1").arg(maxRow)).text, closing);
         for (const QString& rule : rules) {
             const QString what = rule.section(QLatin1Char(' '), 1);
             const QStringList targets = addresses(rule.section(QLatin1Char(' '), 0, 0));
-            const QStringList values = what.startsWith(QLatin1Char('=')) ? what.mid(1).split(QLatin1Char(',')) : QStringList();
+            const QStringList values =
+                what.startsWith(QLatin1Char('=')) ? what.mid(1).split(QLatin1Char(',')) : QStringList();
             for (int i = 0; i < targets.size(); ++i) {
                 QVERIFY2(cells.contains(targets[i]), qPrintable(rule + QStringLiteral(": no ") + targets[i]));
                 const CellValue v = cells.value(targets[i]);
@@ -531,10 +539,9 @@ private slots:
     void workbookGroupsAndSharedBlocks()
     {
         const QList<QList<QList<int>>> groups = {
-            {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}},
-            {{20, 21}, {22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22}, {23, 24}},
-            {{20, 21, 22}, {23, 24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}},
-            {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}},
+            {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21}, {22, 23}, {24}},
+            {{20, 21, 22, 23}, {24}}, {{20, 21, 22}, {23, 24}}, {{20, 21, 22}, {23, 24}}, {{20, 21, 22, 23}, {24}},
+            {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}}, {{20, 21, 22, 23}, {24}},
             {{20, 21, 22, 23}, {24}}, {{20, 21, 22}, {23, 24}}, {{20, 21, 22}, {23, 24}}};
         int withCells = 0, empty = 0;
         for (int n = 1; n <= 15; ++n) {
@@ -551,7 +558,7 @@ private slots:
             QCOMPARE(got, groups[n - 1]);
         }
         QCOMPARE(empty, 8);
-        QCOMPARE(withCells, 27);   // sets 9 and 10 repeating set 8's block among them
+        QCOMPARE(withCells, 27); // sets 9 and 10 repeating set 8's block among them
         const auto cellsOf = [](int n, int q) {
             QStringList out;
             const legacy::StartingSet* s = setOf(n);
@@ -572,22 +579,26 @@ private slots:
     {
         QTest::addColumn<int>("set");
         QTest::addColumn<QList<int>>("questions");
-        QTest::addColumn<QStringList>("slides");   // "layout|title|body/lines", or @role
+        QTest::addColumn<QStringList>("slides"); // "layout|title|body/lines", or @role
         const auto block = [](int s, QList<int> qs, QStringList slides) {
             for (QString& slide : slides)
                 slide = named(slide);
             QTest::addRow("%d-%d", s, qs.first()) << s << qs << slides;
         };
         const QString features = QStringLiteral("2|软件特点|先进性/安全性/易操作性、易管理/可扩展性");
-        const QStringList chart = {QStringLiteral("2|{appliance maker}公司销售统计|公司产品的销售状况一般按季度统计数据，汇总后上报总部。"),
-                                   QStringLiteral("5|各季度统计情况|通过图表可以直观反映每季度的销售状况。")};
-        const QStringList travel = {QStringLiteral("2|北京旅游|"),
-                                    QStringLiteral("2|八达岭长城|八达岭长城位于北京西北部，是中国著名的旅游胜地，每年都有很多外国游人到此旅游。")};
+        const QStringList chart = {
+            QStringLiteral("2|{appliance maker}公司销售统计|公司产品的销售状况一般按季度统计数据，汇总后上报总部。"),
+            QStringLiteral("5|各季度统计情况|通过图表可以直观反映每季度的销售状况。")};
+        const QStringList travel = {
+            QStringLiteral("2|北京旅游|"),
+            QStringLiteral(
+                "2|八达岭长城|八达岭长城位于北京西北部，是中国著名的旅游胜地，每年都有很多外国游人到此旅游。")};
         const QString skills = QStringLiteral("2|电脑常用技能|办公自动化/平面设计/网页设计/电脑组装与维修");
         const QStringList catSeries = {QStringLiteral("@categories"), QStringLiteral("@series")};
         block(4, {26}, {"2|21世纪国际流行色|橙色/米黄色/紫色/红色"});
-        block(4, {27}, {"2|心理健康的“五有”标准|有理想/易适应/关系好/个性好/爱自己",
-                        "2|身体健康的“五快”标准|反应快/说话快/走路快/吃饭快/大便快"});
+        block(4, {27},
+              {"2|心理健康的“五有”标准|有理想/易适应/关系好/个性好/爱自己",
+               "2|身体健康的“五快”标准|反应快/说话快/走路快/吃饭快/大便快"});
         block(5, {25}, {"2|“{appliance model}”的主要性能|功率高/省时/适应范围广"});
         block(5, {26}, chart);
         block(5, {27}, {"2|某公司组织机构介绍|公司按照市场运行机制和产品状况设定如下组织机构", "7|公司组织机构图|"});
@@ -597,21 +608,33 @@ private slots:
         block(7, {26, 27}, chart);
         block(8, {25}, {"2|CRM系统|专业的营销管理系统", features});
         block(8, {26}, travel);
-        block(8, {27}, {"2|特讯|{bar}每月两个免单用餐日，凡在该日上座的宾客，餐饮、包房全部免单。具体日期通过每月十五日、三十日由宾客抽签确定。",
-                        "2|火锅种类|肥牛火锅/麻辣火锅/什锦火锅/狗肉火锅"});
+        block(
+            8, {27},
+            {"2|特讯|{bar}每月两个免单用餐日，凡在该日上座的宾客，餐饮、包房全部免单。具体日期通过每月十五日、三十日由宾客抽签确定。",
+             "2|火锅种类|肥牛火锅/麻辣火锅/什锦火锅/狗肉火锅"});
         block(9, {25}, travel);
         block(9, {26}, {skills});
-        block(9, {27}, {"2||20世纪下半叶以来，新事物、新观念、新方法层出不穷，新的信息呈几何级数增长。短信的诞生与应用是新世纪一大科技创新。",
-                        "2|短信荟萃|人生万花筒/菁莆芳草地/天涯若比邻/真诚问候语"});
-        block(10, {25}, {"2|{newspaper}.考试招生专刊|（原{newspaper#2}）",
-                         "2|高等教育自学考试|高等教育自学考试是对自学者进行以学历考试为主的高等教育国家考试，是个人自学、社会助学和国家考试相结合的高等教育形式。它是一所没有围墙的大学。"});
+        block(
+            9, {27},
+            {"2||20世纪下半叶以来，新事物、新观念、新方法层出不穷，新的信息呈几何级数增长。短信的诞生与应用是新世纪一大科技创新。",
+             "2|短信荟萃|人生万花筒/菁莆芳草地/天涯若比邻/真诚问候语"});
+        block(
+            10, {25},
+            {"2|{newspaper}.考试招生专刊|（原{newspaper#2}）",
+             "2|高等教育自学考试|高等教育自学考试是对自学者进行以学历考试为主的高等教育国家考试，是个人自学、社会助学和国家考试相结合的高等教育形式。它是一所没有围墙的大学。"});
         block(10, {26}, catSeries);
-        block(10, {27}, {"2|全新上市|轻松拥有国际品质的投影专家", "2|独有特色的实物投影功能|高亮度/高清晰/真色彩/超强功能/独特个性"});
+        block(10, {27},
+              {"2|全新上市|轻松拥有国际品质的投影专家",
+               "2|独有特色的实物投影功能|高亮度/高清晰/真色彩/超强功能/独特个性"});
         block(11, {25}, {"@maker_slogan", "@categories", "@series"});
         block(11, {26}, {"@mission"});
-        block(11, {27}, {"2|人事管理系统简介|是一套专业的人事管理系统，是目前国内最优秀的管理信息系统。", "2||档案管理/绩效管理/考勤管理"});
-        block(12, {25}, {"2|{computer training school}|  该校是国内最专业的电脑培训学校，具有悠久的办学历史，专业的师资、优良的教学设备，优美的教学环境。",
-                         skills});
+        block(11, {27},
+              {"2|人事管理系统简介|是一套专业的人事管理系统，是目前国内最优秀的管理信息系统。",
+               "2||档案管理/绩效管理/考勤管理"});
+        block(
+            12, {25},
+            {"2|{computer training school}|  该校是国内最专业的电脑培训学校，具有悠久的办学历史，专业的师资、优良的教学设备，优美的教学环境。",
+             skills});
         block(12, {26}, {"@slogan_only", "@categories", "@series"});
         block(12, {27}, catSeries);
         block(13, {25}, {"@maker", "@input_method", "@categories", "@series"});
@@ -644,7 +667,8 @@ private slots:
             QVERIFY2(got.layout == 2, qPrintable(where));
             if (role == QLatin1String("@categories")) {
                 QCOMPARE(got.title, QStringLiteral("软件分类"));
-                QVERIFY2(got.body.size() == 1 && got.body[0].startsWith(QStringLiteral("主要包括：")), qPrintable(where));
+                QVERIFY2(got.body.size() == 1 && got.body[0].startsWith(QStringLiteral("主要包括：")),
+                         qPrintable(where));
             } else if (role == QLatin1String("@series")) {
                 QVERIFY2(!got.title.isEmpty() && got.body.size() == 3, qPrintable(where));
                 for (int level = 0; level < 3; ++level)
@@ -679,9 +703,9 @@ private slots:
         int blocks = 0, slides = 0, pairs = 0;
         QMap<int, int> layouts;
         QStringList slogans;
-        const QList<QList<int>> withSlides = {{}, {}, {}, {26, 27}, {25, 26, 27}, {25, 26}, {25, 26, 27}, {25, 26, 27},
-                                              {25, 26, 27}, {25, 26, 27}, {25, 26, 27}, {25, 26, 27}, {25, 26, 27},
-                                              {25}, {}};
+        const QList<QList<int>> withSlides = {{},           {},           {},           {26, 27},     {25, 26, 27},
+                                              {25, 26},     {25, 26, 27}, {25, 26, 27}, {25, 26, 27}, {25, 26, 27},
+                                              {25, 26, 27}, {25, 26, 27}, {25, 26, 27}, {25},         {}};
         for (int n = 1; n <= 15; ++n) {
             const legacy::StartingSet* s = setOf(n);
             QVERIFY(s);
@@ -708,7 +732,7 @@ private slots:
         QCOMPARE(layouts.value(5), 2);
         QCOMPARE(layouts.value(7), 1);
         slogans.removeDuplicates();
-        QCOMPARE(slogans.size(), 1);   // one maker, one slogan
+        QCOMPARE(slogans.size(), 1); // one maker, one slogan
         // Pairs the paper says are identical.
         const auto texts = [](int n, int q) {
             QStringList out;

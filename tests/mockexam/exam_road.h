@@ -24,8 +24,8 @@ inline QString setSteps(const QString& key, int row)
     return t ? t->steps : QString();
 }
 
-#define REQUIRE_SET(key)                                                                                              \
-    do {                                                                                                              \
-        if (!mockexam::findSet(key))                                                                                  \
-            QFAIL(qPrintable(QStringLiteral("%1 is not in the bank").arg(key)));                                  \
+#define REQUIRE_SET(key) \
+    do { \
+        if (!mockexam::findSet(key)) \
+            QFAIL(qPrintable(QStringLiteral("%1 is not in the bank").arg(key))); \
     } while (0)

@@ -201,8 +201,8 @@ inline AccessSteps readAccessSteps(const QStringList& steps, const QString& key)
 // stemLayout), how many paragraphs its steps have and how many of them are
 // numbered (row 42: headings), and how many Access headings are followed by
 // one unnumbered line.
-inline void verifyTaskCounts(const QString& key, int row, int links, const QString& layout, QChar other,
-                             int paragraphs, int numbered, int unnumbered)
+inline void verifyTaskCounts(const QString& key, int row, int links, const QString& layout, QChar other, int paragraphs,
+                             int numbered, int unnumbered)
 {
     const mockexam::Task* t = mockexam::findTask(key, row);
     QVERIFY(t);

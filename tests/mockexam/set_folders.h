@@ -28,8 +28,8 @@ inline QStringList expectedFolders(int n)
          "DFGUPR", "DFGUPR\\TWVGU", "DFGUPR\\TWVGU\\ALEM", "TWEQP", "TWEQP\\QZASG", "TWEQP\\QZASG\\WKQA", "QSKML",
          "QSKML\\PPPMWQ", "QSKML\\PPPMWQ\\TREEWQ"},
         // 2
-        {"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS", "PVAS\\FHDW", "DFRTHG",
-         "DFRTHG\\VMQC", "NWQMWN", "ZSAP", "ZSAP\\TREEWQ", "QWERTU", "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"},
+        {"-TONGK", "HNWQMW", "HNWQMW\\ANHGK", "HNWQMW\\ANHGK\\QWEGGH", "PVAS", "PVAS\\FHDW", "DFRTHG", "DFRTHG\\VMQC",
+         "NWQMWN", "ZSAP", "ZSAP\\TREEWQ", "QWERTU", "QWERTU\\PPPMWQ", "QWERTU\\PPPMWQ\\AAHW"},
         // 3
         {"SSSQQQ", "NWQMWN", "NWQMWN\\QWEGGH", "ASERTU", "ASERTU\\KBMQ", "HYKWQ", "HYKWQ\\RVBGH",
          "HYKWQ\\RVBGH\\QOOPL"},
@@ -53,8 +53,8 @@ inline QStringList expectedFolders(int n)
         // 10
         {"-REAMK", "KLTY", "KLTY\\AGML", "ZETU", "WKLM", "WKLM\\VMBN", "WHBQ", "WHBQ\\HKL"},
         // 11
-        {"-CFBN", "GVGV", "HOOP", "HOOP\\TOOL", "HOOP\\TOOL\\RUPQ", "WQPC", "WQPC\\ARWP", "WQPC\\ARWP\\TREW",
-         "BEEP", "BEEP\\VQUP", "BEEP\\VQUP\\PQMA"},
+        {"-CFBN", "GVGV", "HOOP", "HOOP\\TOOL", "HOOP\\TOOL\\RUPQ", "WQPC", "WQPC\\ARWP", "WQPC\\ARWP\\TREW", "BEEP",
+         "BEEP\\VQUP", "BEEP\\VQUP\\PQMA"},
         // 12
         {"SFTNGH", "MOOP", "MOOP\\RCLA", "MOOP\\RCLA\\MDOC", "BHHQ", "BHHQ\\VCCP", "AZZU", "BNNQ", "BNNQ\\TEVP",
          "BNNQ\\VQUP", "BNNQ\\VQUP\\PQMA"},
@@ -70,16 +70,16 @@ inline QStringList expectedFolders(int n)
         {"SFTNGH", "SFTNGH\\TTTVVV", "QWERTU", "QWERTU\\QWBNMW", "QWERTU\\QWBNMW\\JKLM", "ZOOP", "ZOOP\\KMMP",
          "ZOOP\\PPQ", "QASU", "QASU\\VMBN", "QASU\\VMBN\\JPPQ", "HQQR", "HQQR\\XZA"},
         // 17
-        {"-TUMA", "WQPP", "WQPP\\GRTE", "WQPP\\QMCH", "ZOOP", "ZOOP\\KMMP", "BQAS", "BQAS\\VMBN",
-         "BQAS\\VMBN\\JPPQ", "EUPA", "EUPA\\XSFT"},
+        {"-TUMA", "WQPP", "WQPP\\GRTE", "WQPP\\QMCH", "ZOOP", "ZOOP\\KMMP", "BQAS", "BQAS\\VMBN", "BQAS\\VMBN\\JPPQ",
+         "EUPA", "EUPA\\XSFT"},
         // 18
         {"SFTN", "VBRP", "VBRP\\GRTE", "ERAQ", "ERAQ\\KMMP", "SERTU", "SERTU\\FOSA", "SERTU\\FOSA\\TWQZ"},
         // 19
         {"WQMW", "WQMW\\REEP", "WQMW\\FFVQ", "SRTU", "SRTU\\HTFS", "ERAQ", "ERAQ\\KMMP", "ERAQ\\XSDF", "SERTU",
          "SERTU\\FOSA", "SERTU\\FOSA\\TWQZ"},
         // 20
-        {"WQMW", "WQMW\\REEP", "WQMW\\REEP\\ARSF", "SRTU", "SRTU\\HTFS", "WERTU", "WERTU\\KMMP", "WERTU\\XSDF",
-         "FTNGH", "FTNGH\\VTUS"},
+        {"WQMW", "WQMW\\REEP", "WQMW\\REEP\\ARSF", "SRTU", "SRTU\\HTFS", "WERTU", "WERTU\\KMMP", "WERTU\\XSDF", "FTNGH",
+         "FTNGH\\VTUS"},
     };
     return table.value(n - 1);
 }

@@ -81,7 +81,7 @@ private slots:
         env.clock.advance(3527999);
         QVERIFY(!forms::isLoaded<Form17>());
         QCOMPARE(exam.Label13->text(), QStringLiteral("5"));
-        env.clock.advance(1);   // 58 min 48 s: the 56th minute tick
+        env.clock.advance(1); // 58 min 48 s: the 56th minute tick
         QVERIFY(forms::get<Form17>().isVisible());
         QCOMPARE(forms::loadCount(typeid(Form17)), 1);
         QCOMPARE(exam.Label13->text(), QStringLiteral("4"));
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(exam.isVisible());
         QCOMPARE(forms::loadCount(typeid(Form17)), 1);
         QCOMPARE(exam.Label13->text(), QStringLiteral("1"));
-        env.clock.advance(1);   // 63 min: the 60th minute tick
+        env.clock.advance(1); // 63 min: the 60th minute tick
         QCOMPARE(env.messages(), QStringList{QStringLiteral("时间已到，考试结束！")});
         QCOMPARE(env.messageBox.shown[0].title, QStringLiteral("Norvane"));
         QCOMPARE(env.messageBox.shown[0].buttons, platform::Buttons::Ok);
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(!forms::isLoaded<Form76>());
         QVERIFY(!forms::isLoaded<Form77>());
         QVERIFY(forms::get<Form21>().isVisible());
-        QVERIFY(forms::get<Form21>().Option2(1)->value());   // exam mode kept
-        QVERIFY(forms::get<Form17>().isVisible());            // the notice stays until closed
+        QVERIFY(forms::get<Form21>().Option2(1)->value()); // exam mode kept
+        QVERIFY(forms::get<Form17>().isVisible());         // the notice stays until closed
         QVERIFY(forms::isLoaded<Form10>() && !forms::get<Form10>().isVisible());
         QCOMPARE(env.clock.activeTimers(), 0);
         env.clock.advance(3600 * 1000);
@@ -178,11 +178,11 @@ private slots:
         QTest::mouseClick(exam.Label7, Qt::LeftButton);
         QPointer<Form34> typingWindow = &forms::get<Form34>();
         settle();
-        QCOMPARE(QApplication::activeWindow(), typingWindow.data());   // its box comes up over it
+        QCOMPARE(QApplication::activeWindow(), typingWindow.data()); // its box comes up over it
         QStringList loadedAtAnswer;
         env.messageBox.whileOpen = [&](const platform::MessageRequest& box) {
             if (box.text == typingTimeUp)
-                env.clock.advance(63 * 60 * 1000 - 693000);   // left open until the exam's end
+                env.clock.advance(63 * 60 * 1000 - 693000); // left open until the exam's end
             else if (box.text == examTimeUp)
                 loadedAtAnswer << (forms::isLoaded<Form34>() ? QStringLiteral("typing") : QString());
         };
@@ -214,7 +214,7 @@ private slots:
         click(forms::get<Form10>().Command2);
         Form65& next = forms::get<Form65>();
         QCOMPARE(next.Label13->text(), QStringLiteral("60"));
-        QVERIFY(next.Timer1->isEnabled() && next.Timer2->isEnabled());   // still exam mode
+        QVERIFY(next.Timer1->isEnabled() && next.Timer2->isEnabled()); // still exam mode
         env.clock.advance(1000);
         QCOMPARE(next.Label4->text(), QStringLiteral("59"));
         QCOMPARE(next.Label13->text(), QStringLiteral("60"));

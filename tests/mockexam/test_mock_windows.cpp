@@ -62,8 +62,8 @@ QString cutOff(QWidget* w)
             return fm.horizontalAdvance(l->text()) <= room.width() ? QString() : l->text();
         // Wrapped: the glyphs of the last line must lie inside (its empty
         // descent may run under the border).
-        const int lines = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, l->text()).height() /
-                          fm.lineSpacing();
+        const int lines =
+            fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, l->text()).height() / fm.lineSpacing();
         return (lines - 1) * fm.lineSpacing() + fm.ascent() <= room.height() ? QString() : l->text();
     }
     if (auto* r = qobject_cast<QRadioButton*>(w))
@@ -115,7 +115,7 @@ private slots:
 
     void modeDescriptions_data()
     {
-        QTest::addColumn<QStringList>("clicks");   // option names, in order
+        QTest::addColumn<QStringList>("clicks"); // option names, in order
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("examMode");
         const QString training = QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。");
@@ -200,8 +200,8 @@ private slots:
             QVERIFY(sheet().OptionE()[row].text().isEmpty());
         QCOMPARE(sheet().OptionE()[0].text(), QStringLiteral("row 0"));
         // The operation exam's other task buttons start plain.
-        for (Button* b : {exam.Command17(0), exam.Command17(1), exam.Command18(0), exam.Command19(0),
-                          exam.Command20(0), exam.Command15, exam.Command21})
+        for (Button* b : {exam.Command17(0), exam.Command17(1), exam.Command18(0), exam.Command19(0), exam.Command20(0),
+                          exam.Command15, exam.Command21})
             QCOMPARE(colourOf(b), appearance::color(0x8000000F));
     }
 
@@ -210,7 +210,7 @@ private slots:
     void typedKeyStaysAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("loads");   // the set whose first task shows, or empty
+        QTest::addColumn<QString>("loads"); // the set whose first task shows, or empty
         // clang-format off
         QTest::newRow("第2") << "第2" << "";
         QTest::newRow("第1") << "第1" << "";
@@ -229,10 +229,10 @@ private slots:
         Form10& chooser = forms::get<Form10>();
         QVERIFY(QTest::qWaitForWindowActive(&chooser));
         chooser.Combo1->setFocus();
-        QVERIFY(chooser.Combo1->lineEdit()->hasFocus());   // as the candidate types into it
+        QVERIFY(chooser.Combo1->lineEdit()->hasFocus()); // as the candidate types into it
         chooser.Combo1->lineEdit()->selectAll();
         QTest::keyClick(chooser.Combo1->lineEdit(), Qt::Key_Backspace);
-        for (const QChar c : typed)   // key by key, as a keyboard sends them
+        for (const QChar c : typed) // key by key, as a keyboard sends them
             QTest::sendKeyEvent(QTest::Click, chooser.Combo1->lineEdit(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(chooser.Combo1->text(), typed);
         QCOMPARE(chooser.Combo1->lineEdit()->selectedText(), QString());
@@ -245,7 +245,7 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("panel");
-        QTest::addColumn<QString>("application");   // empty: the button is hidden
+        QTest::addColumn<QString>("application"); // empty: the button is hidden
         QTest::addColumn<QStringList>("green");
         QTest::addColumn<QStringList>("plain");
         const QString word = QStringLiteral("打开[Word]应用程序");
@@ -352,14 +352,14 @@ private slots:
     void stepsAndLinks_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("headers");   // each followed by "操作步骤"
+        QTest::addColumn<QStringList>("headers"); // each followed by "操作步骤"
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("links");             // labels 1..links visible
+        QTest::addColumn<int>("links"); // labels 1..links visible
         QTest::newRow("set 1 task 1") << "第1套" << QStringList{} << 37 << 5;
         QTest::newRow("set 1 task 6") << "第1套" << QStringList{"Label3(0)"} << 42 << 6;
         QTest::newRow("set 1 task 8") << "第1套" << QStringList{"Label12(0)"} << 44 << 1;
-        QTest::newRow("set 1 task 6, then 8: links stay") << "第1套" << QStringList{"Label3(0)", "Label12(6)"}
-                                                            << 44 << 6;
+        QTest::newRow("set 1 task 6, then 8: links stay")
+            << "第1套" << QStringList{"Label3(0)", "Label12(6)"} << 44 << 6;
         QTest::newRow("set 3 task 6") << "第3套" << QStringList{"Label3(0)"} << 42 << 5;
         QTest::newRow("set 7 task 7") << "第7套" << QStringList{"Label15(0)"} << 43 << 1;
         QTest::newRow("set 15 task 2") << "第15套" << QStringList{"Label20(0)"} << 38 << 3;
@@ -404,9 +404,10 @@ private slots:
         click(exam.Command4);
         press(exam, QStringLiteral("Label19(6)"));
         click(exam.Command2);
-        QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 40));
+        QCOMPARE(forms::get<Form9>().Text1->text(),
+                 QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 40));
         QCOMPARE(visibleLinks(), 6);
-        click(forms::get<Form9>().Command2);   // 关闭
+        click(forms::get<Form9>().Command2); // 关闭
         settle();
         QVERIFY(!forms::isLoaded<Form9>());
         click(exam.Command2);
@@ -417,7 +418,8 @@ private slots:
         forms::get<Form10>().Combo1->setEditText(QStringLiteral(" 第1套"));
         click(exam.Command4);
         QCOMPARE(visibleLinks(), 0);
-        QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 40));
+        QCOMPARE(forms::get<Form9>().Text1->text(),
+                 QStringLiteral("操作步骤：\r\n") + setSteps(QStringLiteral("第1套"), 40));
     }
 
     // An analysis window left open by the chapter exercises is reused as it
@@ -486,9 +488,9 @@ private slots:
 
     void openApplication_data()
     {
-        QTest::addColumn<QString>("header");    // a header that sets the caption, or empty
-        QTest::addColumn<QString>("caption");   // written directly when there is no header
-        QTest::addColumn<QString>("program");   // empty: nothing opens
+        QTest::addColumn<QString>("header");  // a header that sets the caption, or empty
+        QTest::addColumn<QString>("caption"); // written directly when there is no header
+        QTest::addColumn<QString>("program"); // empty: nothing opens
         // clang-format off
         QTest::newRow("Word") << "Label20(0)" << "" << "WINWORD";
         QTest::newRow("Excel") << "Label19(0)" << "" << "EXCEL";
@@ -533,8 +535,8 @@ private slots:
     void setFolders_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("candidateWork");    // command line of "考生文件夹", or empty
-        QTest::addColumn<QString>("sourceMaterial");   // command line of "原始素材", or empty
+        QTest::addColumn<QString>("candidateWork");  // command line of "考生文件夹", or empty
+        QTest::addColumn<QString>("sourceMaterial"); // command line of "原始素材", or empty
         // clang-format off
         QTest::newRow("set 1") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\模拟考试\\第1套"
                                << "explorer /n,C:\\Tovaren(试用版)\\原始素材\\模拟考试\\第1套";
@@ -575,7 +577,7 @@ private slots:
         Form65& exam = openExam(QStringLiteral("第4套"));
         press(exam, QStringLiteral("Label19(0)"));
         const QList<Label*> typing = {exam.Label5, exam.Label14, exam.Label10, exam.Label9,
-                                      exam.Label7, exam.Label6, exam.Label8};
+                                      exam.Label7, exam.Label6,  exam.Label8};
         const QStringList panels = {"Frame5", "Frame7", "Frame16", "Frame17", "Frame18", "Frame19", "Frame20"};
         for (int i = 0; i < typing.size(); ++i) {
             QCOMPARE(typing[i]->text(), QStringLiteral("汉字录入"));
@@ -598,8 +600,9 @@ private slots:
         exam.Show();
         const QList<ControlArray<Label>*> labels = {&exam.Label21, &exam.Label20, &exam.Label19, &exam.Label17,
                                                     &exam.Label3,  &exam.Label15, &exam.Label12};
-        const QStringList captions = {"操作系统应用(共1题)", "文字处理(共2题)", "电子表格(共1题)", "演示文稿(共1题)",
-                                      "数据库(共1题)", "Internet应用(共1题)", "Outlook(共1题)"};
+        const QStringList captions = {"操作系统应用(共1题)", "文字处理(共2题)", "电子表格(共1题)",
+                                      "演示文稿(共1题)",     "数据库(共1题)",   "Internet应用(共1题)",
+                                      "Outlook(共1题)"};
         for (int type = 0; type < labels.size(); ++type) {
             QCOMPARE(labels[type]->lbound(), 0);
             QCOMPARE(labels[type]->ubound(), 6);
@@ -672,7 +675,7 @@ private slots:
         QVERIFY(!forms::isLoaded<Form65>());
         QVERIFY(!forms::isLoaded<Form76>());
         QVERIFY(!forms::isLoaded<Form77>());
-        QVERIFY(forms::get<Form9>().isVisible());   // the steps stay open
+        QVERIFY(forms::get<Form9>().isVisible()); // the steps stay open
         Form10& chooser = forms::get<Form10>();
         QVERIFY(chooser.isVisible());
         QCOMPARE(chooser.Combo1->text(), QStringLiteral("第5套"));
@@ -685,7 +688,7 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form76)), 2);
         QCOMPARE(forms::loadCount(typeid(Form77)), 2);
         QCOMPARE(next.Text1->text(), setStem(QStringLiteral("第2套"), 37));
-        QVERIFY(next.Frame5->isVisible() && next.Frame7->isVisible());   // all stacked again
+        QVERIFY(next.Frame5->isVisible() && next.Frame7->isVisible()); // all stacked again
         QVERIFY(!next.Command3->isVisible());
         QCOMPARE(colourOf(next.Command17(0)), appearance::color(0x8000000F));
         QCOMPARE(sheet().currentQuestion.number(), 37);
@@ -743,7 +746,8 @@ private slots:
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 const QString text = cutOff(w);
                 if (!text.isEmpty())
-                    problems << form->windowTitle() + QStringLiteral(": ") + w->objectName() + QStringLiteral(" ") + text;
+                    problems << form->windowTitle() + QStringLiteral(": ") + w->objectName() + QStringLiteral(" ") +
+                                    text;
             }
         }
         mode.Option2(1)->setValue(true);

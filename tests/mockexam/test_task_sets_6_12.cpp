@@ -39,10 +39,10 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("links");
-        QTest::addColumn<QString>("shape");   // stem lines after the head line
-        QTest::addColumn<int>("steps");       // paragraphs of the model steps
-        QTest::addColumn<int>("heads");       // numbered paragraphs, or Access headings
-        QTest::addColumn<int>("loose");       // Access: steps without a 步骤 number
+        QTest::addColumn<QString>("shape"); // stem lines after the head line
+        QTest::addColumn<int>("steps");     // paragraphs of the model steps
+        QTest::addColumn<int>("heads");     // numbered paragraphs, or Access headings
+        QTest::addColumn<int>("loose");     // Access: steps without a 步骤 number
 
         // clang-format off
         struct R { const char* key; int row; int links; const char* shape; int steps; int heads; int loose; };
@@ -112,9 +112,8 @@ private slots:
         };
         // clang-format on
         for (const R& r : rows)
-            QTest::addRow("%s/%d", r.key, r.row)
-                << QString::fromUtf8(r.key) << r.row << r.links
-                << QString::fromLatin1(r.shape) << r.steps << r.heads << r.loose;
+            QTest::addRow("%s/%d", r.key, r.row) << QString::fromUtf8(r.key) << r.row << r.links
+                                                 << QString::fromLatin1(r.shape) << r.steps << r.heads << r.loose;
     }
     void rows()
     {
@@ -132,7 +131,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("database");
-        QTest::addColumn<QString>("materialFolder");   // where the steps browse for a linked file
+        QTest::addColumn<QString>("materialFolder"); // where the steps browse for a linked file
         // clang-format off
         QTest::newRow("6") << "第6套" << "samp1.accdb" << "C:\\Norvane\\素材\\模拟考试\\第6套";
         QTest::newRow("7") << "第7套" << "samp1.mdb" << "C:\\Norvane\\素材\\模拟考试\\第7套";

@@ -1,13 +1,13 @@
-#include "common/set_keys.h"
 #include "common/forms/controls.h"
+#include "common/set_keys.h"
 #include "paper/form15_start_notice.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form71_paper_results.h"
-#include "typing/form34_exam_typing.h"
-#include "shell/form59_main_menu.h"
 #include "roads/openers.h"
-#include "unittest/form4_unit_test_window.h"
+#include "shell/form59_main_menu.h"
 #include "support/fixture.h"
+#include "typing/form34_exam_typing.h"
+#include "unittest/form4_unit_test_window.h"
 #include <QClipboard>
 #include <QDirIterator>
 #include <QInputMethodEvent>
@@ -38,8 +38,8 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
-        QTest::addColumn<bool>("unitTest");   // starts in the unit test, which no control opens
-        QTest::addColumn<bool>("paper");      // starts on a loaded paperless paper, which no control opens
+        QTest::addColumn<bool>("unitTest"); // starts in the unit test, which no control opens
+        QTest::addColumn<bool>("paper");    // starts on a loaded paperless paper, which no control opens
         QTest::newRow("seed 1") << 1u << 3000 << false << false;
         QTest::newRow("seed 20261212") << 20261212u << 3000 << false << false;
         QTest::newRow("seed 7") << 7u << 3000 << false << false;
@@ -202,18 +202,14 @@ private:
     {
         box->setFocus();
         switch (rng.bounded(5)) {
-        case 0:
-            QTest::keyClicks(box, QStringLiteral("ab 1"));
-            break;
+        case 0: QTest::keyClicks(box, QStringLiteral("ab 1")); break;
         case 1: {
             QInputMethodEvent commit;
             commit.setCommitString(QStringLiteral("计算机应用基础"));
             QCoreApplication::sendEvent(box, &commit);
             break;
         }
-        case 2:
-            QTest::keyClick(box, rng.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace);
-            break;
+        case 2: QTest::keyClick(box, rng.bounded(2) ? Qt::Key_Return : Qt::Key_Backspace); break;
         default: {
             const QString text = rng.bounded(8) == 0 ? QString(200000, QChar(0x5B57)) : QStringLiteral("网上银行");
             QGuiApplication::clipboard()->setText(text);
@@ -240,8 +236,7 @@ private:
                 const int row = rng.bounded(combo->count());
                 combo->setCurrentIndex(row);
                 emit combo->activated(row);
-            }
-            else if (combo->isEditable() && rng.bounded(2) == 0)
+            } else if (combo->isEditable() && rng.bounded(2) == 0)
                 combo->setEditText(sets::key(rng.bounded(25)));
             else if (combo->isEditable())
                 type(combo->lineEdit(), rng);

@@ -56,7 +56,8 @@ inline unsigned colourOf(const QWidget* w)
 // The tile of q, or the untouched colour while the results window is not loaded.
 inline unsigned tileOf(int q)
 {
-    return forms::isLoaded<Form71>() ? appearance::backColor(forms::get<Form71>().Label10(q)) : paper::UntouchedTileColor;
+    return forms::isLoaded<Form71>() ? appearance::backColor(forms::get<Form71>().Label10(q))
+                                     : paper::UntouchedTileColor;
 }
 
 inline QString stored(int q)

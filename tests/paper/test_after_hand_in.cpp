@@ -179,7 +179,8 @@ private slots:
         Form22& dialog = forms::get<Form22>();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("提示"));
         QCOMPARE(dialog.Label1->text(),
-                 QStringLiteral(" 现在查看试题答案和试题评析吗？单击“是”按钮可以查看，单击“否”将退出考试。(真实考试没有此项)"));
+                 QStringLiteral(
+                     " 现在查看试题答案和试题评析吗？单击“是”按钮可以查看，单击“否”将退出考试。(真实考试没有此项)"));
         QCOMPARE(dialog.Command1->text(), QStringLiteral("是"));
         QCOMPARE(dialog.Command2->text(), QStringLiteral("否"));
     }

@@ -19,7 +19,7 @@ using Module1::sheet;
 
 namespace {
 
-constexpr qint64 kTimeUp = 5607000;   // the bar's 89th minute tick
+constexpr qint64 kTimeUp = 5607000; // the bar's 89th minute tick
 const QString kTimeUpText = QStringLiteral("时间已到，考试结束！");
 const QString kTypingTimeUpText = QStringLiteral("汉字录入时间已到，不能再继续录入了！");
 
@@ -34,7 +34,7 @@ Form16& sitPaper(TestEnv& env, bool exam)
 {
     if (!exam)
         return openers::openPaper(7, false);
-    env.random.script({0.3});   // 第7套
+    env.random.script({0.3}); // 第7套
     Form15& notice = forms::get<Form15>();
     notice.Show();
     click(notice.Command1);
@@ -329,7 +329,7 @@ private slots:
     // keeps every analysis.
     void noScoredKeyDuringTheTimedPaper_data()
     {
-        QTest::addColumn<QString>("section");   // the operation window's section title taken
+        QTest::addColumn<QString>("section"); // the operation window's section title taken
         QTest::addColumn<int>("first");
         QTest::newRow("single choice") << "Label33" << 1;
         QTest::newRow("multiple choice") << "Label23" << 21;
@@ -343,12 +343,12 @@ private slots:
         TestEnv env;
         forms::setQuitWhenNoneVisible(true);
         Form16& single = sitPaper(env, true);
-        emit single.Label30->Click();   // 操作系统应用: 37
+        emit single.Label30->Click(); // 操作系统应用: 37
         Form28& op = forms::get<Form28>();
         QVERIFY(op.Command4->isHidden());
-        emit op.Label47->Click();   // 小题板
+        emit op.Label47->Click(); // 小题板
         Form1& panel = forms::get<Form1>();
-        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton);   // 看题: the operation window beside it
+        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题: the operation window beside it
         QVERIFY(op.isVisible() && panel.isVisible());
 
         emit op.findChild<Label*>(section)->Click();
@@ -358,7 +358,7 @@ private slots:
             settle();
         }
         panel.Show();
-        click(panel.Command2);   // 试题评析
+        click(panel.Command2); // 试题评析
         QVERIFY2(scoredKeyOnScreen().isEmpty(), qPrintable(scoredKeyOnScreen()));
         // What it shows is the panel's own question.
         QVERIFY(forms::get<Form9>().isVisible());
@@ -397,7 +397,8 @@ private slots:
         QVERIFY(op.Command4->isVisible());
         click(op.Command4);
         QVERIFY(forms::get<Form9>().isVisible());
-        QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[37].text());
+        QCOMPARE(forms::get<Form9>().Text1->text(),
+                 QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[37].text());
     }
 
     // The end of the paper, by the time or by a confirmed "交卷", leaves
@@ -418,7 +419,7 @@ private slots:
         emit forms::get<Form28>().Label47->Click();
         Form1& panel = forms::get<Form1>();
         click(panel.Command2);
-        env.clock.advance(85 * 63000);   // the five-minutes notice
+        env.clock.advance(85 * 63000); // the five-minutes notice
         QVERIFY(forms::get<Form9>().isVisible());
         QVERIFY(forms::get<Form17>().isVisible());
         if (timeUp) {
@@ -437,7 +438,7 @@ private slots:
     // shows the frame and the current button of the question it shows.
     void panelReturnShowsTheQuestionsFrame_data()
     {
-        QTest::addColumn<int>("moves");   // "下一题" presses from 37
+        QTest::addColumn<int>("moves"); // "下一题" presses from 37
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("button");
         // clang-format off
@@ -462,7 +463,7 @@ private slots:
             click(panel.Command1(2));
         const int q = 37 + moves;
         QCOMPARE(panel.Label2->text(), QString::number(q));
-        emit panel.Label47->Click();   // 返回
+        emit panel.Label47->Click(); // 返回
         QVERIFY(op.isVisible());
         QCOMPARE(op.Label2->text(), QString::number(q));
         for (const char* name : {"Frame5", "Frame7", "Frame16", "Frame17", "Frame18", "Frame19", "Frame20"})

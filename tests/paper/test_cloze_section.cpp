@@ -137,7 +137,7 @@ private slots:
             setKey(q, QString(QChar(u'A' + q % 5)));
         for (int round = 0; round < 3; ++round) {
             for (int q = 31; q <= 35; ++q) {
-                f.Command9(q - 31)->click();   // restores and judges the stored letter again
+                f.Command9(q - 31)->click(); // restores and judges the stored letter again
                 f.Option1(q % 5)->click();
                 f.Option1(q % 5)->click();
             }

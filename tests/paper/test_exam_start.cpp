@@ -67,7 +67,8 @@ bool inLoginState(const Form12& login)
 bool inConfirmedState(const Form12& login)
 {
     return login.Command1->text() == QStringLiteral("确 定") && login.Command2->text() == QStringLiteral("返 回") &&
-           !login.Label6->isHidden() && !login.Text3->isHidden() && login.Text3->text() == QStringLiteral("计算机应用基础") &&
+           !login.Label6->isHidden() && !login.Text3->isHidden() &&
+           login.Text3->text() == QStringLiteral("计算机应用基础") &&
            login.Label3->text() == QStringLiteral("考生验证通过，请确认考试信息！");
 }
 
@@ -129,7 +130,7 @@ private slots:
             QTest::addRow("number right, name wrong, %s", answer) << "24680135792" << "考生乙" << yes << false;
             QTest::addRow("name right, number wrong, %s", answer) << "24680135793" << "考生甲" << yes << false;
             QTest::addRow("both empty, %s", answer) << "" << "" << yes << false;
-        // clang-format on
+            // clang-format on
         }
     }
     void login()
@@ -358,7 +359,7 @@ private slots:
     void road()
     {
         TestEnv env;
-        env.random.script({0.12, 0.7});   // 第3套 at the draw, 第15套 at the start
+        env.random.script({0.12, 0.7}); // 第3套 at the draw, 第15套 at the start
         Form12& login = openLogin(QStringLiteral("24680135792"), QStringLiteral("考生甲"));
         click(login.Command1);
         click(login.Command1);
@@ -403,7 +404,8 @@ private slots:
         QVERIFY(forms::get<Form68>().Command8->isHidden());
         QVERIFY(forms::get<Form28>().Command4->isHidden());
         // The operation section's load, last, entered the legacy candidate folder.
-        QCOMPARE(env.fileSystem->currentDirectory().compare(QStringLiteral("c:\\exam\\1501001"), Qt::CaseInsensitive), 0);
+        QCOMPARE(env.fileSystem->currentDirectory().compare(QStringLiteral("c:\\exam\\1501001"), Qt::CaseInsensitive),
+                 0);
         QVERIFY(env.fileSystem->folderExists(QStringLiteral("c:\\exam\\1501001")));
         Form20& bar = forms::get<Form20>();
         QVERIFY(bar.isVisible());
@@ -440,7 +442,8 @@ private slots:
         QVERIFY(forms::get<Form16>().isVisible());
         QCOMPARE(env.messages().size(), 1);
         QVERIFY2(env.messages().first().contains(QStringLiteral("c:\\wexam（")), qPrintable(env.messages().first()));
-        QVERIFY2(!env.messages().first().contains(QStringLiteral("重新选择本套试题")), qPrintable(env.messages().first()));
+        QVERIFY2(!env.messages().first().contains(QStringLiteral("重新选择本套试题")),
+                 qPrintable(env.messages().first()));
     }
 
     // A second paper of the run starts from nothing, however the first ended.
@@ -455,7 +458,7 @@ private slots:
     {
         QFETCH(QString, end);
         TestEnv env;
-        env.random.script({0.1, 0.7});   // 第3套, then 第15套
+        env.random.script({0.1, 0.7}); // 第3套, then 第15套
         startFromNotice(env);
         QCOMPARE(forms::get<Form10>().Combo1->text(), QStringLiteral("第3套"));
         Module1::Store& s = sheet();

@@ -239,7 +239,7 @@ private slots:
         sitPaper();
         Form16& single = forms::get<Form16>();
         single.Show();
-        single.Option1(1)->select();   // right: B
+        single.Option1(1)->select(); // right: B
         Form35& multiple = forms::get<Form35>();
         multiple.Check1(0)->setValue(true);
         Module1::Store& s = sheet();

@@ -86,10 +86,7 @@ private slots:
 
     // Ticking and clearing boxes never counts a question twice nor touches
     // another question; exam mode writes no verdict.
-    void togglingCountsOnce_data()
-    {
-        modeRows();
-    }
+    void togglingCountsOnce_data() { modeRows(); }
     void togglingCountsOnce()
     {
         QFETCH(int, mode);
@@ -146,7 +143,7 @@ private slots:
         fillPaperRows();
         Form35& f = forms::get<Form35>();
         f.ShowMultipleChoiceQuestion(30);
-        tick(f, QStringLiteral("ABD"));   // another question right: it keeps its points
+        tick(f, QStringLiteral("ABD")); // another question right: it keeps its points
         f.ShowMultipleChoiceQuestion(22);
         tick(f, answer);
         QCOMPARE(sheet().multipleChoiceScore(), pointsBefore);
@@ -213,8 +210,9 @@ private slots:
         const bool judged = !boxesAfter.isEmpty();
         QCOMPARE(stored(22), judged ? boxesAfter : storedLetters);
         QCOMPARE(f.Command9(1)->text(), boxesAfter);
-        QCOMPARE(tileOf(22), !judged ? paper::UntouchedTileColor
-                             : verdict == kRight ? paper::RightAnswerColor : paper::WrongAnswerColor);
+        QCOMPARE(tileOf(22), !judged             ? paper::UntouchedTileColor
+                             : verdict == kRight ? paper::RightAnswerColor
+                                                 : paper::WrongAnswerColor);
         QCOMPARE(sheet().multipleChoiceScore(), verdict == kRight ? 2 : 0);
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f.indicatorChosen(i), boxesAfter.contains(QChar(u'A' + i - 1)));
@@ -252,8 +250,8 @@ private slots:
             int box;
             const char* letters;
             const QString& verdict;
-        } steps[] = {{0, "A", kIncomplete}, {1, "AB", kRight}, {4, "ABE", kWrong}, {4, "AB", kRight},
-                     {2, "ABC", kWrong}, {3, "ABCD", kWrong}};
+        } steps[] = {{0, "A", kIncomplete}, {1, "AB", kRight},  {4, "ABE", kWrong},
+                     {4, "AB", kRight},     {2, "ABC", kWrong}, {3, "ABCD", kWrong}};
         for (const auto& step : steps) {
             CheckBox* b = f.Check1(step.box);
             const QPoint at = beside(b);
@@ -267,10 +265,7 @@ private slots:
 
     // The card button of the question on screen shows it again: the stored
     // combination judged once more, the verdict written in training mode only.
-    void currentButtonAgain_data()
-    {
-        modeRows();
-    }
+    void currentButtonAgain_data() { modeRows(); }
     void currentButtonAgain()
     {
         QFETCH(int, mode);
@@ -289,7 +284,6 @@ private slots:
         QCOMPARE(sheet().multipleChoiceScore(), 2);
         QCOMPARE(colourOf(f.Command9(3)), paper::UnansweredQuestionColor);
     }
-
 };
 
 QTEST_MAIN(MultipleChoiceTest)

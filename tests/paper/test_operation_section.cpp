@@ -1,12 +1,12 @@
+#include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
 #include "paper/form28_operation_section.h"
 #include "paper/paper_record.h"
 #include "paper_rows.h"
-#include "mockexam/form10_set_chooser.h"
+#include "platform/desktop.h"
 #include "shared/form9_analysis.h"
 #include "typing/form34_exam_typing.h"
-#include "platform/desktop.h"
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -53,8 +53,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("q");
-        QTest::addColumn<QString>("program");   // empty: the program button hidden
-        QTest::addColumn<bool>("current");      // the button itself shows the current colour
+        QTest::addColumn<QString>("program"); // empty: the program button hidden
+        QTest::addColumn<bool>("current");    // the button itself shows the current colour
         QTest::newRow("37") << "Command16(0)" << 37 << QString() << true;
         QTest::newRow("38") << "Command17(0)" << 38 << kWord << true;
         QTest::newRow("39") << "Command17(1)" << 39 << kWord << true;
@@ -206,7 +206,7 @@ private slots:
     {
         QTest::addColumn<bool>("panel");
         QTest::addColumn<bool>("folderThere");
-        QTest::addColumn<bool>("fileManager");   // something here can show a folder
+        QTest::addColumn<bool>("fileManager"); // something here can show a folder
         for (bool panel : {false, true}) {
             const char* window = panel ? "Form1" : "Form28";
             QTest::addRow("%s, folder there", window) << panel << true << true;
@@ -225,17 +225,17 @@ private slots:
             return fileManager;
         });
         TestEnv env;
-        platform::install(platform::Services{&env.messageBox, &env.shell, &files, env.fileSystem.get(),
-                                             &env.programs, &env.automation});
+        platform::install(platform::Services{&env.messageBox, &env.shell, &files, env.fileSystem.get(), &env.programs,
+                                             &env.automation});
         Form28& f = operationSection();
         f.Show();
-        emit f.Label20(0)->Click();   // 文字处理: question 38, the program button shown
+        emit f.Label20(0)->Click(); // 文字处理: question 38, the program button shown
         if (panel) {
             // The panel opened once at 38, so that its button is not hidden by its load.
             emit f.Label47->Click();
             emit forms::get<Form1>().Label47->Click();
         }
-        QTest::mouseClick(f.Image3(1), Qt::LeftButton);   // 上一题
+        QTest::mouseClick(f.Image3(1), Qt::LeftButton); // 上一题
         QCOMPARE(sheet().currentQuestion.number(), 37);
         Button* button = f.Command3;
         if (panel) {
@@ -284,7 +284,7 @@ private slots:
         for (Button* button : {f.Command3, panel.Command3}) {
             for (const QString& caption : captions) {
                 button->setText(caption);
-                const int room = button->width() - 6;   // the button's own frame and margin
+                const int room = button->width() - 6; // the button's own frame and margin
                 QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= room,
                          qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                                         .arg(button->window()->objectName(), caption)
@@ -300,7 +300,7 @@ private slots:
     void folderLoad_data()
     {
         QTest::addColumn<QStringList>("existing");
-        QTest::addColumn<QString>("blocker");   // a file where a folder should be
+        QTest::addColumn<QString>("blocker"); // a file where a folder should be
         QTest::addColumn<QStringList>("operations");
         QTest::newRow("nothing there") << QStringList{} << QString()
                                        << QStringList{"chdir c:\\", "create c:\\exam", "chdir c:\\exam",

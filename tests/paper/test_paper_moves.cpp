@@ -128,8 +128,8 @@ int optionFor(const QString& stored, int options)
 
 QString frameOf(int q)
 {
-    static const char* const frames[] = {"Frame5", "Frame7", "Frame7", "Frame16", "Frame17",
-                                         "Frame20", "Frame18", "Frame19"};
+    static const char* const frames[] = {"Frame5",  "Frame7",  "Frame7",  "Frame16",
+                                         "Frame17", "Frame20", "Frame18", "Frame19"};
     return QString::fromLatin1(frames[q - 37]);
 }
 
@@ -172,13 +172,13 @@ private slots:
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("letters");   // stored for the question reached
-        QTest::addColumn<int>("target");        // the window shown afterwards; 34 typing
+        QTest::addColumn<QString>("letters"); // stored for the question reached
+        QTest::addColumn<int>("target");      // the window shown afterwards; 34 typing
         QTest::addColumn<int>("q");
-        QTest::addColumn<QString>("caption");   // the target's hand-in caption afterwards
+        QTest::addColumn<QString>("caption"); // the target's hand-in caption afterwards
         QTest::addColumn<QString>("disables");
         QTest::addColumn<QString>("enables");
-        QTest::addColumn<QString>("program");   // target 28 or 1: the program button's caption
+        QTest::addColumn<QString>("program"); // target 28 or 1: the program button's caption
         QTest::addColumn<bool>("programShown");
         QTest::addColumn<QString>("label5");
         QTest::addColumn<bool>("analysisLeft"); // the analysis window still open
@@ -186,8 +186,8 @@ private slots:
 
         // Hand-in captions before the move: Form16 甲, Form35 乙, Form68 丙, Form28 丁, Form1 戊.
         const auto row = [](const char* name, int source, const char* control, int start, const char* letters,
-                            int target, int q, const char* caption, const char* disables = "",
-                            const char* enables = "", const QString& program = QString(), bool shown = false,
+                            int target, int q, const char* caption, const char* disables = "", const char* enables = "",
+                            const QString& program = QString(), bool shown = false,
                             const QString& label5 = kClockCaption, bool analysisLeft = false, bool message = false) {
             QTest::newRow(name) << source << QString::fromLatin1(control) << start << QString::fromLatin1(letters)
                                 << target << q << QString::fromUtf8(caption) << QString::fromLatin1(disables)
@@ -216,8 +216,8 @@ private slots:
             kClockCaption, true);
         row("68 数据库", 68, "Label28", 33, "", 28, 42, "甲", "", "", "打开[Access]应用程序", false, kClockCaption,
             true);
-        row("68 Internet应用", 68, "Label60", 33, "", 28, 43, "甲", "", "", "打开[Ie]应用程序", false,
-            kClockCaption, true);
+        row("68 Internet应用", 68, "Label60", 33, "", 28, 43, "甲", "", "", "打开[Ie]应用程序", false, kClockCaption,
+            true);
         row("68 Outlook", 68, "Label62", 33, "", 28, 44, "甲", "", "", kOutlook, false, kClockCaption, true);
         // The operation window's pictures: the program button keeps its visibility.
         row("28 最前一题", 28, "Image3(0)", 40, "B", 16, 1, "丁", "16:0 16:1");
@@ -225,8 +225,8 @@ private slots:
         row("28 上一题 38 to 37", 28, "Image3(1)", 38, "", 28, 37, "丁", "", "28:2 28:3", kFolder);
         row("28 上一题 37 to 36", 28, "Image3(1)", 37, "", 34, 36, "", "", "28:2 28:3");
         row("28 下一题 37 to 38", 28, "Image3(2)", 37, "", 28, 38, "丁", "", "28:0 28:1", kWord);
-        row("28 下一题 at 44", 28, "Image3(2)", 44, "", 28, 44, "丁", "", "28:0 28:1", kOutlook, false,
-            kClockCaption, false, true);
+        row("28 下一题 at 44", 28, "Image3(2)", 44, "", 28, 44, "丁", "", "28:0 28:1", kOutlook, false, kClockCaption,
+            false, true);
         row("28 最后一题", 28, "Image3(3)", 38, "", 28, 44, "丁", "", "", kOutlook);
         // The operation window's other sections.
         row("28 单选题", 28, "Label33", 40, "", 16, 1, "甲");
@@ -256,13 +256,13 @@ private slots:
         row("1 最前一题", 1, "Command1(0)", 40, "B", 16, 1, "甲", "16:0 16:1");
         row("1 上一题 40 to 39", 1, "Command1(1)", 40, "", 1, 39, "戊", "", "1:2 1:3", kWord, true, kClockCaption,
             true);
-        row("1 上一题 38 to 37", 1, "Command1(1)", 38, "", 1, 37, "戊", "", "1:2 1:3", "Command3", false,
-            kClockCaption, true);
+        row("1 上一题 38 to 37", 1, "Command1(1)", 38, "", 1, 37, "戊", "", "1:2 1:3", "Command3", false, kClockCaption,
+            true);
         row("1 上一题 37 to 36", 1, "Command1(1)", 37, "", 34, 36, "", "", "", {}, false, "36", true);
-        row("1 下一题 43 to 44", 1, "Command1(2)", 43, "", 1, 44, "戊", "", "1:0 1:1", kOutlook, true,
-            kClockCaption, true);
-        row("1 下一题 at 44", 1, "Command1(2)", 44, "", 1, 44, "戊", "", "1:0 1:1", kOutlook, true, kClockCaption,
-            true, true);
+        row("1 下一题 43 to 44", 1, "Command1(2)", 43, "", 1, 44, "戊", "", "1:0 1:1", kOutlook, true, kClockCaption,
+            true);
+        row("1 下一题 at 44", 1, "Command1(2)", 44, "", 1, 44, "戊", "", "1:0 1:1", kOutlook, true, kClockCaption, true,
+            true);
         row("1 最后一题", 1, "Command1(3)", 37, "", 1, 44, "戊", "", "", kOutlook, true, kClockCaption, true);
     }
     void moves()
@@ -500,24 +500,33 @@ private slots:
     void bounds_data()
     {
         QTest::addColumn<int>("source");
-        QTest::addColumn<int>("shown");     // 0: the window never showed a question
+        QTest::addColumn<int>("shown"); // 0: the window never showed a question
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("q");
         for (int current : {0, 37, 70}) {
             const QString c = QString::number(current);
-            QTest::newRow(qPrintable("68 on 34, current " + c + ", 下一题")) << 68 << 34 << current << "Image3(2)" << 35;
-            QTest::newRow(qPrintable("68 on 35, current " + c + ", 下一题")) << 68 << 35 << current << "Image3(2)" << 36;
-            QTest::newRow(qPrintable("68 on 32, current " + c + ", 上一题")) << 68 << 32 << current << "Image3(1)" << 31;
-            QTest::newRow(qPrintable("68 on 31, current " + c + ", 上一题")) << 68 << 31 << current << "Image3(1)" << 30;
+            QTest::newRow(qPrintable("68 on 34, current " + c + ", 下一题"))
+                << 68 << 34 << current << "Image3(2)" << 35;
+            QTest::newRow(qPrintable("68 on 35, current " + c + ", 下一题"))
+                << 68 << 35 << current << "Image3(2)" << 36;
+            QTest::newRow(qPrintable("68 on 32, current " + c + ", 上一题"))
+                << 68 << 32 << current << "Image3(1)" << 31;
+            QTest::newRow(qPrintable("68 on 31, current " + c + ", 上一题"))
+                << 68 << 31 << current << "Image3(1)" << 30;
         }
         for (int current : {0, 36, 70}) {
             const QString c = QString::number(current);
-            QTest::newRow(qPrintable("28 on 44, current " + c + ", 下一题")) << 28 << 44 << current << "Image3(2)" << 44;
-            QTest::newRow(qPrintable("28 on 40, current " + c + ", 上一题")) << 28 << 40 << current << "Image3(1)" << 39;
-            QTest::newRow(qPrintable("1 on 38, current " + c + ", 上一题")) << 1 << 38 << current << "Command1(1)" << 37;
-            QTest::newRow(qPrintable("1 on 37, current " + c + ", 上一题")) << 1 << 37 << current << "Command1(1)" << 36;
-            QTest::newRow(qPrintable("1 on 44, current " + c + ", 下一题")) << 1 << 44 << current << "Command1(2)" << 44;
+            QTest::newRow(qPrintable("28 on 44, current " + c + ", 下一题"))
+                << 28 << 44 << current << "Image3(2)" << 44;
+            QTest::newRow(qPrintable("28 on 40, current " + c + ", 上一题"))
+                << 28 << 40 << current << "Image3(1)" << 39;
+            QTest::newRow(qPrintable("1 on 38, current " + c + ", 上一题"))
+                << 1 << 38 << current << "Command1(1)" << 37;
+            QTest::newRow(qPrintable("1 on 37, current " + c + ", 上一题"))
+                << 1 << 37 << current << "Command1(1)" << 36;
+            QTest::newRow(qPrintable("1 on 44, current " + c + ", 下一题"))
+                << 1 << 44 << current << "Command1(2)" << 44;
         }
         QTest::newRow("68 never shown, current 70, 下一题") << 68 << 0 << 70 << "Image3(2)" << 32;
         QTest::newRow("28 never shown, current 0, 上一题") << 28 << 0 << 0 << "Image3(1)" << 36;
@@ -556,7 +565,7 @@ private slots:
     {
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QStringList>("loads");   // in order, beside the source
+        QTest::addColumn<QStringList>("loads"); // in order, beside the source
         QTest::newRow("68 最后一题") << 68 << "Image3(3)" << QStringList{"Form28", "Form16"};
         QTest::newRow("68 最前一题") << 68 << "Image3(0)" << QStringList{"Form16", "Form35"};
         QTest::newRow("68 上一题 to 30") << 68 << "Image3(1)" << QStringList{"Form35"};
@@ -691,13 +700,13 @@ private slots:
             Label* (*title)();
             int q;
         } titles[] = {
-            {[] { return forms::get<Form68>().Label33; }, 1},  {[] { return forms::get<Form68>().Label18; }, 21},
-            {[] { return forms::get<Form68>().Label42; }, 36}, {[] { return forms::get<Form68>().Label30; }, 37},
-            {[] { return forms::get<Form68>().Label41; }, 38}, {[] { return forms::get<Form68>().Label52; }, 40},
-            {[] { return forms::get<Form68>().Label44; }, 41}, {[] { return forms::get<Form68>().Label28; }, 42},
-            {[] { return forms::get<Form68>().Label60; }, 43}, {[] { return forms::get<Form68>().Label62; }, 44},
-            {[] { return forms::get<Form28>().Label33; }, 1},  {[] { return forms::get<Form28>().Label23; }, 21},
-            {[] { return forms::get<Form28>().Label22; }, 31}, {[] { return forms::get<Form28>().Label4; }, 36},
+            {[] { return forms::get<Form68>().Label33; }, 1},     {[] { return forms::get<Form68>().Label18; }, 21},
+            {[] { return forms::get<Form68>().Label42; }, 36},    {[] { return forms::get<Form68>().Label30; }, 37},
+            {[] { return forms::get<Form68>().Label41; }, 38},    {[] { return forms::get<Form68>().Label52; }, 40},
+            {[] { return forms::get<Form68>().Label44; }, 41},    {[] { return forms::get<Form68>().Label28; }, 42},
+            {[] { return forms::get<Form68>().Label60; }, 43},    {[] { return forms::get<Form68>().Label62; }, 44},
+            {[] { return forms::get<Form28>().Label33; }, 1},     {[] { return forms::get<Form28>().Label23; }, 21},
+            {[] { return forms::get<Form28>().Label22; }, 31},    {[] { return forms::get<Form28>().Label4; }, 36},
             {[] { return forms::get<Form28>().Label21(3); }, 37}, {[] { return forms::get<Form28>().Label20(0); }, 38},
             {[] { return forms::get<Form28>().Label19(6); }, 40}, {[] { return forms::get<Form28>().Label17(2); }, 41},
             {[] { return forms::get<Form28>().Label3(5); }, 42},  {[] { return forms::get<Form28>().Label15(1); }, 43},

@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("to");
-        QTest::addColumn<bool>("firstTwoEnabled");   // of the window clicked
+        QTest::addColumn<bool>("firstTwoEnabled"); // of the window clicked
         QTest::newRow("1 最前一题") << 1 << int(First) << 1 << false;
         QTest::newRow("1 上一题") << 1 << int(Previous) << 1 << false;
         QTest::newRow("1 下一题") << 1 << int(Next) << 2 << true;
@@ -129,7 +129,7 @@ private slots:
         press(single.Image3(Next));
         QVERIFY(multiple.isVisible());
         QCOMPARE(multiple.Label2->text(), QStringLiteral("21"));
-        press(multiple.Image3(Previous));   // disabled: nothing happens
+        press(multiple.Image3(Previous)); // disabled: nothing happens
         press(multiple.Image3(First));
         QVERIFY(multiple.isVisible() && single.isHidden());
         QCOMPARE(sheet().currentQuestion.number(), 21);
@@ -196,7 +196,7 @@ private slots:
         Form16& single = forms::get<Form16>();
         Form35& multiple = forms::get<Form35>();
         openOn(20);
-        single.Option1(1)->click();   // B, right
+        single.Option1(1)->click(); // B, right
         QCOMPARE(sheet().singleChoiceScore(), 1);
         emit single.Label18->Click(); // a jump leaves the option selected
         QVERIFY(multiple.isVisible());
@@ -274,10 +274,10 @@ private slots:
     // open, where the hand-in caption comes from, which window is hidden.
     void sectionTree_data()
     {
-        QTest::addColumn<int>("clicked");       // 16 or 35
+        QTest::addColumn<int>("clicked"); // 16 or 35
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("target");        // 0: the title does nothing
-        QTest::addColumn<QString>("caption");   // of the target's hand-in label afterwards
+        QTest::addColumn<int>("target");      // 0: the title does nothing
+        QTest::addColumn<QString>("caption"); // of the target's hand-in label afterwards
         QTest::newRow("Form16 单项选择题") << 16 << 0 << 0 << "";
         QTest::newRow("Form16 多项选择题") << 16 << 1 << 35 << "甲";
         QTest::newRow("Form16 中文录入题") << 16 << 3 << 0 << "";
@@ -303,7 +303,7 @@ private slots:
         for (int i : {0, 1, 3})
             multiple.Check1(i)->click();
         openOn(25);
-        multiple.Check1(2)->click();   // C, wrong, left ticked
+        multiple.Check1(2)->click(); // C, wrong, left ticked
         single.Label26->setText(QStringLiteral("甲"));
         multiple.Label26->setText(QStringLiteral("乙"));
         paper::SectionWindow& w = clicked == 16 ? static_cast<paper::SectionWindow&>(single) : multiple;
@@ -440,7 +440,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("q");
         QTest::addColumn<QString>("frame");
-        QTest::addColumn<QString>("program");   // "" hidden
+        QTest::addColumn<QString>("program"); // "" hidden
         const struct {
             int row;
             int q;
@@ -530,7 +530,7 @@ private slots:
     {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("current");
-        QTest::addColumn<int>("marked");   // card index, -1 for none
+        QTest::addColumn<int>("marked"); // card index, -1 for none
         QTest::newRow("Form16, its question 7") << 16 << 7 << 6;
         QTest::newRow("Form16, 0") << 16 << 0 << -1;
         QTest::newRow("Form16, 36") << 16 << 36 << -1;
@@ -554,7 +554,7 @@ private slots:
         for (const auto& [k, b] : w.Command9.items())
             before << colourOf(b);
         press(w.Image4);
-        press(w.Image4);   // again: nothing more
+        press(w.Image4); // again: nothing more
         for (const auto& [k, b] : w.Command9.items())
             QCOMPARE(colourOf(b), k == marked ? paper::MarkedQuestionColor : before[k]);
         if (marked < 0)

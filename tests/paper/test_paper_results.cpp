@@ -44,8 +44,10 @@ private slots:
         QTest::addColumn<int>("q");
         QTest::addColumn<QString>("text");
         QTest::newRow("1") << 1 << "1.题干1\r\n1甲\r\n1乙\r\n1丙\r\n1丁\r\n正确答案：B\r\n试题分析：分析1";
-        QTest::newRow("21") << 21 << "21.题干21\r\n21甲\r\n21乙\r\n21丙\r\n21丁\r\n21戊\r\n正确答案：ABD\r\n试题分析：分析21";
-        QTest::newRow("31") << 31 << "31.题干31\r\n31甲\r\n31乙\r\n31丙\r\n31丁\r\n31戊\r\n正确答案：ABD\r\n试题分析：分析31";
+        QTest::newRow("21") << 21
+                            << "21.题干21\r\n21甲\r\n21乙\r\n21丙\r\n21丁\r\n21戊\r\n正确答案：ABD\r\n试题分析：分析21";
+        QTest::newRow("31") << 31
+                            << "31.题干31\r\n31甲\r\n31乙\r\n31丙\r\n31丁\r\n31戊\r\n正确答案：ABD\r\n试题分析：分析31";
         QTest::newRow("36") << 36 << QString();
         QTest::newRow("37") << 37 << "37.任务37\r\n试题分析：步骤37";
         QTest::newRow("38, a key left in the row") << 38 << "38.任务38\r\n试题分析：步骤38";

@@ -295,7 +295,7 @@ private slots:
     void scrolling_data()
     {
         QTest::addColumn<int>("which");
-        QTest::addColumn<int>("action");   // 0 arrow, 1 track, 2 to the end, 3 drag without release
+        QTest::addColumn<int>("action"); // 0 arrow, 1 track, 2 to the end, 3 drag without release
         QTest::addColumn<int>("value");
         for (int which : {16, 35}) {
             const QByteArray w = which == 16 ? "Form16 " : "Form35 ";
@@ -314,15 +314,9 @@ private slots:
         paper::SectionWindow& w = window(which);
         ScrollBar* bar = w.VScroll1;
         switch (action) {
-        case 0:
-            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            break;
-        case 1:
-            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            break;
-        case 2:
-            bar->triggerAction(QAbstractSlider::SliderToMaximum);
-            break;
+        case 0: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case 1: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+        case 2: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
         case 3:
             bar->setSliderDown(true);
             bar->setSliderPosition(9000);
@@ -342,7 +336,7 @@ private slots:
     void judgingWorksOnTheQuestionInHand_data()
     {
         QTest::addColumn<int>("which");
-        QTest::addColumn<int>("shown");     // 0: none shown yet
+        QTest::addColumn<int>("shown"); // 0: none shown yet
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("judged");
         for (int which : {16, 35}) {

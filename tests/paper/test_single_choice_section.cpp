@@ -39,21 +39,21 @@ private slots:
         for (int mode : {0, 1}) {
             const QByteArray m = mode == 0 ? " (training)" : " (exam)";
             const bool training = mode == 0;
-            QTest::newRow("unanswered" + m) << int(Plain) << QString() << mode << QString() << false << -1
-                                            << paper::UntouchedTileColor;
+            QTest::newRow("unanswered" + m)
+                << int(Plain) << QString() << mode << QString() << false << -1 << paper::UntouchedTileColor;
             QTest::newRow("stored right" + m) << int(Plain) << "B" << mode << (training ? kRight : QString())
                                               << training << 1 << paper::RightAnswerColor;
-            QTest::newRow("stored wrong" + m) << int(Plain) << "C" << mode << (training ? kWrong : QString())
-                                              << false << 2 << paper::WrongAnswerColor;
-            QTest::newRow("stored other text" + m) << int(Plain) << "b" << mode << QString() << false << -1
-                                                   << paper::UntouchedTileColor;
+            QTest::newRow("stored wrong" + m) << int(Plain) << "C" << mode << (training ? kWrong : QString()) << false
+                                              << 2 << paper::WrongAnswerColor;
+            QTest::newRow("stored other text" + m)
+                << int(Plain) << "b" << mode << QString() << false << -1 << paper::UntouchedTileColor;
             QTest::newRow("marks repainted" + m) << int(MarkedBefore) << "D" << mode << (training ? kWrong : QString())
                                                  << false << 3 << paper::WrongAnswerColor;
-            QTest::newRow("current button again" + m) << int(CurrentAgain) << "B" << mode
-                                                      << (training ? kRight : QString()) << training << 1
-                                                      << paper::RightAnswerColor;
-            QTest::newRow("empty rows" + m) << int(EmptyRows) << "A" << mode << (training ? kWrong : QString())
-                                            << false << 0 << paper::WrongAnswerColor;
+            QTest::newRow("current button again" + m)
+                << int(CurrentAgain) << "B" << mode << (training ? kRight : QString()) << training << 1
+                << paper::RightAnswerColor;
+            QTest::newRow("empty rows" + m) << int(EmptyRows) << "A" << mode << (training ? kWrong : QString()) << false
+                                            << 0 << paper::WrongAnswerColor;
         }
     }
     void display()
@@ -106,10 +106,7 @@ private slots:
 
     // Key B, chosen C, B, A: the verdict, tile and score follow every
     // choice; the analysis button, once offered, stays until the next display.
-    void judgingSequence_data()
-    {
-        modeRows();
-    }
+    void judgingSequence_data() { modeRows(); }
     void judgingSequence()
     {
         QFETCH(int, mode);
@@ -140,7 +137,7 @@ private slots:
             for (int i = 1; i <= 4; ++i)
                 QCOMPARE(f.indicatorChosen(i), i - 1 == step.option);
         }
-        f.Option1(0)->click();   // the same letter again: nothing moves
+        f.Option1(0)->click(); // the same letter again: nothing moves
         QCOMPARE(sheet().singleChoiceScore(), 0);
     }
 
@@ -168,10 +165,7 @@ private slots:
 
     // The paper's opener, which the preview uses too: the mode chosen, the
     // set's banks loaded by showing and hiding them, question 1 on screen.
-    void paperOpener_data()
-    {
-        modeRows();
-    }
+    void paperOpener_data() { modeRows(); }
     void paperOpener()
     {
         QFETCH(int, mode);

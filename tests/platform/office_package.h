@@ -61,7 +61,8 @@ inline QList<Element> elements(const QByteArray& xml, const QString& localName)
 
 inline QString resolve(const QString& sourcePart, const QString& target)
 {
-    const QString folder = sourcePart.contains(QLatin1Char('/')) ? sourcePart.section(QLatin1Char('/'), 0, -2) : QString();
+    const QString folder =
+        sourcePart.contains(QLatin1Char('/')) ? sourcePart.section(QLatin1Char('/'), 0, -2) : QString();
     return QDir::cleanPath(folder.isEmpty() ? target : folder + QLatin1Char('/') + target);
 }
 
@@ -98,7 +99,8 @@ inline void verifyWellFormed(const QMap<QString, QByteArray>& parts)
         const QString source = name == QLatin1String("_rels/.rels")
                                    ? QString()
                                    : QString(name).remove(QStringLiteral("_rels/")).chopped(5);
-        QVERIFY2(source.isEmpty() || parts.contains(source), qPrintable(QStringLiteral("relations of nothing: ") + name));
+        QVERIFY2(source.isEmpty() || parts.contains(source),
+                 qPrintable(QStringLiteral("relations of nothing: ") + name));
         for (const Element& rel : elements(it.value(), QStringLiteral("Relationship"))) {
             const QString target = resolve(source, rel.attributes.value(QStringLiteral("Target")));
             QVERIFY2(parts.contains(target), qPrintable(name + QStringLiteral(" points at a missing ") + target));
@@ -119,15 +121,15 @@ inline QString relsOf(const QString& part)
 {
     if (part.isEmpty())
         return QStringLiteral("_rels/.rels");
-    const QString folder = part.contains(QLatin1Char('/')) ? part.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
-                                                           : QString();
+    const QString folder =
+        part.contains(QLatin1Char('/')) ? part.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') : QString();
     return folder + QStringLiteral("_rels/") + part.section(QLatin1Char('/'), -1) + QStringLiteral(".rels");
 }
 
 struct Rel {
     QString id;
-    QString type;     // the last word of the type ("slide", "presProps")
-    QString target;   // resolved part name
+    QString type;   // the last word of the type ("slide", "presProps")
+    QString target; // resolved part name
 };
 
 inline QList<Rel> relsFrom(const QMap<QString, QByteArray>& parts, const QString& source)
@@ -136,7 +138,8 @@ inline QList<Rel> relsFrom(const QMap<QString, QByteArray>& parts, const QString
     for (const Element& e : elements(parts.value(relsOf(source)), QStringLiteral("Relationship"))) {
         if (e.attributes.value(QStringLiteral("TargetMode")) == QLatin1String("External"))
             continue;
-        out << Rel{e.attributes.value(QStringLiteral("Id")), e.attributes.value(QStringLiteral("Type")).section(QLatin1Char('/'), -1),
+        out << Rel{e.attributes.value(QStringLiteral("Id")),
+                   e.attributes.value(QStringLiteral("Type")).section(QLatin1Char('/'), -1),
                    resolve(source, e.attributes.value(QStringLiteral("Target")))};
     }
     return out;
@@ -228,8 +231,10 @@ inline QStringList structuralFaults(const QMap<QString, QByteArray>& parts, Form
     const auto require = [&](const QString& source, const QString& type, const QString& contentType, int exactly = -1) {
         const QList<Rel> found = related(source, type);
         if (found.isEmpty() || (exactly >= 0 && found.size() != exactly))
-            faults << QStringLiteral("%1 has %2 %3 relationship(s)").arg(source.isEmpty() ? QStringLiteral("the package") : source)
-                          .arg(found.size()).arg(type);
+            faults << QStringLiteral("%1 has %2 %3 relationship(s)")
+                          .arg(source.isEmpty() ? QStringLiteral("the package") : source)
+                          .arg(found.size())
+                          .arg(type);
         QStringList targets;
         for (const Rel& rel : found) {
             targets << rel.target;
@@ -238,35 +243,40 @@ inline QStringList structuralFaults(const QMap<QString, QByteArray>& parts, Form
         }
         return targets;
     };
-    const QStringList main = require(QString(), QStringLiteral("officeDocument"),
-                                     format == Format::Document       ? QStringLiteral("wordprocessingml.document.main+xml")
-                                     : format == Format::Workbook     ? QStringLiteral("spreadsheetml.sheet.main+xml")
-                                                                      : QStringLiteral("presentationml.presentation.main+xml"),
-                                     1);
+    const QStringList main =
+        require(QString(), QStringLiteral("officeDocument"),
+                format == Format::Document   ? QStringLiteral("wordprocessingml.document.main+xml")
+                : format == Format::Workbook ? QStringLiteral("spreadsheetml.sheet.main+xml")
+                                             : QStringLiteral("presentationml.presentation.main+xml"),
+                1);
     if (main.size() != 1)
         return faults;
     const QString root = main.first();
     if (format == Format::Workbook) {
-        const QStringList sheets = require(root, QStringLiteral("worksheet"),
-                                           QStringLiteral("spreadsheetml.worksheet+xml"));
+        const QStringList sheets =
+            require(root, QStringLiteral("worksheet"), QStringLiteral("spreadsheetml.worksheet+xml"));
         const QList<Element> listed = elements(parts.value(root), QStringLiteral("sheet"));
         if (listed.size() != sheets.size())
-            faults << QStringLiteral("%1 lists %2 sheets for %3 sheet parts").arg(root).arg(listed.size()).arg(sheets.size());
+            faults << QStringLiteral("%1 lists %2 sheets for %3 sheet parts")
+                          .arg(root)
+                          .arg(listed.size())
+                          .arg(sheets.size());
     } else if (format == Format::Presentation) {
         require(root, QStringLiteral("presProps"), QStringLiteral("presentationml.presProps+xml"), 1);
-        const QStringList masters = require(root, QStringLiteral("slideMaster"),
-                                            QStringLiteral("presentationml.slideMaster+xml"));
+        const QStringList masters =
+            require(root, QStringLiteral("slideMaster"), QStringLiteral("presentationml.slideMaster+xml"));
         for (const QString& master : masters) {
             require(master, QStringLiteral("theme"), QStringLiteral("theme+xml"), 1);
-            for (const QString& layout : require(master, QStringLiteral("slideLayout"),
-                                                 QStringLiteral("presentationml.slideLayout+xml")))
+            for (const QString& layout :
+                 require(master, QStringLiteral("slideLayout"), QStringLiteral("presentationml.slideLayout+xml")))
                 require(layout, QStringLiteral("slideMaster"), QStringLiteral("presentationml.slideMaster+xml"), 1);
         }
         const QList<Rel> slides = related(root, QStringLiteral("slide"));
         if (elements(parts.value(root), QStringLiteral("sldId")).size() != slides.size())
             faults << root + QStringLiteral(" lists its slides and relates others");
         if (!slides.isEmpty())
-            for (const QString& slide : require(root, QStringLiteral("slide"), QStringLiteral("presentationml.slide+xml")))
+            for (const QString& slide :
+                 require(root, QStringLiteral("slide"), QStringLiteral("presentationml.slide+xml")))
                 require(slide, QStringLiteral("slideLayout"), QStringLiteral("presentationml.slideLayout+xml"), 1);
     }
     return faults;

@@ -28,10 +28,10 @@ private slots:
     // Which folder on disk a path in any case stands for.
     void namesMatchWithoutCase_data()
     {
-        QTest::addColumn<QString>("onDisk");    // made on disk below drive_c
+        QTest::addColumn<QString>("onDisk"); // made on disk below drive_c
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<QString>("mapped");    // below drive_c
+        QTest::addColumn<QString>("mapped"); // below drive_c
         // clang-format off
         QTest::newRow("same case") << "exam/1501001/FOREST" << "c:\\exam\\1501001\\FOREST" << true
                                    << "exam/1501001/FOREST";
@@ -75,7 +75,7 @@ private slots:
     // folder made takes the case asked for.
     void createRefusals_data()
     {
-        QTest::addColumn<QString>("onDisk");   // "" none, "dir:NAME" or "file:NAME" below drive_c/exam
+        QTest::addColumn<QString>("onDisk"); // "" none, "dir:NAME" or "file:NAME" below drive_c/exam
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("created");
         QTest::addColumn<Fault>("fault");
@@ -140,7 +140,7 @@ private slots:
     // anything is deleted: every tree stays whole.
     void readOnlyLeavesEveryTreeWhole_data()
     {
-        QTest::addColumn<QString>("readOnly");   // below drive_c/exam
+        QTest::addColumn<QString>("readOnly"); // below drive_c/exam
         QTest::newRow("a file deep down") << "forest/a/b/note.txt";
         QTest::newRow("a folder") << "forest/a";
         QTest::newRow("in the second namesake") << "FOREST/z.txt";

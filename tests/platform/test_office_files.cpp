@@ -45,7 +45,8 @@ struct Desktop {
 
 void press(int question, const QString& key)
 {
-    legacy::pressOpenButton(platform::services(), question, [key] { return key; }, fixture::documents());
+    legacy::pressOpenButton(
+        platform::services(), question, [key] { return key; }, fixture::documents());
 }
 
 // The paragraphs of a body part: the text of each paragraph element
@@ -68,9 +69,9 @@ QStringList paragraphs(const QByteArray& xml)
 
 // One shape of a slide as the file shows it.
 struct SlideShape {
-    QString kind;         // the placeholder type, or "chart"
-    QStringList lines;    // its paragraphs
-    QRect emu;            // position and size
+    QString kind;      // the placeholder type, or "chart"
+    QStringList lines; // its paragraphs
+    QRect emu;         // position and size
 };
 
 QList<SlideShape> slideShapes(const QByteArray& xml)
@@ -175,9 +176,16 @@ private slots:
 
         const QMap<QString, QByteArray> parts = package::parts(file);
         package::verifyWellFormed(parts);
-        const QStringList expected = {QStringLiteral("Windows操作系统"), QStringLiteral("  Windows是一种图形界面的操作系统。"),
-                                      QStringLiteral("  它以窗口和图标组织用户的工作。"), QStringLiteral("   "),
-                                      QString(), QString(), QString(), QString(), QString(), QString()};
+        const QStringList expected = {QStringLiteral("Windows操作系统"),
+                                      QStringLiteral("  Windows是一种图形界面的操作系统。"),
+                                      QStringLiteral("  它以窗口和图标组织用户的工作。"),
+                                      QStringLiteral("   "),
+                                      QString(),
+                                      QString(),
+                                      QString(),
+                                      QString(),
+                                      QString(),
+                                      QString()};
         QCOMPARE(paragraphs(parts.value(QStringLiteral("word/document.xml"))), expected);
     }
 
@@ -193,10 +201,11 @@ private slots:
         QCOMPARE(desktop.files(), QStringList{desktop.automation.folder() + QStringLiteral("/文档.docx")});
         press(17, QStringLiteral("第3套"));
         QCOMPARE(desktop.files().size(), 1);
-        QCOMPARE(paragraphs(package::parts(desktop.files().first()).value(QStringLiteral("word/document.xml"))).size(), 10);
+        QCOMPARE(paragraphs(package::parts(desktop.files().first()).value(QStringLiteral("word/document.xml"))).size(),
+                 10);
         press(22, QStringLiteral("第4套"));
         QCOMPARE(desktop.files(), QStringList{desktop.automation.folder() + QStringLiteral("/工作簿.xlsx")});
-        press(11, QStringLiteral("第4套"));   // writes nothing, removes nothing
+        press(11, QStringLiteral("第4套")); // writes nothing, removes nothing
         QCOMPARE(desktop.files().size(), 1);
         press(19, QStringLiteral("第16套"));
         QCOMPARE(paragraphs(package::parts(desktop.files().first()).value(QStringLiteral("word/document.xml"))),
@@ -260,7 +269,7 @@ private slots:
         QDir::setCurrent(start);
         QVERIFY(commands.isEmpty());
         QVERIFY(QDir(here.path()).isEmpty());
-        QCOMPARE(env.messages().size(), 2);   // one a press
+        QCOMPARE(env.messages().size(), 2); // one a press
         for (const QString& m : env.messages())
             QVERIFY2(m.contains(platform::noHomeReason()), qPrintable(m));
     }
@@ -314,7 +323,8 @@ private slots:
                         extension != QLatin1String("pptx"))
                         continue;
                     ++written[extension];
-                    for (const QString& fault : package::structuralFaults(package::parts(file), package::formatOf(file)))
+                    for (const QString& fault :
+                         package::structuralFaults(package::parts(file), package::formatOf(file)))
                         faults << QStringLiteral("set %1 question %2: %3").arg(set).arg(question).arg(fault);
                 }
             }
@@ -425,7 +435,8 @@ private slots:
         const QMap<QString, QByteArray> parts = package::parts(desktop.files().first());
         package::verifyWellFormed(parts);
         QStringList sheets;
-        for (const package::Element& e : package::elements(parts.value(QStringLiteral("xl/workbook.xml")), QStringLiteral("sheet")))
+        for (const package::Element& e :
+             package::elements(parts.value(QStringLiteral("xl/workbook.xml")), QStringLiteral("sheet")))
             sheets << e.attributes.value(QStringLiteral("name"));
         QCOMPARE(sheets, (QStringList{"Sheet1", "Sheet2", "Sheet3"}));
         const QMap<QString, QString> cells = sheetCells(parts);
@@ -451,7 +462,7 @@ private slots:
         const QString file = dir.path() + QStringLiteral("/book.xlsx");
         QString error;
         QVERIFY2(platform::office::workbook(cells).write(file, &error), qPrintable(error));
-        QVERIFY(!platform::office::workbook(cells).write(file, &error));   // never replaces a file
+        QVERIFY(!platform::office::workbook(cells).write(file, &error)); // never replaces a file
         const QMap<QString, QByteArray> parts = package::parts(file);
         package::verifyWellFormed(parts);
         const QMap<QString, QString> read = sheetCells(parts);

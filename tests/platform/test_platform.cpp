@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::FileSystem;
 using platform::Fault;
+using platform::FileSystem;
 
 namespace {
 QByteArray bytes(const QString& path)
@@ -94,16 +94,16 @@ private slots:
         FileSystem fs(dir.path());
         QVERIFY(fs.makePath(QStringLiteral("c:\\")));
         QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam")));
-        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\15010001")));   // parent missing
+        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\15010001"))); // parent missing
         QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam")));
-        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam")));             // name taken
+        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam"))); // name taken
         QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam\\15010001")));
         QVERIFY(fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\15010001")));
         QCOMPARE(fs.currentDirectory(), QStringLiteral("C:\\wexam\\15010001"));
         QVERIFY(fs.createFolder(QStringLiteral("SSSQQQ")));
         QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/wexam/15010001/SSSQQQ")).isDir());
         touchFile(dir.path() + QStringLiteral("/drive_c/wexam/file"));
-        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam\\file")));        // a file is no folder
+        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam\\file"))); // a file is no folder
         QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\missing")));
         QVERIFY(!fs.lastError().isEmpty());
     }
@@ -146,7 +146,8 @@ private slots:
         QVERIFY(!fs.lastError().isEmpty());
         // Inside the root, links or not, folders are made as asked.
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/real")));
-        QVERIFY(QFile::link(dir.path() + QStringLiteral("/drive_c/real"), dir.path() + QStringLiteral("/drive_c/alias")));
+        QVERIFY(
+            QFile::link(dir.path() + QStringLiteral("/drive_c/real"), dir.path() + QStringLiteral("/drive_c/alias")));
         QVERIFY(fs.makePath(QStringLiteral("C:\\alias\\a\\b")));
         QVERIFY(fs.createFolder(QStringLiteral("c:\\Alias2")));
         QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/real/a/b")).isDir());
@@ -223,12 +224,13 @@ private slots:
         } else if (fixture == QLatin1String("link")) {
             QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A/elsewhere")));
         } else if (fixture == QLatin1String("swapped")) {
-            fs.setWalkSeams({{}, [&](const QByteArray& relative) {
-                                 if (relative != "A")
-                                     return;
-                                 QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
-                                 QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
-                             }});
+            fs.setWalkSeams(
+                {{}, [&](const QByteArray& relative) {
+                     if (relative != "A")
+                         return;
+                     QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
+                     QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
+                 }});
         } else if (fixture == QLatin1String("mount") || fixture == QLatin1String("mountTop")) {
             const QByteArray mountPoint = fixture == QLatin1String("mount") ? QByteArray("A") : QByteArray();
             fs.setWalkSeams({[mountPoint](const QByteArray& relative, quint64 device) {
@@ -244,7 +246,7 @@ private slots:
         QCOMPARE(present(top), !deleted);
         if (!deleted) {
             QVERIFY(fs.lastError().contains(QStringLiteral("c:\\wexam\\15010001\\TOP")));
-            QVERIFY(present(top + QStringLiteral("/A/note.txt")));   // nothing inside the mount was touched
+            QVERIFY(present(top + QStringLiteral("/A/note.txt"))); // nothing inside the mount was touched
         }
         QVERIFY(QFileInfo(precious).isFile());
         QVERIFY(QFileInfo(survivor).isFile());
@@ -291,7 +293,8 @@ private slots:
         QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("a\\n请删除全部文件");
         QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("a\\r\\tb");
         QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
-        QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
+        QTest::newRow("right-to-left override")
+            << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
     }
     void blockingNamesAreShownEscaped()
     {
@@ -315,7 +318,7 @@ private slots:
     // points inside the root, however it is written.
     void creationFollowsOnlyLinksThatStayInside_data()
     {
-        QTest::addColumn<QString>("target");   // of drive_c/alias; "ROOT" stands for the root, "OUT" for a folder outside
+        QTest::addColumn<QString>("target"); // of drive_c/alias; "ROOT" stands for the root, "OUT" for a folder outside
         QTest::addColumn<bool>("made");
         QTest::newRow("absolute, inside") << "ROOT/drive_c/real" << true;
         QTest::newRow("relative, inside") << "real" << true;
@@ -428,9 +431,9 @@ private slots:
     void fileManagerOnMissingFolders_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("made");        // folder (or, with a leading '*', file) made first
+        QTest::addColumn<QString>("made"); // folder (or, with a leading '*', file) made first
         QTest::addColumn<bool>("opened");
-        QTest::addColumn<QString>("named");       // the folder the message names, or empty
+        QTest::addColumn<QString>("named"); // the folder the message names, or empty
         // clang-format off
         QTest::newRow("there") << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第7套" << "C:\\Norvane\\答案\\模拟考试\\第7套"
                                << true << "";
@@ -539,7 +542,8 @@ private slots:
         QTemporaryDir dir;
         FileSystem fs(dir.path());
         platform::install(platform::Services{nullptr, nullptr, nullptr, &fs});
-        const QStringList cmd = platform::programCommand(QStringLiteral("explorer"), [](const QString&) { return true; });
+        const QStringList cmd =
+            platform::programCommand(QStringLiteral("explorer"), [](const QString&) { return true; });
         platform::install(platform::Services{});
         QCOMPARE(cmd, (QStringList{"xdg-open", dir.path() + QStringLiteral("/drive_c")}));
     }
@@ -551,7 +555,8 @@ private slots:
         QCOMPARE(box.show({QStringLiteral("确定删除吗？"), QStringLiteral("提示"), platform::Buttons::OkCancel,
                            platform::Icon::Question}),
                  platform::Answer::Cancel);
-        QCOMPARE(box.show({QStringLiteral("a"), QStringLiteral("b"), platform::Buttons::YesNo, platform::Icon::Warning}),
+        QCOMPARE(box.show(
+                     {QStringLiteral("a"), QStringLiteral("b"), platform::Buttons::YesNo, platform::Icon::Warning}),
                  platform::Answer::Yes);
         QCOMPARE(box.shown.size(), 2);
         QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
@@ -590,7 +595,8 @@ private slots:
         QTest::addColumn<QString>("windowsName");
         QTest::addColumn<QStringList>("named");
         QTest::newRow("Word") << "WINWORD" << QStringList{"WINWORD", "soffice", "libreoffice"};
-        QTest::newRow("browser") << "iexplore.exe" << QStringList{"iexplore.exe", "x-www-browser", "sensible-browser", "xdg-open"};
+        QTest::newRow("browser") << "iexplore.exe"
+                                 << QStringList{"iexplore.exe", "x-www-browser", "sensible-browser", "xdg-open"};
         QTest::newRow("mail by path") << "c:\\program files\\outlook express\\msimn.exe"
                                       << QStringList{"msimn.exe", "xdg-email", "thunderbird"};
         QTest::newRow("file manager") << "c:\\windows\\explorer.exe" << QStringList{"explorer.exe", "xdg-open"};

@@ -14,8 +14,14 @@ using shared::SetDemoLink;
 
 namespace {
 
-const QList<AccessDemoLink>& accessTable() { return shared::accessDemoLinkTable(); }
-const QList<SetDemoLink>& setTable() { return shared::setDemoLinkTable(); }
+const QList<AccessDemoLink>& accessTable()
+{
+    return shared::accessDemoLinkTable();
+}
+const QList<SetDemoLink>& setTable()
+{
+    return shared::setDemoLinkTable();
+}
 
 // "A18" is AccessDemoLinks link 18, "S69" SetDemoLinks link 69.
 QString addressOf(const QString& name)
@@ -75,7 +81,7 @@ private slots:
     {
         QTest::addColumn<int>("examPoint");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("labelCounts");   // per exercise; exam point 6: every exercise
+        QTest::addColumn<QString>("labelCounts"); // per exercise; exam point 6: every exercise
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::newRow("1") << 1 << QStringLiteral("Access数据库基本知识") << QStringLiteral("1 1") << 1 << 2;
@@ -100,7 +106,7 @@ private slots:
                 exercises << link.exercise;
         }
         if (examPoint == 6)
-            QCOMPARE(exercises, QList<int>{0});   // no exercise: applies to every one
+            QCOMPARE(exercises, QList<int>{0}); // no exercise: applies to every one
         else
             for (int i = 0; i < exercises.size(); ++i)
                 QCOMPARE(exercises[i], i + 1);
@@ -117,8 +123,9 @@ private slots:
             QCOMPARE(count, study::accessLinkCount(examPoint, exercise));
         }
 
-        const QJsonArray points =
-            contentjson::object(QStringLiteral("shell/access_links.json")).value(QStringLiteral("examPoints")).toArray();
+        const QJsonArray points = contentjson::object(QStringLiteral("shell/access_links.json"))
+                                      .value(QStringLiteral("examPoints"))
+                                      .toArray();
         const QJsonObject json = points.at(examPoint - 1).toObject();
         QCOMPARE(json.value(QStringLiteral("examPoint")).toInt(), examPoint);
         QCOMPARE(json.value(QStringLiteral("title")).toString(), title);
@@ -129,7 +136,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("firstQuestion");
-        QTest::addColumn<QString>("labelCounts");   // per question, from firstQuestion on
+        QTest::addColumn<QString>("labelCounts"); // per question, from firstQuestion on
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::newRow("第1套") << QStringLiteral("第1套") << 37 << QStringLiteral("5 3 2 3 2 6 2 1") << 1 << 24;
@@ -167,7 +174,7 @@ private slots:
         for (const SetDemoLink& link : links) {
             QCOMPARE(link.setKey, key);
             if (link.question != question)
-                QCOMPARE(link.question, ++question);   // questions ascending, none skipped
+                QCOMPARE(link.question, ++question); // questions ascending, none skipped
         }
         QCOMPARE(::labelCounts(links, [](const SetDemoLink& l) { return l.question; }), labelCounts);
         if (last < setTable().size())
@@ -189,16 +196,19 @@ private slots:
             seen.insert(link.address);
         for (const AccessDemoLink& link : accessTable()) {
             seen.insert(link.address);
-            paths << (link.exercise ? QStringLiteral("/exercises/access/point-%1/exercise-%2/demo-%3")
-                                          .arg(link.examPoint).arg(link.exercise).arg(link.label)
-                                    : QStringLiteral("/exercises/access/point-%1/demo-%2")
-                                          .arg(link.examPoint).arg(link.label));
+            paths << (link.exercise
+                          ? QStringLiteral("/exercises/access/point-%1/exercise-%2/demo-%3")
+                                .arg(link.examPoint)
+                                .arg(link.exercise)
+                                .arg(link.label)
+                          : QStringLiteral("/exercises/access/point-%1/demo-%2").arg(link.examPoint).arg(link.label));
         }
         for (const SetDemoLink& link : setTable()) {
             seen.insert(link.address);
             paths << QStringLiteral("/mock-exams/set-%1/question-%2/demo-%3")
                          .arg(link.setKey.mid(1, link.setKey.size() - 2).toInt(), 2, 10, QLatin1Char('0'))
-                         .arg(link.question).arg(link.label);
+                         .arg(link.question)
+                         .arg(link.label);
         }
         QCOMPARE(seen.size(), 247 + 61 + 471);
 
@@ -221,8 +231,8 @@ private slots:
     {
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("question");   // CurrentQuestion
-        QTest::addColumn<QString>("key");    // the set chooser's text
+        QTest::addColumn<int>("question"); // CurrentQuestion
+        QTest::addColumn<QString>("key");  // the set chooser's text
         QTest::addColumn<int>("label");
         QTest::addColumn<QStringList>("opened");
         const QString set1 = QStringLiteral("第1套");

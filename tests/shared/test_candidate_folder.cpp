@@ -1,9 +1,9 @@
 #include "mockexam/exam_road.h"
-#include "mockexam/set_folders.h"
-#include "support/candidate_folder.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
+#include "mockexam/set_folders.h"
 #include "shared/set_folders.h"
+#include "support/candidate_folder.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
@@ -81,7 +81,7 @@ private slots:
     void resetBySet_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("prepared");   // the set's folders exist, with the candidate's work in them
+        QTest::addColumn<bool>("prepared"); // the set's folders exist, with the candidate's work in them
         for (int n = 1; n <= 5; ++n)
             QTest::newRow(qPrintable(QStringLiteral("set %1 again").arg(n))) << sets::key(n) << true;
         for (int n = 1; n <= 2; ++n)
@@ -141,7 +141,7 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("shared");        // a top folder of both sets, or empty
+        QTest::addColumn<QString>("shared");         // a top folder of both sets, or empty
         QTest::addColumn<QStringList>("sharedTree"); // what it holds after the second load
         // clang-format off
         QTest::newRow("set 2, then set 5") << "第2套" << "第5套" << "QWERTU"
@@ -218,13 +218,13 @@ private slots:
         settle();
         makeFile(env, base + QStringLiteral("SSSQQQ\\作答.txt"));
         QVERIFY(QDir(localPath(env, base + QStringLiteral("APPLE"))).removeRecursively());
-        makeFile(env, base + QStringLiteral("APPLE"));   // stands where a set folder goes
+        makeFile(env, base + QStringLiteral("APPLE")); // stands where a set folder goes
 
         // The reset is held as it opens its first folder, until let go; not
         // for ever, so that a "确定" that waited for it ends in a failure
         // rather than a hang.
         std::binary_semaphore reached{0}, goOn{0};
-        bool held = false;   // touched by the reset's thread only
+        bool held = false; // touched by the reset's thread only
         env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
                                           if (!std::exchange(held, true)) {
                                               reached.release();
@@ -253,7 +253,7 @@ private slots:
         QVERIFY2(messagesAtUse[0].contains(base + QStringLiteral("APPLE（")), qPrintable(messagesAtUse[0]));
         QVERIFY(logAtUse.contains(QStringLiteral("create ") + base + QStringLiteral("QSKML\\PPPMWQ\\TREEWQ")));
         QVERIFY(!QFileInfo::exists(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))));
-        QCOMPARE(env.messages(), messagesAtUse);   // told once
+        QCOMPARE(env.messages(), messagesAtUse); // told once
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get()});
     }
 
@@ -262,8 +262,8 @@ private slots:
     void readOnlyEntries_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("readOnlyFolder");   // relative to the candidate folder
-        QTest::addColumn<QString>("mustExist");        // re-created afterwards, or empty
+        QTest::addColumn<QString>("readOnlyFolder"); // relative to the candidate folder
+        QTest::addColumn<QString>("mustExist");      // re-created afterwards, or empty
         QTest::addColumn<QString>("mustBeGone");
         // clang-format off
         QTest::newRow("set 6, the folder its task made read-only")
@@ -355,7 +355,7 @@ private slots:
             QVERIFY2(env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
         for (const QString& folder : notMade)
             QVERIFY2(!env.fileSystem->folderExists(kCandidate + QLatin1Char('\\') + folder), qPrintable(folder));
-        QVERIFY(QFileInfo(localPath(env, blockingFile)).isFile());   // the candidate's file stays
+        QVERIFY(QFileInfo(localPath(env, blockingFile)).isFile()); // the candidate's file stays
         QCOMPARE(exam.Text1->text(), setStem(key, 37));
         QCOMPARE(sheet().AnalysisText()[44].text(), setSteps(key, 44));
     }
@@ -366,7 +366,7 @@ private slots:
     // named in the one message, and the exam still opens on the set.
     void linksAreNotFollowed_data()
     {
-        QTest::addColumn<QString>("link");       // relative to the candidate folder; empty: the folder itself
+        QTest::addColumn<QString>("link"); // relative to the candidate folder; empty: the folder itself
         QTest::addColumn<bool>("reported");
         QTest::newRow("a set's top folder") << "QWERTU" << false;
         QTest::newRow("a folder inside a set's tree") << "QSKML\\PPPMWQ\\出口" << false;
@@ -416,14 +416,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<bool>("recreate");
-        QTest::addColumn<QString>("refused");   // the folder named in the trouble, or empty
+        QTest::addColumn<QString>("refused"); // the folder named in the trouble, or empty
         QTest::newRow("plain") << QStringList{"TOP", "TOP\\SUB"} << true << "";
         QTest::newRow("up to the material beside it") << QStringList{"..\\素材"} << false << "..\\素材";
         QTest::newRow("up to the candidate folder itself") << QStringList{"..\\15010001"} << false << "..\\15010001";
         QTest::newRow("a trailing separator") << QStringList{"..\\"} << false << "..\\";
         QTest::newRow("the folder itself by a dot") << QStringList{"."} << true << ".";
-        QTest::newRow("down and up again, still inside")
-            << QStringList{"TOP\\..\\OTHER", "OTHER\\SUB"} << true << "";
+        QTest::newRow("down and up again, still inside") << QStringList{"TOP\\..\\OTHER", "OTHER\\SUB"} << true << "";
         QTest::newRow("a child that climbs out")
             << QStringList{"TOP", "TOP\\..\\..\\素材\\NEW"} << true << "TOP\\..\\..\\素材\\NEW";
         QTest::newRow("forward slashes climbing out") << QStringList{"../../wexam"} << false << "../../wexam";
@@ -488,9 +487,9 @@ private slots:
         QFETCH(platform::Fault, fault);
         QFETCH(QString, words);
         QFETCH(QString, advice);
-        const QString text = folders::folderTroubleText(
-            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault},
-             {QStringLiteral("c:\\wexam\\15010001\\B"), QStringLiteral("无法创建"), fault}});
+        const QString text =
+            folders::folderTroubleText({{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault},
+                                        {QStringLiteral("c:\\wexam\\15010001\\B"), QStringLiteral("无法创建"), fault}});
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[1], QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1）").arg(words));
@@ -499,15 +498,17 @@ private slots:
         QCOMPARE(lines[4], QStringLiteral("然后退出，重新选择本套试题。"));
 
         // The entry that stopped a deletion is named in its folder's line.
-        const QString named = folders::folderTroubleText(
-            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault,
-              QStringLiteral("c:\\wexam\\15010001\\A\\B\\f.txt 是只读的")}});
+        const QString named =
+            folders::folderTroubleText({{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault,
+                                         QStringLiteral("c:\\wexam\\15010001\\A\\B\\f.txt 是只读的")}});
         QCOMPARE(named.split(QStringLiteral("\r\n"))[1],
-                 QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1，c:\\wexam\\15010001\\A\\B\\f.txt 是只读的）").arg(words));
+                 QStringLiteral("c:\\wexam\\15010001\\A（无法删除：%1，c:\\wexam\\15010001\\A\\B\\f.txt 是只读的）")
+                     .arg(words));
         // The timed paper draws its set: choosing it again is no advice there.
-        const QStringList drawn = folders::folderTroubleText(
-            {{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault}}, folders::SetRoad::Drawn)
-                                      .split(QStringLiteral("\r\n"));
+        const QStringList drawn =
+            folders::folderTroubleText({{QStringLiteral("c:\\wexam\\15010001\\A"), QStringLiteral("无法删除"), fault}},
+                                       folders::SetRoad::Drawn)
+                .split(QStringLiteral("\r\n"));
         QVERIFY(!drawn.last().contains(QStringLiteral("重新选择本套试题")));
         QVERIFY(drawn.last().contains(QStringLiteral("下次开始考试")));
     }
@@ -536,7 +537,7 @@ private slots:
     // exam shows what the rows held (the set of the exam before, or nothing).
     void unknownKeys_data()
     {
-        QTest::addColumn<QString>("earlierKey");   // exam sat before in the same run, or empty
+        QTest::addColumn<QString>("earlierKey"); // exam sat before in the same run, or empty
         QTest::addColumn<QString>("key");
         // clang-format off
         QTest::newRow("第21套, first exam") << "" << "第21套";

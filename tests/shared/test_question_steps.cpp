@@ -48,8 +48,8 @@ private slots:
         QCOMPARE(questions::step(from, back ? Press::Back : Press::On, count, QStringLiteral("第一题"),
                                  QStringLiteral("最后一题")),
                  to);
-        QCOMPARE(env.messages(), pastEnd ? QStringList{back ? QStringLiteral("第一题") : QStringLiteral("最后一题")}
-                                         : QStringList{});
+        QCOMPARE(env.messages(),
+                 pastEnd ? QStringList{back ? QStringLiteral("第一题") : QStringLiteral("最后一题")} : QStringList{});
         if (pastEnd)
             QCOMPARE(env.messageBox.shown.first().title, QStringLiteral("提示"));
     }

@@ -2,12 +2,12 @@
 // the walk's seams: enter a folder mounted inside a practice folder, delete
 // part of a tree this user may not remove whole, or be cut off half done
 // when the program ends.
-#include "mockexam/exam_road.h"
-#include "mockexam/set_folders.h"
 #include "common/set_keys.h"
 #include "legacy/folder_reset.h"
-#include "shared/set_folders.h"
+#include "mockexam/exam_road.h"
+#include "mockexam/set_folders.h"
 #include "platform/fakes.h"
+#include "shared/set_folders.h"
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
 #include <QApplication>
@@ -17,8 +17,8 @@
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/loop.h>
@@ -35,7 +35,7 @@ using platform::Fault;
 namespace {
 
 const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
-constexpr uid_t kSecondUser = 65534;   // nobody
+constexpr uid_t kSecondUser = 65534; // nobody
 constexpr gid_t kSecondGroup = 65534;
 
 mode_t modeOf(const QString& path)
@@ -107,7 +107,7 @@ bool mountExt4Image(const QString& image, const QString& onto)
     const int file = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
     bool ok = loop >= 0 && file >= 0 && ::ioctl(loop, LOOP_SET_FD, file) == 0;
     if (ok) {
-        loop_info64 info {};
+        loop_info64 info{};
         info.lo_flags = LO_FLAGS_AUTOCLEAR;
         ok = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0 &&
              ::mount(device.constData(), QFile::encodeName(onto).constData(), "ext4", 0, nullptr) == 0;
@@ -234,10 +234,10 @@ int endDuringReset(int argc, char** argv)
     platform::install(services);
     platform::services().fileSystem->setWalkSeams(
         {{}, [](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }});
-    forms::get<Form21>().Command4->click();   // 进入模拟考试系统
+    forms::get<Form21>().Command4->click(); // 进入模拟考试系统
     Form10& chooser = forms::get<Form10>();
     chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第1套")));
-    chooser.Command2->click();                // 确定: the reset goes on on its thread
+    chooser.Command2->click(); // 确定: the reset goes on on its thread
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
@@ -272,8 +272,8 @@ private slots:
         touchFile(mounted + QStringLiteral("/file.txt"));
         touchFile(mounted + QStringLiteral("/locked/inner.txt"));
         QVERIFY(QFile::setPermissions(mounted + QStringLiteral("/locked/inner.txt"), QFileDevice::ReadOwner));
-        QVERIFY(QFile::setPermissions(mounted + QStringLiteral("/locked"),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(mounted + QStringLiteral("/locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QStringList before = snapshot(mounted);
 
         const QString top = kCandidateFolder + QStringLiteral("\\SSSQQQ");
@@ -369,8 +369,8 @@ private slots:
         }
         QCOMPARE(messages.size(), 1);
         const QString why = fixture == QLatin1String("readOnlyHolder") ? QStringLiteral("不允许当前用户删除")
-                            : fixture == QLatin1String("otherOwner") ? QStringLiteral("属于其他用户")
-                                                                       : QStringLiteral("不允许当前用户查看其中的内容");
+                            : fixture == QLatin1String("otherOwner")   ? QStringLiteral("属于其他用户")
+                                                                     : QStringLiteral("不允许当前用户查看其中的内容");
         QVERIFY2(messages.first().contains(top + QStringLiteral("（无法删除")), qPrintable(messages.first()));
         QVERIFY2(messages.first().contains(blocker + QLatin1Char(' ') + why), qPrintable(messages.first()));
     }
@@ -446,9 +446,12 @@ private slots:
         QTest::addColumn<int>("flag");
         QTest::addColumn<QString>("lift");
         addResetRows([](const char* reset, bool legacy) {
-            QTest::addRow("%s, immutable file", reset) << legacy << "OLD/mine.txt" << int(FS_IMMUTABLE_FL) << "chattr -i";
-            QTest::addRow("%s, append-only file", reset) << legacy << "OLD/mine.txt" << int(FS_APPEND_FL) << "chattr -a";
-            QTest::addRow("%s, immutable empty folder", reset) << legacy << "EMPTY" << int(FS_IMMUTABLE_FL) << "chattr -i";
+            QTest::addRow("%s, immutable file", reset)
+                << legacy << "OLD/mine.txt" << int(FS_IMMUTABLE_FL) << "chattr -i";
+            QTest::addRow("%s, append-only file", reset)
+                << legacy << "OLD/mine.txt" << int(FS_APPEND_FL) << "chattr -a";
+            QTest::addRow("%s, immutable empty folder", reset)
+                << legacy << "EMPTY" << int(FS_IMMUTABLE_FL) << "chattr -i";
             QTest::addRow("%s, append-only folder", reset) << legacy << "OLD" << int(FS_APPEND_FL) << "chattr -a";
         });
     }
@@ -461,7 +464,8 @@ private slots:
         QTemporaryDir images;
         const QString image = images.path() + QStringLiteral("/folders.img");
         QProcess mkfs;
-        mkfs.start(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
+        mkfs.start(QStringLiteral("mkfs.ext4"),
+                   {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
         if (!mkfs.waitForFinished(30000) || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
             QSKIP("no mkfs.ext4 here to make an ext4 image with");
         TestEnv env;
@@ -485,7 +489,7 @@ private slots:
             const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_NONBLOCK);
             ::ioctl(fd, FS_IOC_GETFLAGS, &attributes);
             attributes &= ~flag;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &attributes);   // so that the image can go
+            ::ioctl(fd, FS_IOC_SETFLAGS, &attributes); // so that the image can go
             ::close(fd);
             if (after != tree)
                 return 1;
@@ -493,8 +497,9 @@ private slots:
             const QString named = top + QLatin1Char('\\') + QString(entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
             if (trouble.isEmpty() || trouble.first().folder != top || trouble.first().fault != Fault::Locked)
                 return 2;
-            if (!trouble.first().blocker.startsWith(named + QLatin1Char(' ')) || !trouble.first().blocker.contains(lift) ||
-                !text.contains(trouble.first().blocker) || !text.contains(QStringLiteral("锁定")))
+            if (!trouble.first().blocker.startsWith(named + QLatin1Char(' ')) ||
+                !trouble.first().blocker.contains(lift) || !text.contains(trouble.first().blocker) ||
+                !text.contains(QStringLiteral("锁定")))
                 return 3;
             return 0;
         });
@@ -540,13 +545,15 @@ private slots:
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             if (atParent)
                 return trouble.isEmpty() && !QFileInfo::exists(localPath(env, candidate + QLatin1Char('\\') + top +
-                                                                                 QStringLiteral("\\elsewhere")))
-                           ? 0 : 1;
+                                                                                  QStringLiteral("\\elsewhere")))
+                           ? 0
+                           : 1;
             if (trouble.size() != 1 || trouble.first().fault != Fault::OtherDevice ||
                 trouble.first().folder != candidate)
                 return 2;
             const QString text = folders::folderTroubleText(trouble);
-            return text.contains(QStringLiteral("其中挂载着另一个磁盘")) && text.contains(QStringLiteral("挂载点")) ? 0 : 3;
+            return text.contains(QStringLiteral("其中挂载着另一个磁盘")) && text.contains(QStringLiteral("挂载点")) ? 0
+                                                                                                                    : 3;
         });
         if (result == kNoNamespace)
             QSKIP("no private mount namespace: neither root nor an unprivileged user namespace is allowed here");
@@ -634,8 +641,8 @@ private slots:
         const auto set = mockexam::findSet(QStringLiteral("第1套"));
         QVERIFY(set);
         for (const QString& folder : flatFolders(*set)) {
-            const QString path = candidate + QLatin1Char('/') + QString(folder).remove(QLatin1Char('-')).replace(
-                                                                      QLatin1Char('\\'), QLatin1Char('/'));
+            const QString path = candidate + QLatin1Char('/') +
+                                 QString(folder).remove(QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('/'));
             QVERIFY2(QFileInfo(path).isDir() != folder.startsWith(QLatin1Char('-')), qPrintable(folder));
         }
         QVERIFY(QDir(candidate + QStringLiteral("/SSSQQQ")).entryList(QDir::Dirs | QDir::NoDotAndDotDot) ==

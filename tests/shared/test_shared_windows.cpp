@@ -10,7 +10,10 @@
 #include <QtTest>
 
 namespace {
-QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+QColor buttonFace(const QWidget* w)
+{
+    return w->palette().color(QPalette::Button);
+}
 } // namespace
 
 class SharedWindowsTest : public QObject {
@@ -90,7 +93,7 @@ private slots:
         w.Show();
         QCOMPARE(w.windowTitle(), QStringLiteral("操作步骤"));
         QCOMPARE(w.palette().color(QPalette::Window), appearance::color(0x80C0FF));
-        QCOMPARE(w.minimumSize(), w.maximumSize());   // fixed single border
+        QCOMPARE(w.minimumSize(), w.maximumSize()); // fixed single border
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -125,7 +128,7 @@ private slots:
     void answerFolderByKey_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("commandLine");   // empty: nothing opens
+        QTest::addColumn<QString>("commandLine"); // empty: nothing opens
         // clang-format off
         QTest::newRow("set 1 under its own root") << "第1套" << "explorer /n,C:\\Tovaren(试用版)\\答案\\模拟考试\\第1套";
         QTest::newRow("set 2") << "第2套" << "explorer /n,C:\\Norvane\\答案\\模拟考试\\第2套";
@@ -153,7 +156,7 @@ private slots:
         QVERIFY(env.messageBox.shown.isEmpty());
         QVERIFY(env.shell.calls.isEmpty());
         QVERIFY(!forms::get<Form10>().isVisible());
-        QCOMPARE(forms::get<Form10>().Combo1->text(), key);   // read, never written
+        QCOMPARE(forms::get<Form10>().Combo1->text(), key); // read, never written
         QVERIFY(w.isVisible());
     }
 

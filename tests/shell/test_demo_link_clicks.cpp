@@ -66,8 +66,8 @@ private slots:
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("exercise");
-        QTest::addColumn<int>("button");   // index of the "?" button, 0..4
-        QTest::addColumn<int>("link");     // 0: nothing opens
+        QTest::addColumn<int>("button"); // index of the "?" button, 0..4
+        QTest::addColumn<int>("link");   // 0: nothing opens
         QTest::newRow("互联网的接入 hint 2") << 7 << 1 << 1 << 1 << 208;
         QTest::newRow("互联网的接入 hint 3, same text") << 7 << 1 << 1 << 2 << 208;
         QTest::newRow("互联网的接入 hint 4, empty") << 7 << 1 << 1 << 3 << 0;
@@ -106,23 +106,23 @@ private slots:
     void hintWindowDemoAtTheClick()
     {
         TestEnv env;
-        Form7& f7 = openExercises(3, 1);   // Word的文档编辑, links 40-57
+        Form7& f7 = openExercises(3, 1); // Word的文档编辑, links 40-57
         click(f7.Command1(0));
         Form31& hint = forms::get<Form31>();
         stepTo(f7, 2);
         click(hint.Command3);
         QCOMPARE(openedPages(env), QStringList{hintAddress(40)});
 
-        click(f7.Command8);   // 返回: the store keeps this exam point's rows
+        click(f7.Command8); // 返回: the store keeps this exam point's rows
         settle();
-        forms::get<Form2>().List1->setListIndex(2);   // Word的文档排版
+        forms::get<Form2>().List1->setListIndex(2); // Word的文档排版
         click(hint.Command3);
         QCOMPARE(openedPages(env).mid(1), QStringList{hintAddress(58)});
 
-        click(forms::get<Form2>().Command3);   // the chapter study window closes
+        click(forms::get<Form2>().Command3); // the chapter study window closes
         settle();
         QVERIFY(!forms::isLoaded<Form2>());
-        click(hint.Command3);   // read afresh: Windows 7, 操作系统基本知识
+        click(hint.Command3); // read afresh: Windows 7, 操作系统基本知识
         QCOMPARE(openedPages(env).mid(2), QStringList{hintAddress(1)});
         QVERIFY(forms::isLoaded<Form2>());
         QVERIFY(!forms::get<Form2>().isVisible());
@@ -168,9 +168,9 @@ private slots:
     {
         TestEnv env;
         Form7& f7 = openExercises(6, 2);
-        click(f7.Command5);   // exercise 1: six labels
+        click(f7.Command5); // exercise 1: six labels
         stepTo(f7, 5, true);
-        click(f7.Command5);   // exercise 5 has four links
+        click(f7.Command5); // exercise 5 has four links
         Form9& analysis = forms::get<Form9>();
         clickLabel(analysis, 4);
         clickLabel(analysis, 5);
@@ -184,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("label");
-        QTest::addColumn<int>("link");   // 0: nothing opens
+        QTest::addColumn<int>("link"); // 0: nothing opens
         QTest::newRow("set 3, question 42, label 4") << QStringLiteral("第3套") << 42 << 4 << 69;
         QTest::newRow("set 3, question 42, label 5") << QStringLiteral("第3套") << 42 << 5 << 0;
         QTest::newRow("set 1, question 44, label 1") << QStringLiteral("第1套") << 44 << 1 << 24;
@@ -219,14 +219,14 @@ private slots:
     void examStepsLinks_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("headers");   // each followed by "操作步骤"
-        QTest::addColumn<QList<int>>("links");      // per visible label; 0: nothing opens
-        QTest::newRow("set 1, Access task") << QStringLiteral("第1套") << QStringList{"Label3(0)"}
-                                            << QList<int>{16, 17, 18, 19, 20, 21};
+        QTest::addColumn<QStringList>("headers"); // each followed by "操作步骤"
+        QTest::addColumn<QList<int>>("links");    // per visible label; 0: nothing opens
+        QTest::newRow("set 1, Access task")
+            << QStringLiteral("第1套") << QStringList{"Label3(0)"} << QList<int>{16, 17, 18, 19, 20, 21};
         QTest::newRow("set 1, Access task, then Outlook task")
             << QStringLiteral("第1套") << QStringList{"Label3(0)", "Label12(6)"} << QList<int>{24, 0, 0, 0, 0, 0};
-        QTest::newRow("set 7, Internet task: one label") << QStringLiteral("第7套") << QStringList{"Label15(0)"}
-                                                         << QList<int>{159};
+        QTest::newRow("set 7, Internet task: one label")
+            << QStringLiteral("第7套") << QStringList{"Label15(0)"} << QList<int>{159};
         QTest::newRow("set 3, Access task: five labels, four links")
             << QStringLiteral("第3套") << QStringList{"Label3(0)"} << QList<int>{66, 67, 68, 69, 0};
     }

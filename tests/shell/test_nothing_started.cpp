@@ -20,19 +20,21 @@ private slots:
     void oneMessageNamesWhatWasAskedFor_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("named");   // parts of the one message
+        QTest::addColumn<QStringList>("named"); // parts of the one message
         const QString folder = QStringLiteral("C:\\Norvane\\素材\\模拟考试\\第1套");
         QTest::newRow("operation window, folder button on 37")
             << "Form28.Command3" << QStringList{"explorer.exe", "xdg-open", "c:\\exam\\1501001"};
-        QTest::newRow("operation window, 打开考生文件夹") << "Form28.Command5" << QStringList{"explorer.exe", "xdg-open", folder};
+        QTest::newRow("operation window, 打开考生文件夹")
+            << "Form28.Command5" << QStringList{"explorer.exe", "xdg-open", folder};
         QTest::newRow("panel, folder button on 37")
             << "Form1.Command3" << QStringList{"explorer.exe", "xdg-open", "c:\\exam\\1501001"};
         QTest::newRow("panel, 打开考生文件夹") << "Form1.Command5" << QStringList{"explorer.exe", "xdg-open", folder};
         QTest::newRow("main menu, web page") << "Form59.Label2" << QStringList{Form59::MakerWebPage(), "xdg-open"};
-        QTest::newRow("main menu, contact") << "Form59.Label5"
-                                            << QStringList{Form59::MakerMailLink().mid(7), "xdg-open"};
+        QTest::newRow("main menu, contact")
+            << "Form59.Label5" << QStringList{Form59::MakerMailLink().mid(7), "xdg-open"};
         QTest::newRow("mode window, web page") << "Form21.Label2" << QStringList{Form59::MakerWebPage(), "xdg-open"};
-        QTest::newRow("older paper, Excel of set 16") << "Form63.Command3" << QStringList{"第16套", "第20题", "起始工作簿"};
+        QTest::newRow("older paper, Excel of set 16")
+            << "Form63.Command3" << QStringList{"第16套", "第20题", "起始工作簿"};
     }
     void oneMessageNamesWhatWasAskedFor()
     {
@@ -52,15 +54,15 @@ private slots:
 
         if (button.startsWith(QLatin1String("Form28")) || button.startsWith(QLatin1String("Form1."))) {
             Form16& single = openers::openPaper(1, false);
-            emit single.Label30->Click();   // the operation section on 37
+            emit single.Label30->Click(); // the operation section on 37
             Form28& op = forms::get<Form28>();
-            emit op.Label20(0)->Click();   // 38, the program button shown
+            emit op.Label20(0)->Click(); // 38, the program button shown
             if (button.startsWith(QLatin1String("Form1."))) {
                 // The panel opened once at 38, so that its button is not hidden by its load.
                 emit op.Label47->Click();
                 emit forms::get<Form1>().Label47->Click();
             }
-            QTest::mouseClick(op.Image3(1), Qt::LeftButton);   // back on 37: the folder button
+            QTest::mouseClick(op.Image3(1), Qt::LeftButton); // back on 37: the folder button
             QCOMPARE(op.Command3->text(), Form28::CandidateFolderCaption());
             QWidget* window = &op;
             if (button.startsWith(QLatin1String("Form1."))) {

@@ -1,18 +1,18 @@
+#include "common/site.h"
+#include "mockexam/form10_set_chooser.h"
+#include "shared/data/analysis_links.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
+#include "shell/data/syllabus.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
-#include "shared/form9_analysis.h"
-#include "shell/data/syllabus.h"
-#include "shared/notices.h"
-#include "mockexam/form10_set_chooser.h"
+#include "study/data/demo_links.h"
 #include "study/form2_chapter_study.h"
+#include "support/content_json.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QClipboard>
-#include "common/site.h"
-#include "shared/data/analysis_links.h"
-#include "study/data/demo_links.h"
-#include "support/content_json.h"
 #include <QUrl>
 #include <QtTest>
 
@@ -45,7 +45,10 @@ Form& shellWindow(const QString& name)
     return forms::get<Form64>();
 }
 
-QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+QColor buttonFace(const QWidget* w)
+{
+    return w->palette().color(QPalette::Button);
+}
 
 // The colour a button shows on screen beside its caption, just inside its edge.
 QColor shownFace(QWidget* b)
@@ -67,11 +70,15 @@ QStringList menuLook(Form59& menu)
         const QRect g = w->geometry();
         look << QStringLiteral("%1 %2 %3,%4,%5,%6 %7 %8 %9")
                     .arg(w->objectName(), caption)
-                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height())
                     .arg(w->isVisible())
                     .arg(w->palette().color(QPalette::Button).name(), w->palette().color(QPalette::WindowText).name());
     }
-    look << QStringLiteral("focus ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    look << QStringLiteral("focus ") +
+                (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
     return look;
 }
 } // namespace
@@ -135,7 +142,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("twipsRect");
-        QTest::addColumn<bool>("mayWiden");   // a notice line may take the room its text needs
+        QTest::addColumn<bool>("mayWiden"); // a notice line may take the room its text needs
         const QString none;
         auto row = [](const char* window, const QString& control, int l, int t, int w, int h, bool widen = false) {
             QTest::addRow("%s %s", window, qPrintable(control.isEmpty() ? QStringLiteral("client") : control))
@@ -316,7 +323,7 @@ private slots:
         QCOMPARE(env.shell.calls[0].show, platform::Show::Maximized);
         QVERIFY(!env.shell.calls[0].hadOwner);
         QVERIFY(env.shell.calls[1].target.startsWith(QStringLiteral("mailto:")));
-        QCOMPARE(env.shell.calls[1].show, platform::Show::Normal);   // never hidden
+        QCOMPARE(env.shell.calls[1].show, platform::Show::Normal); // never hidden
         QCOMPARE(env.shell.calls[1].owner.data(), static_cast<QWidget*>(&menu));
     }
 
@@ -351,7 +358,8 @@ private slots:
 
         Form59& menu = forms::get<Form59>();
         QCOMPARE(Form59::MakerWebPage(), site::address());
-        QCOMPARE(Form59::MakerMailLink(), QStringLiteral("mailto:kf@") + host.mid(host.startsWith(QLatin1String("www.")) ? 4 : 0));
+        QCOMPARE(Form59::MakerMailLink(),
+                 QStringLiteral("mailto:kf@") + host.mid(host.startsWith(QLatin1String("www.")) ? 4 : 0));
         QCOMPARE(menu.Label2->text(), QStringLiteral("诺万 网址：") + host);
         QCOMPARE(menu.Label5->text(), QStringLiteral("联系邮箱：") + Form59::MakerMailLink().mid(7));
     }

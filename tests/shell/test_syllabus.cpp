@@ -87,9 +87,10 @@ void TestSyllabus::currentLines_data()
     QTest::addColumn<QString>("body");
     QTest::addRow("title") << 1 << 39 << QStringLiteral("《计算机应用基础》自学考试大纲");
     QTest::addRow("course") << 3 << 3
-                            << QStringLiteral("计算机应用基础是高等教育自学考试多个专业考试计划中规定必考的公共课，是经管、"
-                                              "文史、法律、外语、医药、土建等非计算机专业学生学习计算机基本知识，"
-                                              "掌握计算机基本技能所必修的一门基础课程。");
+                            << QStringLiteral(
+                                   "计算机应用基础是高等教育自学考试多个专业考试计划中规定必考的公共课，是经管、"
+                                   "文史、法律、外语、医药、土建等非计算机专业学生学习计算机基本知识，"
+                                   "掌握计算机基本技能所必修的一门基础课程。");
     QTest::addRow("content heading") << 5 << 39 << QStringLiteral("考试内容与要求");
     QTest::addRow("first chapter") << 8 << 1 << QStringLiteral("一、计算机基础知识");
     QTest::addRow("first item") << 10 << 2 << QStringLiteral("1.计算机的起源和发展历史，要求达到“识记”层次。");
@@ -99,8 +100,9 @@ void TestSyllabus::currentLines_data()
     QTest::addRow("item with 的层次") << 140 << 2 << QStringLiteral("3.单元格的引用，要求达到“简单应用”的层次。");
     QTest::addRow("seventh sub-item") << 182 << 3 << QStringLiteral("（7）模板的选用和另存。");
     QTest::addRow("Access chapter") << 196 << 1 << QStringLiteral("六、Access 数据库");
-    QTest::addRow("last sub-item")
-        << 282 << 3 << QStringLiteral("（4）养成良好的计算机及互联网使用习惯，学习和遵守相关的法律法规。");
+    QTest::addRow("last sub-item") << 282 << 3
+                                   << QStringLiteral(
+                                          "（4）养成良好的计算机及互联网使用习惯，学习和遵守相关的法律法规。");
     QTest::addRow("exam-method heading") << 284 << 39 << QStringLiteral("考试方式和命题");
     QTest::addRow("written exam") << 288 << 2
                                   << QStringLiteral("2.理论笔试考试时间为150分钟，考试方式为闭卷，考试时只允许携带笔、"
@@ -224,10 +226,9 @@ void TestSyllabus::olderLines_data()
     QTest::addRow("first line") << 1 << 28 << QStringLiteral("基本要求");
     QTest::addRow("first requirement") << 2 << 4
                                        << QStringLiteral("1.具有使用微型计算机的基础知识（包括计算机病毒的防治常识）");
-    QTest::addRow("last requirement")
-        << 8 << 4
-        << QStringLiteral("7.了解计算机网络的基本概念和因特网（Internet）的初步知识，"
-                          "掌握IE浏览器软件和Outlook Express软件的基本操作和使用。");
+    QTest::addRow("last requirement") << 8 << 4
+                                      << QStringLiteral("7.了解计算机网络的基本概念和因特网（Internet）的初步知识，"
+                                                        "掌握IE浏览器软件和Outlook Express软件的基本操作和使用。");
     QTest::addRow("content heading") << 10 << 28 << QStringLiteral("考试内容");
     QTest::addRow("first chapter") << 11 << 0 << QStringLiteral("一、基础知识");
     QTest::addRow("item with sub-items") << 21 << 4 << QStringLiteral("3.Windows操作系统的基本操作和应用：");
@@ -239,10 +240,12 @@ void TestSyllabus::olderLines_data()
     QTest::addRow("last chapter") << 51 << 0 << QStringLiteral("六、因特网（Internet）的初步知识和应用");
     QTest::addRow("end of content")
         << 54 << 4
-        << QStringLiteral("3.因特网（Internet）的简单应用：拨号连接、浏览器（IE6.0）的使用，电子邮件的收发和搜索引擎的使用。");
+        << QStringLiteral(
+               "3.因特网（Internet）的简单应用：拨号连接、浏览器（IE6.0）的使用，电子邮件的收发和搜索引擎的使用。");
     QTest::addRow("exam-method heading") << 56 << 28 << QStringLiteral("考试方式");
     QTest::addRow("exam length") << 57 << 4 << QStringLiteral("1.采用无纸化考试，上机操作。考试时间为90分钟。");
-    QTest::addRow("typing part") << 62 << 6 << QStringLiteral("（3）汉字录入能力测试。（录入150个汉字，限时10分钟）（10分）");
+    QTest::addRow("typing part") << 62 << 6
+                                 << QStringLiteral("（3）汉字录入能力测试。（录入150个汉字，限时10分钟）（10分）");
     QTest::addRow("last line") << 66 << 6 << QStringLiteral("（7）浏览器（IE6.0）的简单使用和电子邮件收发。（10分）");
 }
 

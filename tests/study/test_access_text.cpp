@@ -154,7 +154,9 @@ QList<TextTable> checkedTables(const QStringList& lines, QString* error)
             const QString& line = lines.at(k);
             if (displayWidth(line) != table.width) {
                 *error = where + QStringLiteral("line %1 is %2 columns wide, rules %3")
-                                     .arg(k + 1).arg(displayWidth(line)).arg(table.width);
+                                     .arg(k + 1)
+                                     .arg(displayWidth(line))
+                                     .arg(table.width);
                 return tables;
             }
             if (isRule(line)) {
@@ -175,8 +177,9 @@ QList<TextTable> checkedTables(const QStringList& lines, QString* error)
                 const QList<int> starts = cellStarts(line);
                 for (int s : starts)
                     if (!headerStarts.contains(s) || starts.first() != headerStarts.first()) {
-                        *error = where + QStringLiteral("cell of line %1 at column %2 is off the header columns")
-                                             .arg(k + 1).arg(s);
+                        *error =
+                            where +
+                            QStringLiteral("cell of line %1 at column %2 is off the header columns").arg(k + 1).arg(s);
                         return tables;
                     }
             }
@@ -294,11 +297,10 @@ void TestAccessText::exerciseShape_data()
     QTest::addColumn<QList<int>>("tableWidths");
     QTest::addColumn<bool>("barTables");
 
-    const auto add = [](int ep, int ex, bool direct, int p, int textLines, int s, int solutionLines,
-                        const char* first, QList<int> tables = {}, bool bars = false) {
+    const auto add = [](int ep, int ex, bool direct, int p, int textLines, int s, int solutionLines, const char* first,
+                        QList<int> tables = {}, bool bars = false) {
         QTest::addRow("exam point %d exercise %d", ep, ex)
-            << ep << ex << direct << p << textLines << s << solutionLines << QString::fromUtf8(first) << tables
-            << bars;
+            << ep << ex << direct << p << textLines << s << solutionLines << QString::fromUtf8(first) << tables << bars;
     };
     add(1, 1, true, 0, 10, 0, 11,
         "学校有若干班级，每个班级有若干学生，每个学生选修多门课程，每门课程多名学生选修，现要产生如下表所示的学生成绩单，"
@@ -553,7 +555,8 @@ void TestAccessText::scratchRowsAfterComposition()
             tail += kBreak + store->OptionA()[k].text();
         const int exercise = what.mid(1).toInt();
         QVERIFY2(store->QuestionStem()[exercise].text().endsWith(tail),
-                 qPrintable(QStringLiteral("scratch rows up to %1 are not the end of text %2").arg(k - 1).arg(exercise)));
+                 qPrintable(
+                     QStringLiteral("scratch rows up to %1 are not the end of text %2").arg(k - 1).arg(exercise)));
     }
 }
 
@@ -585,8 +588,9 @@ void TestAccessText::programmingExerciseWordForWord()
                        "“只能输入男和女”。"),
         QStringLiteral("（2）设置报表“rEmp”，使其按照“聘用时间”字段升序排列输出；将报表页面页脚区内名为“tPage”的文本框"
                        "控件设置为系统的日期。"),
-        QStringLiteral("（3）将“fEmp”窗体上名为“bTitle”的标签上移到距“btnP”命令按钮1厘米处（即标签的下边界距命令按钮的"
-                       "上边界1厘米）。同时，将窗体按钮“btnP”的单击事件属性设置为宏“mEmp”，以完成单击按钮打开报表的操作。"),
+        QStringLiteral(
+            "（3）将“fEmp”窗体上名为“bTitle”的标签上移到距“btnP”命令按钮1厘米处（即标签的下边界距命令按钮的"
+            "上边界1厘米）。同时，将窗体按钮“btnP”的单击事件属性设置为宏“mEmp”，以完成单击按钮打开报表的操作。"),
         QStringLiteral("注意：不能修改数据库中的宏对象“mEmp”；不能修改窗体对象“fEmp”和报表对象“rEmp”中未涉及的控件和"
                        "属性；不能修改表对象“tEmp”中未涉及的字段和属性。"),
     };
@@ -596,18 +600,18 @@ void TestAccessText::programmingExerciseWordForWord()
          QStringLiteral("步骤2：单击“聘用时间”字段行任一点，在“格式”右侧下拉列表中选中“长日期”。"),
          QStringLiteral("步骤3：单击“性别”字段行任一点，在“有效性文本”行输入：'只能输入男或女'。"),
          QStringLiteral("步骤4：按Ctrl+S保存修改，关闭设计视图。")},
-        {QStringLiteral("(2)【操作步骤】"),
-         QStringLiteral("步骤1：选中“报表”对象，右键单击“rEmp”选择【设计视图】。"),
-         QStringLiteral("步骤2：单击【设计】选项卡中【分组和排序】，单击“添加排序”，在“选择字段”下拉列表中选中“聘用时间”，"
-                        "关闭界面。"),
+        {QStringLiteral("(2)【操作步骤】"), QStringLiteral("步骤1：选中“报表”对象，右键单击“rEmp”选择【设计视图】。"),
+         QStringLiteral(
+             "步骤2：单击【设计】选项卡中【分组和排序】，单击“添加排序”，在“选择字段”下拉列表中选中“聘用时间”，"
+             "关闭界面。"),
          QStringLiteral("步骤3：右键单击“未绑定”选择【属性】，在“控件来源”行输入：=Date()。"),
          QStringLiteral("步骤4：按Ctrl+S保存修改，关闭设计视图。")},
-        {QStringLiteral("(3)【操作步骤】"),
-         QStringLiteral("步骤1：选中“窗体”对象，右键单击“fEmp”选择【设计视图】。"),
+        {QStringLiteral("(3)【操作步骤】"), QStringLiteral("步骤1：选中“窗体”对象，右键单击“fEmp”选择【设计视图】。"),
          QStringLiteral("步骤2：右键单击“btnP”（输出）选择【属性】，查看“上边距”记录值，并记录下来。单击“事件”选项卡，"
                         "在“单击”行右侧下拉列表中选中“mEmp”，关闭属性表。"),
-         QStringLiteral("步骤3：简单公式：bTitle上边距＝ btnP上边距－1－bTitle的高度，右键单击标签控件“bTitle”选择【属性】，"
-                        "切换到“全部”选项卡，在“上边距”行输入“1cm”，关闭属性表。"),
+         QStringLiteral(
+             "步骤3：简单公式：bTitle上边距＝ btnP上边距－1－bTitle的高度，右键单击标签控件“bTitle”选择【属性】，"
+             "切换到“全部”选项卡，在“上边距”行输入“1cm”，关闭属性表。"),
          QStringLiteral("步骤4：按Ctrl+S保存修改，关闭设计视图。")},
     };
 
@@ -640,11 +644,13 @@ void TestAccessText::labelRowOfExamPointZero()
     QCOMPARE(item[QStringLiteral("intro")].toString(), QStringLiteral(" "));
     QCOMPARE(contentjson::strings(item[QStringLiteral("requirements")]),
              (QStringList{QStringLiteral("（1）请从开始菜单启动Access 2010数据库。"),
-                          QStringLiteral("（2）然后通过快捷键或命令退出Access 2010。"), QString(), QString(), QString()}));
+                          QStringLiteral("（2）然后通过快捷键或命令退出Access 2010。"), QString(), QString(),
+                          QString()}));
     const QJsonArray hints = item[QStringLiteral("hints")].toArray();
     QCOMPARE(hints.size(), 5);
     QCOMPARE(contentjson::text(hints.at(0)),
-             QStringLiteral("单击“开始”-“所有程序”-“Microsoft Office”-“Microsoft Access 2010”命令即可启动Access 2010。"));
+             QStringLiteral(
+                 "单击“开始”-“所有程序”-“Microsoft Office”-“Microsoft Access 2010”命令即可启动Access 2010。"));
     QCOMPARE(contentjson::text(hints.at(1)),
              QStringLiteral("（1）按下Alt+F4键可退出Access 2010。") + kBreak +
                  QStringLiteral("（2）从“文件”功能区，从弹出的下拉列表中选择“退出”项也可以退出Access 2010。"));

@@ -31,10 +31,9 @@ int buttonNumber(OpenApplicationButton::Target target)
 const QList<Module1::Column>& allColumns()
 {
     using C = Module1::Column;
-    static const QList<C> columns{C::QuestionStem, C::OptionA, C::OptionB, C::OptionC,
-                                  C::OptionD, C::OptionE, C::AnswerKey, C::AnalysisText,
-                                  C::RequirementHint3, C::RequirementHint1, C::RequirementHint4,
-                                  C::RequirementHint5};
+    static const QList<C> columns{C::QuestionStem,     C::OptionA,          C::OptionB,          C::OptionC,
+                                  C::OptionD,          C::OptionE,          C::AnswerKey,        C::AnalysisText,
+                                  C::RequirementHint3, C::RequirementHint1, C::RequirementHint4, C::RequirementHint5};
     return columns;
 }
 
@@ -65,9 +64,14 @@ std::unique_ptr<Module1::Store> usedStore()
 
 bool contentCompiledIn(int chapter)
 {
-    static const QStringList files{QString(), QString(), QStringLiteral("windows7"), QStringLiteral("word"),
-                                   QStringLiteral("excel"), QStringLiteral("powerpoint"),
-                                   QStringLiteral("access"), QStringLiteral("internet")};
+    static const QStringList files{QString(),
+                                   QString(),
+                                   QStringLiteral("windows7"),
+                                   QStringLiteral("word"),
+                                   QStringLiteral("excel"),
+                                   QStringLiteral("powerpoint"),
+                                   QStringLiteral("access"),
+                                   QStringLiteral("internet")};
     return QFile::exists(QStringLiteral(":/content/study/%1.json").arg(files.at(chapter)));
 }
 
@@ -132,90 +136,95 @@ void TestExerciseBank::selection_data()
         return QStringLiteral("请打开考生文件夹中的“%1”，然后按下列要求对原文进行操作：").arg(QString::fromUtf8(file));
     };
 
-    QTest::addRow("chapter %d row %d", 2, 0) << 2 << 0 << QStringLiteral("操作系统基本知识") << 1 << false << false << false
-                                   << kCommand7 << false << none << none << QStringLiteral("1.将桌面背景设置为一张图片。");
-    QTest::addRow("chapter %d row %d", 2, 1) << 2 << 1 << QStringLiteral("Windows 7的窗口和对话框") << 1 << false << false << false
-                                   << kCommand7 << true << QStringLiteral("打开[记事本和写字板程序]") << none
-                                   << QStringLiteral("记事本");
-    QTest::addRow("chapter %d row %d", 2, 2) << 2 << 2 << QStringLiteral("个性化设置Windows 7") << 1 << false << false << false
-                                   << kCommand7 << false << none << none << QStringLiteral("控制面板");
-    QTest::addRow("chapter %d row %d", 2, 3) << 2 << 3 << QStringLiteral("文件管理") << 3 << false << false << true << kCommand7
-                                   << true << explorer << none << QStringLiteral("1.请在D盘上建立文件夹MERVO.");
-    QTest::addRow("chapter %d row %d", 2, 4) << 2 << 4 << QStringLiteral("Windows 7控制面板的使用") << 1 << false << false << false
-                                   << kCommand7 << true << explorer << none << QStringLiteral("大图标");
-    QTest::addRow("chapter %d row %d", 3, 0) << 3 << 0 << QStringLiteral("认识Word") << 1 << false << false << false << kCommand7
-                                   << true << word << blank << QStringLiteral("启动Word");
-    QTest::addRow("chapter %d row %d", 3, 1) << 3 << 1 << QStringLiteral("Word的文档编辑") << 5 << false << false << true
-                                   << kCommand7 << true << word << blank << QStringLiteral("空白文档");
-    QTest::addRow("chapter %d row %d", 3, 2) << 3 << 2 << QStringLiteral("Word的文档排版") << 5 << false << true << true
-                                   << kCommand7 << true << word
-                                   << QStringLiteral("请打开考生文件夹中的“练习二”，然后按下列要求对原文进行编辑：")
-                                   << QStringLiteral("隶书");
-    QTest::addRow("chapter %d row %d", 3, 3) << 3 << 3 << QStringLiteral("Word的文档打印") << 1 << false << true << false
-                                   << kCommand7 << true << word
-                                   << QStringLiteral("请打开考生文件夹中的“练习三”，然后按下列要求进行编辑：")
-                                   << QStringLiteral("1.将文章页面设置为：自定义大小（宽度18厘米、高度12厘米）、横向；页边距为：上下为2.5厘米、左右为2厘米。");
-    QTest::addRow("chapter %d row %d", 3, 4) << 3 << 4 << QStringLiteral("Word 2010的高级应用") << 3 << false << true << true
-                                   << kCommand7 << true << word
-                                   << QStringLiteral("请打开考生文件夹中的“奖学金名单.xlsx”和“奖学金奖状.docx”两个文件：")
-                                   << QStringLiteral("将“奖学金名单.xlsx”内“获奖名单”工作表中的记录按照指定的模板制作成奖状。");
-    QTest::addRow("chapter %d row %d", 4, 0) << 4 << 0 << QStringLiteral("认识Excel 2010") << 1 << false << false << false
-                                   << kCommand7 << true << excel << blank << none;
-    QTest::addRow("chapter %d row %d", 4, 1) << 4 << 1 << QStringLiteral("制作工作表") << 4 << false << false << true << kCommand7
-                                   << true << excel << blank << none;
+    QTest::addRow("chapter %d row %d", 2, 0)
+        << 2 << 0 << QStringLiteral("操作系统基本知识") << 1 << false << false << false << kCommand7 << false << none
+        << none << QStringLiteral("1.将桌面背景设置为一张图片。");
+    QTest::addRow("chapter %d row %d", 2, 1)
+        << 2 << 1 << QStringLiteral("Windows 7的窗口和对话框") << 1 << false << false << false << kCommand7 << true
+        << QStringLiteral("打开[记事本和写字板程序]") << none << QStringLiteral("记事本");
+    QTest::addRow("chapter %d row %d", 2, 2)
+        << 2 << 2 << QStringLiteral("个性化设置Windows 7") << 1 << false << false << false << kCommand7 << false << none
+        << none << QStringLiteral("控制面板");
+    QTest::addRow("chapter %d row %d", 2, 3)
+        << 2 << 3 << QStringLiteral("文件管理") << 3 << false << false << true << kCommand7 << true << explorer << none
+        << QStringLiteral("1.请在D盘上建立文件夹MERVO.");
+    QTest::addRow("chapter %d row %d", 2, 4)
+        << 2 << 4 << QStringLiteral("Windows 7控制面板的使用") << 1 << false << false << false << kCommand7 << true
+        << explorer << none << QStringLiteral("大图标");
+    QTest::addRow("chapter %d row %d", 3, 0) << 3 << 0 << QStringLiteral("认识Word") << 1 << false << false << false
+                                             << kCommand7 << true << word << blank << QStringLiteral("启动Word");
+    QTest::addRow("chapter %d row %d", 3, 1)
+        << 3 << 1 << QStringLiteral("Word的文档编辑") << 5 << false << false << true << kCommand7 << true << word
+        << blank << QStringLiteral("空白文档");
+    QTest::addRow("chapter %d row %d", 3, 2)
+        << 3 << 2 << QStringLiteral("Word的文档排版") << 5 << false << true << true << kCommand7 << true << word
+        << QStringLiteral("请打开考生文件夹中的“练习二”，然后按下列要求对原文进行编辑：") << QStringLiteral("隶书");
+    QTest::addRow("chapter %d row %d", 3, 3)
+        << 3 << 3 << QStringLiteral("Word的文档打印") << 1 << false << true << false << kCommand7 << true << word
+        << QStringLiteral("请打开考生文件夹中的“练习三”，然后按下列要求进行编辑：")
+        << QStringLiteral(
+               "1.将文章页面设置为：自定义大小（宽度18厘米、高度12厘米）、横向；页边距为：上下为2.5厘米、左右为2厘米。");
+    QTest::addRow("chapter %d row %d", 3, 4)
+        << 3 << 4 << QStringLiteral("Word 2010的高级应用") << 3 << false << true << true << kCommand7 << true << word
+        << QStringLiteral("请打开考生文件夹中的“奖学金名单.xlsx”和“奖学金奖状.docx”两个文件：")
+        << QStringLiteral("将“奖学金名单.xlsx”内“获奖名单”工作表中的记录按照指定的模板制作成奖状。");
+    QTest::addRow("chapter %d row %d", 4, 0) << 4 << 0 << QStringLiteral("认识Excel 2010") << 1 << false << false
+                                             << false << kCommand7 << true << excel << blank << none;
+    QTest::addRow("chapter %d row %d", 4, 1) << 4 << 1 << QStringLiteral("制作工作表") << 4 << false << false << true
+                                             << kCommand7 << true << excel << blank << none;
     QTest::addRow("chapter %d row %d", 4, 2) << 4 << 2 << QStringLiteral("单元格的引用") << 1 << false << true << false
-                                   << kCommand7 << true << excel << excelIntro("练习四") << none;
-    QTest::addRow("chapter %d row %d", 4, 3) << 4 << 3 << QStringLiteral("图形和图表的编辑技巧") << 2 << false << true << true
-                                   << kCommand7 << true << excel << excelIntro("练习七") << none;
-    QTest::addRow("chapter %d row %d", 4, 4) << 4 << 4 << QStringLiteral("Excel中的函数及其应用") << 2 << false << true << true
-                                   << kCommand7 << true << excel << excelIntro("练习五") << none;
+                                             << kCommand7 << true << excel << excelIntro("练习四") << none;
+    QTest::addRow("chapter %d row %d", 4, 3) << 4 << 3 << QStringLiteral("图形和图表的编辑技巧") << 2 << false << true
+                                             << true << kCommand7 << true << excel << excelIntro("练习七") << none;
+    QTest::addRow("chapter %d row %d", 4, 4) << 4 << 4 << QStringLiteral("Excel中的函数及其应用") << 2 << false << true
+                                             << true << kCommand7 << true << excel << excelIntro("练习五") << none;
     QTest::addRow("chapter %d row %d", 4, 5) << 4 << 5 << QStringLiteral("Excel数据管理") << 2 << false << true << true
-                                   << kCommand7 << true << excel << excelIntro("练习十") << none;
-    QTest::addRow("chapter %d row %d", 4, 6) << 4 << 6 << QStringLiteral("表格打印") << 1 << false << true << false << kCommand7
-                                   << true << excel << excelIntro("练习十二") << none;
+                                             << kCommand7 << true << excel << excelIntro("练习十") << none;
+    QTest::addRow("chapter %d row %d", 4, 6) << 4 << 6 << QStringLiteral("表格打印") << 1 << false << true << false
+                                             << kCommand7 << true << excel << excelIntro("练习十二") << none;
     QTest::addRow("chapter %d row %d", 4, 7) << 4 << 7 << QStringLiteral("Excel其他应用") << 1 << false << true << false
-                                   << kCommand7 << true << excel << excelIntro("练习十三") << none;
-    QTest::addRow("chapter %d row %d", 5, 0) << 5 << 0 << QStringLiteral("了解PowerPoint 2010") << 1 << false << false << false
-                                   << kCommand7 << true << ppt << blank << none;
+                                             << kCommand7 << true << excel << excelIntro("练习十三") << none;
+    QTest::addRow("chapter %d row %d", 5, 0) << 5 << 0 << QStringLiteral("了解PowerPoint 2010") << 1 << false << false
+                                             << false << kCommand7 << true << ppt << blank << none;
     QTest::addRow("chapter %d row %d", 5, 1) << 5 << 1 << QStringLiteral("演示文稿制作") << 5 << false << false << true
-                                   << kCommand7 << true << ppt << blank << none;
-    QTest::addRow("chapter %d row %d", 5, 2) << 5 << 2 << QStringLiteral("文稿动画制作与放映") << 3 << false << true << true
-                                   << kCommand7 << true << ppt << blank << none;
-    QTest::addRow("chapter %d row %d", 5, 3) << 5 << 3 << QStringLiteral("文稿的打印") << 1 << false << true << false << kCommand7
-                                   << true << ppt << blank << none;
+                                             << kCommand7 << true << ppt << blank << none;
+    QTest::addRow("chapter %d row %d", 5, 2) << 5 << 2 << QStringLiteral("文稿动画制作与放映") << 3 << false << true
+                                             << true << kCommand7 << true << ppt << blank << none;
+    QTest::addRow("chapter %d row %d", 5, 3) << 5 << 3 << QStringLiteral("文稿的打印") << 1 << false << true << false
+                                             << kCommand7 << true << ppt << blank << none;
     QTest::addRow("chapter %d row %d", 5, 4) << 5 << 4 << QStringLiteral("PPT其他功能") << 1 << false << true << false
-                                   << kCommand7 << true << ppt << blank << none;
-    QTest::addRow("chapter %d row %d", 5, 5) << 5 << 5 << QStringLiteral("制作PPT的几个原则") << 1 << false << true << false
-                                   << kCommand7 << true << ppt
-                                   << QStringLiteral("请打开考生文件夹中的“无纸化考试”演示文稿，按照下列要求设置演示文稿：")
-                                   << none;
-    QTest::addRow("chapter %d row %d", 6, 0) << 6 << 0 << QStringLiteral("数据库的基本概念") << 1 << false << false << false
-                                   << kCommand7 << true << access << blank
-                                   << QStringLiteral("（1）请从开始菜单启动Access 2010数据库。");
-    QTest::addRow("chapter %d row %d", 6, 1) << 6 << 1 << QStringLiteral("Access数据库基本知识") << 2 << true << false << true
-                                   << kCommand2 << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 6, 2) << 6 << 2 << QStringLiteral("Access数据库管理系统") << 5 << true << true << true
-                                   << kCommand2 << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 6, 3) << 6 << 3 << QStringLiteral("结构化查询语言SQL") << 2 << true << true << true
-                                   << kCommand2 << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 6, 4) << 6 << 4 << QStringLiteral("使用Access窗体实现数据处理") << 2 << true << true
-                                   << true << kCommand2 << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 6, 5) << 6 << 5 << QStringLiteral("报表处理") << 2 << true << true << true << kCommand2
-                                   << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 6, 6) << 6 << 6 << QStringLiteral("Access编程") << 1 << true << true << false << kCommand2
-                                   << true << access << none << none;
-    QTest::addRow("chapter %d row %d", 7, 0) << 7 << 0 << QStringLiteral("互联网的基本知识") << 1 << false << false << false
-                                   << kCommand7 << false << none << blank << none;
+                                             << kCommand7 << true << ppt << blank << none;
+    QTest::addRow("chapter %d row %d", 5, 5)
+        << 5 << 5 << QStringLiteral("制作PPT的几个原则") << 1 << false << true << false << kCommand7 << true << ppt
+        << QStringLiteral("请打开考生文件夹中的“无纸化考试”演示文稿，按照下列要求设置演示文稿：") << none;
+    QTest::addRow("chapter %d row %d", 6, 0)
+        << 6 << 0 << QStringLiteral("数据库的基本概念") << 1 << false << false << false << kCommand7 << true << access
+        << blank << QStringLiteral("（1）请从开始菜单启动Access 2010数据库。");
+    QTest::addRow("chapter %d row %d", 6, 1) << 6 << 1 << QStringLiteral("Access数据库基本知识") << 2 << true << false
+                                             << true << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 6, 2) << 6 << 2 << QStringLiteral("Access数据库管理系统") << 5 << true << true
+                                             << true << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 6, 3) << 6 << 3 << QStringLiteral("结构化查询语言SQL") << 2 << true << true
+                                             << true << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 6, 4) << 6 << 4 << QStringLiteral("使用Access窗体实现数据处理") << 2 << true
+                                             << true << true << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 6, 5) << 6 << 5 << QStringLiteral("报表处理") << 2 << true << true << true
+                                             << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 6, 6) << 6 << 6 << QStringLiteral("Access编程") << 1 << true << true << false
+                                             << kCommand2 << true << access << none << none;
+    QTest::addRow("chapter %d row %d", 7, 0) << 7 << 0 << QStringLiteral("互联网的基本知识") << 1 << false << false
+                                             << false << kCommand7 << false << none << blank << none;
     QTest::addRow("chapter %d row %d", 7, 1) << 7 << 1 << QStringLiteral("互联网的接入") << 1 << false << false << false
-                                   << kCommand7 << false << none << blank << none;
-    QTest::addRow("chapter %d row %d", 7, 2) << 7 << 2 << QStringLiteral("互联网信息浏览") << 2 << false << false << true
-                                   << kCommand7 << true << ie << blank << none;
+                                             << kCommand7 << false << none << blank << none;
+    QTest::addRow("chapter %d row %d", 7, 2) << 7 << 2 << QStringLiteral("互联网信息浏览") << 2 << false << false
+                                             << true << kCommand7 << true << ie << blank << none;
     QTest::addRow("chapter %d row %d", 7, 3) << 7 << 3 << QStringLiteral("电子邮件应用") << 2 << false << false << true
-                                   << kCommand7 << true << ie << blank << none;
-    QTest::addRow("chapter %d row %d", 7, 4) << 7 << 4 << QStringLiteral("个人网页的创建") << 2 << false << true << true
-                                   << kCommand7 << true << QStringLiteral("打开[记事本]应用程序") << blank << none;
-    QTest::addRow("chapter %d row %d", 7, 5) << 7 << 5 << QStringLiteral("计算机网络安全") << 2 << false << false << true
-                                   << kCommand7 << true << ie << blank << none;
+                                             << kCommand7 << true << ie << blank << none;
+    QTest::addRow("chapter %d row %d", 7, 4)
+        << 7 << 4 << QStringLiteral("个人网页的创建") << 2 << false << true << true << kCommand7 << true
+        << QStringLiteral("打开[记事本]应用程序") << blank << none;
+    QTest::addRow("chapter %d row %d", 7, 5) << 7 << 5 << QStringLiteral("计算机网络安全") << 2 << false << false
+                                             << true << kCommand7 << true << ie << blank << none;
 }
 
 void TestExerciseBank::selection()
@@ -330,7 +339,8 @@ void TestExerciseBank::noMatch_data()
 
     QTest::newRow("Word, no row selected") << 3 << -1 << kCommand7 << QStringLiteral("打开[Word]应用程序");
     QTest::newRow("Excel row beyond the list") << 4 << 8 << kCommand7 << QStringLiteral("打开[Excel]应用程序");
-    QTest::newRow("PowerPoint row beyond the list") << 5 << 6 << kCommand7 << QStringLiteral("打开[PowerPoint]应用程序");
+    QTest::newRow("PowerPoint row beyond the list")
+        << 5 << 6 << kCommand7 << QStringLiteral("打开[PowerPoint]应用程序");
     QTest::newRow("Windows 7 row beyond the list") << 2 << 5 << kUntouched << QString();
     QTest::newRow("Access, no row selected") << 6 << -1 << kUntouched << QString();
     QTest::newRow("Access row beyond the list") << 6 << 7 << kUntouched << QString();
@@ -368,9 +378,9 @@ void TestExerciseBank::noMatch()
 void TestExerciseBank::fewerExercisesAfterMore()
 {
     auto store = usedStore();
-    study::loadExercises(3, 1, *store);  // five exercises
+    study::loadExercises(3, 1, *store); // five exercises
     Module1::Store afterFive = *store;
-    study::loadExercises(3, 4, *store);  // three exercises
+    study::loadExercises(3, 4, *store); // three exercises
 
     QCOMPARE(store->questionCount.number(), 3);
     for (int row : {4, 5}) {
@@ -396,7 +406,7 @@ void TestExerciseBank::accessTextLeavesLabelCells()
     QCOMPARE(store->questionCount.number(), 5);
     for (Module1::Column c : unclearedColumns()) {
         if (c == Module1::Column::OptionA)
-            continue;  // scratch lines of the Access texts
+            continue; // scratch lines of the Access texts
         for (int row = 1; row <= 5; ++row)
             QCOMPARE(store->column(c)[row].text(), afterLabel.column(c)[row].text());
     }

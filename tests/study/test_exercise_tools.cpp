@@ -14,12 +14,13 @@ private slots:
     // 46 keys, the answer folders for 53, and they differ in nine.
     void folderTableSizes()
     {
-        const int rows[] = {0, 5, 5, 8, 6, 7, 6};   // exam points of chapters 2..7 (index chapter - 1)
+        const int rows[] = {0, 5, 5, 8, 6, 7, 6}; // exam points of chapters 2..7 (index chapter - 1)
         int exerciseKeys = 0, answerKeys = 0, onlyAnswer = 0, onlyExercise = 0;
         for (int chapter = 2; chapter <= 7; ++chapter)
             for (int row = 0; row < rows[chapter - 1]; ++row)
                 for (int exercise = 1; exercise <= 5; ++exercise) {
-                    const bool e = !study::folderCommandLine(FolderKind::CandidateWork, chapter, row, exercise).isEmpty();
+                    const bool e =
+                        !study::folderCommandLine(FolderKind::CandidateWork, chapter, row, exercise).isEmpty();
                     const bool a = !study::folderCommandLine(FolderKind::Answers, chapter, row, exercise).isEmpty();
                     QCOMPARE(study::hasExerciseFolders(chapter, row, exercise), e);
                     exerciseKeys += e;
@@ -28,7 +29,7 @@ private slots:
                     onlyExercise += e && !a;
                 }
         // Rows marked "any" match every exercise number: count them once.
-        const int anyRows = 8;   // Word 3; Excel 2, 6, 7; PowerPoint 3, 4, 5; Access 6
+        const int anyRows = 8; // Word 3; Excel 2, 6, 7; PowerPoint 3, 4, 5; Access 6
         QCOMPARE(exerciseKeys - anyRows * 4, 46);
         QCOMPARE(answerKeys - anyRows * 4, 53);
         QCOMPARE(onlyAnswer, 8);
@@ -87,18 +88,24 @@ private slots:
         QTest::addColumn<QString>("line");
         const int work = int(FolderKind::CandidateWork), source = int(FolderKind::SourceMaterial),
                   answers = int(FolderKind::Answers);
-        QTest::newRow("word 312 work") << work << 3 << 1 << 2 << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312";
+        QTest::newRow("word 312 work") << work << 3 << 1 << 2
+                                       << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312";
         QTest::newRow("windows 2 work") << work << 2 << 3 << 2
                                         << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\考点练习\\WINDOWS\\2";
-        QTest::newRow("excel any source") << source << 4 << 2 << 0 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\EXCEL\\421";
-        QTest::newRow("access 621 work") << work << 6 << 2 << 1 << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\621";
-        QTest::newRow("access any source") << source << 6 << 6 << 3 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\ACCESS\\661";
-        QTest::newRow("windows answer 1") << answers << 2 << 3 << 1
-                                          << "explorer /n,C:\\Tovaren(试用版)\\答案\\考点练习\\WINDOWS\\1";
+        QTest::newRow("excel any source")
+            << source << 4 << 2 << 0 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\EXCEL\\421";
+        QTest::newRow("access 621 work") << work << 6 << 2 << 1
+                                         << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\621";
+        QTest::newRow("access any source")
+            << source << 6 << 6 << 3 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\ACCESS\\661";
+        QTest::newRow("windows answer 1")
+            << answers << 2 << 3 << 1 << "explorer /n,C:\\Tovaren(试用版)\\答案\\考点练习\\WINDOWS\\1";
         QTest::newRow("internet answer") << answers << 7 << 4 << 2
                                          << "explorer /n,C:\\Norvane\\答案\\考点练习\\互联网应用基础\\742";
-        QTest::newRow("word row 3 exercise 0") << answers << 3 << 3 << 0 << "explorer /n,C:\\Norvane\\答案\\考点练习\\WORD\\331";
-        QTest::newRow("ppt answer 511") << answers << 5 << 1 << 1 << "explorer /n,C:\\Norvane\\答案\\考点练习\\PPT\\511";
+        QTest::newRow("word row 3 exercise 0")
+            << answers << 3 << 3 << 0 << "explorer /n,C:\\Norvane\\答案\\考点练习\\WORD\\331";
+        QTest::newRow("ppt answer 511") << answers << 5 << 1 << 1
+                                        << "explorer /n,C:\\Norvane\\答案\\考点练习\\PPT\\511";
         QTest::newRow("word 324 has no answer") << answers << 3 << 2 << 4 << "";
         QTest::newRow("access row 1 no work") << work << 6 << 1 << 1 << "";
         QTest::newRow("internet row 4 exercise 3") << answers << 7 << 4 << 3 << "";

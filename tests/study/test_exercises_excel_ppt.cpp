@@ -114,8 +114,8 @@ void TestExercisesExcelPpt::exerciseShape_data()
     const auto opens = [](const char* name) {
         return QStringLiteral("请打开考生文件夹中的“%1”，然后按下列要求对原文进行操作：").arg(QString::fromUtf8(name));
     };
-    const auto add = [](const QString& path, int row, int number, const QString& intro, int count,
-                        QList<int> lines, const QString& closing = QString()) {
+    const auto add = [](const QString& path, int row, int number, const QString& intro, int count, QList<int> lines,
+                        const QString& closing = QString()) {
         QTest::addRow("%s row%d ex%d", path == kExcel ? "Excel" : "PowerPoint", row, number)
             << path << row << number << intro << count << lines << closing;
     };
@@ -221,13 +221,13 @@ void TestExercisesExcelPpt::givenInFull_data()
         << QStringList{QStringLiteral("（1）请从“开始”菜单启动Excel。"),
                        QStringLiteral("（2）请改变新建工作簿默认工作表数为5。"),
                        QStringLiteral("（3）请插入一张新工作表。"),
-                       QStringLiteral("（4）请将当前单元格指针移动到最后一行。"),
-                       QStringLiteral("（5）请退出Excel。")}
+                       QStringLiteral("（4）请将当前单元格指针移动到最后一行。"), QStringLiteral("（5）请退出Excel。")}
         << QStringList{
                QStringLiteral("打开“开始”菜单、将鼠标指针指向“所有程序”-“Microsoft Office”-“Microsoft Office Excel "
                               "2010”单击即可."),
-               QStringLiteral("（1）单击“文件”选项卡中的“选项”命令，打开“Excel 选项”对话框。\r\n"
-                              "（2）单击左侧的“常规”选项，在“新建工作簿时”组中，将“包含的工作表数”改为5，单击“确定”按钮。"),
+               QStringLiteral(
+                   "（1）单击“文件”选项卡中的“选项”命令，打开“Excel 选项”对话框。\r\n"
+                   "（2）单击左侧的“常规”选项，在“新建工作簿时”组中，将“包含的工作表数”改为5，单击“确定”按钮。"),
                QStringLiteral("单击工作区下方的“插入工作表”按钮，在工作簿中添加一张工作表，默认名称是Sheet4。"),
                QStringLiteral("按Ctrl + 箭头键，可快速将当前单元格指针移动到当前数据区域的边缘。"),
                QStringLiteral("单击“文件”选项卡中“退出”命令即可退出Excel。")};
@@ -239,7 +239,8 @@ void TestExercisesExcelPpt::givenInFull_data()
                        QStringLiteral("（3）打印版式设置为整页幻灯片。"), QStringLiteral("（4）打印颜色为纯黑白。"),
                        QString()}
         << QStringList{
-               QStringLiteral("（1）打开“文件”功能区，选择“打印”命令，单击打开“打印”窗口，在打印份数右侧单击三角箭头，设置份数为3。"),
+               QStringLiteral(
+                   "（1）打开“文件”功能区，选择“打印”命令，单击打开“打印”窗口，在打印份数右侧单击三角箭头，设置份数为3。"),
                QStringLiteral("在“设置”组中，单击第1个选项，然后单击“自定义范围”，然后输入要打印的幻灯片张数：1,3。"),
                QStringLiteral("在“设置”组中，单击第2个选项，然后从列表中选择“整页幻灯片”。"),
                QStringLiteral("在“设置”组中，单击第4个选项，然后从颜色下拉列表中选择“纯黑白”。设置完保存演示文稿。"),

@@ -52,7 +52,8 @@ QList<QPair<QString, QString>> allTexts()
         const int row = point[QStringLiteral("row")].toInt(-1);
         for (const QJsonValue& v : point[QStringLiteral("exercises")].toArray()) {
             const QJsonObject item = v.toObject();
-            const QString where = QStringLiteral("row %1 ex %2 ").arg(row).arg(item[QStringLiteral("exercise")].toInt());
+            const QString where =
+                QStringLiteral("row %1 ex %2 ").arg(row).arg(item[QStringLiteral("exercise")].toInt());
             out.append({where + QStringLiteral("intro"), item[QStringLiteral("intro")].toString()});
             for (int k = 1; k <= 5; ++k) {
                 out.append({where + QStringLiteral("requirement %1").arg(k), requirement(item, k)});
@@ -81,7 +82,7 @@ void TestExercisesInternet::exerciseShape_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("intro");
-    QTest::addColumn<QList<int>>("hintLineCounts");  // one per requirement line
+    QTest::addColumn<QList<int>>("hintLineCounts"); // one per requirement line
 
     const QString blank = QStringLiteral(" ");
     const auto add = [&](int row, int number, QList<int> lines, const QString& intro) {
@@ -133,7 +134,8 @@ void TestExercisesInternet::exerciseShape()
             QVERIFY(!l.contains(QLatin1Char('\r')) && !l.contains(QLatin1Char('\n')) && !l.trimmed().isEmpty());
         if (lines.size() > 1)
             for (int step = 1; step <= lines.size(); ++step)
-                QVERIFY2(lines.at(step - 1).startsWith(QStringLiteral("（%1）").arg(step)), qPrintable(lines.at(step - 1)));
+                QVERIFY2(lines.at(step - 1).startsWith(QStringLiteral("（%1）").arg(step)),
+                         qPrintable(lines.at(step - 1)));
     }
 }
 
@@ -143,13 +145,17 @@ void TestExercisesInternet::basicsExerciseWordForWord()
     QCOMPARE(contentjson::strings(item[QStringLiteral("requirements")]),
              (QStringList{QStringLiteral("（1）将你的计算机接入互联网，并说明你的计算机IP地址。"),
                           QStringLiteral("（2）利用ping命令检测本机TCP/IP协议是否工作正常。"),
-                          QStringLiteral("（3）利用ping命令检测本机的网络适配器是否工作正常。"), QString(), QString()}));
-    QCOMPARE(hint(item, 1), QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ipconfig，可以查看当前计算机的"
-                                           "IP地址、子网掩码和缺省网关值。"));
-    QCOMPARE(hint(item, 2), QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ping 127.0.0.1，如果该地址"
-                                           "无法ping通，表明本机TCP/IP协议不能正常工作；如果ping通了，证明TCP/IP协议正常。"));
-    QCOMPARE(hint(item, 3), QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ping<本机的IP地址>，如果ping通，"
-                                           "表明网络适配器工作正常，反之则是网络适配器出现故障。"));
+                          QStringLiteral("（3）利用ping命令检测本机的网络适配器是否工作正常。"), QString(),
+                          QString()}));
+    QCOMPARE(hint(item, 1),
+             QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ipconfig，可以查看当前计算机的"
+                            "IP地址、子网掩码和缺省网关值。"));
+    QCOMPARE(hint(item, 2),
+             QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ping 127.0.0.1，如果该地址"
+                            "无法ping通，表明本机TCP/IP协议不能正常工作；如果ping通了，证明TCP/IP协议正常。"));
+    QCOMPARE(hint(item, 3),
+             QStringLiteral("在Win7系统的“所有程序-附件-命令提示符”方式下输入命令：ping<本机的IP地址>，如果ping通，"
+                            "表明网络适配器工作正常，反之则是网络适配器出现故障。"));
     QCOMPARE(hint(item, 4), QString());
     QCOMPARE(hint(item, 5), QString());
 }
@@ -189,7 +195,8 @@ void TestExercisesInternet::foldersAndAddresses()
     bool namesMaterial = false;
     for (const auto& [where, text] : allTexts()) {
         // Folders on disk: the candidate's target folder or the exercise material.
-        for (qsizetype at = text.indexOf(QStringLiteral(":\\")); at >= 0; at = text.indexOf(QStringLiteral(":\\"), at + 1)) {
+        for (qsizetype at = text.indexOf(QStringLiteral(":\\")); at >= 0;
+             at = text.indexOf(QStringLiteral(":\\"), at + 1)) {
             const QString rest = text.mid(at - 1);
             const bool target = rest.startsWith(kTarget);
             const bool material = rest.startsWith(kMaterial);

@@ -42,7 +42,8 @@ struct Loaded {
     }
     QString requirement(int row, int k) const
     {
-        return store->column(static_cast<Module1::Column>(static_cast<int>(Module1::Column::OptionA) + k - 1))[row].text();
+        return store->column(static_cast<Module1::Column>(static_cast<int>(Module1::Column::OptionA) + k - 1))[row]
+            .text();
     }
 };
 
@@ -53,7 +54,10 @@ Loaded load(int chapter, int row)
     return l;
 }
 
-QString step(int n) { return QStringLiteral("（%1）").arg(n); }
+QString step(int n)
+{
+    return QStringLiteral("（%1）").arg(n);
+}
 
 // A lead line: text of its own, neither a step nor indented.
 bool isLead(const QString& line)
@@ -78,9 +82,7 @@ void verifySteps(const QStringList& lines, const QString& what)
 void verifyShape(Shape shape, int k, const QStringList& lines, const QString& what)
 {
     switch (shape) {
-    case Steps:
-        verifySteps(lines, what);
-        return;
+    case Steps: verifySteps(lines, what); return;
     case TwoMethods:
         if (k != 5)
             return verifySteps(lines, what);
@@ -107,7 +109,8 @@ void verifyShape(Shape shape, int k, const QStringList& lines, const QString& wh
         for (int j = 1; j < lines.size(); ++j) {
             const QString& line = lines.at(j);
             QVERIFY2(line.startsWith(QStringLiteral("   ")) && !line.at(3).isSpace(), qPrintable(what));
-            QVERIFY2(line.mid(3).startsWith(step(lead ? j : j + 1)), qPrintable(what + QStringLiteral(" line %1").arg(j + 1)));
+            QVERIFY2(line.mid(3).startsWith(step(lead ? j : j + 1)),
+                     qPrintable(what + QStringLiteral(" line %1").arg(j + 1)));
         }
         return;
     }
@@ -133,7 +136,7 @@ void TestExercisesWindowsWord::exercises_data()
     QTest::addColumn<QString>("intro");
     QTest::addColumn<int>("requirements");
     QTest::addColumn<bool>("numbered");
-    QTest::addColumn<Hints>("hintLines");  // lines of hints 1..5, 0 for an empty hint
+    QTest::addColumn<Hints>("hintLines"); // lines of hints 1..5, 0 for an empty hint
     QTest::addColumn<int>("shape");
     QTest::addColumn<QString>("closing");
     // Texts the exercise must name: in its requirement lines, or "k|text" in hint k.
@@ -145,101 +148,111 @@ void TestExercisesWindowsWord::exercises_data()
                                        << kEmpty
                                        << QStringList{QStringLiteral("记事本"), QStringLiteral("写字板"),
                                                       QStringLiteral("最大化"), QStringLiteral("层叠")};
-    QTest::newRow("Windows 7 personalising") << 2 << 2 << 1 << kEmpty << 5 << true << Hints{2, 1, 2, 2, 2}
-                                             << int(Steps) << kEmpty
-                                             << QStringList{QStringLiteral("网络"), QStringLiteral("画图"),
-                                                            QStringLiteral("项目类型"), QStringLiteral("显示为链接"),
-                                                            QStringLiteral("从不合并")};
+    QTest::newRow("Windows 7 personalising")
+        << 2 << 2 << 1 << kEmpty << 5 << true << Hints{2, 1, 2, 2, 2} << int(Steps) << kEmpty
+        << QStringList{QStringLiteral("网络"), QStringLiteral("画图"), QStringLiteral("项目类型"),
+                       QStringLiteral("显示为链接"), QStringLiteral("从不合并")};
     QTest::newRow("Windows 7 files 1") << 2 << 3 << 1 << kEmpty << 5 << true << Hints{4, 3, 4, 4, 5} << int(TwoMethods)
                                        << kEmpty
                                        << QStringList{QStringLiteral("1.请在D盘上建立文件夹MERVO."),
-                                                      QStringLiteral("“练习一”"), QStringLiteral("“练习二”"),
-                                                      QStringLiteral("“学电脑”"), QStringLiteral("“学操作”"),
-                                                      QStringLiteral("只读"), QStringLiteral("隐藏"),
+                                                      QStringLiteral("“练习一”"),
+                                                      QStringLiteral("“练习二”"),
+                                                      QStringLiteral("“学电脑”"),
+                                                      QStringLiteral("“学操作”"),
+                                                      QStringLiteral("只读"),
+                                                      QStringLiteral("隐藏"),
                                                       QStringLiteral("资源管理器")};
     QTest::newRow("Windows 7 files 2") << 2 << 3 << 2 << kEmpty << 5 << true << Hints{4, 6, 1, 2, 4} << int(Steps)
                                        << kEmpty
                                        << QStringList{QStringLiteral("考生文件夹"), QStringLiteral("MERVO"),
-                                                      QStringLiteral("“WJJ1”"), QStringLiteral("“WJJ2”"),
-                                                      QStringLiteral("搜索"), QStringLiteral("快捷方式"),
+                                                      QStringLiteral("“WJJ1”"),     QStringLiteral("“WJJ2”"),
+                                                      QStringLiteral("搜索"),       QStringLiteral("快捷方式"),
                                                       QStringLiteral("回收站")};
-    QTest::newRow("Windows 7 files 3") << 2 << 3 << 3 << kEmpty << 5 << true << Hints{3, 2, 1, 2, 3} << int(Steps)
-                                       << kEmpty
-                                       << QStringList{QStringLiteral("“WJJ2”"), QStringLiteral("“电脑学习”"),
-                                                      QStringLiteral("“我要学电脑.txt”"), QStringLiteral("详细信息"),
-                                                      QStringLiteral("只读"), QStringLiteral("快捷方式")};
-    QTest::newRow("Windows 7 control panel") << 2 << 4 << 1 << kEmpty << 4 << true << Hints{2, 4, 2, 2, 0}
-                                             << int(Steps) << kEmpty
-                                             << QStringList{QStringLiteral("大图标"), QStringLiteral("标准用户"),
-                                                            QStringLiteral("磁盘清理"), QStringLiteral("碎片整理")};
+    QTest::newRow("Windows 7 files 3")
+        << 2 << 3 << 3 << kEmpty << 5 << true << Hints{3, 2, 1, 2, 3} << int(Steps) << kEmpty
+        << QStringList{QStringLiteral("“WJJ2”"),   QStringLiteral("“电脑学习”"), QStringLiteral("“我要学电脑.txt”"),
+                       QStringLiteral("详细信息"), QStringLiteral("只读"),       QStringLiteral("快捷方式")};
+    QTest::newRow("Windows 7 control panel")
+        << 2 << 4 << 1 << kEmpty << 4 << true << Hints{2, 4, 2, 2, 0} << int(Steps) << kEmpty
+        << QStringList{QStringLiteral("大图标"), QStringLiteral("标准用户"), QStringLiteral("磁盘清理"),
+                       QStringLiteral("碎片整理")};
 
     QTest::newRow("Word basics") << 3 << 0 << 1 << kBlank << 5 << true << Hints{1, 2, 3, 1, 1} << int(Steps) << kEmpty
-                                 << QStringList{QStringLiteral("开始"), QStringLiteral("“打开”"),
+                                 << QStringList{QStringLiteral("开始"),           QStringLiteral("“打开”"),
                                                 QStringLiteral("快速访问工具栏"), QStringLiteral("大纲视图"),
-                                                QStringLiteral("标尺"), QStringLiteral("退出")};
+                                                QStringLiteral("标尺"),           QStringLiteral("退出")};
     QTest::newRow("Word editing 1") << 3 << 1 << 1 << kBlank << 5 << true << Hints{1, 1, 2, 2, 5} << int(Steps)
                                     << kEmpty
                                     << QStringList{QStringLiteral("学电脑要注重上机实践！"), QStringLiteral("“学电脑”"),
                                                    QStringLiteral("MERVO"), QStringLiteral("最近所用文件"),
                                                    QStringLiteral("2分钟")};
     QTest::newRow("Word editing 2") << 3 << 1 << 2
-                                    << QStringLiteral("请打开考生文件夹中的“练习一”，然后按下列要求对原文进行编辑：") << 5
-                                    << true << Hints{2, 4, 3, 2, 5} << int(Steps) << kEmpty
+                                    << QStringLiteral("请打开考生文件夹中的“练习一”，然后按下列要求对原文进行编辑：")
+                                    << 5 << true << Hints{2, 4, 3, 2, 5} << int(Steps) << kEmpty
                                     << QStringList{QStringLiteral("XXXX年XX月XX日"), QStringLiteral("第三段"),
                                                    QStringLiteral("“WORD”"), QStringLiteral("“Word”"),
                                                    QStringLiteral("华文楷体"), QStringLiteral("小四号"),
                                                    // "Word" is Latin text: the Western font must change too.
-                                                   QStringLiteral("3|“西文字体”"),
-                                                   QStringLiteral("“中文WORD软件简介”"), QStringLiteral("黑体"),
-                                                   QStringLiteral("小三号"), QStringLiteral("第三行")};
+                                                   QStringLiteral("3|“西文字体”"), QStringLiteral("“中文WORD软件简介”"),
+                                                   QStringLiteral("黑体"), QStringLiteral("小三号"),
+                                                   QStringLiteral("第三行")};
     QTest::newRow("Word editing 3") << 3 << 1 << 3 << kEmpty << 5 << true << Hints{2, 2, 2, 4, 4} << int(Steps)
-                                    << QStringLiteral("  按上述要求操作完毕，以“表格制作”为名保存该文档到D盘中的文件夹MERVO中。")
+                                    << QStringLiteral(
+                                           "  按上述要求操作完毕，以“表格制作”为名保存该文档到D盘中的文件夹MERVO中。")
                                     << QStringList{QStringLiteral("5行4列"), QStringLiteral("第4行"),
-                                                   QStringLiteral("1厘米"), QStringLiteral("2厘米"),
+                                                   QStringLiteral("1厘米"),  QStringLiteral("2厘米"),
                                                    QStringLiteral("2行3列"), QStringLiteral("合并")};
     QTest::newRow("Word editing 4") << 3 << 1 << 4 << kEmpty << 2 << true << Hints{5, 2, 0, 0, 0} << int(Steps)
                                     << kEmpty
-                                    << QStringList{QStringLiteral("1.请启动WORD、打开样张、在文档中制作与样张一样的国旗"),
+                                    << QStringList{QStringLiteral(
+                                                       "1.请启动WORD、打开样张、在文档中制作与样张一样的国旗"),
                                                    QStringLiteral("2.请将各个图形组合为一个整体图形对象")};
     QTest::newRow("Word editing 5") << 3 << 1 << 5 << kEmpty << 1 << false << Hints{6, 0, 0, 0, 0} << int(Steps)
                                     << kEmpty
-                                    << QStringList{QStringLiteral("请启动WORD、打开样张、在文档中制作与样张一样的组织结构图")};
+                                    << QStringList{
+                                           QStringLiteral("请启动WORD、打开样张、在文档中制作与样张一样的组织结构图")};
     QTest::newRow("Word layout 1") << 3 << 2 << 1
-                                   << QStringLiteral("请打开考生文件夹中的“练习二”，然后按下列要求对原文进行编辑：") << 5
-                                   << true << Hints{2, 3, 3, 2, 2} << int(Steps) << kTwoBlanks
-                                   << QStringList{QStringLiteral("隶书"), QStringLiteral("小四号"),
+                                   << QStringLiteral("请打开考生文件夹中的“练习二”，然后按下列要求对原文进行编辑：")
+                                   << 5 << true << Hints{2, 3, 3, 2, 2} << int(Steps) << kTwoBlanks
+                                   << QStringList{QStringLiteral("隶书"),        QStringLiteral("小四号"),
                                                   QStringLiteral("首字下沉2行"), QStringLiteral("阴影"),
-                                                  QStringLiteral("双线"), QStringLiteral("1.5磅"),
-                                                  QStringLiteral("2字符"), QStringLiteral("1.5倍行距"),
-                                                  QStringLiteral("项目符号"), QStringLiteral("“信纸”")};
-    QTest::newRow("Word layout 2") << 3 << 2 << 2 << kEmpty << 5 << true << Hints{5, 5, 3, 6, 1} << int(Steps)
-                                   << kEmpty
-                                   << QStringList{QStringLiteral("样张"), QStringLiteral("宋体"),
-                                                  QStringLiteral("蓝色"), QStringLiteral("总分"),
-                                                  QStringLiteral("平均分"), QStringLiteral("两位小数"),
-                                                  QStringLiteral("“语文”"), QStringLiteral("“政经”"),
+                                                  QStringLiteral("双线"),        QStringLiteral("1.5磅"),
+                                                  QStringLiteral("2字符"),       QStringLiteral("1.5倍行距"),
+                                                  QStringLiteral("项目符号"),    QStringLiteral("“信纸”")};
+    QTest::newRow("Word layout 2") << 3 << 2 << 2 << kEmpty << 5 << true << Hints{5, 5, 3, 6, 1} << int(Steps) << kEmpty
+                                   << QStringList{QStringLiteral("样张"),       QStringLiteral("宋体"),
+                                                  QStringLiteral("蓝色"),       QStringLiteral("总分"),
+                                                  QStringLiteral("平均分"),     QStringLiteral("两位小数"),
+                                                  QStringLiteral("“语文”"),     QStringLiteral("“政经”"),
                                                   QStringLiteral("“学生成绩”"), QStringLiteral("MERVO"),
-                                                  QStringLiteral("3|赵文静"), QStringLiteral("3|吴俊杰"),
+                                                  QStringLiteral("3|赵文静"),   QStringLiteral("3|吴俊杰"),
                                                   QStringLiteral("1|赵文静")};
     QTest::newRow("Word layout 3") << 3 << 2 << 3 << kEmpty << 4 << true << Hints{6, 5, 3, 1, 0} << int(Steps)
                                    << kTwoBlanks
-                                   << QStringList{QStringLiteral("样张"), QStringLiteral("黑体"),
-                                                  QStringLiteral("小三号"), QStringLiteral("绿色"),
-                                                  QStringLiteral("红色"), QStringLiteral("外边框"),
+                                   << QStringList{QStringLiteral("样张"),        QStringLiteral("黑体"),
+                                                  QStringLiteral("小三号"),      QStringLiteral("绿色"),
+                                                  QStringLiteral("红色"),        QStringLiteral("外边框"),
                                                   QStringLiteral("1.5磅的双线"), QStringLiteral("0.5磅的单实线")};
     QTest::newRow("Word layout 4") << 3 << 2 << 4 << QStringLiteral("请先打开考生文件夹中的“练习四”、然后再打开样张。")
                                    << 3 << true << Hints{5, 3, 3, 0, 0} << int(Steps) << kEmpty
-                                   << QStringList{QStringLiteral("文本框"), QStringLiteral("左上角"),
-                                                  QStringLiteral("右下角"), QStringLiteral("艺术字"),
-                                                  QStringLiteral("衬于文字下方"), QStringLiteral("2|“p1.jpg”"),
+                                   << QStringList{QStringLiteral("文本框"),
+                                                  QStringLiteral("左上角"),
+                                                  QStringLiteral("右下角"),
+                                                  QStringLiteral("艺术字"),
+                                                  QStringLiteral("衬于文字下方"),
+                                                  QStringLiteral("2|“p1.jpg”"),
                                                   QStringLiteral("2|“C:\\Norvane\\素材\\考点练习\\WORD”")};
     QTest::newRow("Word layout 5") << 3 << 2 << 5
                                    << QStringLiteral("请打开考生文件夹中的“练习五”、然后按下列要求进行编辑：") << 5
                                    << true << Hints{2, 2, 5, 2, 2} << int(Steps) << kEmpty
-                                   << QStringList{QStringLiteral("华文细黑"), QStringLiteral("加粗"),
-                                                  QStringLiteral("二号"), QStringLiteral("居中"),
-                                                  QStringLiteral("格式刷"), QStringLiteral("页眉"),
-                                                  QStringLiteral("“第几页，共几页”"), QStringLiteral("分节符"),
+                                   << QStringList{QStringLiteral("华文细黑"),
+                                                  QStringLiteral("加粗"),
+                                                  QStringLiteral("二号"),
+                                                  QStringLiteral("居中"),
+                                                  QStringLiteral("格式刷"),
+                                                  QStringLiteral("页眉"),
+                                                  QStringLiteral("“第几页，共几页”"),
+                                                  QStringLiteral("分节符"),
                                                   QStringLiteral("“信纸”")};
     QTest::newRow("Word printing") << 3 << 3 << 1
                                    << QStringLiteral("请打开考生文件夹中的“练习三”，然后按下列要求进行编辑：") << 5
@@ -250,18 +263,19 @@ void TestExercisesWindowsWord::exercises_data()
         << QStringList{QStringLiteral("将“奖学金名单.xlsx”内“获奖名单”工作表中的记录按照指定的模板制作成奖状。"),
                        QStringLiteral("1|“C:\\Norvane\\素材\\考点练习\\WORD”")};
     QTest::newRow("Word advanced 2") << 3 << 4 << 2
-                                     << QStringLiteral("打开考生文件夹中的“练习六”，然后按下列要求对原文进行编辑：") << 5
-                                     << true << Hints{2, 4, 3, 4, 2} << int(Steps) << kBlank
-                                     << QStringList{QStringLiteral("脚注"), QStringLiteral("页面底端"),
-                                                    QStringLiteral("题注"), QStringLiteral("第一页"),
-                                                    QStringLiteral("目录"), QStringLiteral("3级标题"),
+                                     << QStringLiteral("打开考生文件夹中的“练习六”，然后按下列要求对原文进行编辑：")
+                                     << 5 << true << Hints{2, 4, 3, 4, 2} << int(Steps) << kBlank
+                                     << QStringList{QStringLiteral("脚注"),     QStringLiteral("页面底端"),
+                                                    QStringLiteral("题注"),     QStringLiteral("第一页"),
+                                                    QStringLiteral("目录"),     QStringLiteral("3级标题"),
                                                     QStringLiteral("导航窗格"), QStringLiteral("关键字"),
                                                     QStringLiteral("阴影")};
     QTest::newRow("Word advanced 3")
-        << 3 << 4 << 3 << QStringLiteral("打开考生文件夹中的“练习七”，开启文档的修订功能，然后按下列要求对原文进行编辑：")
-        << 5 << true << Hints{4, 2, 4, 5, 4} << int(Indented) << kTwoBlanks
-        << QStringList{QStringLiteral("“简介”"), QStringLiteral("“唱标报告”"), QStringLiteral("“唱标书”"),
-                       QStringLiteral("红色"), QStringLiteral("粉红色"), QStringLiteral("最终状态"),
+        << 3 << 4 << 3
+        << QStringLiteral("打开考生文件夹中的“练习七”，开启文档的修订功能，然后按下列要求对原文进行编辑：") << 5 << true
+        << Hints{4, 2, 4, 5, 4} << int(Indented) << kTwoBlanks
+        << QStringList{QStringLiteral("“简介”"),   QStringLiteral("“唱标报告”"), QStringLiteral("“唱标书”"),
+                       QStringLiteral("红色"),     QStringLiteral("粉红色"),     QStringLiteral("最终状态"),
                        QStringLiteral("原始状态"), QStringLiteral("接受")};
 }
 
@@ -359,24 +373,28 @@ void TestExercisesWindowsWord::givenInFull_data()
         << 3 << 3
         << QStringList{
                QStringLiteral("请打开考生文件夹中的“练习三”，然后按下列要求进行编辑："),
-               QStringLiteral("1.将文章页面设置为：自定义大小（宽度18厘米、高度12厘米）、横向；页边距为：上下为2.5厘米、左右为2厘米。"),
+               QStringLiteral(
+                   "1.将文章页面设置为：自定义大小（宽度18厘米、高度12厘米）、横向；页边距为：上下为2.5厘米、左右为2厘米。"),
                QStringLiteral("2.请将全文分为两栏、栏宽相等、中间加上分隔线。"),
                QStringLiteral("3.请给文章加上页眉：“WORD的使用”，页脚：“日期：2002.6.5”。"),
                QStringLiteral("4.请将打印设置为：只打印第一页、打印份数为3份。"),
                QStringLiteral("5.请利用预览窗口预览文章。"),
                QStringLiteral("  "),
-               QStringLiteral("（1）单击“页面布局”选项卡“页面设置”组的右下角的“页面设置”对话框启动器按钮，打开“页面设置”对话框。\r\n"
-                              "（2）在〈页边距〉选项卡中设置页边距为：上下为2.5厘米、左右为2厘米，纸张方向为“横向”、在〈纸张〉选项卡中设置纸张大小为：自定义大小（宽度18厘米、高度12厘米），单击“确定”按钮。"),
-               QStringLiteral("（1）在右下角将视图设为页面视图.\r\n"
-                              "（2）在“页面布局”选项卡“页面设置”组中，单击“分栏”命令、在弹出的下拉菜单中单击“更多分栏”菜单命令，弹出“分栏”对话框。\r\n"
-                              "（3）在“预设”中选中“两栏”，勾选“栏宽相等”复选框和“分隔线”复选框，单击“确定”按钮即可。"),
+               QStringLiteral(
+                   "（1）单击“页面布局”选项卡“页面设置”组的右下角的“页面设置”对话框启动器按钮，打开“页面设置”对话框。\r\n"
+                   "（2）在〈页边距〉选项卡中设置页边距为：上下为2.5厘米、左右为2厘米，纸张方向为“横向”、在〈纸张〉选项卡中设置纸张大小为：自定义大小（宽度18厘米、高度12厘米），单击“确定”按钮。"),
+               QStringLiteral(
+                   "（1）在右下角将视图设为页面视图.\r\n"
+                   "（2）在“页面布局”选项卡“页面设置”组中，单击“分栏”命令、在弹出的下拉菜单中单击“更多分栏”菜单命令，弹出“分栏”对话框。\r\n"
+                   "（3）在“预设”中选中“两栏”，勾选“栏宽相等”复选框和“分隔线”复选框，单击“确定”按钮即可。"),
                QStringLiteral("（1）单击“插入”选项卡“页眉和页脚”组中的“页眉”按钮，打开内置“页眉”版式列表。\r\n"
                               "（2）选择“空白”页眉版式，然后键入：WORD的使用。\r\n"
                               "（3）单击“页眉和页脚”组中的“页脚”按钮，打开内置“页脚”版式列表。\r\n"
                               "（4）选择“空白”页脚版式，然后键入：日期：2002.6.5。\r\n"
                               "（5）最后，在“关闭”命令组中，单击“关闭页眉和页脚”命令即可。"),
-               QStringLiteral("（1）单击“文件”选项卡中的“打印”命令，在打开的“打印”窗口面板中设置打印份数为3。\r\n"
-                              "（2）单击“打印所有页”右侧的下拉列表按钮，在打开列表的“文档”选项组中，选定“打印自定义范围”，输入1，设置第一页即可。"),
+               QStringLiteral(
+                   "（1）单击“文件”选项卡中的“打印”命令，在打开的“打印”窗口面板中设置打印份数为3。\r\n"
+                   "（2）单击“打印所有页”右侧的下拉列表按钮，在打开列表的“文档”选项组中，选定“打印自定义范围”，输入1，设置第一页即可。"),
                QStringLiteral("执行“文件”选项卡中的“打印”命令，在打开的“打印”窗口面板右侧就是打印预览内容。"),
            };
 }

@@ -13,7 +13,10 @@ using study::HintDemoLink;
 
 namespace {
 
-const QList<HintDemoLink>& table() { return study::hintDemoLinkTable(); }
+const QList<HintDemoLink>& table()
+{
+    return study::hintDemoLinkTable();
+}
 
 QString addressOf(int number)
 {
@@ -50,8 +53,8 @@ QJsonObject jsonGroup(int chapter, int row)
         contentjson::object(QStringLiteral("study/hint_links.json")).value(QStringLiteral("groups")).toArray();
     for (const QJsonValue& g : groups) {
         const QJsonObject group = g.toObject();
-        if (group.value(QStringLiteral("chapter")).toInt() == chapter
-            && group.value(QStringLiteral("examPoint")).toInt() == row)
+        if (group.value(QStringLiteral("chapter")).toInt() == chapter &&
+            group.value(QStringLiteral("examPoint")).toInt() == row)
             return group;
     }
     return {};
@@ -83,40 +86,64 @@ private slots:
         QTest::addColumn<int>("chapter");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("hintCounts");   // per exercise, exercise 1 first
+        QTest::addColumn<QString>("hintCounts"); // per exercise, exercise 1 first
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("操作系统基本知识") << 2 << 0 << QStringLiteral("操作系统基本知识") << QStringLiteral("5") << 1 << 5;
-        QTest::newRow("Windows 7的窗口和对话框") << 2 << 1 << QStringLiteral("Windows 7的窗口和对话框") << QStringLiteral("5") << 6 << 10;
-        QTest::newRow("个性化设置Windows 7") << 2 << 2 << QStringLiteral("个性化设置Windows 7") << QStringLiteral("5") << 11 << 15;
+        QTest::newRow("操作系统基本知识")
+            << 2 << 0 << QStringLiteral("操作系统基本知识") << QStringLiteral("5") << 1 << 5;
+        QTest::newRow("Windows 7的窗口和对话框")
+            << 2 << 1 << QStringLiteral("Windows 7的窗口和对话框") << QStringLiteral("5") << 6 << 10;
+        QTest::newRow("个性化设置Windows 7")
+            << 2 << 2 << QStringLiteral("个性化设置Windows 7") << QStringLiteral("5") << 11 << 15;
         QTest::newRow("文件管理") << 2 << 3 << QStringLiteral("文件管理") << QStringLiteral("5 5 5") << 16 << 30;
-        QTest::newRow("Windows 7控制面板的使用") << 2 << 4 << QStringLiteral("Windows 7控制面板的使用") << QStringLiteral("4") << 31 << 34;
+        QTest::newRow("Windows 7控制面板的使用")
+            << 2 << 4 << QStringLiteral("Windows 7控制面板的使用") << QStringLiteral("4") << 31 << 34;
         QTest::newRow("认识Word") << 3 << 0 << QStringLiteral("认识Word") << QStringLiteral("5") << 35 << 39;
-        QTest::newRow("Word的文档编辑") << 3 << 1 << QStringLiteral("Word的文档编辑") << QStringLiteral("5 5 5 2 1") << 40 << 57;
-        QTest::newRow("Word的文档排版") << 3 << 2 << QStringLiteral("Word的文档排版") << QStringLiteral("5 5 4 3 5") << 58 << 79;
-        QTest::newRow("Word的文档打印") << 3 << 3 << QStringLiteral("Word的文档打印") << QStringLiteral("5") << 80 << 84;
-        QTest::newRow("Word 2010的高级应用") << 3 << 4 << QStringLiteral("Word 2010的高级应用") << QStringLiteral("1 5 5") << 85 << 95;
-        QTest::newRow("认识Excel 2010") << 4 << 0 << QStringLiteral("认识Excel 2010") << QStringLiteral("5") << 96 << 100;
-        QTest::newRow("制作工作表") << 4 << 1 << QStringLiteral("制作工作表") << QStringLiteral("5 4 4 4") << 101 << 117;
+        QTest::newRow("Word的文档编辑") << 3 << 1 << QStringLiteral("Word的文档编辑") << QStringLiteral("5 5 5 2 1")
+                                        << 40 << 57;
+        QTest::newRow("Word的文档排版") << 3 << 2 << QStringLiteral("Word的文档排版") << QStringLiteral("5 5 4 3 5")
+                                        << 58 << 79;
+        QTest::newRow("Word的文档打印") << 3 << 3 << QStringLiteral("Word的文档打印") << QStringLiteral("5") << 80
+                                        << 84;
+        QTest::newRow("Word 2010的高级应用")
+            << 3 << 4 << QStringLiteral("Word 2010的高级应用") << QStringLiteral("1 5 5") << 85 << 95;
+        QTest::newRow("认识Excel 2010") << 4 << 0 << QStringLiteral("认识Excel 2010") << QStringLiteral("5") << 96
+                                        << 100;
+        QTest::newRow("制作工作表") << 4 << 1 << QStringLiteral("制作工作表") << QStringLiteral("5 4 4 4") << 101
+                                    << 117;
         QTest::newRow("单元格的引用") << 4 << 2 << QStringLiteral("单元格的引用") << QStringLiteral("4") << 118 << 121;
-        QTest::newRow("图形和图表的编辑技巧") << 4 << 3 << QStringLiteral("图形和图表的编辑技巧") << QStringLiteral("3 3") << 122 << 127;
-        QTest::newRow("Excel中的函数及其应用") << 4 << 4 << QStringLiteral("Excel中的函数及其应用") << QStringLiteral("4 4") << 128 << 135;
-        QTest::newRow("Excel数据管理") << 4 << 5 << QStringLiteral("Excel数据管理") << QStringLiteral("4 3") << 136 << 142;
+        QTest::newRow("图形和图表的编辑技巧")
+            << 4 << 3 << QStringLiteral("图形和图表的编辑技巧") << QStringLiteral("3 3") << 122 << 127;
+        QTest::newRow("Excel中的函数及其应用")
+            << 4 << 4 << QStringLiteral("Excel中的函数及其应用") << QStringLiteral("4 4") << 128 << 135;
+        QTest::newRow("Excel数据管理") << 4 << 5 << QStringLiteral("Excel数据管理") << QStringLiteral("4 3") << 136
+                                       << 142;
         QTest::newRow("表格打印") << 4 << 6 << QStringLiteral("表格打印") << QStringLiteral("4") << 143 << 146;
-        QTest::newRow("Excel其他应用") << 4 << 7 << QStringLiteral("Excel其他应用") << QStringLiteral("4") << 147 << 150;
-        QTest::newRow("了解PowerPoint 2010") << 5 << 0 << QStringLiteral("了解PowerPoint 2010") << QStringLiteral("4") << 151 << 154;
-        QTest::newRow("演示文稿制作") << 5 << 1 << QStringLiteral("演示文稿制作") << QStringLiteral("5 5 3 5 3") << 155 << 175;
-        QTest::newRow("文稿动画制作与放映") << 5 << 2 << QStringLiteral("文稿动画制作与放映") << QStringLiteral("5 5 3") << 176 << 188;
+        QTest::newRow("Excel其他应用") << 4 << 7 << QStringLiteral("Excel其他应用") << QStringLiteral("4") << 147
+                                       << 150;
+        QTest::newRow("了解PowerPoint 2010")
+            << 5 << 0 << QStringLiteral("了解PowerPoint 2010") << QStringLiteral("4") << 151 << 154;
+        QTest::newRow("演示文稿制作") << 5 << 1 << QStringLiteral("演示文稿制作") << QStringLiteral("5 5 3 5 3") << 155
+                                      << 175;
+        QTest::newRow("文稿动画制作与放映")
+            << 5 << 2 << QStringLiteral("文稿动画制作与放映") << QStringLiteral("5 5 3") << 176 << 188;
         QTest::newRow("文稿的打印") << 5 << 3 << QStringLiteral("文稿的打印") << QStringLiteral("4") << 189 << 192;
         QTest::newRow("PPT其他功能") << 5 << 4 << QStringLiteral("PPT其他功能") << QStringLiteral("4") << 193 << 196;
-        QTest::newRow("制作PPT的几个原则") << 5 << 5 << QStringLiteral("制作PPT的几个原则") << QStringLiteral("5") << 197 << 201;
-        QTest::newRow("数据库的基本概念") << 6 << 0 << QStringLiteral("数据库的基本概念") << QStringLiteral("2") << 202 << 203;
-        QTest::newRow("互联网的基本知识") << 7 << 0 << QStringLiteral("互联网的基本知识") << QStringLiteral("3") << 204 << 206;
+        QTest::newRow("制作PPT的几个原则")
+            << 5 << 5 << QStringLiteral("制作PPT的几个原则") << QStringLiteral("5") << 197 << 201;
+        QTest::newRow("数据库的基本概念")
+            << 6 << 0 << QStringLiteral("数据库的基本概念") << QStringLiteral("2") << 202 << 203;
+        QTest::newRow("互联网的基本知识")
+            << 7 << 0 << QStringLiteral("互联网的基本知识") << QStringLiteral("3") << 204 << 206;
         QTest::newRow("互联网的接入") << 7 << 1 << QStringLiteral("互联网的接入") << QStringLiteral("3") << 207 << 209;
-        QTest::newRow("互联网信息浏览") << 7 << 2 << QStringLiteral("互联网信息浏览") << QStringLiteral("5 5") << 210 << 219;
-        QTest::newRow("电子邮件应用") << 7 << 3 << QStringLiteral("电子邮件应用") << QStringLiteral("4 5") << 220 << 228;
-        QTest::newRow("个人网页的创建") << 7 << 4 << QStringLiteral("个人网页的创建") << QStringLiteral("4 5") << 229 << 237;
-        QTest::newRow("计算机网络安全") << 7 << 5 << QStringLiteral("计算机网络安全") << QStringLiteral("5 5") << 238 << 247;
+        QTest::newRow("互联网信息浏览") << 7 << 2 << QStringLiteral("互联网信息浏览") << QStringLiteral("5 5") << 210
+                                        << 219;
+        QTest::newRow("电子邮件应用") << 7 << 3 << QStringLiteral("电子邮件应用") << QStringLiteral("4 5") << 220
+                                      << 228;
+        QTest::newRow("个人网页的创建") << 7 << 4 << QStringLiteral("个人网页的创建") << QStringLiteral("4 5") << 229
+                                        << 237;
+        QTest::newRow("计算机网络安全") << 7 << 5 << QStringLiteral("计算机网络安全") << QStringLiteral("5 5") << 238
+                                        << 247;
     }
     void groupLayout()
     {
@@ -134,10 +161,10 @@ private slots:
                 continue;
             QCOMPARE(link.number, expectedNumber++);
             if (link.exercise > counts.size()) {
-                QCOMPARE(link.exercise, counts.size() + 1);   // exercises ascending, none skipped
+                QCOMPARE(link.exercise, counts.size() + 1); // exercises ascending, none skipped
                 counts << 0;
             }
-            QCOMPARE(link.hint, ++counts[link.exercise - 1]);  // hints 1..m ascending
+            QCOMPARE(link.hint, ++counts[link.exercise - 1]); // hints 1..m ascending
         }
         QCOMPARE(expectedNumber - 1, last);
         QStringList countText;
@@ -166,13 +193,15 @@ private slots:
                 for (int hint = 1; hint <= 5; ++hint) {
                     bool listed = false;
                     for (const HintDemoLink& link : table())
-                        listed = listed || (link.chapter == point.chapter && link.examPoint == point.row
-                                            && link.exercise == exercise && link.hint == hint);
-                    const bool expected = point.layout == study::RowLayout::Label && exercise <= point.exercises
-                                          && !cell(*store, exercise, hint).isEmpty();
+                        listed = listed || (link.chapter == point.chapter && link.examPoint == point.row &&
+                                            link.exercise == exercise && link.hint == hint);
+                    const bool expected = point.layout == study::RowLayout::Label && exercise <= point.exercises &&
+                                          !cell(*store, exercise, hint).isEmpty();
                     QVERIFY2(listed == expected, qPrintable(QStringLiteral("%1/%2 exercise %3 hint %4")
-                                                                .arg(point.chapter).arg(point.row)
-                                                                .arg(exercise).arg(hint)));
+                                                                .arg(point.chapter)
+                                                                .arg(point.row)
+                                                                .arg(exercise)
+                                                                .arg(hint)));
                 }
             }
         }
@@ -190,7 +219,9 @@ private slots:
             QCOMPARE(url.host(), site::host());
             QCOMPARE(url.path(), QStringLiteral("/exercises/%1/point-%2/exercise-%3/hint-%4")
                                      .arg(QLatin1String(slugs[link.chapter]))
-                                     .arg(link.examPoint).arg(link.exercise).arg(link.hint));
+                                     .arg(link.examPoint)
+                                     .arg(link.exercise)
+                                     .arg(link.hint));
             seen.insert(link.address);
         }
         QCOMPARE(seen.size(), 247);
@@ -297,7 +328,8 @@ private slots:
             const auto store = loaded(link.chapter, link.examPoint);
             const QString text = cell(*store, link.exercise, link.hint);
             const int expected = link.number == 209 ? 208 : link.number;
-            QVERIFY2(study::hintDemoLinks(link.chapter, link.examPoint, text, *store) == QStringList{addressOf(expected)},
+            QVERIFY2(study::hintDemoLinks(link.chapter, link.examPoint, text, *store) ==
+                         QStringList{addressOf(expected)},
                      qPrintable(QStringLiteral("link %1: %2").arg(link.number).arg(text)));
             ++checked;
         }
@@ -307,9 +339,9 @@ private slots:
     // Selections, texts and store contents that match nothing, or more than once.
     void lookupEdgeCases_data()
     {
-        QTest::addColumn<int>("loadChapter");   // exam point whose exercises are in the store
-        QTest::addColumn<int>("loadRow");       // (chapter 0: the store is empty)
-        QTest::addColumn<int>("chapter");       // the choice at the click
+        QTest::addColumn<int>("loadChapter"); // exam point whose exercises are in the store
+        QTest::addColumn<int>("loadRow");     // (chapter 0: the store is empty)
+        QTest::addColumn<int>("chapter");     // the choice at the click
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("links");
@@ -348,7 +380,7 @@ private slots:
     // in exercise order; within an exercise only its first equal hint counts.
     void textInTwoExercises()
     {
-        const auto store = loaded(4, 3);   // 图形和图表的编辑技巧: links 122-124 and 125-127
+        const auto store = loaded(4, 3); // 图形和图表的编辑技巧: links 122-124 and 125-127
         const QString text = cell(*store, 1, 3);
         store->columns[static_cast<int>(study::hintColumn(2))][2] = text;
         store->columns[static_cast<int>(study::hintColumn(3))][2] = text;

@@ -65,8 +65,8 @@ void TestOutlines::outlines_data()
     QTest::addColumn<QString>("lastLine");
     QTest::addColumn<int>("lineCount");
     const auto row = [](int chapter, int r, const char* title, const char* first, const char* last, int count) {
-        QTest::addRow("ch%d row%d", chapter, r) << chapter << r << QString::fromUtf8(title) << QString::fromUtf8(first)
-                                                << QString::fromUtf8(last) << count;
+        QTest::addRow("ch%d row%d", chapter, r)
+            << chapter << r << QString::fromUtf8(title) << QString::fromUtf8(first) << QString::fromUtf8(last) << count;
     };
     row(2, 0, "操作系统基本知识", "  考点一：操作系统的定义", "  考点四：Windows 7的桌面", 4);
     row(2, 1, "Windows 7的窗口和对话框", "  考点一：窗口的组成和操作", "  考点二：对话框的组成和操作", 2);
@@ -103,7 +103,8 @@ void TestOutlines::outlines_data()
     row(7, 1, "互联网的接入", "  考点一：互联网的接入", "    6、无线网络", 7);
     row(7, 2, "互联网信息浏览", "  考点一：WWW服务的基本概念", "  考点三：常用的互联网网站类型", 3);
     row(7, 3, "电子邮件应用", "  考点一：电子邮件应用", "  考点三：使用电子邮件客户端工具收发邮件", 3);
-    row(7, 4, "个人网页的创建", "  考点一：利用软件设计个人网页（空间）", "  考点二：通过集成环境建立个人网页（空间）", 2);
+    row(7, 4, "个人网页的创建", "  考点一：利用软件设计个人网页（空间）", "  考点二：通过集成环境建立个人网页（空间）",
+        2);
     row(7, 5, "计算机网络安全", "  考点一：计算机病毒的防范", "  考点四：学习并遵守计算机互联网安全的相关法律法规", 4);
 }
 
@@ -162,10 +163,8 @@ void TestOutlines::everyLineHasAKnownShape()
             const QStringList lines = study::outline(chapter, row).split(kBreak);
             QVERIFY2(lines.first().startsWith(QStringLiteral("  考点一")), qPrintable(lines.first()));
             for (const QString& line : lines)
-                QVERIFY2(shape.match(line).hasMatch(), qPrintable(QStringLiteral("ch%1 row%2: [%3]")
-                                                                      .arg(chapter)
-                                                                      .arg(row)
-                                                                      .arg(line)));
+                QVERIFY2(shape.match(line).hasMatch(),
+                         qPrintable(QStringLiteral("ch%1 row%2: [%3]").arg(chapter).arg(row).arg(line)));
         }
     }
 }
@@ -216,7 +215,8 @@ void TestOutlines::numberingAndIndentation()
             int item = 0;
             for (int i = 0; i < lines.size(); ++i) {
                 const QString& line = lines.at(i);
-                const QString where = QStringLiteral("ch%1 row%2 line %3: [%4]").arg(chapter).arg(row).arg(i + 1).arg(line);
+                const QString where =
+                    QStringLiteral("ch%1 row%2 line %3: [%4]").arg(chapter).arg(row).arg(i + 1).arg(line);
                 if (const QRegularExpressionMatch m = heading.match(line); m.hasMatch()) {
                     QVERIFY2(m.captured(2) == ordinal(++topic), qPrintable(where));
                     const bool deep = deepHeadings.contains(QList<int>{chapter, row, i});

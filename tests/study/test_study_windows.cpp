@@ -18,11 +18,13 @@ namespace {
 void verifyLabelsShowRow(Form7& f7, int row)
 {
     auto& s = Module1::sheet();
-    const QList<std::pair<Label*, Module1::Column>> cells{
-        {f7.Label6, Module1::Column::QuestionStem}, {f7.Label7, Module1::Column::OptionA},
-        {f7.Label8, Module1::Column::OptionB},      {f7.Label9, Module1::Column::OptionC},
-        {f7.Label10, Module1::Column::OptionD},     {f7.Label11, Module1::Column::OptionE},
-        {f7.Label12, Module1::Column::AnalysisText}};
+    const QList<std::pair<Label*, Module1::Column>> cells{{f7.Label6, Module1::Column::QuestionStem},
+                                                          {f7.Label7, Module1::Column::OptionA},
+                                                          {f7.Label8, Module1::Column::OptionB},
+                                                          {f7.Label9, Module1::Column::OptionC},
+                                                          {f7.Label10, Module1::Column::OptionD},
+                                                          {f7.Label11, Module1::Column::OptionE},
+                                                          {f7.Label12, Module1::Column::AnalysisText}};
     for (const auto& [label, column] : cells)
         QCOMPARE(label->text(), s.column(column)[row].text());
 }
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(Module1::sheet().currentQuestion.number(), 1);
         QVERIFY(forms::isLoaded<Form2>());
         QVERIFY(!forms::get<Form2>().isVisible());
-        QCOMPARE(forms::loadCount(typeid(Form2)), 1);   // read, never created twice
+        QCOMPARE(forms::loadCount(typeid(Form2)), 1); // read, never created twice
         QCOMPARE(env.messageBox.shown.size(), 0);
         // Back to the chapter study window, unchanged.
         click(f7.Command8);
@@ -243,7 +245,7 @@ private slots:
     void navigationMessages()
     {
         TestEnv env;
-        Form7& f7 = openExercises(3, 2);   // five exercises
+        Form7& f7 = openExercises(3, 2); // five exercises
         const QString first = f7.Label7->text();
         click(f7.cmd(0));
         QCOMPARE(env.messages(), QStringList{QStringLiteral("如果想重做，请单击“下一题”按钮。")});
@@ -345,13 +347,13 @@ private slots:
     {
         TestEnv env;
         Form7& f7 = openExercises(3, 1);
-        click(f7.Command1(0));   // exercise 1: answer folder 311
+        click(f7.Command1(0)); // exercise 1: answer folder 311
         Form31& hint = forms::get<Form31>();
         QVERIFY(hint.Command1->isVisible());
-        stepTo(f7, 4);            // exercise 4 has no answer folder
+        stepTo(f7, 4); // exercise 4 has no answer folder
         click(hint.Command1);
         QVERIFY(env.explorer.commandLines.isEmpty());
-        click(f7.cmd(0));         // exercise 3
+        click(f7.cmd(0)); // exercise 3
         click(hint.Command1);
         QCOMPARE(env.explorer.commandLines,
                  QStringList{QStringLiteral("explorer /n,C:\\Norvane\\答案\\考点练习\\WORD\\313")});
@@ -436,20 +438,20 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("exercise");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Command10 word 312") << "Command10" << 3 << 1 << 2
-                                            << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312";
-        QTest::newRow("Command12 word 312") << "Command12" << 3 << 1 << 2
-                                            << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\WORD\\312";
-        QTest::newRow("Command10 windows 2") << "Command10" << 2 << 3 << 2
-                                             << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\考点练习\\WINDOWS\\2";
-        QTest::newRow("Command12 excel 421") << "Command12" << 4 << 2 << 1
-                                             << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\EXCEL\\421";
-        QTest::newRow("Command9 access 621") << "Command9" << 6 << 2 << 1
-                                             << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\621";
-        QTest::newRow("Command11 access 661") << "Command11" << 6 << 6 << 1
-                                              << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\ACCESS\\661";
-        QTest::newRow("Form31 Command1 windows 1") << "Form31" << 2 << 3 << 1
-                                                   << "explorer /n,C:\\Tovaren(试用版)\\答案\\考点练习\\WINDOWS\\1";
+        QTest::newRow("Command10 word 312")
+            << "Command10" << 3 << 1 << 2 << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\WORD\\312";
+        QTest::newRow("Command12 word 312")
+            << "Command12" << 3 << 1 << 2 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\WORD\\312";
+        QTest::newRow("Command10 windows 2")
+            << "Command10" << 2 << 3 << 2 << "explorer /n,C:\\Tovaren(试用版)\\考生文件夹\\考点练习\\WINDOWS\\2";
+        QTest::newRow("Command12 excel 421")
+            << "Command12" << 4 << 2 << 1 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\EXCEL\\421";
+        QTest::newRow("Command9 access 621")
+            << "Command9" << 6 << 2 << 1 << "explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\621";
+        QTest::newRow("Command11 access 661")
+            << "Command11" << 6 << 6 << 1 << "explorer /n,C:\\Norvane\\原始素材\\考点练习\\ACCESS\\661";
+        QTest::newRow("Form31 Command1 windows 1")
+            << "Form31" << 2 << 3 << 1 << "explorer /n,C:\\Tovaren(试用版)\\答案\\考点练习\\WINDOWS\\1";
         QTest::newRow("Form31 Command1 internet 742")
             << "Form31" << 7 << 4 << 2 << "explorer /n,C:\\Norvane\\答案\\考点练习\\互联网应用基础\\742";
     }
@@ -564,8 +566,8 @@ private slots:
         QTest::addColumn<QSize>("image");
         QTest::addColumn<QSize>("picture");
         QTest::newRow("flag") << 1 << 4 << "Form37" << QSize(800, 532) << QSize(800, 533) << QSize(800, 533);
-        QTest::newRow("organisation chart") << 1 << 5 << "Form38" << QSize(541, 371) << QSize(542, 371)
-                                            << QSize(542, 371);
+        QTest::newRow("organisation chart")
+            << 1 << 5 << "Form38" << QSize(541, 371) << QSize(542, 371) << QSize(542, 371);
         QTest::newRow("marks") << 2 << 2 << "Form32" << QSize(583, 125) << QSize(583, 125) << QSize(583, 125);
         QTest::newRow("table") << 2 << 3 << "Form36" << QSize(596, 224) << QSize(584, 206) << QSize(580, 202);
         QTest::newRow("page") << 2 << 4 << "Form39" << QSize(564, 224) << QSize(561, 223) << QSize(561, 223);
@@ -655,11 +657,12 @@ private slots:
         QCOMPARE(Module1::sheet().currentQuestion.number(), 5);
         QCOMPARE(f7.Text1->text(), Module1::sheet().QuestionStem()[5].text());
         click(f7.Command9);
-        QCOMPARE(env.explorer.commandLines.last(), QStringLiteral("explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\625"));
+        QCOMPARE(env.explorer.commandLines.last(),
+                 QStringLiteral("explorer /n,C:\\Norvane\\考生文件夹\\考点练习\\ACCESS\\625"));
         click(f7.Command4);
         settle();
         QVERIFY(forms::get<Form2>().isVisible());
-        QVERIFY(forms::get<Form9>().isVisible());   // the analysis window stays open
+        QVERIFY(forms::get<Form9>().isVisible()); // the analysis window stays open
     }
 
     void readOnlyBoxesAreGuarded()
@@ -677,7 +680,7 @@ private slots:
     {
         TestEnv env;
         Form7& f7 = openExercises(3, 2);
-        stepTo(f7, 3);   // no answer folder
+        stepTo(f7, 3); // no answer folder
         click(f7.Command1(1));
         Form31& hint = forms::get<Form31>();
         QCOMPARE(hint.windowTitle(), QStringLiteral("操作步骤"));
@@ -696,7 +699,7 @@ private slots:
         Form31& again = forms::get<Form31>();
         QVERIFY(again.isVisible());
         QCOMPARE(again.Text1->text(), Module1::sheet().RequirementHint1()[4].text());
-        QVERIFY(!again.Command1->isVisibleTo(&again));   // exercise 4 has no answer folder
+        QVERIFY(!again.Command1->isVisibleTo(&again)); // exercise 4 has no answer folder
         // "返回" leaves it open over the chapter study window.
         click(f7.Command8);
         settle();

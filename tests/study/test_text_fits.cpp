@@ -1,21 +1,21 @@
 #include "../mockexam/exam_road.h"
-#include "study/data/exercise_bank.h"
 #include "common/set_keys.h"
+#include "shared/form9_analysis.h"
+#include "shared/notices.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
 #include "shell/form70_syllabus.h"
-#include "shared/form9_analysis.h"
-#include "shared/notices.h"
+#include "study/data/exercise_bank.h"
 #include "study/form2_chapter_study.h"
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
+#include "support/fixture.h"
+#include "support/study_road.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
 #include "written/form23_written_short_answer.h"
 #include "written/form60_written_results.h"
 #include "written/paper.h"
-#include "support/fixture.h"
-#include "support/study_road.h"
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
@@ -28,8 +28,8 @@ namespace {
 
 bool isInk(const QColor& c, const QColor& ground)
 {
-    return std::max({qAbs(c.red() - ground.red()), qAbs(c.green() - ground.green()),
-                     qAbs(c.blue() - ground.blue())}) >= 40;
+    return std::max({qAbs(c.red() - ground.red()), qAbs(c.green() - ground.green()), qAbs(c.blue() - ground.blue())}) >=
+           40;
 }
 
 QRect textArea(const Label* label)
@@ -151,8 +151,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("points");
-        QTest::addColumn<int>("width");    // twips
-        QTest::addColumn<int>("height");   // twips
+        QTest::addColumn<int>("width");  // twips
+        QTest::addColumn<int>("height"); // twips
         QTest::addColumn<bool>("centred");
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<bool>("border");
@@ -171,17 +171,17 @@ private slots:
         QTest::newRow("two lines") << twoLines << 10.5 << 8535 << 495 << false << true << false << true;
         QTest::newRow("three lines") << threeLines << 10.5 << 8535 << 495 << false << true << false << false;
         // An intro or closing line holds one line only.
-        QTest::newRow("two lines in a one-line label") << twoLines << 10.5 << 8535 << 375 << false << true << false
-                                                       << false;
+        QTest::newRow("two lines in a one-line label")
+            << twoLines << 10.5 << 8535 << 375 << false << true << false << false;
         // The exercise window's header: a long exam point takes two centred lines.
         QTest::newRow("centred header") << QStringLiteral("使用Access窗体实现数据处理") << 15.0 << 3495 << 615 << true
                                         << true << false << true;
-        QTest::newRow("unbroken run wider than the label")
-            << QStringLiteral("身份证号码“150102198605123018”") << 10.5 << 1500 << 495 << false << true << false << false;
+        QTest::newRow("unbroken run wider than the label") << QStringLiteral("身份证号码“150102198605123018”") << 10.5
+                                                           << 1500 << 495 << false << true << false << false;
         QTest::newRow("bordered label") << QStringLiteral("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击：")
                                         << 12.0 << 9495 << 375 << false << false << true << true;
-        QTest::newRow("single line wider than the label") << twoLines << 10.5 << 8535 << 495 << false << false
-                                                          << false << false;
+        QTest::newRow("single line wider than the label")
+            << twoLines << 10.5 << 8535 << 495 << false << false << false << false;
     }
     void labelShowsWhatFits()
     {
@@ -325,9 +325,9 @@ private slots:
                 click(brief.cmd(1));
             }
         }
-        click(forms::get<Form23>().Command2);   // 单选题: item 1
+        click(forms::get<Form23>().Command2); // 单选题: item 1
         Form11& single = forms::get<Form11>();
-        for (int k : {0, 3}) {   // wrong, then right
+        for (int k : {0, 3}) { // wrong, then right
             click(single.Optbutton(k));
             cut << cutOffLabels(&single, QStringLiteral("single choice"));
         }
@@ -335,15 +335,15 @@ private slots:
         Form13& fill = forms::get<Form13>();
         for (int i = 0; i < 3; ++i) {
             fill.Text1->setText(QStringLiteral("x"));
-            click(fill.Command1);   // 评判试题
+            click(fill.Command1); // 评判试题
             cut << cutOffLabels(&fill, QStringLiteral("fill-in"));
             if (i < 2)
-                click(fill.Command1);   // 重新填写
+                click(fill.Command1); // 重新填写
         }
         click(fill.Command4);
-        for (int item = 1; item <= 49; ++item)   // the widest scores
+        for (int item = 1; item <= 49; ++item) // the widest scores
             forms::get<Form60>().setTileColor(item, 0xFF);
-        click(forms::get<Form23>().Command1);   // 交卷
+        click(forms::get<Form23>().Command1); // 交卷
         cut << cutOffLabels(&forms::get<Form60>(), QStringLiteral("result sheet"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }

@@ -7,8 +7,11 @@ void addCandidateFolderRows()
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QStringList>("operations");
     QTest::newRow("nothing there") << QStringList{}
-                                   << QStringList{"chdir c:\\", "create c:\\wexam", "chdir c:\\wexam",
-                                                  "create c:\\wexam\\15010001", "chdir c:\\wexam\\15010001",
+                                   << QStringList{"chdir c:\\",
+                                                  "create c:\\wexam",
+                                                  "chdir c:\\wexam",
+                                                  "create c:\\wexam\\15010001",
+                                                  "chdir c:\\wexam\\15010001",
                                                   "chdir c:\\wexam\\15010001"};
     QTest::newRow("c:\\wexam only") << QStringList{"c:\\wexam"}
                                     << QStringList{"chdir c:\\wexam", "create c:\\wexam\\15010001",

@@ -1,6 +1,6 @@
 #include "support/study_road.h"
-#include "study/form7_exercises.h"
 #include "roads/openers.h"
+#include "study/form7_exercises.h"
 #include "support/fixture.h"
 
 Form7& openExercises(int chapter, int row)

@@ -196,8 +196,8 @@ void TypingTextsTest::allTextsDistinct()
 void TypingTextsTest::selectionByKey_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("examText");        // 0: none
-    QTest::addColumn<int>("standaloneText");  // 0: none
+    QTest::addColumn<int>("examText");       // 0: none
+    QTest::addColumn<int>("standaloneText"); // 0: none
     QTest::newRow("first set") << QStringLiteral("第1套") << 1 << 1;
     QTest::newRow("last exam set") << QStringLiteral("第20套") << 20 << 20;
     QTest::newRow("typed beyond the exam sets") << QStringLiteral("第21套") << 0 << 21;
@@ -252,14 +252,14 @@ void TypingTextsTest::cutting_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty") << QString() << 4 << QStringList();
     QTest::newRow("fits") << QStringLiteral("数据") << 4 << QStringList{QStringLiteral("数据")};
-    QTest::newRow("wide characters") << QStringLiteral("数据管理")
-                                     << 4 << QStringList{QStringLiteral("数据"), QStringLiteral("管理")};
+    QTest::newRow("wide characters") << QStringLiteral("数据管理") << 4
+                                     << QStringList{QStringLiteral("数据"), QStringLiteral("管理")};
     QTest::newRow("wide character does not fit")
         << QStringLiteral("a数据") << 4 << QStringList{QStringLiteral("a数"), QStringLiteral("据")};
     QTest::newRow("narrow character fills the last column")
         << QStringLiteral("a数bc") << 4 << QStringList{QStringLiteral("a数b"), QStringLiteral("c")};
-    QTest::newRow("inside a word") << QStringLiteral("接入Internet")
-                                   << 8 << QStringList{QStringLiteral("接入Inte"), QStringLiteral("rnet")};
+    QTest::newRow("inside a word") << QStringLiteral("接入Internet") << 8
+                                   << QStringList{QStringLiteral("接入Inte"), QStringLiteral("rnet")};
     QTest::newRow("surrogate pair kept whole")
         << QString::fromUcs4(U"a\U00020000b") << 2
         << QStringList{QStringLiteral("a"), QString::fromUcs4(U"\U00020000"), QStringLiteral("b")};
@@ -282,8 +282,8 @@ void TypingTextsTest::matching_data()
     const QString line = QStringLiteral("工管理、文件系统、数据库技术等阶段。20世纪60年代之后，数据");
     const QString rare = QString::fromUcs4(U"古籍\U00020000字");
     QTest::newRow("exact") << line << line << true;
-    QTest::newRow("one character off")
-        << QStringLiteral("工管理、文件系统、数据库技木等阶段。20世纪60年代之后，数据") << line << false;
+    QTest::newRow("one character off") << QStringLiteral("工管理、文件系统、数据库技木等阶段。20世纪60年代之后，数据")
+                                       << line << false;
     QTest::newRow("last character missing") << line.chopped(1) << line << false;
     QTest::newRow("extra character") << line + QStringLiteral("库") << line << false;
     QTest::newRow("trailing space") << line + QLatin1Char(' ') << line << false;
@@ -293,16 +293,13 @@ void TypingTextsTest::matching_data()
         << QStringLiteral("工管理、文件系统、数据库技术等阶段。20世纪60年代之后,数据") << line << false;
     QTest::newRow("full-width digits for half-width")
         << QStringLiteral("工管理、文件系统、数据库技术等阶段。２０世纪６０年代之后，数据") << line << false;
-    QTest::newRow("full-width comma for half-width")
-        << QStringLiteral("数据，") << QStringLiteral("数据,") << false;
+    QTest::newRow("full-width comma for half-width") << QStringLiteral("数据，") << QStringLiteral("数据,") << false;
     QTest::newRow("ideographic space for space")
         << QStringLiteral("56\u3000Kbps") << QStringLiteral("56 Kbps") << false;
     QTest::newRow("letter case") << QStringLiteral("internet") << QStringLiteral("Internet") << false;
     QTest::newRow("outside the BMP, exact") << rare << rare << true;
-    QTest::newRow("outside the BMP, same first surrogate")
-        << QString::fromUcs4(U"古籍\U00020001字") << rare << false;
-    QTest::newRow("outside the BMP, first surrogate only")
-        << rare.left(3) + QStringLiteral("字") << rare << false;
+    QTest::newRow("outside the BMP, same first surrogate") << QString::fromUcs4(U"古籍\U00020001字") << rare << false;
+    QTest::newRow("outside the BMP, first surrogate only") << rare.left(3) + QStringLiteral("字") << rare << false;
     QTest::newRow("empty box") << QString() << line << false;
     QTest::newRow("both empty") << QString() << QString() << true;
 }

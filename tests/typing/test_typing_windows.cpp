@@ -35,12 +35,20 @@ Window open(const QString& which)
     Window w;
     if (which == QLatin1String("task")) {
         Form34& f = forms::get<Form34>();
-        w = {&f, typing::ExamLineCount, [&f](int k) { return f.lineLabel(k); }, [&f](int k) { return f.box(k); },
-             f.Label13, f.Label4};
+        w = {&f,
+             typing::ExamLineCount,
+             [&f](int k) { return f.lineLabel(k); },
+             [&f](int k) { return f.box(k); },
+             f.Label13,
+             f.Label4};
     } else {
         Form19& f = forms::get<Form19>();
-        w = {&f, typing::StandaloneLineCount, [&f](int k) { return f.lineLabel(k); },
-             [&f](int k) { return static_cast<QWidget*>(f.lineBox(k)); }, f.Label2, f.Label4};
+        w = {&f,
+             typing::StandaloneLineCount,
+             [&f](int k) { return f.lineLabel(k); },
+             [&f](int k) { return static_cast<QWidget*>(f.lineBox(k)); },
+             f.Label2,
+             f.Label4};
     }
     w.form->Show();
     return w;
@@ -55,7 +63,7 @@ QStringList designCaptions(const QString& which)
 {
     if (which == QLatin1String("task"))
         return typing::examDesignLines();
-    return typing::standaloneDesignLines() << QString();   // the sixth label has none
+    return typing::standaloneDesignLines() << QString(); // the sixth label has none
 }
 
 void chooseSet(const QString& key)
@@ -298,9 +306,9 @@ private slots:
         // The tab order follows the names: 退出, then Text1 to Text6; the focus
         // starts on 退出.
         QWidget* stop = f.Command1;
-        for (QWidget* expected : {static_cast<QWidget*>(f.Text1), static_cast<QWidget*>(f.Text2),
-                                  static_cast<QWidget*>(f.Text3), static_cast<QWidget*>(f.Text4),
-                                  static_cast<QWidget*>(f.Text5), static_cast<QWidget*>(f.Text6)}) {
+        for (QWidget* expected :
+             {static_cast<QWidget*>(f.Text1), static_cast<QWidget*>(f.Text2), static_cast<QWidget*>(f.Text3),
+              static_cast<QWidget*>(f.Text4), static_cast<QWidget*>(f.Text5), static_cast<QWidget*>(f.Text6)}) {
             QCOMPARE(nextTabStop(stop), expected);
             stop = expected;
         }
@@ -327,7 +335,8 @@ private slots:
                     for (int x = 0; x < image.width(); ++x) {
                         const QColor c = image.pixelColor(x, y);
                         if (qAbs(c.red() - ground.red()) + qAbs(c.green() - ground.green()) +
-                                qAbs(c.blue() - ground.blue()) > 120) {
+                                qAbs(c.blue() - ground.blue()) >
+                            120) {
                             ++rows;
                             break;
                         }
@@ -527,7 +536,7 @@ private slots:
         QCOMPARE(textOf(w.box(line)), held);
         QWidget* expected = matches ? w.next(line) : w.box(line);
         if (line == w.lines)
-            expected = elsewhere;   // the last box has no check at all
+            expected = elsewhere; // the last box has no check at all
         QCOMPARE(w.form->focusWidget(), expected);
     }
 
@@ -601,7 +610,7 @@ private slots:
         commit(box, reference.left(10), reference.mid(10));
         QCOMPARE(textOf(box), reference.left(10));
         QCOMPARE(QApplication::focusWidget(), box);
-        commit(box, QString(), QString());   // composition given up
+        commit(box, QString(), QString()); // composition given up
         QCOMPARE(textOf(box), reference.left(10));
 
         // The candidate window goes where the cursor is: inside the box, ten
@@ -694,7 +703,7 @@ private slots:
                                             : QStringLiteral("打字测试时间已到！"));
         }
         if (which == QLatin1String("standalone") && timeUp) {
-            QVERIFY(!forms::isLoaded<Form19>());   // closed, off to the paper's first window
+            QVERIFY(!forms::isLoaded<Form19>()); // closed, off to the paper's first window
             return;
         }
         QVERIFY(w.form->isVisible());
@@ -724,9 +733,7 @@ private slots:
         commit(f.Text1, QStringLiteral("在计算机"));
         typeKeys(f.Text7, QStringLiteral("网上银行"));
         bool editableAtMessage = false;
-        box.onShow = [&] {
-            editableAtMessage = !f.Text1->locked() && !f.Text8->isReadOnly() && f.Timer1->isEnabled();
-        };
+        box.onShow = [&] { editableAtMessage = !f.Text1->locked() && !f.Text8->isReadOnly() && f.Timer1->isEnabled(); };
         env.clock.advance(693000);
         QCOMPARE(box.shown.size(), 1);
         QVERIFY(editableAtMessage);

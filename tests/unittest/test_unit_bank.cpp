@@ -1,6 +1,6 @@
-#include "common/set_keys.h"
 #include "banks/data/written_bank.h"
 #include "common/item_bank.h"
+#include "common/set_keys.h"
 #include "common/store.h"
 #include "unittest/data/unit_bank.h"
 #include <QRegularExpression>
@@ -16,12 +16,12 @@ namespace {
 struct UnitTable {
     int unit;
     const char* name;
-    const char* keys;         // rows 1 to 40
-    int counts[4];            // how many rows are keyed A, B, C, D
-    QList<int> prefixRows;    // units 1-4: rows whose prefix has no blank; 5-7: rows with the blank
+    const char* keys;      // rows 1 to 40
+    int counts[4];         // how many rows are keyed A, B, C, D
+    QList<int> prefixRows; // units 1-4: rows whose prefix has no blank; 5-7: rows with the blank
     QList<int> underscoreRows;
-    std::map<int, int> stemLines;         // rows whose stem has several lines
-    std::map<int, int> explanationLines;  // rows whose explanation has several lines
+    std::map<int, int> stemLines;        // rows whose stem has several lines
+    std::map<int, int> explanationLines; // rows whose explanation has several lines
 };
 
 QList<int> rows(std::initializer_list<std::pair<int, int>> ranges)
@@ -75,7 +75,7 @@ const bank::Item& row(int unit, int no)
 bool wantsBlank(const UnitTable& t, int row, int option)
 {
     if (t.unit == 6 && row == 12)
-        return option < 3;   // the one row whose options differ: D has no blank
+        return option < 3; // the one row whose options differ: D has no blank
     const bool listed = t.prefixRows.contains(row);
     return t.unit <= 4 ? !listed : listed;
 }
@@ -104,7 +104,7 @@ QString comparable(QString text)
     static const QRegularExpression prefix(QStringLiteral("^\\([A-D]\\)"));
     text.remove(number).remove(prefix);
     static const std::pair<QChar, QChar> widths[] = {{u'（', u'('}, {u'）', u')'}, {u'，', u','}, {u'：', u':'},
-                                                      {u'；', u';'}, {u'？', u'?'}, {u'！', u'!'}};
+                                                     {u'；', u';'}, {u'？', u'?'}, {u'！', u'!'}};
     for (auto [full, half] : widths)
         text.replace(full, half);
     text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -238,7 +238,7 @@ private slots:
         QTest::addColumn<QString>("stem");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("explanation");   // empty: not quoted
+        QTest::addColumn<QString>("explanation"); // empty: not quoted
         // clang-format off
         QTest::newRow("basics 1") << 1 << 1 << "1.英文CAM的含义是（）。"
                                   << QStringList{"(A) 计算机辅助制造", "(B) 计算机辅助设计", "(C) 计算机集成制造系统",
@@ -322,7 +322,9 @@ private slots:
             mine << comparable(o);
         for (const QString& o : theirs->options)
             others << comparable(o);
-        auto answer = [](const QStringList& options, const QString& key) { return options.value(key.at(0).unicode() - u'A'); };
+        auto answer = [](const QStringList& options, const QString& key) {
+            return options.value(key.at(0).unicode() - u'A');
+        };
         QCOMPARE(answer(mine, ours.key), answer(others, theirs->key));
         if (mine == others)
             QCOMPARE(ours.key, theirs->key);
@@ -339,11 +341,11 @@ private slots:
         struct Shared {
             int row, point, item;
         };
-        static const Shared shared[] = {
-            {1, 0, 7},   {2, 0, 9},   {3, 0, 15},  {4, 0, 18},  {5, 0, 25},  {7, 2, 1},   {8, 1, 3},
-            {9, 1, 6},   {10, 1, 9},  {11, 1, 11}, {12, 1, 14}, {13, 3, 2},  {14, 3, 3},  {15, 3, 4},
-            {16, 3, 6},  {17, 3, 7},  {18, 4, 2},  {19, 4, 7},  {20, 4, 8},  {21, 4, 10}, {22, 4, 14},
-            {23, 5, 2},  {24, 5, 7},  {25, 6, 1},  {26, 6, 2},  {27, 6, 3}};
+        static const Shared shared[] = {{1, 0, 7},  {2, 0, 9},   {3, 0, 15},  {4, 0, 18},  {5, 0, 25},  {7, 2, 1},
+                                        {8, 1, 3},  {9, 1, 6},   {10, 1, 9},  {11, 1, 11}, {12, 1, 14}, {13, 3, 2},
+                                        {14, 3, 3}, {15, 3, 4},  {16, 3, 6},  {17, 3, 7},  {18, 4, 2},  {19, 4, 7},
+                                        {20, 4, 8}, {21, 4, 10}, {22, 4, 14}, {23, 5, 2},  {24, 5, 7},  {25, 6, 1},
+                                        {26, 6, 2}, {27, 6, 3}};
         const bank::BankFile& chapter = bank::file(QStringLiteral("exercises/single2_ch6.json"));
         for (const auto& [no, point, item] : shared) {
             const bank::ItemSet* set = chapter.find(QStringLiteral("6,%1").arg(point));
@@ -351,7 +353,8 @@ private slots:
             const bank::Item* theirs = set->item(item);
             QVERIFY(theirs);
             const bank::Item& ours = row(6, no);
-            const QString where = QStringLiteral("Access row %1 and exam point %2 item %3").arg(no).arg(point).arg(item);
+            const QString where =
+                QStringLiteral("Access row %1 and exam point %2 item %3").arg(no).arg(point).arg(item);
             QVERIFY2(comparable(ours.stemText()) == comparable(theirs->stemText()), qPrintable(where + ": stem"));
             QVERIFY2(comparable(ours.explanationText()) == comparable(theirs->explanationText()),
                      qPrintable(where + ": explanation"));
@@ -403,7 +406,8 @@ private slots:
         s.currentQuestion = 9;
         QVERIFY(unittest::loadUnit(QStringLiteral("Access数据库"), s));
         using C = Module1::Column;
-        const QSet<C> written{C::QuestionStem, C::OptionA, C::OptionB, C::OptionC, C::OptionD, C::AnswerKey, C::AnalysisText};
+        const QSet<C> written{C::QuestionStem, C::OptionA,   C::OptionB,     C::OptionC,
+                              C::OptionD,      C::AnswerKey, C::AnalysisText};
         for (int c = 0; c < Module1::kColumns; ++c)
             for (int r = 0; r < Module1::kRows; ++r) {
                 const bool mine = written.contains(C(c)) && r >= 1 && r <= 40;

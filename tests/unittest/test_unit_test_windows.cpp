@@ -24,11 +24,20 @@ using Module1::sheet;
 const QString kBasics = QStringLiteral("计算机基础知识");
 const QString kBasicsKeys = QStringLiteral("ACCCBDADCBAABABABCBCDCDCCAACDDBBBACBCBBB");
 
-Form3& grid() { return forms::get<Form3>(); }
+Form3& grid()
+{
+    return forms::get<Form3>();
+}
 
-QString letter(int i) { return QString(QChar(u'A' + i)); }
+QString letter(int i)
+{
+    return QString(QChar(u'A' + i));
+}
 
-int indexOf(const QString& letter) { return letter.at(0).unicode() - u'A'; }
+int indexOf(const QString& letter)
+{
+    return letter.at(0).unicode() - u'A';
+}
 
 // The selected option's letter, or an empty text.
 QString selected(Form4& t)
@@ -73,7 +82,10 @@ void chooseFromList(ComboBox* combo, const QString& name)
     QTRY_VERIFY(!view->isVisible());
 }
 
-unsigned tile(int n) { return appearance::backColor(grid().Label3(n)); }
+unsigned tile(int n)
+{
+    return appearance::backColor(grid().Label3(n));
+}
 
 // Everything a legend click could touch: tiles, letters, texts, the store.
 QStringList gridState()
@@ -123,7 +135,8 @@ private slots:
 
         QCOMPARE(t.Text1->text(), QStringLiteral("1.英文CAM的含义是（）。"));
         QVERIFY(t.Text1->isReadOnly());
-        const QStringList captions{"(A) 计算机辅助制造", "(B) 计算机辅助设计", "(C) 计算机集成制造系统", "(D) 计算机辅助教学"};
+        const QStringList captions{"(A) 计算机辅助制造", "(B) 计算机辅助设计", "(C) 计算机集成制造系统",
+                                   "(D) 计算机辅助教学"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(t.Optbutton(i)->text(), captions[i]);
         QCOMPARE(selected(t), QString());
@@ -153,11 +166,13 @@ private slots:
         QTest::newRow("wrong") << QStringList{"3:A"} << 0.0 << "A" << Form3::WrongAnswerColor;
         QTest::newRow("right after wrong") << QStringList{"3:A", "3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
         QTest::newRow("wrong after right") << QStringList{"3:C", "3:A"} << 0.0 << "A" << Form3::WrongAnswerColor;
-        QTest::newRow("the same right choice twice") << QStringList{"3:C", "3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
+        QTest::newRow("the same right choice twice")
+            << QStringList{"3:C", "3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
         QTest::newRow("re-visits judge nothing again")
             << QStringList{"1:A", "3:C", "back", "next", "back", "back", "next", "next", "next", "back"} << 5.0 << "C"
             << Form3::RightAnswerColor;
-        QTest::newRow("others leave question 3 alone") << QStringList{"1:A", "2:A"} << 2.5 << "" << Form3::UnansweredQuestionColor;
+        QTest::newRow("others leave question 3 alone")
+            << QStringList{"1:A", "2:A"} << 2.5 << "" << Form3::UnansweredQuestionColor;
         QTest::newRow("unit change starts over")
             << QStringList{"1:A", "3:C", "unit:Windows 7操作系统"} << 0.0 << "" << Form3::UnansweredQuestionColor;
         QTest::newRow("answers after a unit change")
@@ -280,18 +295,28 @@ private slots:
             QCOMPARE(appearance::backColor(g.Label4(i)), 0xC0E0FFu);
             QCOMPARE(appearance::backColor(g.Label6(i)), 0xC0E0FFu);
         }
-        QCOMPARE(g.Text2->text(), QStringLiteral("1.英文CAM的含义是（）。\r\n(A) 计算机辅助制造\r\n(B) 计算机辅助设计\r\n"
-                                                 "(C) 计算机集成制造系统\r\n(D) 计算机辅助教学\r\n正确答案：A\r\n"
-                                                 "试题分析：英文CAM的含义是计算机辅助制造，CAM是英文Computer Aided "
-                                                 "Manufacturing简写。"));
+        QCOMPARE(g.Text2->text(),
+                 QStringLiteral("1.英文CAM的含义是（）。\r\n(A) 计算机辅助制造\r\n(B) 计算机辅助设计\r\n"
+                                "(C) 计算机集成制造系统\r\n(D) 计算机辅助教学\r\n正确答案：A\r\n"
+                                "试题分析：英文CAM的含义是计算机辅助制造，CAM是英文Computer Aided "
+                                "Manufacturing简写。"));
         QVERIFY(g.Text2->isReadOnly());
         const std::pair<Label*, QString> captions[] = {
-            {g.Label8, "题号"},          {g.Label10, "你选择的答案"}, {g.Label104, "本题正确答案"},
-            {g.Label13, "当前试题："},   {g.Label11, "未做试题："},   {g.Label7, "做对试题："},
-            {g.Label5, "做错试题："},    {g.Label1, "测验单元："},    {g.Label150, "测验结果"},
-            {g.Label153, "本单元测验得分："}, {g.Label139, "结论"},   {g.Label140, "试题分析"},
+            {g.Label8, "题号"},
+            {g.Label10, "你选择的答案"},
+            {g.Label104, "本题正确答案"},
+            {g.Label13, "当前试题："},
+            {g.Label11, "未做试题："},
+            {g.Label7, "做对试题："},
+            {g.Label5, "做错试题："},
+            {g.Label1, "测验单元："},
+            {g.Label150, "测验结果"},
+            {g.Label153, "本单元测验得分："},
+            {g.Label139, "结论"},
+            {g.Label140, "试题分析"},
             {g.Label106, "说明：单击上面的题号标签可在下面迅速看到该题的内容和分析："},
-            {g.Label2, ""},              {g.Label157, ""},
+            {g.Label2, ""},
+            {g.Label157, ""},
         };
         for (const auto& [label, text] : captions)
             QCOMPARE(label->text(), text);
@@ -319,7 +344,7 @@ private slots:
         QCOMPARE(sheet().currentQuestion.number(), 3);
         QCOMPARE(g.Text2->text(), Form3::UnitReviewText(3));
         QVERIFY(g.Text2->text().startsWith(QStringLiteral("3.某单位用计算机计算并打印职工工资")));
-        QTest::mouseClick(g.Label3(3), Qt::LeftButton);   // the current one again
+        QTest::mouseClick(g.Label3(3), Qt::LeftButton); // the current one again
         QCOMPARE(tile(3), Form3::CurrentTileColor);
         QCOMPARE(g.Text2->text(), Form3::UnitReviewText(3));
         QTest::mouseClick(g.Label3(1), Qt::LeftButton);
@@ -464,7 +489,7 @@ private slots:
         commit.setCommitString(typed);
         QCoreApplication::sendEvent(edit, &commit);
         QTest::keyClick(edit, Qt::Key_Return);
-        t.Optbutton(0)->setFocus();   // leaving the field
+        t.Optbutton(0)->setFocus(); // leaving the field
         settle();
         QCOMPARE(t.Combo1->text(), typed);
         QCOMPARE(forms::loadCount(typeid(Form3)), 1);

@@ -15,9 +15,8 @@ namespace {
 // The single-choice keys of each set, items 1 to 34, and the fill-in answers,
 // items 35 to 49, exactly as the paper fixes them.
 const char* const kKeys[written::kSets] = {
-    "DBAABCDDADAADCBAABDCCBCBADDBABCCAC", "ABCDADBCDADDACDBACABDDBACACCDABBAD",
-    "ABBADCADADCCDBDDBABBDDCCBDDADAABDA", "CDCACDABCBDBBACABDDDDCBDAADCCABABC",
-    "CBDBADBBCBDBABACDCCBADAABADBCACDCD", "ACBABCADBCCBAACDCCBDCDADBBBCABCBCA",
+    "DBAABCDDADAADCBAABDCCBCBADDBABCCAC", "ABCDADBCDADDACDBACABDDBACACCDABBAD", "ABBADCADADCCDBDDBABBDDCCBDDADAABDA",
+    "CDCACDABCBDBBACABDDDDCBDAADCCABABC", "CBDBADBBCBDBABACDCCBADAABADBCACDCD", "ACBABCADBCCBAACDCCBDCDADBBBCABCBCA",
 };
 const char* const kFillIn[15][written::kSets] = {
     {"ASCII", "215", "1", "16", "二进制数据", "字节"},
@@ -200,7 +199,8 @@ private slots:
                     const QChar l(u'A' + k);
                     const QString prefix = item.no == 23 || item.no == 24 ? QStringLiteral("（%1）").arg(l)
                                                                           : QStringLiteral("(%1) ").arg(l);
-                    QVERIFY2(item.options[k].startsWith(prefix), qPrintable(where + QLatin1Char(' ') + item.options[k]));
+                    QVERIFY2(item.options[k].startsWith(prefix),
+                             qPrintable(where + QLatin1Char(' ') + item.options[k]));
                     QVERIFY2(!item.options[k].mid(prefix.size()).startsWith(QLatin1Char(' ')), qPrintable(where));
                 }
                 QCOMPARE(item.explanation.size(), 1);
@@ -254,7 +254,8 @@ private slots:
                     ++multiLine;
                 const QString question = item.stemText().remove(number);
                 const QString where = QStringLiteral("set %1 item %2").arg(n).arg(item.no);
-                QVERIFY2(!stems.contains(question), qPrintable(where + QStringLiteral(" repeats ") + stems.value(question)));
+                QVERIFY2(!stems.contains(question),
+                         qPrintable(where + QStringLiteral(" repeats ") + stems.value(question)));
                 stems.insert(question, where);
             }
         }

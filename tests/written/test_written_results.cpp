@@ -58,7 +58,7 @@ private slots:
     // 34, two among 35 to 49.
     void scoring_data()
     {
-        QTest::addColumn<Tiles>("tiles");   // item, colour
+        QTest::addColumn<Tiles>("tiles"); // item, colour
         QTest::addColumn<QString>("single");
         QTest::addColumn<QString>("fillIn");
         Tiles allRed, tenAndTwo, attempted;
@@ -105,12 +105,12 @@ private slots:
         TestEnv env;
         road::open(Mode::Exam);
         Form11& single = road::singleChoice(1);
-        click(single.Optbutton(3));    // item 1: D, right
+        click(single.Optbutton(3)); // item 1: D, right
         road::step(single, 1);
-        click(single.Optbutton(0));    // item 2: B is right
+        click(single.Optbutton(0)); // item 2: B is right
         road::step(single, 1);
         click(single.Optbutton(1));
-        click(single.Optbutton(0));    // item 3: A, right at the second choice
+        click(single.Optbutton(0)); // item 3: A, right at the second choice
         Form13& fill = road::fillIn(35);
         fill.Text1->setText(QStringLiteral("ascii"));
         road::step(fill, 1);
@@ -119,7 +119,7 @@ private slots:
         fill.Text1->setText(QStringLiteral("ASCII"));
         road::step(fill, 1);
         fill.Text1->setText(QStringLiteral("键盘"));
-        click(fill.Command1);          // 交卷, item 36 on screen
+        click(fill.Command1); // 交卷, item 36 on screen
         Form60& results = forms::get<Form60>();
         QCOMPARE(results.Label2->text(), QStringLiteral(" 2"));
         QCOMPARE(results.Label4->text(), QStringLiteral(" 4"));
@@ -129,7 +129,7 @@ private slots:
     // The review: by tile and by step, the messages at both ends, the bold marker.
     void review_data()
     {
-        QTest::addColumn<QStringList>("actions");   // "tile N", "prev", "next"
+        QTest::addColumn<QStringList>("actions"); // "tile N", "prev", "next"
         QTest::addColumn<int>("item");
         QTest::addColumn<bool>("byStep");
         QTest::addColumn<QStringList>("messages");
@@ -137,10 +137,11 @@ private slots:
         QTest::newRow("opened") << QStringList{} << 1 << false << QStringList{} << 0;
         QTest::newRow("next") << QStringList{"next"} << 2 << true << QStringList{} << 0;
         QTest::newRow("prev at item 1") << QStringList{"prev"} << 1 << true << QStringList{"请单击“下一题”按钮。"} << 0;
-        QTest::newRow("next at item 55") << QStringList{"tile 55", "next"} << 55 << true << QStringList{"试题完毕！"} << 55;
+        QTest::newRow("next at item 55") << QStringList{"tile 55", "next"} << 55 << true << QStringList{"试题完毕！"}
+                                         << 55;
         QTest::newRow("tile 50") << QStringList{"tile 50"} << 50 << false << QStringList{} << 50;
-        QTest::newRow("tile 50, prev, next") << QStringList{"tile 50", "prev", "next"} << 50 << true << QStringList{}
-                                             << 50;
+        QTest::newRow("tile 50, prev, next")
+            << QStringList{"tile 50", "prev", "next"} << 50 << true << QStringList{} << 50;
         QTest::newRow("tile 34, next") << QStringList{"tile 34", "next"} << 35 << true << QStringList{} << 34;
         QTest::newRow("tile 7, tile 12") << QStringList{"tile 7", "tile 12"} << 12 << false << QStringList{} << 12;
         QTest::newRow("tile 40") << QStringList{"tile 40"} << 40 << false << QStringList{} << 40;
@@ -191,16 +192,23 @@ private slots:
         QCOMPARE(results.Frame4->title(), QStringLiteral("试题分析"));
         QCOMPARE(results.Label5->text(), QStringLiteral("简答题考生可参考答案给自己打分！"));
         QCOMPARE(results.Label106->text(), QStringLiteral("说明：单击上面的题号标签可迅速看到该题的内容和分析。"));
-        const QList<QPair<Label*, unsigned>> legend = {{results.Label9, kBlue}, {results.Label63, kGrey},
-                                                       {results.Label65, kRed}, {results.Label67, kYellow}};
+        const QList<QPair<Label*, unsigned>> legend = {{results.Label9, kBlue},
+                                                       {results.Label63, kGrey},
+                                                       {results.Label65, kRed},
+                                                       {results.Label67, kYellow}};
         for (const auto& [swatch, colour] : legend)
             QCOMPARE(appearance::backColor(swatch), colour);
-        QCOMPARE(QStringList({results.Label8->text(), results.Label11->text(), results.Label7->text(), results.Label6->text()}),
+        QCOMPARE(QStringList(
+                     {results.Label8->text(), results.Label11->text(), results.Label7->text(), results.Label6->text()}),
                  (QStringList{"已做试题：", "未做试题：", "做对试题：", "做错试题："}));
-        const struct { int item; QWidget* frame; int step; int top; } placed[] = {
-            {1, results.Frame1, 0, 360}, {17, results.Frame1, 16, 360}, {18, results.Frame1, 0, 720},
-            {34, results.Frame1, 16, 720}, {35, results.Frame2, 0, 360}, {49, results.Frame2, 14, 360},
-            {50, results.Frame3, 0, 360}, {55, results.Frame3, 5, 360}};
+        const struct {
+            int item;
+            QWidget* frame;
+            int step;
+            int top;
+        } placed[] = {{1, results.Frame1, 0, 360},   {17, results.Frame1, 16, 360}, {18, results.Frame1, 0, 720},
+                      {34, results.Frame1, 16, 720}, {35, results.Frame2, 0, 360},  {49, results.Frame2, 14, 360},
+                      {50, results.Frame3, 0, 360},  {55, results.Frame3, 5, 360}};
         for (const auto& p : placed) {
             Label* tile = results.Label10(p.item);
             QCOMPARE(tile->parentWidget(), p.frame);
@@ -232,7 +240,7 @@ private slots:
         QCOMPARE(forms::get<Form60>().Text2->text(), reviewOf(1, false));
         QCOMPARE(forms::loadCount(typeid(Form60)), 1);
 
-        click(road::fillIn(35).Command2);   // back to item 1: no hand-in from here
+        click(road::fillIn(35).Command2); // back to item 1: no hand-in from here
         road::shortAnswer(50);
         road::step(forms::get<Form23>(), 1);
         Form60& results = handIn();

@@ -29,7 +29,7 @@ private slots:
     // first "下一题" shows item 1, and nothing lies before item 1.
     void openingAndLowerBound_data()
     {
-        QTest::addColumn<QList<int>>("steps");   // cmd indexes
+        QTest::addColumn<QList<int>>("steps"); // cmd indexes
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("messages");
         QTest::newRow("下一题") << QList<int>{1} << 1 << 0;
@@ -65,7 +65,7 @@ private slots:
     void choicesAreJudgedAtOnce_data()
     {
         QTest::addColumn<Mode>("mode");
-        QTest::addColumn<QList<int>>("choices");   // option indexes, in order
+        QTest::addColumn<QList<int>>("choices"); // option indexes, in order
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<unsigned>("tile");
         QTest::addColumn<bool>("analysis");
@@ -74,8 +74,10 @@ private slots:
             // Item 1 of set 1: key D.
             QTest::addRow("%s right", name) << m << QList<int>{3} << Form11::RightChoiceText << kRed << true;
             QTest::addRow("%s wrong", name) << m << QList<int>{0} << Form11::WrongChoiceText << kYellow << false;
-            QTest::addRow("%s wrong, then right", name) << m << QList<int>{1, 3} << Form11::RightChoiceText << kRed << true;
-            QTest::addRow("%s right, then wrong", name) << m << QList<int>{3, 2} << Form11::WrongChoiceText << kYellow << true;
+            QTest::addRow("%s wrong, then right", name)
+                << m << QList<int>{1, 3} << Form11::RightChoiceText << kRed << true;
+            QTest::addRow("%s right, then wrong", name)
+                << m << QList<int>{3, 2} << Form11::WrongChoiceText << kYellow << true;
         }
     }
     void choicesAreJudgedAtOnce()
@@ -114,13 +116,13 @@ private slots:
         QFETCH(bool, analysisAfterStep);
         TestEnv env;
         road::open(mode);
-        Form11& f = road::singleChoice(5);   // key B
+        Form11& f = road::singleChoice(5); // key B
         click(f.Optbutton(1));
         road::step(f, 1);
         QCOMPARE(f.Command1->isVisible(), analysisAfterStep);
         QVERIFY(f.Label3->text().isEmpty());
         for (int k = 0; k < 4; ++k)
-            QVERIFY(!f.Optbutton(k)->value());   // item 6 not answered yet
+            QVERIFY(!f.Optbutton(k)->value()); // item 6 not answered yet
         road::step(f, 0);
         QVERIFY(f.Optbutton(1)->value());
         QCOMPARE(f.Label3->text(), Form11::RightChoiceText);
@@ -164,7 +166,7 @@ private slots:
         road::open(Mode::Training);
         for (int i = 35; i <= 55; ++i)
             sheet().OptionE()[i] = QStringLiteral("答%1").arg(i);
-        sheet().OptionE()[34] = QStringLiteral("B");   // item 34 of set 1: key C
+        sheet().OptionE()[34] = QStringLiteral("B"); // item 34 of set 1: key C
         WrittenSectionWindow* start = from <= 34   ? static_cast<WrittenSectionWindow*>(&road::singleChoice(from))
                                       : from <= 49 ? static_cast<WrittenSectionWindow*>(&road::fillIn(from))
                                                    : static_cast<WrittenSectionWindow*>(&road::shortAnswer(from));
@@ -194,10 +196,10 @@ private slots:
     {
         TestEnv env;
         road::open(Mode::Training);
-        Form11& f = road::singleChoice(2);   // key B
+        Form11& f = road::singleChoice(2); // key B
         click(f.Optbutton(1));
         QCOMPARE(f.Label3->text(), Form11::RightChoiceText);
-        sheet().OptionE()[34] = QStringLiteral("B");   // item 34: key C
+        sheet().OptionE()[34] = QStringLiteral("B"); // item 34: key C
         road::step(road::fillIn(35), 0);
         QCOMPARE(sheet().currentQuestion.number(), 34);
         QVERIFY(f.Optbutton(1)->value());
@@ -229,9 +231,10 @@ private slots:
         QFETCH(int, item);
         TestEnv env;
         road::open(Mode::Training);
-        WrittenSectionWindow* start = from == QLatin1String("Form11")   ? static_cast<WrittenSectionWindow*>(&road::singleChoice(20))
-                                      : from == QLatin1String("Form13") ? static_cast<WrittenSectionWindow*>(&road::fillIn(40))
-                                                                        : static_cast<WrittenSectionWindow*>(&road::shortAnswer(53));
+        WrittenSectionWindow* start =
+            from == QLatin1String("Form11")   ? static_cast<WrittenSectionWindow*>(&road::singleChoice(20))
+            : from == QLatin1String("Form13") ? static_cast<WrittenSectionWindow*>(&road::fillIn(40))
+                                              : static_cast<WrittenSectionWindow*>(&road::shortAnswer(53));
         const int before = sheet().currentQuestion.number();
         auto* b = start->findChild<Button*>(button);
         click(b);
@@ -247,14 +250,16 @@ private slots:
         QTest::addColumn<QStringList>("verdicts");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("tries");
-        const QString right = QStringLiteral("ASCII");    // item 35 of set 1
+        const QString right = QStringLiteral("ASCII"); // item 35 of set 1
         const QString wrong = QStringLiteral("ascii");
         QTest::newRow("right") << QStringList{right} << QStringList{"恭喜您，填写的答案正确！"} << "查看分析" << 0;
-        QTest::newRow("blanks around the key") << QStringList{"  ASCII "} << QStringList{"恭喜您，填写的答案正确！"}
-                                               << "查看分析" << 0;
-        QTest::newRow("wrong") << QStringList{wrong} << QStringList{"填写的答案不正确，仔细想想重新填写一次！"} << "重新填写" << 1;
+        QTest::newRow("blanks around the key")
+            << QStringList{"  ASCII "} << QStringList{"恭喜您，填写的答案正确！"} << "查看分析" << 0;
+        QTest::newRow("wrong") << QStringList{wrong} << QStringList{"填写的答案不正确，仔细想想重新填写一次！"}
+                               << "重新填写" << 1;
         QTest::newRow("wrong, right") << QStringList{wrong, right}
-                                      << QStringList{"填写的答案不正确，仔细想想重新填写一次！", "恭喜您，填写的答案正确了！"}
+                                      << QStringList{"填写的答案不正确，仔细想想重新填写一次！",
+                                                     "恭喜您，填写的答案正确了！"}
                                       << "查看分析" << 1;
         QTest::newRow("wrong, wrong") << QStringList{wrong, wrong}
                                       << QStringList{"填写的答案不正确，仔细想想重新填写一次！",
@@ -265,11 +270,11 @@ private slots:
             << QStringList{"填写的答案不正确，仔细想想重新填写一次！", "填写的答案还是不正确，再努力好好想想！",
                            "恭喜您，填写的答案终于正确了！"}
             << "查看分析" << 2;
-        QTest::newRow("three wrong")
-            << QStringList{wrong, wrong, wrong}
-            << QStringList{"填写的答案不正确，仔细想想重新填写一次！", "填写的答案还是不正确，再努力好好想想！",
-                           "填写的答案还是不正确，查看试题答案吧！"}
-            << "查看答案" << 3;
+        QTest::newRow("three wrong") << QStringList{wrong, wrong, wrong}
+                                     << QStringList{"填写的答案不正确，仔细想想重新填写一次！",
+                                                    "填写的答案还是不正确，再努力好好想想！",
+                                                    "填写的答案还是不正确，查看试题答案吧！"}
+                                     << "查看答案" << 3;
     }
     void fillInTries()
     {
@@ -283,17 +288,17 @@ private slots:
         for (int i = 0; i < answers.size(); ++i) {
             if (i > 0) {
                 QCOMPARE(f.Command1->text(), Form13::RetryCaption);
-                click(f.Command1);   // 重新填写
+                click(f.Command1); // 重新填写
                 QVERIFY(f.Text1->text().isEmpty() && f.Label3->text().isEmpty());
                 QVERIFY(f.Text1->hasFocus() || !QApplication::activeWindow());
             }
             f.Text1->setText(answers[i]);
-            click(f.Command1);       // 评判试题
+            click(f.Command1); // 评判试题
             QCOMPARE(f.Label3->text(), verdicts[i]);
         }
         QCOMPARE(f.Command1->text(), caption);
         QCOMPARE(sheet().fillInTries.number(), tries);
-        QCOMPARE(road::tile(35), kGrey);           // training judging records nothing
+        QCOMPARE(road::tile(35), kGrey); // training judging records nothing
         QVERIFY(sheet().OptionE()[35].isEmpty());
         if (caption == Form13::AnalysisCaption || caption == Form13::AnswerCaption) {
             for (int twice = 0; twice < 2; ++twice) {
@@ -338,17 +343,18 @@ private slots:
     {
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<int>("item");
-        QTest::addColumn<QStringList>("typed");   // left with "下一题" and come back, in turn
+        QTest::addColumn<QStringList>("typed"); // left with "下一题" and come back, in turn
         QTest::addColumn<QString>("kept");
         QTest::addColumn<unsigned>("tile");
         // Item 44 of set 1: key "=B3-$B4+D2".
         QTest::newRow("fill-in right") << Mode::Exam << 44 << QStringList{"=B3-$B4+D2"} << "=B3-$B4+D2" << kRed;
         QTest::newRow("fill-in trimmed") << Mode::Exam << 44 << QStringList{" =B3-$B4+D2  "} << "=B3-$B4+D2" << kRed;
-        QTest::newRow("fill-in full-width blank kept") << Mode::Exam << 44 << QStringList{"\u3000=B3-$B4+D2 "}
-                                                       << "\u3000=B3-$B4+D2" << kYellow;
+        QTest::newRow("fill-in full-width blank kept")
+            << Mode::Exam << 44 << QStringList{"\u3000=B3-$B4+D2 "} << "\u3000=B3-$B4+D2" << kYellow;
         QTest::newRow("fill-in lower case") << Mode::Exam << 44 << QStringList{"=b3-$b4+d2"} << "=b3-$b4+d2" << kYellow;
         QTest::newRow("fill-in empty") << Mode::Exam << 44 << QStringList{"  "} << "" << kGrey;
-        QTest::newRow("fill-in corrected") << Mode::Exam << 44 << QStringList{"=B3", "=B3-$B4+D2"} << "=B3-$B4+D2" << kRed;
+        QTest::newRow("fill-in corrected")
+            << Mode::Exam << 44 << QStringList{"=B3", "=B3-$B4+D2"} << "=B3-$B4+D2" << kRed;
         QTest::newRow("fill-in erased") << Mode::Exam << 44 << QStringList{"=B3-$B4+D2", ""} << "" << kGrey;
         QTest::newRow("short given") << Mode::Exam << 53 << QStringList{" 相对引用会变 "} << "相对引用会变" << kBlue;
         QTest::newRow("short blanks") << Mode::Exam << 53 << QStringList{"   "} << "" << kGrey;
@@ -415,7 +421,7 @@ private slots:
         TestEnv env;
         road::open(Mode::Exam);
         Form23& f = road::shortAnswer(52);
-        QCOMPARE(f.Command1->text(), QStringLiteral("交卷"));   // steps made in exam mode
+        QCOMPARE(f.Command1->text(), QStringLiteral("交卷")); // steps made in exam mode
         forms::unload<Form23>();
         click(forms::get<Form11>().Command4);
         Form23& fresh = forms::get<Form23>();
@@ -440,7 +446,7 @@ private slots:
         QCOMPARE(training.messages(), QStringList{"已是最后一题！"});
         QCOMPARE(sheet().currentQuestion.number(), 55);
         QCOMPARE(last.Label5->text(), sheet().QuestionStem()[55].text());
-        QVERIFY(last.Text1->text().isEmpty());   // training keeps nothing
+        QVERIFY(last.Text1->text().isEmpty()); // training keeps nothing
         QCOMPARE(last.Command1->text(), QStringLiteral("参考答案"));
     }
 
@@ -492,9 +498,10 @@ private slots:
         TestEnv env;
         road::open(Mode::Exam);
         click(road::singleChoice(2).Optbutton(1));
-        WrittenSectionWindow* w = window == QLatin1String("Form11")   ? static_cast<WrittenSectionWindow*>(&forms::get<Form11>())
-                                  : window == QLatin1String("Form13") ? static_cast<WrittenSectionWindow*>(&road::fillIn(36))
-                                                                      : static_cast<WrittenSectionWindow*>(&road::shortAnswer(50));
+        WrittenSectionWindow* w =
+            window == QLatin1String("Form11")   ? static_cast<WrittenSectionWindow*>(&forms::get<Form11>())
+            : window == QLatin1String("Form13") ? static_cast<WrittenSectionWindow*>(&road::fillIn(36))
+                                                : static_cast<WrittenSectionWindow*>(&road::shortAnswer(50));
         if (closeBox)
             w->close();
         else
@@ -550,12 +557,12 @@ private slots:
         Form13& f = road::fillIn(35);
         for (int i = 0; i < 3; ++i) {
             f.Text1->setText(QStringLiteral("x"));
-            click(f.Command1);   // 评判试题
+            click(f.Command1); // 评判试题
             if (f.Command1->text() == Form13::RetryCaption)
                 click(f.Command1);
         }
         QCOMPARE(sheet().fillInTries.number(), 3);
-        click(f.Command5);   // 返回: the sheet stays with its tiles
+        click(f.Command5); // 返回: the sheet stays with its tiles
         QVERIFY(forms::isLoaded<Form60>());
 
         road::open(Mode::Exam, 2);

@@ -35,9 +35,16 @@ QString parseArgs(const QStringList& args, openers::Args& a)
         }
         bool ok = false;
         const int n = value.toInt(&ok);
-        struct Range { const char* name; int* target; int low; int high; };
-        const Range ranges[] = {{"--set", &a.set, 1, 20}, {"--chapter", &a.chapter, 1, 7},
-                                {"--point", &a.point, 0, 22}, {"--unit", &a.unit, 1, 7}};
+        struct Range {
+            const char* name;
+            int* target;
+            int low;
+            int high;
+        };
+        const Range ranges[] = {{"--set", &a.set, 1, 20},
+                                {"--chapter", &a.chapter, 1, 7},
+                                {"--point", &a.point, 0, 22},
+                                {"--unit", &a.unit, 1, 7}};
         const Range* range = nullptr;
         for (const Range& r : ranges)
             if (option == QLatin1String(r.name))
@@ -45,7 +52,11 @@ QString parseArgs(const QStringList& args, openers::Args& a)
         if (!range)
             return QStringLiteral("unknown option %1").arg(option);
         if (!ok || n < range->low || n > range->high)
-            return QStringLiteral("%1 takes a number from %2 to %3, not %4").arg(option).arg(range->low).arg(range->high).arg(value);
+            return QStringLiteral("%1 takes a number from %2 to %3, not %4")
+                .arg(option)
+                .arg(range->low)
+                .arg(range->high)
+                .arg(value);
         *range->target = n;
     }
     return {};
@@ -68,8 +79,8 @@ int main(int argc, char** argv)
     const openers::Entry* entry = args.isEmpty() ? nullptr : openers::find(args.first());
     openers::Args parsed;
     QString error = args.isEmpty() ? QStringLiteral("name a window to open")
-                    : !entry        ? QStringLiteral("no entry named %1").arg(args.first())
-                                    : parseArgs(args.mid(1), parsed);
+                    : !entry       ? QStringLiteral("no entry named %1").arg(args.first())
+                                   : parseArgs(args.mid(1), parsed);
     if (!error.isEmpty()) {
         err << "preview: " << error << '\n';
         err.flush();

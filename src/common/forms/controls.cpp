@@ -1,20 +1,20 @@
 #include "common/forms/controls.h"
 #include <QApplication>
 #include <QFontDatabase>
-#include <QMouseEvent>
-#include <QPalette>
 #include <QHash>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <qdrawutil.h>
-#include <QTextLayout>
-#include <cmath>
-#include <iterator>
+#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <cmath>
+#include <iterator>
+#include <qdrawutil.h>
 
 namespace appearance {
 
@@ -33,31 +33,31 @@ QColor color(unsigned bbggrr)
             QPalette::ColorRole role;
         };
         static const System table[] = {
-            {QPalette::Active, QPalette::Button},            // 0x00 scroll bars
-            {QPalette::Active, QPalette::Dark},              // 0x01 desktop
-            {QPalette::Active, QPalette::Highlight},         // 0x02 active title bar
-            {QPalette::Inactive, QPalette::Mid},             // 0x03 inactive title bar
-            {QPalette::Active, QPalette::Window},            // 0x04 menu bar
-            {QPalette::Active, QPalette::Base},              // 0x05 window background
-            {QPalette::Active, QPalette::Shadow},            // 0x06 window frame
-            {QPalette::Active, QPalette::WindowText},        // 0x07 menu text
-            {QPalette::Active, QPalette::Text},              // 0x08 window text
-            {QPalette::Active, QPalette::HighlightedText},   // 0x09 title bar text
-            {QPalette::Active, QPalette::Window},            // 0x0A active border
-            {QPalette::Inactive, QPalette::Window},          // 0x0B inactive border
-            {QPalette::Active, QPalette::Dark},              // 0x0C application workspace
-            {QPalette::Active, QPalette::Highlight},         // 0x0D highlight
-            {QPalette::Active, QPalette::HighlightedText},   // 0x0E highlighted text
-            {QPalette::Active, QPalette::Button},            // 0x0F button face
-            {QPalette::Active, QPalette::Dark},              // 0x10 button shadow
-            {QPalette::Disabled, QPalette::Text},            // 0x11 grey (disabled) text
-            {QPalette::Active, QPalette::ButtonText},        // 0x12 button text
-            {QPalette::Disabled, QPalette::WindowText},      // 0x13 inactive title bar text
-            {QPalette::Active, QPalette::Light},             // 0x14 3D highlight
-            {QPalette::Active, QPalette::Shadow},            // 0x15 3D dark shadow
-            {QPalette::Active, QPalette::Midlight},          // 0x16 3D light
-            {QPalette::Active, QPalette::ToolTipText},       // 0x17 tooltip text
-            {QPalette::Active, QPalette::ToolTipBase},       // 0x18 tooltip background
+            {QPalette::Active, QPalette::Button},          // 0x00 scroll bars
+            {QPalette::Active, QPalette::Dark},            // 0x01 desktop
+            {QPalette::Active, QPalette::Highlight},       // 0x02 active title bar
+            {QPalette::Inactive, QPalette::Mid},           // 0x03 inactive title bar
+            {QPalette::Active, QPalette::Window},          // 0x04 menu bar
+            {QPalette::Active, QPalette::Base},            // 0x05 window background
+            {QPalette::Active, QPalette::Shadow},          // 0x06 window frame
+            {QPalette::Active, QPalette::WindowText},      // 0x07 menu text
+            {QPalette::Active, QPalette::Text},            // 0x08 window text
+            {QPalette::Active, QPalette::HighlightedText}, // 0x09 title bar text
+            {QPalette::Active, QPalette::Window},          // 0x0A active border
+            {QPalette::Inactive, QPalette::Window},        // 0x0B inactive border
+            {QPalette::Active, QPalette::Dark},            // 0x0C application workspace
+            {QPalette::Active, QPalette::Highlight},       // 0x0D highlight
+            {QPalette::Active, QPalette::HighlightedText}, // 0x0E highlighted text
+            {QPalette::Active, QPalette::Button},          // 0x0F button face
+            {QPalette::Active, QPalette::Dark},            // 0x10 button shadow
+            {QPalette::Disabled, QPalette::Text},          // 0x11 grey (disabled) text
+            {QPalette::Active, QPalette::ButtonText},      // 0x12 button text
+            {QPalette::Disabled, QPalette::WindowText},    // 0x13 inactive title bar text
+            {QPalette::Active, QPalette::Light},           // 0x14 3D highlight
+            {QPalette::Active, QPalette::Shadow},          // 0x15 3D dark shadow
+            {QPalette::Active, QPalette::Midlight},        // 0x16 3D light
+            {QPalette::Active, QPalette::ToolTipText},     // 0x17 tooltip text
+            {QPalette::Active, QPalette::ToolTipBase},     // 0x18 tooltip background
         };
         const unsigned index = bbggrr & 0xFFFFFFu;
         const System& s = index < std::size(table) ? table[index] : table[0x0F];
@@ -411,9 +411,8 @@ void TextBoxScrollBar::paintEvent(QPaintEvent* event)
     const size_t look = qHashMulti(QStyle::CC_ScrollBar, int(option.state), int(option.activeSubControls),
                                    int(option.orientation), option.minimum, option.maximum, option.sliderPosition,
                                    option.pageStep, option.singleStep, option.upsideDown);
-    paintCached(this, look, [this, &option](QPainter* p) {
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, p, this);
-    });
+    paintCached(this, look,
+                [this, &option](QPainter* p) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, p, this); });
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name, const QString& text) : QPlainTextEdit(parent)
@@ -517,8 +516,7 @@ void LineBox::setPasswordChar(QChar c)
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(c.unicode()));
 }
 
-OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
-    : QRadioButton(caption, parent)
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption) : QRadioButton(caption, parent)
 {
     setObjectName(name);
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
@@ -710,9 +708,8 @@ void Frame::paintEvent(QPaintEvent* event)
     initStyleOption(&option);
     const size_t look = qHashMulti(QStyle::CC_GroupBox, option.text, int(option.state), int(option.features),
                                    int(option.subControls), int(option.textAlignment));
-    paintCached(this, look, [this, &option](QPainter* p) {
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this);
-    });
+    paintCached(this, look,
+                [this, &option](QPainter* p) { style()->drawComplexControl(QStyle::CC_GroupBox, &option, p, this); });
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource) : QLabel(parent)
@@ -752,8 +749,9 @@ void Picture::paintEvent(QPaintEvent* event)
     const QRect area = contentsRect();
     if (area.size() != palettePicture_.size() || devicePixelRatio() != 1) {
         // Stretched to the control as a pixmap picture is.
-        QImage stretched = palettePicture_.convertToFormat(screen).scaled(
-            area.size() * devicePixelRatio(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage stretched =
+            palettePicture_.convertToFormat(screen).scaled(area.size() * devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
         stretched.setDevicePixelRatio(devicePixelRatio());
         p.drawImage(area.topLeft(), stretched);
         return;

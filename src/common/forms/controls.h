@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QFont>
 #include <QFrame>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +21,10 @@
 // Twips: 1440 to an inch, 15 to a pixel at 96 dots per inch.
 namespace twips {
 constexpr int kPerPixel = 15;
-inline int px(int t) { return (t + kPerPixel / 2) / kPerPixel; }
+inline int px(int t)
+{
+    return (t + kPerPixel / 2) / kPerPixel;
+}
 inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));

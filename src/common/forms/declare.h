@@ -35,20 +35,20 @@ struct Twips {
 };
 
 struct Design {
-    const Design* like = nullptr;    // a shared look that the fields given here add to
-    QString caption;                 // caption, title or text
+    const Design* like = nullptr; // a shared look that the fields given here add to
+    QString caption;              // caption, title or text
     Twips at;
-    std::optional<unsigned> back;    // &HBBGGRR or a system colour; a button's graphical back colour
+    std::optional<unsigned> back; // &HBBGGRR or a system colour; a button's graphical back colour
     std::optional<unsigned> fore;
     std::optional<QFont> font;
-    Qt::Alignment align = {};        // labels; none keeps the default
-    bool wrap = false;               // labels: the caption wraps
-    bool border = false;             // labels: a single border
-    bool locked = false;             // text boxes: read-only
-    bool hidden = false;             // not visible at the start
-    bool link = false;               // labels: a click counts (Click)
+    Qt::Alignment align = {}; // labels; none keeps the default
+    bool wrap = false;        // labels: the caption wraps
+    bool border = false;      // labels: a single border
+    bool locked = false;      // text boxes: read-only
+    bool hidden = false;      // not visible at the start
+    bool link = false;        // labels: a click counts (Click)
     std::optional<QCursor> cursor;
-    QString picture;                 // pictures: the resource shown
+    QString picture; // pictures: the resource shown
 };
 
 // The design with the look it is like filled in: what it gives itself wins.

@@ -26,7 +26,7 @@ struct Registry {
         QList<QPointer<Timer>> timers;
     };
     QHash<std::type_index, Spare> spares;
-    int generation = 0;   // a reset makes what was asked for before it void
+    int generation = 0; // a reset makes what was asked for before it void
     std::function<void()> quitHandler;
     bool checkQueued = false;
     bool ending = false;
@@ -381,9 +381,15 @@ void endProgram()
         QCoreApplication::quit();
 }
 
-void setQuitHandler(std::function<void()> handler) { registry().quitHandler = std::move(handler); }
+void setQuitHandler(std::function<void()> handler)
+{
+    registry().quitHandler = std::move(handler);
+}
 
-void setQuitWhenNoneVisible(bool on) { registry().quitWhenNoneVisible = on; }
+void setQuitWhenNoneVisible(bool on)
+{
+    registry().quitWhenNoneVisible = on;
+}
 
 void checkLastWindow()
 {
@@ -414,8 +420,14 @@ void resetForTests()
     r.quitHandler = nullptr;
 }
 
-int loadCount(std::type_index type) { return registry().loads.value(type); }
+int loadCount(std::type_index type)
+{
+    return registry().loads.value(type);
+}
 
-QStringList lifeLog() { return registry().lifeLog; }
+QStringList lifeLog()
+{
+    return registry().lifeLog;
+}
 
 } // namespace forms

@@ -63,16 +63,16 @@ public:
     // What the design gives the window itself.
     struct Design {
         QString caption;
-        int width = 0;                   // client area, twips
+        int width = 0; // client area, twips
         int height = 0;
         std::optional<unsigned> back;
         TitleBoxes boxes = TitleBoxes::System;
-        bool fixed = false;              // a fixed single border: no resizing
-        bool frameless = false;          // no border, no title bar
-        bool topmost = false;            // kept above the other windows
-        std::optional<QPoint> place;     // a fixed place on the screen, twips
-        bool maximized = false;          // opens maximised
-        QString picture;                 // the resource drawn behind the controls
+        bool fixed = false;          // a fixed single border: no resizing
+        bool frameless = false;      // no border, no title bar
+        bool topmost = false;        // kept above the other windows
+        std::optional<QPoint> place; // a fixed place on the screen, twips
+        bool maximized = false;      // opens maximised
+        QString picture;             // the resource drawn behind the controls
     };
     void design(const Design& design);
 

@@ -51,14 +51,10 @@ constexpr SetKey kShortAnswer[] = {
 std::span<const SetKey> keys(Kind kind)
 {
     switch (kind) {
-    case Kind::FillIn:
-        return kFillIn;
-    case Kind::SingleChoice:
-        return kSingleChoice;
-    case Kind::AccessInternetChoice:
-        return kAccessInternetChoice;
-    case Kind::ShortAnswer:
-        return kShortAnswer;
+    case Kind::FillIn: return kFillIn;
+    case Kind::SingleChoice: return kSingleChoice;
+    case Kind::AccessInternetChoice: return kAccessInternetChoice;
+    case Kind::ShortAnswer: return kShortAnswer;
     }
     return {};
 }
@@ -80,17 +76,10 @@ QString chapterFile(Kind kind, int chapter)
 {
     const char* stem = "single";
     switch (kind) {
-    case Kind::FillIn:
-        stem = "fillin";
-        break;
-    case Kind::SingleChoice:
-        break;
-    case Kind::AccessInternetChoice:
-        stem = "single2";
-        break;
-    case Kind::ShortAnswer:
-        stem = "short";
-        break;
+    case Kind::FillIn: stem = "fillin"; break;
+    case Kind::SingleChoice: break;
+    case Kind::AccessInternetChoice: stem = "single2"; break;
+    case Kind::ShortAnswer: stem = "short"; break;
     }
     return QStringLiteral("exercises/%1_ch%2.json").arg(QLatin1String(stem)).arg(chapter);
 }

@@ -16,16 +16,16 @@
 namespace exercises {
 
 enum class Kind {
-    FillIn,         // stem, key and analysis; chapters 1 to 7
-    SingleChoice,   // stem, options (A) to (D), key letter and analysis; chapters 1 to 5
-    AccessInternetChoice,   // the same layout, for the Access and Internet chapters (6 and 7)
-    ShortAnswer,    // stem and reference answer; chapters 1 to 7
+    FillIn,               // stem, key and analysis; chapters 1 to 7
+    SingleChoice,         // stem, options (A) to (D), key letter and analysis; chapters 1 to 5
+    AccessInternetChoice, // the same layout, for the Access and Internet chapters (6 and 7)
+    ShortAnswer,          // stem and reference answer; chapters 1 to 7
 };
 
 struct SetKey {
-    int chapter = 0;   // k
-    int row = 0;       // r
-    int size = 0;      // N, the number of questions of the set
+    int chapter = 0; // k
+    int row = 0;     // r
+    int size = 0;    // N, the number of questions of the set
 };
 
 // Every key of the kind, in the order the load tests them: chapter by

@@ -11,9 +11,9 @@
 namespace legacy {
 
 struct FolderReset {
-    QString top;             // relative to the candidate folder, its letter case as written
-    bool rebuilt = false;    // made again, empty, after the delete; else only deleted
-    QStringList subfolders;  // made after the top folder, in order; relative to the candidate folder
+    QString top;            // relative to the candidate folder, its letter case as written
+    bool rebuilt = false;   // made again, empty, after the delete; else only deleted
+    QStringList subfolders; // made after the top folder, in order; relative to the candidate folder
 };
 
 // Reads and checks the table, one list of entries a set; a fault is a

@@ -10,7 +10,8 @@ NameTable parseNameTable(const QByteArray& json, const QString& fileName)
     NameTable table;
     for (const content::Object& o : root.objects(QStringLiteral("names"))) {
         // "where" lists the texts a name stands in, for whoever edits the table.
-        o.only({QStringLiteral("original"), QStringLiteral("invented"), QStringLiteral("kind"), QStringLiteral("where")});
+        o.only(
+            {QStringLiteral("original"), QStringLiteral("invented"), QStringLiteral("kind"), QStringLiteral("where")});
         table.names.append({o.string(QStringLiteral("original")), o.string(QStringLiteral("invented")),
                             o.string(QStringLiteral("kind"))});
     }

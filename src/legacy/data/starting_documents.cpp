@@ -53,7 +53,7 @@ struct Ref {
 
 struct RawSlide {
     StartingSlide slide;
-    QString shared;   // the name of a shared slide in place of its own text
+    QString shared; // the name of a shared slide in place of its own text
 };
 
 struct RawWord {
@@ -193,7 +193,8 @@ CellValue cellValue(const QJsonValue& v, const content::Object& block, const QSt
         c.kind = CellValue::Kind::Int32;
         c.integer = qint32(d);
     } else {
-        block.fail(QStringLiteral("cell %1: %2 is too large for a whole number of 32 bits").arg(address).arg(d, 0, 'f', 0));
+        block.fail(
+            QStringLiteral("cell %1: %2 is too large for a whole number of 32 bits").arg(address).arg(d, 0, 'f', 0));
     }
     return c;
 }
@@ -328,8 +329,8 @@ void readCells(const content::Object& block, RawWorkbook& b)
 RawSet parseSet(const QByteArray& bytes, const QString& fileName, int n)
 {
     const content::Object root = content::Object::parse(bytes, fileName);
-    root.only({QStringLiteral("key"), QStringLiteral("word"), QStringLiteral("workbooks"),
-               QStringLiteral("presentations")});
+    root.only(
+        {QStringLiteral("key"), QStringLiteral("word"), QStringLiteral("workbooks"), QStringLiteral("presentations")});
     RawSet set;
     set.key = root.string(QStringLiteral("key"));
     if (set.key != sets::key(n))
@@ -357,9 +358,9 @@ RawSet parseSet(const QByteArray& bytes, const QString& fileName, int n)
     set.workbooks = readBlocks<RawWorkbook>(root, QStringLiteral("workbooks"), QStringLiteral("workbook"), 20, 24,
                                             QStringLiteral("rows"), readCells);
     checkGroups(root, set.workbooks, 20, 24, true, QStringLiteral("workbooks"));
-    set.presentations = readBlocks<RawPresentation>(root, QStringLiteral("presentations"),
-                                                    QStringLiteral("presentation"), 25, 27, QStringLiteral("slides"),
-                                                    readSlides);
+    set.presentations =
+        readBlocks<RawPresentation>(root, QStringLiteral("presentations"), QStringLiteral("presentation"), 25, 27,
+                                    QStringLiteral("slides"), readSlides);
     checkGroups(root, set.presentations, 25, 27, false, QStringLiteral("presentations"));
     return set;
 }
@@ -475,9 +476,9 @@ struct StartingDocuments::Impl {
         }
         for (int i = 0; i < in.presentations.size(); ++i) {
             const RawPresentation& b = in.presentations[i];
-            const QString entry = file + QStringLiteral(": presentation block %1 (questions %2)")
-                                             .arg(i + 1)
-                                             .arg(questionList(b.questions));
+            const QString entry =
+                file +
+                QStringLiteral(": presentation block %1 (questions %2)").arg(i + 1).arg(questionList(b.questions));
             const RawPresentation* source = &b;
             if (b.sameAs) {
                 source = nullptr;

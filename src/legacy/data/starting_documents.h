@@ -28,7 +28,7 @@ enum class WordKind { Article, Sentence, Table, Verse, Empty };
 
 struct WordEntry {
     WordKind kind = WordKind::Empty;
-    QStringList texts;   // line slots 1.. in order, at most ten; the rest are empty
+    QStringList texts; // line slots 1.. in order, at most ten; the rest are empty
 };
 
 // A cell value with the kind it is passed as.
@@ -41,15 +41,15 @@ struct CellValue {
 };
 
 struct StartingCell {
-    QString address;   // lower case, "a1"
-    int column = 0;    // 0 for column A
+    QString address; // lower case, "a1"
+    int column = 0;  // 0 for column A
     int row = 1;
     CellValue value;
 };
 
 struct WorkbookBlock {
     QList<int> questions;
-    QList<StartingCell> cells;   // column by column, top to bottom; empty: an empty workbook
+    QList<StartingCell> cells; // column by column, top to bottom; empty: an empty workbook
 };
 
 struct StartingSlide {
@@ -62,7 +62,7 @@ struct StartingSlide {
 
 struct PresentationBlock {
     QList<int> questions;
-    QList<StartingSlide> slides;   // in the order of the finished presentation
+    QList<StartingSlide> slides; // in the order of the finished presentation
     // Whether the slides are built at positions 1, 2, ... in order (a block
     // with a chart or organisation chart) rather than each at position 1,
     // last slide first.
@@ -71,7 +71,7 @@ struct PresentationBlock {
 
 struct StartingSet {
     QString key;
-    QMap<int, WordEntry> word;   // questions 16 to 19
+    QMap<int, WordEntry> word; // questions 16 to 19
     QList<WorkbookBlock> workbooks;
     QList<PresentationBlock> presentations;
 

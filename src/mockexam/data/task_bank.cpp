@@ -48,7 +48,7 @@ TaskSet parseSet(const QByteArray& json, const QString& fileName)
 std::shared_ptr<const TaskSet> findSet(const QString& key)
 {
     static QHash<QString, std::shared_ptr<const TaskSet>> cache;
-    const int n = sets::number(key);   // exact comparison
+    const int n = sets::number(key); // exact comparison
     if (n == 0)
         return nullptr;
     auto it = cache.find(key);

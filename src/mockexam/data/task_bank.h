@@ -15,21 +15,21 @@ struct FolderEntry {
     // Re-created: the top folder and its tree, parent before child.
     // Only deleted: one top folder the candidate is asked to create.
     bool recreate = true;
-    QStringList paths;   // relative to the candidate folder, '\' separated
+    QStringList paths; // relative to the candidate folder, '\' separated
 };
 
 struct Task {
-    int row = 0;         // 37..44
-    QString kind;        // Windows, Word, Excel, PowerPoint, Access, Internet, Outlook
-    int links = 0;       // demonstration links shown with the steps (1..6)
-    QString stem;        // lines joined with CR LF
+    int row = 0;   // 37..44
+    QString kind;  // Windows, Word, Excel, PowerPoint, Access, Internet, Outlook
+    int links = 0; // demonstration links shown with the steps (1..6)
+    QString stem;  // lines joined with CR LF
     QString steps;
 };
 
 struct TaskSet {
-    QString key;         // "第1套".."第20套"
+    QString key; // "第1套".."第20套"
     QList<FolderEntry> folders;
-    QList<Task> tasks;   // rows 37..44 in order
+    QList<Task> tasks; // rows 37..44 in order
 };
 
 // Reads one set file; a fault is a content::Fault naming the file and field.

@@ -77,7 +77,8 @@ QList<SetDemoLink> parseSetLinks(const QByteArray& json, const QString& fileName
 
 const QList<AccessDemoLink>& accessDemoLinkTable()
 {
-    static const QList<AccessDemoLink> table = content::load(QStringLiteral("shell/access_links.json"), parseAccessLinks);
+    static const QList<AccessDemoLink> table =
+        content::load(QStringLiteral("shell/access_links.json"), parseAccessLinks);
     return table;
 }
 
@@ -101,8 +102,8 @@ QString accessDemoLink(int chapter, int examPoint, int currentQuestion, int labe
         return QString();
     // Exam point 6's links serve every exercise.
     for (const AccessDemoLink& link : accessDemoLinkTable()) {
-        if (link.examPoint == examPoint && (link.exercise == 0 || link.exercise == currentQuestion)
-            && link.label == label)
+        if (link.examPoint == examPoint && (link.exercise == 0 || link.exercise == currentQuestion) &&
+            link.label == label)
             return link.address;
     }
     return QString();

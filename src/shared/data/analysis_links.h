@@ -12,18 +12,18 @@
 namespace shared {
 
 struct AccessDemoLink {
-    int examPoint = 0;   // row of the exam-point list under the Access chapter, 1..6
-    int exercise = 0;    // CurrentQuestion it applies to; 0: every exercise
-    int label = 0;       // index of the link label that opens it, 1..6
-    int number = 0;      // 1..61, in table order
+    int examPoint = 0; // row of the exam-point list under the Access chapter, 1..6
+    int exercise = 0;  // CurrentQuestion it applies to; 0: every exercise
+    int label = 0;     // index of the link label that opens it, 1..6
+    int number = 0;    // 1..61, in table order
     QString address;
 };
 
 struct SetDemoLink {
-    QString setKey;      // "第1套".."第22套"
-    int question = 0;    // CurrentQuestion it applies to
-    int label = 0;       // 1..6
-    int number = 0;      // 1..471, in table order
+    QString setKey;   // "第1套".."第22套"
+    int question = 0; // CurrentQuestion it applies to
+    int label = 0;    // 1..6
+    int number = 0;   // 1..471, in table order
     QString address;
 };
 
@@ -41,10 +41,10 @@ const QStringList& demoSetKeys();
 
 // What a link click reads at the moment of the click.
 struct LinkClickState {
-    int chapter = 0;          // SelectedChapter: the set chapter option, 2..7 (0 none)
-    int examPoint = -1;       // SelectedExamPoint: the selected list row
-    int currentQuestion = 0;  // CurrentQuestion
-    QString setKey;           // SelectedSetKey: the set chooser's text
+    int chapter = 0;         // SelectedChapter: the set chapter option, 2..7 (0 none)
+    int examPoint = -1;      // SelectedExamPoint: the selected list row
+    int currentQuestion = 0; // CurrentQuestion
+    QString setKey;          // SelectedSetKey: the set chooser's text
 };
 
 // First look-up: the Access exercise's link for `label`, or empty. Applies

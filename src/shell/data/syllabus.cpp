@@ -1,7 +1,6 @@
 #include "shell/data/syllabus.h"
 #include "common/content.h"
 
-
 namespace syllabus {
 
 namespace {
@@ -16,10 +15,10 @@ QString indented(int spaces, const QString& line)
 // The current syllabus centres its title and section headings with spaces and
 // indents each level of the outline one space further than the one above.
 namespace current {
-constexpr int kHeading = 39;   // title and the two section headings
+constexpr int kHeading = 39; // title and the two section headings
 constexpr int kChapter = 1;
-constexpr int kItem = 2;       // numbered items and the exam-method lines
-constexpr int kSubItem = 3;    // sub-items and the course paragraph
+constexpr int kItem = 2;    // numbered items and the exam-method lines
+constexpr int kSubItem = 3; // sub-items and the course paragraph
 } // namespace current
 
 // The older syllabus uses wider steps and leaves its chapter headings flush left.
@@ -54,8 +53,9 @@ void appendItems(QStringList& lines, const content::Object& owner, int itemInden
 
 QString currentText()
 {
-    static const QString text = content::load(QStringLiteral("shell/syllabus.json"),
-                                              [](const QByteArray& json, const QString& file) { return currentText(json, file); });
+    static const QString text =
+        content::load(QStringLiteral("shell/syllabus.json"),
+                      [](const QByteArray& json, const QString& file) { return currentText(json, file); });
     return text;
 }
 
@@ -94,8 +94,9 @@ QString currentText(const QByteArray& json, const QString& fileName)
 
 QString olderText()
 {
-    static const QString text = content::load(QStringLiteral("shell/older_syllabus.json"),
-                                              [](const QByteArray& json, const QString& file) { return olderText(json, file); });
+    static const QString text =
+        content::load(QStringLiteral("shell/older_syllabus.json"),
+                      [](const QByteArray& json, const QString& file) { return olderText(json, file); });
     return text;
 }
 

@@ -21,8 +21,8 @@ int writeAccessExercises(int examPoint, Module1::Store& store);
 
 // The text layout's exam points as access.json holds them.
 struct AccessExercise {
-    QString text, solution;                // exam points that assign in one go
-    QStringList textParts, solutionParts;  // the others
+    QString text, solution;               // exam points that assign in one go
+    QStringList textParts, solutionParts; // the others
 };
 struct AccessTextPoint {
     int row = 0;

@@ -12,11 +12,11 @@
 namespace study {
 
 struct HintDemoLink {
-    int chapter = 0;     // 2..7, as the chapter options of the chapter study window
-    int examPoint = 0;   // 0-based row of the exam-point list
-    int exercise = 0;    // store row, 1..5
-    int hint = 0;        // 1..5: RequirementHint1, AnswerKey, RequirementHint3/4/5
-    int number = 0;      // 1..247, in table order
+    int chapter = 0;   // 2..7, as the chapter options of the chapter study window
+    int examPoint = 0; // 0-based row of the exam-point list
+    int exercise = 0;  // store row, 1..5
+    int hint = 0;      // 1..5: RequirementHint1, AnswerKey, RequirementHint3/4/5
+    int number = 0;    // 1..247, in table order
     QString address;
 };
 

@@ -99,12 +99,9 @@ OpenApplicationButton openApplicationChain(int chapter, int row)
         if (row == 3 || row == 4)
             return shown(T::Command7, "打开[Windows资源管理器]");
         break;
-    case 3:
-        return shown(T::Command7, "打开[Word]应用程序");
-    case 4:
-        return shown(T::Command7, "打开[Excel]应用程序");
-    case 5:
-        return shown(T::Command7, "打开[PowerPoint]应用程序");
+    case 3: return shown(T::Command7, "打开[Word]应用程序");
+    case 4: return shown(T::Command7, "打开[Excel]应用程序");
+    case 5: return shown(T::Command7, "打开[PowerPoint]应用程序");
     case 6:
         if (row == 0)
             return shown(T::Command7, "打开[Access]应用程序");
@@ -119,8 +116,7 @@ OpenApplicationButton openApplicationChain(int chapter, int row)
         if (row == 4)
             return shown(T::Command7, "打开[记事本]应用程序");
         break;
-    default:
-        break;
+    default: break;
     }
     return OpenApplicationButton{};
 }

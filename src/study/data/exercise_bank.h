@@ -2,8 +2,8 @@
 #include "common/store.h"
 #include <QByteArray>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 // The operation exercises of exam-point practice: which exam point a chapter
 // and list row select, how its exercises go into rows 1..n of the question
@@ -26,13 +26,13 @@ enum class RowLayout {
 // What the load does to an open-application button.
 struct OpenApplicationButton {
     enum class Target {
-        Unchanged,   // neither button is touched
-        Command7,    // the label panel's button
-        Command2,    // the Access text panel's button
+        Unchanged, // neither button is touched
+        Command7,  // the label panel's button
+        Command2,  // the Access text panel's button
     };
     Target target = Target::Unchanged;
-    bool visible = false;  // Target != Unchanged: shown (then captioned) or hidden
-    QString caption;       // set after showing; empty when the button is hidden
+    bool visible = false; // Target != Unchanged: shown (then captioned) or hidden
+    QString caption;      // set after showing; empty when the button is hidden
 };
 
 // The window's state right after the load, beyond the rows it wrote.
@@ -49,8 +49,8 @@ struct LoadDecisions {
 struct ExamPoint {
     int chapter = 0;
     int row = 0;
-    QString title;        // the exam point's list text
-    int exercises = 0;    // n, 1..5
+    QString title;     // the exam point's list text
+    int exercises = 0; // n, 1..5
     RowLayout layout = RowLayout::Label;
     LoadDecisions atLoad;
 };
@@ -87,7 +87,7 @@ QList<ChapterExamPoint> parseChapterFile(const QByteArray& json, const QString& 
 LoadDecisions decisionsAtLoad(int chapter, int row);
 
 struct LoadResult {
-    const ExamPoint* examPoint = nullptr;  // nullptr: the selection matched nothing
+    const ExamPoint* examPoint = nullptr; // nullptr: the selection matched nothing
     // Rows whose exercise the content held and the load wrote; 0 for the
     // Access text layout when its texts are not available.
     int rowsWritten = 0;

@@ -21,10 +21,10 @@ struct FolderRow {
     QHash<int, QString> exercises; // else the folder of each exercise that has one
 };
 struct FolderTables {
-    QHash<int, QString> roots;     // by chapter
+    QHash<int, QString> roots; // by chapter
     QString defaultRoot;
     QString candidateWork, sourceMaterial, answers;
-    QHash<int, QString> applicationFolders;   // by chapter
+    QHash<int, QString> applicationFolders; // by chapter
     QList<FolderRow> exerciseFolders, answerFolders;
 };
 // Reads folders.json; a fault is a content::Fault naming the file and field.

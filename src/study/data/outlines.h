@@ -15,7 +15,7 @@ struct OutlineChapter {
     int index = 0;
     QString caption;
     QStringList titles;
-    QStringList outlines;   // lines joined by CR LF
+    QStringList outlines; // lines joined by CR LF
 };
 // Reads outlines.json; a fault is a content::Fault naming the file and field.
 QList<OutlineChapter> parseOutlines(const QByteArray& json, const QString& fileName);

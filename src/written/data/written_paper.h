@@ -12,8 +12,8 @@
 namespace written {
 
 constexpr int kSets = 6;
-constexpr int kFirstFillIn = 35;   // items 1..34 single choice
-constexpr int kFirstShort = 50;    // items 35..49 fill-in, 50..55 short answer
+constexpr int kFirstFillIn = 35; // items 1..34 single choice
+constexpr int kFirstShort = 50;  // items 35..49 fill-in, 50..55 short answer
 constexpr int kItems = 55;
 
 // Tile colours of the result sheet, &HBBGGRR.
