@@ -2,7 +2,6 @@
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "mockexam/bank_load.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
@@ -12,6 +11,7 @@
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
 #include "paper/paper_hand_in.h"
+#include "shared/candidate_folder.h"
 #include "shared/selections.h"
 
 using Module1::sheet;
