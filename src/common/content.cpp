@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QtGlobal>
 #include <cmath>
+#include <optional>
 
 namespace content {
 
@@ -26,7 +27,20 @@ QString joinedText(const QJsonValue& value)
         lines << line.toString();
     return lines.join(QStringLiteral("\r\n"));
 }
+// The value as a whole number of 16 bits, or nothing.
+std::optional<int> wholeNumber(const QJsonValue& v)
+{
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || std::floor(d) != d || d < -32768 || d > 32767)
+        return std::nullopt;
+    return static_cast<int>(d);
+}
 } // namespace
+
+bool holdsLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
 
 QByteArray bytes(const QString& relativePath)
 {
@@ -110,11 +124,24 @@ QJsonValue Object::required(const QString& field) const
 
 int Object::integer(const QString& field) const
 {
-    const QJsonValue v = required(field);
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || std::floor(d) != d || d < -32768 || d > 32767)
+    const std::optional<int> n = wholeNumber(required(field));
+    if (!n)
         fail(QStringLiteral("field \"%1\" must be a whole number").arg(field));
-    return static_cast<int>(d);
+    return *n;
+}
+
+QList<int> Object::integers(const QString& field) const
+{
+    const QJsonArray a = array(field);
+    QList<int> out;
+    out.reserve(a.size());
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const std::optional<int> n = wholeNumber(a.at(i));
+        if (!n)
+            content::fail(element(field, i), QStringLiteral("must be a whole number"));
+        out << *n;
+    }
+    return out;
 }
 
 QString Object::string(const QString& field) const
@@ -138,7 +165,7 @@ QString Object::line(const QString& field) const
     if (!v.isString())
         fail(QStringLiteral("field \"%1\" must be a text").arg(field));
     const QString s = v.toString();
-    if (s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')))
+    if (holdsLineBreak(s))
         fail(QStringLiteral("field \"%1\" holds a line break").arg(field));
     return s;
 }
@@ -161,7 +188,7 @@ QStringList Object::lines(const QString& field) const
 {
     const QStringList out = strings(field);
     for (const QString& line : out)
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+        if (holdsLineBreak(line))
             fail(QStringLiteral("field \"%1\" holds a line break inside a line").arg(field));
     if (out.isEmpty() || out.join(QString()).isEmpty())
         fail(QStringLiteral("field \"%1\" is empty").arg(field));

@@ -18,6 +18,10 @@ QByteArray bytes(const QString& relativePath);
 // compares.
 QStringList filesRead();
 
+// Whether a text holds a line break (CR or LF): a line of a content file
+// must not.
+bool holdsLineBreak(const QString& text);
+
 // A fault in a content file. The message names the file and, below its top,
 // the path of the object at fault: "content/x.json: sets[3].tasks[2]: missing
 // field "row"".
@@ -50,6 +54,8 @@ public:
 
     // A whole number of 16 bits.
     int integer(const QString& field) const;
+    // An array of such numbers, each element named in messages: "questions[2]".
+    QList<int> integers(const QString& field) const;
     // A non-empty text; optionalString gives the empty text when it is absent.
     QString string(const QString& field) const;
     QString optionalString(const QString& field) const;

@@ -17,21 +17,28 @@ Step next(int n, Press press, int count)
     return n + 1 > count ? Step{count, true} : Step{n + 1, false};
 }
 
-int step(int n, Press press, int count, const QString& atFirst, const QString& atLast)
+namespace {
+
+// The message of the end a step stayed at, if it went past one.
+int sayPastEnd(const Step& s, Press press, const QString& atFirst, const QString& atLast)
 {
-    const Step s = next(n, press, count);
     if (s.pastEnd)
         prompt(press == Press::Back ? atFirst : atLast);
     return s.question;
+}
+
+} // namespace
+
+int step(int n, Press press, int count, const QString& atFirst, const QString& atLast)
+{
+    return sayPastEnd(next(n, press, count), press, atFirst, atLast);
 }
 
 int step(Cell& question, Press press, int count, const QString& atFirst, const QString& atLast)
 {
     const Step s = next(question.number(), press, count);
     question = s.question;
-    if (s.pastEnd)
-        prompt(press == Press::Back ? atFirst : atLast);
-    return s.question;
+    return sayPastEnd(s, press, atFirst, atLast);
 }
 
 int stepBack(const QString& message)

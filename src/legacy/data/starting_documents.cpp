@@ -95,23 +95,18 @@ QStringList slotLines(const content::Object& o, const QString& field)
 {
     const QStringList out = o.strings(field);
     for (qsizetype i = 0; i < out.size(); ++i)
-        if (out[i].contains(QLatin1Char('\r')) || out[i].contains(QLatin1Char('\n')))
+        if (content::holdsLineBreak(out[i]))
             o.fail(QStringLiteral("%1 line %2 holds a line break").arg(field).arg(i + 1));
     return out;
 }
 
 QList<int> questions(const content::Object& o, int first, int last)
 {
-    const QString field = QStringLiteral("questions");
-    const QJsonArray a = o.array(field);
-    if (a.isEmpty())
+    const QList<int> listed = o.integers(QStringLiteral("questions"));
+    if (listed.isEmpty())
         o.fail(QStringLiteral("\"questions\" is empty"));
     QList<int> out;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const double d = a[i].toDouble(std::nan(""));
-        if (!a[i].isDouble() || d != std::floor(d) || std::abs(d) > 32767)
-            content::fail(o.element(field, i), QStringLiteral("must be a whole number"));
-        const int q = int(d);
+    for (const int q : listed) {
         if (q < first || q > last)
             o.fail(QStringLiteral("question %1 is outside %2 to %3").arg(q).arg(first).arg(last));
         if (out.contains(q))
