@@ -5,6 +5,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/paper_hand_in.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 #include "shared/form9_analysis.h"
 
 using Module1::sheet;

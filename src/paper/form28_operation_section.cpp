@@ -7,6 +7,7 @@
 #include "paper/form1_operation_panel.h"
 #include "paper/paper_hand_in.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 #include "paper/paper_record.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"

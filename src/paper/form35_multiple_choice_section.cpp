@@ -2,6 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 #include "paper/paper_record.h"
 
 using Module1::sheet;

@@ -2,6 +2,7 @@
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 
 using Module1::sheet;
 
@@ -46,9 +47,13 @@ Form68::Form68() : SectionWindow(kLayout)
 
 void Form68::Form_Load()
 {
-    // Only the card's viewport is sized: the analysis button, the card
-    // colours and the folder stay as designed until a question is written.
+    // Only the card's viewport is sized: the card colours and the folder stay
+    // as designed until a question is written, and so does the analysis
+    // button, apart from the timed paper, which shows no analysis however
+    // often the window is loaded in it.
     layOutCard();
+    if (paper::timedPaperRunning())
+        Command8->setVisible(false);
     // Five buttons fit the band between the section rows: nothing to scroll.
     VScroll1->setVisible(false);
 }

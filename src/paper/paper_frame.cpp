@@ -5,6 +5,7 @@
 #include "paper/form20_time_bar.h"
 #include "paper/paper_hand_in.h"
 #include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 #include "paper/paper_record.h"
 #include "platform/services.h"
 #include "shared/candidate_folder.h"
@@ -291,6 +292,9 @@ void SectionWindow::Command9_Click(int index)
 
 void SectionWindow::Command8_Click()
 {
+    // No key while the timed paper runs, even from a button left on screen.
+    if (timedPaperRunning())
+        return;
     const int q = questionInHand();
     showAnalysis(q ? q : sheet().currentQuestion.number());
 }
@@ -436,11 +440,6 @@ void SectionWindow::Image4_Click()
     // until the card is next repainted.
     if (Button* button = cardButton(sheet().currentQuestion.number()))
         button->setGraphicalBackColor(MarkedQuestionColor);
-}
-
-bool timedPaperRunning()
-{
-    return forms::isLoaded<Form20>() && forms::get<Form20>().Timer1->isEnabled();
 }
 
 void hideAnalysis()

@@ -201,11 +201,6 @@ private:
     std::array<Label*, 11> labels_{};
 };
 
-// Whether a timed paper is being answered: its time bar's clock runs. A
-// training paper's bar stands still, and so does the bar of a paper under
-// review after its hand-in.
-bool timedPaperRunning();
-
 // Hides the analysis window (loading it, hidden, when it is not loaded).
 void hideAnalysis();
 // Fills the analysis window with the key and explanation of q and shows it.

@@ -1,6 +1,5 @@
 #include "paper/paper_record.h"
 #include "common/store.h"
-#include "mockexam/form21_exam_mode.h"
 #include "paper/form71_paper_results.h"
 
 using Module1::sheet;
@@ -10,11 +9,6 @@ namespace paper {
 QString storedLetters(int q)
 {
     return q >= 0 && q < Module1::kRows ? sheet().chosenLetters[size_t(q)] : QString();
-}
-
-bool trainingMode()
-{
-    return forms::get<Form21>().Option2(0)->value();
 }
 
 void writeTile(int q, unsigned color)

@@ -17,10 +17,6 @@ constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 // The letters stored for question q, "" for a row outside the store.
 QString storedLetters(int q);
 
-// Whether the mode window has training mode selected; reading it loads it
-// (with training mode) when it is not loaded.
-bool trainingMode();
-
 // Writes the results tile of question q (1..44), loading the results window
 // when needed, which leaves CurrentQuestion as it is. Any other q is left alone.
 void writeTile(int q, unsigned color);
