@@ -6,13 +6,13 @@ namespace legacy {
 
 using folders::FolderTrouble;
 
-QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n)
+QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n, folders::WhenHeld whenHeld)
 {
     const QString folder = exam::legacyCandidateFolder();
     const QString base = folder + QLatin1Char('\\');
     // A missing candidate folder makes the first creation fail, and says so.
     platform::FileSystem::FolderLock lock;
-    if (const std::optional<FolderTrouble> refused = folders::claimForReset(fs, folder, lock))
+    if (const std::optional<FolderTrouble> refused = folders::claimForReset(fs, folder, lock, whenHeld))
         return {*refused};
     for (const FolderReset& entry : folderResets(n)) {
         // Test, delete and creation of one folder use the same path text.
@@ -42,8 +42,10 @@ void prepareFolders(int n)
     QList<FolderTrouble> trouble;
     // The operation section's load makes the candidate folder; this window
     // may be loaded first, so it makes sure of it the same way.
+    // The window waits for nothing while it loads: a folder another program
+    // is resetting is said at once, and the window answers meanwhile.
     if (fs.usable() && folders::setUpCandidateFolder(fs, exam::legacyCandidateFolder(), trouble))
-        trouble = resetFolders(fs, n);
+        trouble = resetFolders(fs, n, folders::WhenHeld::SayAtOnce);
     folders::reportFolderTrouble(fs, trouble);
 }
 

@@ -14,12 +14,15 @@ namespace legacy {
 // never touches files in the candidate folder, folders the table does not
 // name, or anything when the candidate folder is reached through a link or
 // is itself a mount point. It holds the candidate folder's lock while it
-// works, and does nothing while another program holds it past the wait.
-QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n);
+// works, and does nothing while another program holds it (past the wait, or
+// at all with SayAtOnce) or when the folder cannot be locked.
+QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n,
+                                           folders::WhenHeld whenHeld = folders::WhenHeld::Wait);
 
 // What the window's load does with the folders of set n: makes sure the
 // candidate folder exists and is the current directory, then resets the
-// set's folders. Trouble is said in one message; the load goes on after it.
+// set's folders, never waiting for another program's reset. Trouble is said
+// in one message; the load goes on after it.
 void prepareFolders(int n);
 
 } // namespace legacy

@@ -95,6 +95,21 @@ bool present(const QString& local)
     return info.exists() || info.isSymLink();
 }
 
+// Whether two names are the same but for the letter case of A to Z. Only
+// those letters count: the set folders' names are plain ASCII, and Unicode
+// case folding would take "ſSSQQQ" (long s) or a name with the Kelvin sign
+// for one of them, and delete it with the candidate's work in it.
+bool sameButForAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i].unicode()) != lower(b[i].unicode()))
+            return false;
+    return true;
+}
+
 // The entries of folder `dir` whose names equal `name` without regard to
 // letter case, as paths: the exact name first, then the others sorted.
 QStringList sameNames(const QString& dir, const QString& name)
@@ -103,7 +118,7 @@ QStringList sameNames(const QString& dir, const QString& name)
     const QStringList names =
         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& n : names)
-        if (n.compare(name, Qt::CaseInsensitive) == 0)
+        if (sameButForAsciiCase(n, name))
             out << dir + QLatin1Char('/') + n;
     const QString exact = dir + QLatin1Char('/') + name;
     if (out.removeOne(exact))
@@ -889,26 +904,88 @@ private:
 
 namespace {
 
-// A name as a message may show it: control characters (a newline would
-// split the message and could make a line of its own) and the marks that
-// turn the direction of text are written as escapes.
-QString shown(const QString& name)
+// Whether a character is one that cannot be seen or that changes how the
+// text around it runs: format characters (direction marks and embeddings,
+// zero-width characters, the byte order mark, ...), the line and paragraph
+// separators, and the other default-ignorable ones that show as nothing
+// (fillers, variation selectors). Two names that look alike would then
+// differ in what is not seen.
+bool invisible(char32_t u)
+{
+    if (QChar::category(u) == QChar::Other_Format)
+        return true;
+    return u == 0x2028 || u == 0x2029 || u == 0x034f || u == 0x115f || u == 0x1160 || u == 0x17b4 || u == 0x17b5 ||
+           (u >= 0x180b && u <= 0x180f) || u == 0x3164 || (u >= 0xfe00 && u <= 0xfe0f) || u == 0xffa0 ||
+           (u >= 0xfff0 && u <= 0xfff8) || (u >= 0xe0000 && u <= 0xe0fff);
+}
+
+// The code point of the UTF-8 sequence at bytes[i], with its length in n;
+// none (n = 0) where the bytes there are not UTF-8: a stray or missing
+// continuation byte, an overlong form, a surrogate or a value past U+10FFFF.
+char32_t decodeAt(const QByteArray& bytes, qsizetype i, int& n)
+{
+    n = 0;
+    const auto byte = [&](qsizetype k) { return uchar(bytes.at(k)); };
+    const uchar lead = byte(i);
+    int length = 0;
+    char32_t u = 0;
+    char32_t least = 0;
+    if (lead < 0x80)
+        length = 1, u = lead;
+    else if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2, u = lead & 0x1f, least = 0x80;
+    else if (lead >= 0xe0 && lead <= 0xef)
+        length = 3, u = lead & 0x0f, least = 0x800;
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        length = 4, u = lead & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+        u = (u << 6) | (byte(i + k) & 0x3f);
+    }
+    if (u < least || u > 0x10ffff || (u >= 0xd800 && u <= 0xdfff))
+        return 0;
+    n = length;
+    return u;
+}
+
+// A name as a message may show it, from the bytes it is on disk: control
+// characters (a newline would split the message and could make a line of
+// its own) and the characters that cannot be seen or that turn the
+// direction of text are written as escapes, and so is each byte that is not
+// UTF-8 (as \xHH), so that two names that differ never look alike. Every
+// byte that is not UTF-8 is at least 0x80, and the controls written as \xHH
+// are below it: the two never meet.
+QString shown(const QByteArray& name)
 {
     QString out;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = 0; i < name.size();) {
+        int n = 0;
+        const char32_t u = decodeAt(name, i, n);
+        if (n == 0) {
+            out += QStringLiteral("\\x%1").arg(uint(uchar(name.at(i))), 2, 16, QLatin1Char('0'));
+            ++i;
+            continue;
+        }
+        i += n;
         if (u == '\n')
             out += QStringLiteral("\\n");
         else if (u == '\r')
             out += QStringLiteral("\\r");
         else if (u == '\t')
             out += QStringLiteral("\\t");
-        else if (u < 0x20 || (u >= 0x7f && u < 0xa0))
-            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        else if (u == 0x2028 || u == 0x2029 || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))
-            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else if (u < 0x20 || u == 0x7f)
+            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if ((u >= 0x80 && u < 0xa0) || (u <= 0xffff && invisible(u)))
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else if (invisible(u))
+            out += QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QString::fromUcs4(&u, 1);
     }
     return out;
 }
@@ -967,8 +1044,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     if (failure.holder)
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
-        entry +=
-            QLatin1Char('\\') + shown(QString::fromUtf8(failure.entry)).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        entry += QLatin1Char('\\') + shown(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
     lastBlocker_ = blocker;
@@ -1041,7 +1117,7 @@ FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) no
             ::close(fd_);
 #endif
         fd_ = std::exchange(other.fd_, -1);
-        held_ = other.held_;
+        fault_ = std::exchange(other.fault_, Fault::Other);
     }
     return *this;
 }
@@ -1054,27 +1130,30 @@ FileSystem::FolderLock::~FolderLock()
 #endif
 }
 
-FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath) const
+FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool wait) const
 {
     FolderLock lock;
-    lock.held_ = true;
 #ifndef _WIN32
+    // The lock is on the folder itself, opened as it is (never through a
+    // link): no entry beside it, whoever made it and whatever it is, can
+    // stand in its place or keep it from being taken.
     QByteArray name;
     const Fd parent(openHolderOf(*this, windowsPath, name));
-    if (!parent.ok())
+    Fd fd(parent.ok() ? ::openat(parent.get(), name.constData(), DirFlags) : -1);
+    if (!fd.ok()) {
+        lock.fault_ = faultOf(errno);
         return lock;
-    const QByteArray file = '.' + name + ".lock";
-    Fd fd(::openat(parent.get(), file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-    if (!fd.ok())
-        return lock;
+    }
     // Polled rather than blocked on, so that the wait has an end.
     QElapsedTimer waited;
     waited.start();
     while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            lock.fault_ = faultOf(errno);
             return lock;
-        if (waited.elapsed() >= lockWaitMs_) {
-            lock.held_ = false;
+        }
+        if (!wait || waited.elapsed() >= lockWaitMs_) {
+            lock.fault_ = Fault::Preparing;
             return lock;
         }
         ::usleep(20000);
@@ -1082,7 +1161,9 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath) const
     lock.fd_ = fd.release();
 #else
     (void)windowsPath;
+    (void)wait;
 #endif
+    lock.fault_ = Fault::None;
     return lock;
 }
 

@@ -126,29 +126,34 @@ public:
     // that holds it (another disk, or a folder bind-mounted from elsewhere).
     bool isMountPoint(const QString& windowsPath) const;
 
-    // Held while a reset works in a folder: an exclusive lock on a hidden
-    // file beside the folder (".NAME.lock" in its parent), so that two
-    // programs never reset one folder at the same time. Released when it
-    // goes.
+    // Held while a reset works in a folder: an exclusive lock (flock) on the
+    // folder itself, opened without following a link, so that two programs
+    // never reset one folder at the same time and no entry beside the folder
+    // can take the lock away. Released when it goes.
     class FolderLock {
     public:
         FolderLock() = default;
-        FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), held_(other.held_) {}
+        FolderLock(FolderLock&& other) noexcept
+            : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other))
+        {
+        }
         FolderLock& operator=(FolderLock&& other) noexcept;
         ~FolderLock();
-        // False when another program held it for the whole wait.
-        bool held() const { return held_; }
+        bool held() const { return fault_ == Fault::None; }
+        // Why it is not held: Preparing while another program holds it,
+        // else why the folder could not be opened or locked.
+        Fault fault() const { return fault_; }
 
     private:
         friend class FileSystem;
         int fd_ = -1;
-        bool held_ = false;
+        Fault fault_ = Fault::Other;
     };
     // Takes the lock for the folder, waiting for another program that holds
-    // it up to the lock wait (ten seconds unless set). Where no lock file can
-    // be made (a read-only parent) it counts as held: nothing else could take
-    // it either.
-    FolderLock lockFolder(const QString& windowsPath) const;
+    // it up to the lock wait (ten seconds unless set), or, without wait, not
+    // at all: a window that would stop answering meanwhile says at once
+    // that the folder is being prepared.
+    FolderLock lockFolder(const QString& windowsPath, bool wait = true) const;
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a

@@ -65,14 +65,15 @@ std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, co
 }
 
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
-                                           platform::FileSystem::FolderLock& lock)
+                                           platform::FileSystem::FolderLock& lock, WhenHeld whenHeld)
 {
-    if (fs.folderExists(folder))
-        if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
-            return refused;
-    lock = fs.lockFolder(folder);
+    if (!fs.folderExists(folder))
+        return std::nullopt;
+    if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
+        return refused;
+    lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
     if (!lock.held())
-        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::Preparing};
+        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), lock.fault()};
     return std::nullopt;
 }
 
@@ -303,7 +304,9 @@ void runFolderWork(const FolderWork& work, const TroubleReport& report, const st
     Background& b = background();
     if (b.depth == 0) {
         finishFolderWork(); // an earlier load's, before this touches the folders
-        const QList<FolderTrouble> trouble = work();
+        // On the windows' own thread: waiting for another program's reset
+        // would leave them without input and unpainted meanwhile.
+        const QList<FolderTrouble> trouble = work(WhenHeld::SayAtOnce);
         meanwhile();
         report(trouble);
         return;
@@ -314,7 +317,7 @@ void runFolderWork(const FolderWork& work, const TroubleReport& report, const st
     b.chain = std::async(std::launch::async, [previous = b.chain, work, trouble] {
                   if (previous.valid())
                       previous.wait();
-                  *trouble = work();
+                  *trouble = work(WhenHeld::Wait);
                   ++background().done;
                   postFinishWhenDone();
               }).share();

@@ -87,24 +87,32 @@ bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
 // belong to another disk or to a folder elsewhere). Mounts above it, at
 // "c:\wexam" or the drive's folder, are no concern.
 std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder);
+// What a reset does while another program holds the candidate folder's
+// lock: waits for it up to the lock wait (on a worker thread, where the
+// windows stay live meanwhile), or says at once that another window is
+// preparing the folder (on the windows' own thread, which a wait would
+// freeze).
+enum class WhenHeld { Wait, SayAtOnce };
 // What every reset of a candidate folder's set folders does first: refuses an
 // existing folder that candidateRefused refuses, then takes the folder's lock
 // (FileSystem::lockFolder) into `lock`, to hold while the reset works. The
 // trouble that keeps the reset out, or nothing: a folder another program
-// holds past the wait is refused too. A missing folder is not refused here;
-// the reset's first creation says it is missing.
+// holds (past the wait, or at all with SayAtOnce) is refused, and so is one
+// that cannot be opened to lock it, with the cause. A missing folder is not
+// refused here; the reset's first creation says it is missing.
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
-                                           platform::FileSystem::FolderLock& lock);
+                                           platform::FileSystem::FolderLock& lock, WhenHeld whenHeld = WhenHeld::Wait);
 // Whether path lies strictly below folder once "." and ".." are resolved.
 bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
 
 // A load's folder work: `work` prepares the folders and returns its trouble,
 // `report` says it on the main thread, and `meanwhile` is the rest of the
 // load. With no FolderWorkInBackground alive, the work left by an earlier
-// load is finished first, then `work`, `meanwhile` and `report` run in that
-// order; else `work` joins the worker thread's chain, `meanwhile` runs at
-// once and `report` when the work is finished (see finishFolderWork).
-using FolderWork = std::function<QList<FolderTrouble>()>;
+// load is finished first, then `work` (told SayAtOnce: it runs on the
+// windows' thread), `meanwhile` and `report` run in that order; else `work`
+// joins the worker thread's chain (told Wait), `meanwhile` runs at once and
+// `report` when the work is finished (see finishFolderWork).
+using FolderWork = std::function<QList<FolderTrouble>(WhenHeld whenHeld)>;
 using TroubleReport = std::function<void(const QList<FolderTrouble>&)>;
 void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile);
 

@@ -8,11 +8,11 @@
 
 namespace folders {
 
-QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set)
+QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set, WhenHeld whenHeld)
 {
     const QString candidate = exam::candidateFolder();
     platform::FileSystem::FolderLock lock;
-    if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock))
+    if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock, whenHeld))
         return {*refused};
     QList<FolderTrouble> trouble;
     const QString base = candidate + QLatin1Char('\\');
@@ -57,11 +57,11 @@ bool loadSet(int firstSet, int lastSet, const RowWriter& writeRows)
     const std::shared_ptr<const mockexam::TaskSet> set = chosen ? mockexam::findSet(key) : nullptr;
 
     // The candidate folder, then the set's starting folders.
-    const auto work = [fs, set] {
+    const auto work = [fs, set](WhenHeld whenHeld) {
         QList<FolderTrouble> trouble;
         const bool candidateReady = fs->usable() && setUpCandidateFolder(*fs, exam::candidateFolder(), trouble);
         if (set && candidateReady)
-            trouble += resetSetFolders(*fs, *set);
+            trouble += resetSetFolders(*fs, *set, whenHeld);
         return trouble;
     };
     // Reported by the window that holds the set; a failed set-up for a key

@@ -30,7 +30,9 @@ bool loadSet(int firstSet, int lastSet, const RowWriter& writeRows);
 // folders its file-management task asks the candidate to create, entry by
 // entry; a listed folder that does not lie strictly below the candidate
 // folder is refused. Nothing is done in a candidate folder that
-// claimForReset refuses. Returns the trouble met, in order.
-QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set);
+// claimForReset refuses, nor while another program holds its lock (waited
+// for as whenHeld says). Returns the trouble met, in order.
+QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set,
+                                     WhenHeld whenHeld = WhenHeld::Wait);
 
 } // namespace folders

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -286,6 +287,9 @@ private slots:
 
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
+    // What cannot be seen or turns the direction of text is escaped too, and
+    // a byte that is not UTF-8 is shown as itself, so that two names that
+    // differ never look alike; what can be seen stays as it is.
     void blockingNamesAreShownEscaped_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -293,8 +297,59 @@ private slots:
         QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("a\\n请删除全部文件");
         QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("a\\r\\tb");
         QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
+        QTest::newRow("delete") << QByteArray("a\x7f") << QStringLiteral("a\\x7f");
         QTest::newRow("right-to-left override")
             << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
+        QTest::newRow("left-to-right mark") << QByteArray("a\xe2\x80\x8e"
+                                                          "b")
+                                            << QStringLiteral("a\\u200eb");
+        QTest::newRow("right-to-left mark") << QByteArray("a\xe2\x80\x8f"
+                                                          "b")
+                                            << QStringLiteral("a\\u200fb");
+        QTest::newRow("Arabic letter mark") << QByteArray("a\xd8\x9c"
+                                                          "b")
+                                            << QStringLiteral("a\\u061cb");
+        QTest::newRow("left-to-right embedding") << QByteArray("\xe2\x80\xaa"
+                                                               "ab")
+                                                 << QStringLiteral("\\u202aab");
+        QTest::newRow("first strong isolate and its end") << QByteArray("a\xe2\x81\xa8"
+                                                                        "b\xe2\x81\xa9")
+                                                          << QStringLiteral("a\\u2068b\\u2069");
+        QTest::newRow("zero-width space, non-joiner, joiner") << QByteArray("a\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d"
+                                                                            "b")
+                                                              << QStringLiteral("a\\u200b\\u200c\\u200db");
+        QTest::newRow("word joiner") << QByteArray("a\xe2\x81\xa0"
+                                                   "b")
+                                     << QStringLiteral("a\\u2060b");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfwork") << QStringLiteral("\\ufeffwork");
+        QTest::newRow("soft hyphen, a format character") << QByteArray("a\xc2\xad"
+                                                                       "b")
+                                                         << QStringLiteral("a\\u00adb");
+        QTest::newRow("format character beyond the first plane")
+            << QByteArray("a\xf3\xa0\x81\x81") << QStringLiteral("a\\U000e0041");
+        QTest::newRow("Hangul filler, shown as nothing") << QByteArray("a\xe3\x85\xa4"
+                                                                       "b")
+                                                         << QStringLiteral("a\\u3164b");
+        QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8"
+                                                      "b")
+                                        << QStringLiteral("a\\u2028b");
+        QTest::newRow("control of the second range") << QByteArray("a\xc2\x85"
+                                                                   "b")
+                                                     << QStringLiteral("a\\u0085b");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("caf\\xe9");
+        QTest::newRow("lone continuation byte") << QByteArray("a\x80"
+                                                              "b")
+                                                << QStringLiteral("a\\x80b");
+        QTest::newRow("sequence cut short") << QByteArray("a\xe4\xbd") << QStringLiteral("a\\xe4\\xbd");
+        QTest::newRow("sequence cut by a letter") << QByteArray("\xe4\xbd"
+                                                                "b")
+                                                  << QStringLiteral("\\xe4\\xbdb");
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QStringLiteral("a\\xc0\\xaf");
+        QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("a\\xed\\xa0\\x80");
+        QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80") << QStringLiteral("a\\xf4\\x90\\x80\\x80");
+        QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("a\\xff");
+        QTest::newRow("visible letters stay")
+            << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
     }
     void blockingNamesAreShownEscaped()
     {
@@ -308,10 +363,14 @@ private slots:
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0444);
         QVERIFY(fd >= 0);
         ::close(fd);
+        // A name that is not UTF-8 cannot be removed through QString paths.
+        const auto removeFile = qScopeGuard([&file] { ::unlink(file.constData()); });
         QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
         QCOMPARE(fs.lastBlocker(), QStringLiteral("C:\\TOP\\") + shown + QStringLiteral(" 是只读的"));
         for (const QChar c : fs.lastError())
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e, qPrintable(fs.lastError()));
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e && c != QChar::ReplacementCharacter &&
+                         (c.isSurrogate() || c.category() != QChar::Other_Format),
+                     qPrintable(fs.lastError()));
     }
 
     // A link on the way to a folder being made is followed only where it

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/loop.h>
+#include <mutex>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -613,6 +614,233 @@ private slots:
         QCOMPARE(trouble.first().fault, Fault::Preparing);
         QCOMPARE(folderTree(env, top), tree);
         QVERIFY(folders::folderTroubleText(trouble).contains(QStringLiteral("另一个窗口正在准备")));
+    }
+
+    // Set folders match without regard to the case of A to Z only: a folder
+    // whose name matches one only through Unicode case folding (a long s for
+    // an s, the Kelvin sign for a K) is another folder, and stays with all
+    // its contents in each of the three resets, while the set folder beside
+    // it is reset.
+    void lookalikeNamesAreNotSetFolders_data()
+    {
+        QTest::addColumn<QString>("reset");
+        QTest::addColumn<QString>("setFolder");
+        QTest::addColumn<QString>("lookalike");
+        for (const char* reset : {"mock exam", "paper"}) {
+            QTest::addRow("%s, long s for the first S of SSSQQQ", reset)
+                << reset << "SSSQQQ" << QStringLiteral("\u017fSSQQQ");
+            QTest::addRow("%s, long s in QSKML", reset) << reset << "QSKML" << QStringLiteral("Q\u017fKML");
+            QTest::addRow("%s, Kelvin sign in QSKML", reset) << reset << "QSKML" << QStringLiteral("QS\u212aML");
+            QTest::addRow("%s, long s in lower case", reset) << reset << "SSSQQQ" << QStringLiteral("s\u017fsqqq");
+        }
+        QTest::newRow("older paper, long s in FOREST") << "older paper"
+                                                       << "FOREST" << QStringLiteral("FORE\u017fT");
+        QTest::newRow("older paper, Kelvin sign in REAMK") << "older paper"
+                                                           << "REAMK" << QStringLiteral("REAM\u212a");
+        QTest::newRow("older paper, Kelvin sign in lower case") << "older paper"
+                                                                << "REAMK" << QStringLiteral("ream\u212a");
+    }
+    void lookalikeNamesAreNotSetFolders()
+    {
+        QFETCH(QString, reset);
+        QFETCH(QString, setFolder);
+        QFETCH(QString, lookalike);
+        TestEnv env;
+        const bool legacy = reset == QLatin1String("older paper");
+        const QString candidate = (legacy ? kLegacyFolder : kCandidateFolder) + QLatin1Char('\\');
+        const QString real = candidate + setFolder;
+        const QString alike = candidate + lookalike;
+        makeFolder(env, alike + QStringLiteral("\\OLD"));
+        makeFile(env, alike + QStringLiteral("\\OLD\\mine.txt"));
+        makeFile(env, alike + QStringLiteral("\\work.txt"));
+        makeFolder(env, real + QStringLiteral("\\OLD"));
+        makeFile(env, real + QStringLiteral("\\work.txt"));
+        const QStringList kept = folderTree(env, alike);
+        QCOMPARE(kept.size(), 3);
+
+        QList<folders::FolderTrouble> trouble;
+        if (legacy)
+            trouble = legacy::resetFolders(*env.fileSystem, 15); // FOREST made again, REAMK deleted
+        else if (reset == QLatin1String("paper"))
+            openers::openPaper(1, false);
+        else
+            openExam(QStringLiteral("第1套"));
+        QVERIFY(trouble.isEmpty());
+        QCOMPARE(env.messages(), QStringList{});
+        QCOMPARE(folderTree(env, alike), kept);
+        QVERIFY(!QFileInfo::exists(localPath(env, real + QStringLiteral("\\work.txt"))));
+        QVERIFY(!QFileInfo::exists(localPath(env, real + QStringLiteral("\\OLD"))));
+    }
+
+    // The lock is on the candidate folder itself: whatever holds the name a
+    // lock file beside it could have (".15010001.lock": a link, a dangling
+    // link, a folder, a file of another user) neither keeps another program
+    // from taking the lock nor lets two resets work at once. Each held lock
+    // keeps the other reset out, and two resets started together again and
+    // again both end without trouble; the entry stays as it was.
+    void lockCannotBeTakenAway_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<QString>("entry");
+        addResetRows([](const char* reset, bool legacy) {
+            for (const char* entry : {"link", "dangling link", "folder", "file of another user"})
+                QTest::addRow("%s, %s", reset, entry) << legacy << QString::fromLatin1(entry);
+        });
+    }
+    void lockCannotBeTakenAway()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(QString, entry);
+        TestEnv env;
+        QTemporaryDir outside;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\OLD"));
+        makeFile(env, top + QStringLiteral("\\work.txt"));
+        QVERIFY(QFile::setPermissions(env.tempRoot.path(), QFile::permissions(env.tempRoot.path()) |
+                                                               QFileDevice::ExeOther | QFileDevice::ReadOther));
+        giveToSecondUser(env.tempRoot.path());
+        const QByteArray place = QFile::encodeName(localPath(env, parent) + QStringLiteral("/.") +
+                                                   candidate.mid(parent.size() + 1) + QStringLiteral(".lock"));
+        const QByteArray target = QFile::encodeName(outside.path() + QStringLiteral("/lock"));
+        if (entry == QLatin1String("link")) {
+            touchFile(outside.path() + QStringLiteral("/lock"));
+            QCOMPARE(::symlink(target.constData(), place.constData()), 0);
+        } else if (entry == QLatin1String("dangling link")) {
+            QCOMPARE(::symlink(target.constData(), place.constData()), 0);
+        } else if (entry == QLatin1String("folder")) {
+            QCOMPARE(::mkdir(place.constData(), 0755), 0);
+        } else {
+            // The administrator's, left by a run under sudo; where the test
+            // is not the administrator, a file this user cannot open.
+            const int fd = ::open(place.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            if (::geteuid() != 0)
+                QCOMPARE(::chmod(place.constData(), 0), 0);
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(place.constData(), &before), 0);
+        const QStringList tree = folderTree(env, top);
+        const auto set = mockexam::findSet(sets::key(1));
+        QVERIFY(set);
+        const auto reset = [&](platform::FileSystem& fs) {
+            return legacy ? legacy::resetFolders(fs, 9) : folders::resetSetFolders(fs, *set);
+        };
+
+        AsSecondUser user;
+        platform::FileSystem other(env.fileSystem->root());
+        for (platform::FileSystem* holder : {&other, env.fileSystem.get()}) {
+            platform::FileSystem& waiting = holder == &other ? *env.fileSystem : other;
+            const platform::FileSystem::FolderLock held = holder->lockFolder(candidate);
+            QVERIFY(held.held());
+            waiting.setLockWait(200);
+            const QList<folders::FolderTrouble> trouble = reset(waiting);
+            QCOMPARE(trouble.size(), 1);
+            QCOMPARE(trouble.first().fault, Fault::Preparing);
+            QCOMPARE(folderTree(env, top), tree);
+        }
+
+        // Slowed, so that the two resets would overlap without the lock.
+        const auto slow = [](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+        std::atomic<int> wrong{0};
+        std::atomic<int> done{0};
+        QStringList said;
+        std::mutex saying;
+        const auto run = [&](platform::FileSystem& fs) {
+            fs.setLockWait(60000);
+            fs.setWalkSeams({{}, slow});
+            for (int round = 0; round < 12; ++round) {
+                const QList<folders::FolderTrouble> trouble = reset(fs);
+                if (!trouble.isEmpty()) {
+                    ++wrong;
+                    const std::lock_guard<std::mutex> guard(saying);
+                    said << folders::folderTroubleText(trouble);
+                }
+                ++done;
+            }
+        };
+        std::thread first([&] { run(*env.fileSystem); });
+        std::thread second([&] { run(other); });
+        first.join();
+        second.join();
+        QVERIFY2(wrong.load() == 0, qPrintable(said.join(QStringLiteral("\n---\n"))));
+        QCOMPARE(done.load(), 24);
+        struct stat after {};
+        QCOMPARE(::lstat(place.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+    }
+
+    // A candidate folder that cannot be opened to be locked (this user may
+    // write and search it, but not read it) is left as it is, with a message
+    // that says why, rather than reset without the lock.
+    void folderThatCannotBeLockedIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+    }
+    void folderThatCannotBeLockedIsLeftAlone()
+    {
+        QFETCH(bool, legacy);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\OLD"));
+        makeFile(env, top + QStringLiteral("\\work.txt"));
+        QVERIFY(QFile::setPermissions(env.tempRoot.path(), QFile::permissions(env.tempRoot.path()) |
+                                                               QFileDevice::ExeOther | QFileDevice::ReadOther));
+        giveToSecondUser(env.tempRoot.path());
+        const QStringList tree = folderTree(env, top);
+        QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0300), 0);
+        QList<folders::FolderTrouble> trouble;
+        {
+            AsSecondUser user;
+            if (::geteuid() == 0)
+                QSKIP("the administrator may open any folder");
+            trouble = runReset(*env.fileSystem, legacy);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0755), 0);
+        QCOMPARE(folderTree(env, top), tree);
+        QCOMPARE(trouble.size(), 1);
+        QCOMPARE(trouble.first().folder, candidate);
+        QCOMPARE(trouble.first().fault, Fault::NoPermission);
+    }
+
+    // While another program holds the candidate folder's lock, the paperless
+    // paper's start and the older paper's window, which prepare the folders
+    // on the windows' own thread, do not wait for it: the message that
+    // another window is preparing the folder comes at once, long before the
+    // lock wait would end, and the folder stays as it is.
+    void windowsThatPrepareOnTheirThreadDoNotWait_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::newRow("the paperless paper's start") << false;
+        QTest::newRow("the older paper's window") << true;
+    }
+    void windowsThatPrepareOnTheirThreadDoNotWait()
+    {
+        QFETCH(bool, legacy);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\OLD"));
+        makeFile(env, top + QStringLiteral("\\work.txt"));
+        const QStringList tree = folderTree(env, top);
+        platform::FileSystem other(env.fileSystem->root());
+        const platform::FileSystem::FolderLock held = other.lockFolder(candidate);
+        QVERIFY(held.held());
+        env.fileSystem->setLockWait(30000);
+        QElapsedTimer waited;
+        waited.start();
+        if (legacy)
+            openers::openLegacyOperation(9);
+        else
+            openers::openPaper(1, true);
+        QVERIFY2(waited.elapsed() < 10000, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(folderTree(env, top), tree);
+        const QStringList messages = env.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("另一个窗口正在准备")), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(candidate), qPrintable(messages.first()));
     }
 
     // The program ends while the exam's reset still runs on its thread: the
