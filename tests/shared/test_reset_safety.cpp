@@ -828,14 +828,13 @@ private slots:
         platform::FileSystem other(env.fileSystem->root());
         const platform::FileSystem::FolderLock held = other.lockFolder(candidate);
         QVERIFY(held.held());
-        env.fileSystem->setLockWait(30000);
-        QElapsedTimer waited;
-        waited.start();
+        // A day's wait: a window that waited for the lock would outlast the
+        // test's time limit, so no clock needs reading here.
+        env.fileSystem->setLockWait(24 * 3600 * 1000);
         if (legacy)
             openers::openLegacyOperation(9);
         else
             openers::openPaper(1, true);
-        QVERIFY2(waited.elapsed() < 10000, qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(folderTree(env, top), tree);
         const QStringList messages = env.messages();
         QCOMPARE(messages.size(), 1);
