@@ -7,7 +7,7 @@
 //     set-up and the set's folder reset on the real file system included.
 // Reported as medians over the rounds and as ratios to the empty window.
 //
-//   bench_banks [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_banks [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"

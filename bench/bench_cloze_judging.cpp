@@ -4,7 +4,7 @@
 // first judging. Set 3's written items are loaded; the services are fakes
 // over a temporary root. Reported as medians and as their ratio.
 //
-//   bench_cloze_judging [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_cloze_judging [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "bench_support.h"
 #include "common/forms/controls.h"

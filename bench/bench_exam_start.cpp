@@ -7,7 +7,7 @@
 // apart. How long "确定" takes until the set's folders are ready, which the
 // paint does not wait for, is measured in rounds of its own.
 //
-//   bench_exam_start [rounds] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"

@@ -11,7 +11,7 @@
 // two chapter files read), and "选择题" of the short answers on Access exam
 // point 0 up to the Access and Internet window painted with its 48 rows.
 //
-//   bench_exercise_switch [rounds] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_exercise_switch [rounds | --short] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/store.h"

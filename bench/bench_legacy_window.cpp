@@ -5,7 +5,7 @@
 // services are fakes over a temporary root (TMPDIR chooses its disk).
 // Reported as medians and as their ratio.
 //
-//   bench_legacy_window [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_legacy_window [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/store.h"
 #include "legacy/form63_legacy_operation.h"

@@ -7,13 +7,14 @@
 //    that builds no slides (set 1 question 25: a new, empty presentation).
 // The pairs alternate round by round; reported as medians and their ratios.
 //
-//   bench_open_button [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_open_button [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "legacy/open_button.h"
 #include "platform/automation_fake.h"
 #include "platform/desktop_automation.h"
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -46,7 +47,10 @@ int main(int argc, char** argv)
     bench::WindowRun run(argc, argv, 3, 31);
     int opened = 0;
     platform::DesktopAutomation automation(run.desktop.root.path() + QStringLiteral("/starting-documents"),
-                                           [&opened](const QStringList&) { return ++opened, true; });
+                                           [&opened](const QStringList&) {
+                                               ++opened;
+                                               return platform::Started::Yes;
+                                           });
     platform::FakePrograms programs;
     platform::Services s = platform::services();
     s.automation = &automation;
@@ -72,13 +76,17 @@ int main(int argc, char** argv)
         slidesMs.push_back(pressMs(25, makerKey));
     }
 
-    int files = 0;
-    for (QDirIterator it(automation.folder(), QDir::Files); it.hasNext(); it.next())
-        ++files;
+    // Each press clears the documents of the press before it: what is left is
+    // the last press's presentation, and every press opened its own document.
+    QStringList files;
+    for (QDirIterator it(automation.folder(), QDir::Files); it.hasNext();)
+        files << QFileInfo(it.next()).fileName();
     const int presses = 3 + 3 * run.rounds;
-    if (!run.desktop.messageBox.shown.isEmpty() || files != presses || opened != presses) {
-        std::fprintf(stderr, "the presses did not run cleanly (%lld messages, %d files, %d opened, %d presses)\n",
-                     static_cast<long long>(run.desktop.messageBox.shown.size()), files, opened, presses);
+    const bool lastLeft = files.size() == 1 && files.first().endsWith(QLatin1String(".pptx"));
+    if (!run.desktop.messageBox.shown.isEmpty() || !lastLeft || opened != presses) {
+        std::fprintf(stderr, "the presses did not run cleanly (%lld messages, files left: %s, %d opened, %d presses)\n",
+                     static_cast<long long>(run.desktop.messageBox.shown.size()),
+                     qPrintable(files.join(QStringLiteral(", "))), opened, presses);
         return 1;
     }
     const double e = bench::median(emptyMs), w = bench::median(wordMs);

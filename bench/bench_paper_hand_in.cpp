@@ -6,7 +6,7 @@
 // answered and the time bar running, which is not measured. Reported as
 // medians and their ratio.
 //
-//   bench_paper_hand_in [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_hand_in [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"

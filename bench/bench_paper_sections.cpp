@@ -16,7 +16,7 @@
 // Set 3's written and operation items are loaded. Reported as medians and as ratios to the
 // empty window.
 //
-//   bench_paper_sections [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_sections [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "bench_support.h"

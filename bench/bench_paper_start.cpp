@@ -8,7 +8,7 @@
 // painted. Every round starts from the notice's "开始考试" with another set
 // drawn, which is not measured. Reported as medians and their ratio.
 //
-//   bench_paper_start [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_start [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"

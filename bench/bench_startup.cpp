@@ -3,7 +3,7 @@
 // of both. Each start is a fresh process; the two kinds alternate so that the
 // machine's state affects both alike. Reported as ratios to the empty window.
 //
-//   bench_startup [rounds]        (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_startup [rounds | --short]        (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], 1, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = bench::rounds(argc, argv, 1, 15);
     runChild(argv[0], "empty"); // warm the file cache for both alike
     runChild(argv[0], "menu");
     std::vector<double> emptyMs, menuMs, emptyKiB, menuKiB;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -27,10 +28,20 @@ inline void prepareWindows()
     appearance::installFontFallbacks();
 }
 
+// Whether this is the short run the tests make ("--short" as the first
+// argument): the fewest rounds, to see that the benchmark still runs cleanly.
+// Its times say nothing and nothing is judged by them.
+inline bool shortRun(int argc, char** argv)
+{
+    return argc > 1 && std::strcmp(argv[1], "--short") == 0;
+}
+
 // The rounds asked for as the first argument, at least `least`; `fallback`
-// when none is given.
+// when none is given; `least` in the short run.
 inline int rounds(int argc, char** argv, int least, int fallback)
 {
+    if (shortRun(argc, argv))
+        return least;
     return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
 }
 

@@ -5,7 +5,7 @@
 // and their ratio, the first choice of each unit (its file read and parsed)
 // apart.
 //
-//   bench_unit_choice [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"

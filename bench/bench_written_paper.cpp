@@ -7,7 +7,7 @@
 //     painted, scoring included, with a paper of answered items.
 // Reported as medians and their ratios to the empty window.
 //
-//   bench_written_paper [rounds]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_written_paper [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"

@@ -30,8 +30,9 @@ Form1::Form1()
             .align = Qt::AlignCenter);
     CONTROL(Label25, Frame2, .like = &word, .caption = "题", .at = {2160, 60, 255, 255});
     const char* const moves[] = {"最前一题", "上一题", "下一题", "最后一题"};
+    // Wide enough for the four-character captions, and clear of "返回".
     for (int i = 0; i < 4; ++i)
-        CONTROL_AT(Command1, i, Frame2, .caption = QString::fromUtf8(moves[i]), .at = {3120 + 750 * i, 30, 735, 315},
+        CONTROL_AT(Command1, i, Frame2, .caption = QString::fromUtf8(moves[i]), .at = {2640 + 1035 * i, 30, 975, 315},
                    .back = 0xFFFF80);
     CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = 0xFF0000,
             .link = true);

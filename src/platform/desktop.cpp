@@ -114,12 +114,13 @@ bool isWebOrMail(const QString& target)
 #ifndef _WIN32
 // The desktop's dispatchers only pass a target on to the program the desktop
 // is set to use for it; where there is none they end at once with an error,
-// having started nothing.
+// having started nothing. The browser helper is a link or a script the
+// system sets to a browser, and a broken one ends the same way.
 bool isDispatcher(const QString& program)
 {
     const QString name = program.section(QLatin1Char('/'), -1);
     return name == QLatin1String("xdg-open") || name == QLatin1String("xdg-email") ||
-           name == QLatin1String("sensible-browser");
+           name == QLatin1String("sensible-browser") || name == QLatin1String("x-www-browser");
 }
 
 // Starts a dispatcher detached and watches it for a moment: when it ends in
@@ -190,23 +191,32 @@ bool startWatched(const QString& executable, const QStringList& arguments)
 
 // Arguments always go as a list, never through a shell: paths hold
 // parentheses and Chinese text.
-bool startDetached(const QStringList& command)
+Started startCommand(const QStringList& command)
 {
     if (command.isEmpty())
-        return false;
+        return Started::NotFound;
     const QString executable = QStandardPaths::findExecutable(command.first());
     if (executable.isEmpty())
-        return false; // nothing installed for it
+        return Started::NotFound; // nothing installed for it
+    bool started;
 #ifndef _WIN32
     if (isDispatcher(command.first()))
-        return startWatched(executable, command.mid(1));
+        started = startWatched(executable, command.mid(1));
+    else
 #endif
-    return QProcess::startDetached(command.first(), command.mid(1));
+        started = QProcess::startDetached(command.first(), command.mid(1));
+    return started ? Started::Yes : Started::Failed;
 }
 
-bool DesktopShell::open(const QString& target, Show show, QWidget* owner)
+bool startDetached(const QStringList& command)
+{
+    return startCommand(command) == Started::Yes;
+}
+
+bool DesktopShell::open(const QString& target, Show show, QWidget* owner, QString* failed)
 {
 #ifdef _WIN32
+    Q_UNUSED(failed);
     HWND hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
     // Values above 32 are the shell's success.
     return reinterpret_cast<INT_PTR>(ShellExecuteW(hwnd, L"open", reinterpret_cast<LPCWSTR>(target.utf16()), nullptr,
@@ -214,16 +224,19 @@ bool DesktopShell::open(const QString& target, Show show, QWidget* owner)
 #else
     Q_UNUSED(owner);
     Q_UNUSED(show);
-    if (isWebOrMail(target))
-        return startDetached({QStringLiteral("xdg-open"), target});
-    return startDetached(programCommand(target));
+    const QStringList command =
+        isWebOrMail(target) ? QStringList{QStringLiteral("xdg-open"), target} : programCommand(target);
+    const Started started = startCommand(command);
+    if (started == Started::Failed && failed)
+        *failed = command.first();
+    return started == Started::Yes;
 #endif
 }
 
-DesktopExplorer::DesktopExplorer(std::function<bool(const QStringList&)> start) : start_(std::move(start))
+DesktopExplorer::DesktopExplorer(std::function<Started(const QStringList&)> start) : start_(std::move(start))
 {
     if (!start_)
-        start_ = startDetached;
+        start_ = startCommand;
 }
 
 void DesktopExplorer::run(const QString& commandLine)
@@ -232,26 +245,37 @@ void DesktopExplorer::run(const QString& commandLine)
     if (path.isEmpty())
         return;
     FileSystem* fs = services().fileSystem;
+    if (fs && !fs->usable()) {
+        // Nothing the candidate could create would be found: say why.
+        services().messageBox->show(
+            {noDataLocationText(path, fs->unusableReason()), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        return;
+    }
     const QString local = fs ? fs->map(path) : QString();
+    const QString shown = fs ? fs->withPlaceHere(path) : path;
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
         services().messageBox->show(
-            {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(path),
+            {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(shown),
              QStringLiteral("提示"), Buttons::Ok, Icon::Information});
         return;
     }
 #ifdef _WIN32
     Q_UNUSED(local);
     const QString args = QStringLiteral("/n,") + path;
-    const bool started =
-        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
-                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) > 32;
-#else
-    const bool started = start_({QStringLiteral("xdg-open"), local});
-#endif
-    if (!started)
+    if (reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
+                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) <= 32)
         services().messageBox->show(
-            {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(path),
+            {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
              QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+#else
+    const QString opener = QStringLiteral("xdg-open");
+    const Started started = start_({opener, local});
+    if (started != Started::Yes)
+        services().messageBox->show(
+            {notStartedText(QStringLiteral("explorer.exe"), started == Started::Failed ? opener : QString()) +
+                 QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
+             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+#endif
 }
 
 } // namespace platform

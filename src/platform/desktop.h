@@ -5,7 +5,11 @@
 namespace platform {
 
 // Starts a command (program and arguments) detached, when the program is
-// installed; whether it was started.
+// installed; what the start came to. A program that finds what to start
+// elsewhere (the desktop's openers and browser helper) is watched for a
+// moment: when it ends in that time with an error, it failed.
+Started startCommand(const QStringList& command);
+// Whether startCommand started it.
 bool startDetached(const QStringList& command);
 
 class DesktopMessageBox final : public MessageBoxService {
@@ -15,7 +19,7 @@ public:
 
 class DesktopShell final : public ShellService {
 public:
-    bool open(const QString& target, Show show, QWidget* owner) override;
+    bool open(const QString& target, Show show, QWidget* owner, QString* failed = nullptr) override;
 };
 
 // Opens a folder in the file manager. A folder that is not there is named
@@ -23,16 +27,16 @@ public:
 // the file manager would otherwise open nothing and say nothing.
 class DesktopExplorer final : public ExplorerService {
 public:
-    // start runs a command (program and arguments) and says whether anything
-    // was started; by default it is started detached when the program is
-    // installed, the desktop's opener watched for a moment.
-    explicit DesktopExplorer(std::function<bool(const QStringList&)> start = {});
+    // start runs a command (program and arguments) and says what it came
+    // to; by default it is started detached when the program is installed,
+    // the desktop's opener watched for a moment.
+    explicit DesktopExplorer(std::function<Started(const QStringList&)> start = {});
     // A folder that does not exist, or one that nothing here can show, is
     // said in a message.
     void run(const QString& commandLine) override;
 
 private:
-    std::function<bool(const QStringList&)> start_;
+    std::function<Started(const QStringList&)> start_;
 };
 
 } // namespace platform

@@ -21,7 +21,7 @@ namespace {
 DesktopPrograms::DesktopPrograms(CommandStarter start) : start_(std::move(start))
 {
     if (!start_)
-        start_ = startDetached;
+        start_ = startCommand;
 }
 
 void DesktopPrograms::start(const QString& path, const QStringList& arguments, Show show)
@@ -30,6 +30,8 @@ void DesktopPrograms::start(const QString& path, const QStringList& arguments, S
     QStringList command;
     if (programKey(path) == QLatin1String("explorer") && !arguments.isEmpty()) {
         FileSystem* fs = services().fileSystem;
+        if (fs && !fs->usable())
+            fail(noDataLocationText(arguments.first(), fs->unusableReason()));
         const QString folder = fs ? fs->map(arguments.first()) : QString();
         if (folder.isEmpty())
             fail(QStringLiteral("无法打开文件夹 %1").arg(arguments.first()));
@@ -37,15 +39,16 @@ void DesktopPrograms::start(const QString& path, const QStringList& arguments, S
     } else {
         command = programCommand(path);
     }
-    if (command.isEmpty() || !start_(command))
-        fail(notStartedText(path));
+    const Started started = command.isEmpty() ? Started::NotFound : start_(command);
+    if (started != Started::Yes)
+        fail(notStartedText(path, started == Started::Failed ? command.first() : QString()));
 }
 
 DesktopAutomation::DesktopAutomation(QString folder, CommandStarter start)
     : folder_(std::move(folder)), start_(std::move(start))
 {
     if (!start_)
-        start_ = startDetached;
+        start_ = startCommand;
 }
 
 QString DesktopAutomation::clearEarlierFiles() const
@@ -82,9 +85,11 @@ QString DesktopAutomation::deliver(const office::Package& package, const QString
     // new document made from it asks where to save, too.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
-    if (start_(newDocumentCommand(program, path)))
+    const QStringList command = newDocumentCommand(program, path);
+    const Started started = start_(command);
+    if (started == Started::Yes)
         return QString();
-    return documentNotOpenedText(program, path);
+    return documentNotOpenedText(program, path, started == Started::Failed ? command.first() : QString());
 }
 
 namespace {
@@ -238,8 +243,10 @@ public:
         // A new window on an empty page, not the browser's home page.
         if (!command.isEmpty() && !command.contains(QLatin1String("about:blank")))
             command << QStringLiteral("about:blank");
-        if (command.isEmpty() || !start_(command))
-            fail(notStartedText(QStringLiteral("iexplore.exe")));
+        const Started started = command.isEmpty() ? Started::NotFound : start_(command);
+        if (started != Started::Yes)
+            fail(notStartedText(QStringLiteral("iexplore.exe"),
+                                started == Started::Failed ? command.first() : QString()));
     }
 
 private:

@@ -10,8 +10,8 @@
 // with the desktop's default program for the file.
 namespace platform {
 
-// Runs a command (program and arguments); whether anything was started.
-using CommandStarter = std::function<bool(const QStringList& command)>;
+// Runs a command (program and arguments); what the start came to.
+using CommandStarter = std::function<Started(const QStringList& command)>;
 
 // The Windows programs started by path: the file manager (on the folder given
 // as its argument, a Windows path mapped by the file-system layer) and the

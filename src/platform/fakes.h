@@ -37,14 +37,18 @@ public:
         bool hadOwner;
     };
     // Records the call; a failing shell records it too and reports that
-    // nothing was started.
-    bool open(const QString& target, Show show, QWidget* owner) override
+    // nothing was started: nothing found, or with failing set, that program
+    // found and failed.
+    bool open(const QString& target, Show show, QWidget* owner, QString* failed = nullptr) override
     {
         calls << Call{target, show, owner, owner != nullptr};
-        return !fails;
+        if (!failing.isEmpty() && failed)
+            *failed = failing;
+        return !fails && failing.isEmpty();
     }
     QList<Call> calls;
     bool fails = false;
+    QString failing;
 };
 
 class FakeExplorer final : public ExplorerService {

@@ -171,6 +171,15 @@ QString FileSystem::map(const QString& windowsPath) const
     return local;
 }
 
+QString FileSystem::withPlaceHere(const QString& windowsPath) const
+{
+    // Without a root the path is the real one.
+    const QString local = root_.isEmpty() ? QString() : map(windowsPath);
+    if (local.isEmpty())
+        return windowsPath;
+    return QStringLiteral("%1（在这台电脑上是 %2）").arg(windowsPath, QDir::toNativeSeparators(local));
+}
+
 namespace {
 
 // Whether a local path, once its links are resolved, still lies in the root.
@@ -1029,11 +1038,11 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         const Fault fault = faultOf(errno);
         if (fault == Fault::Link)
             return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), fault);
+        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), fault);
     }
     struct stat st {};
     if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), faultOf(errno));
+        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
     DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete);
@@ -1052,7 +1061,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath), Fault::Missing);
+        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), Fault::Missing);
     if (!staysInRoot(root_, info.absolutePath()))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
     if (info.isSymLink())
@@ -1073,7 +1082,7 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
 {
     log_ << QStringLiteral("chdir ") + windowsPath;
     if (!folderExists(windowsPath))
-        return fail(QStringLiteral("找不到文件夹：%1").arg(windowsPath),
+        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)),
                     usable() ? occupant(map(windowsPath)) : Fault::Missing);
     WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);

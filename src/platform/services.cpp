@@ -146,6 +146,11 @@ void installRealServices()
     install(Services{&messageBox, &shell, &explorer, &fileSystem, &programs, &automation});
 }
 
+QString noDataLocationText(const QString& windowsPath, const QString& reason)
+{
+    return QStringLiteral("无法打开文件夹 %1：%2，这台电脑上没有存放练习文件夹的数据位置。").arg(windowsPath, reason);
+}
+
 QString explorerPath(const QString& commandLine)
 {
     static const QString prefix = QStringLiteral("explorer /n,");
@@ -220,11 +225,23 @@ bool isOfficeSuite(const QString& program)
     return program == QLatin1String("soffice") || program == QLatin1String("libreoffice");
 }
 
-QString notStartedText(const QString& windowsName, QStringList tried)
+// What a program found here that did not start, or whose opener ended with
+// an error, came to.
+QString failedText(const QString& program)
+{
+    return QStringLiteral("找到了 %1，但它没有启动或启动后出错退出").arg(program);
+}
+
+QString shownName(const QString& windowsName)
+{
+    const Program* program = programOf(programKey(windowsName));
+    return program ? QString::fromUtf8(program->shownAs) : windowsName;
+}
+
+QString nothingFoundText(const QString& windowsName, QStringList tried)
 {
     tried.removeDuplicates();
-    const Program* program = programOf(programKey(windowsName));
-    const QString name = program ? QString::fromUtf8(program->shownAs) : windowsName;
+    const QString name = shownName(windowsName);
     if (tried.isEmpty())
         return QStringLiteral("无法启动 %1：这台电脑上没有与它对应的程序。").arg(name);
     return QStringLiteral("无法启动 %1：这台电脑上没有找到可以代替它的程序（找过 %2）。")
@@ -275,20 +292,22 @@ QStringList newDocumentCommand(const QString& windowsName, const QString& file)
     return command << file;
 }
 
-QString notStartedText(const QString& windowsName)
+QString notStartedText(const QString& windowsName, const QString& failed)
 {
+    if (!failed.isEmpty())
+        return QStringLiteral("无法启动 %1：%2。").arg(shownName(windowsName), failedText(failed));
 #ifdef _WIN32
-    return notStartedText(windowsName, {windowsName});
+    return nothingFoundText(windowsName, {windowsName});
 #else
-    return notStartedText(windowsName, programCandidates(windowsName));
+    return nothingFoundText(windowsName, programCandidates(windowsName));
 #endif
 }
 
-QString documentNotOpenedText(const QString& windowsName, const QString& file)
+QString documentNotOpenedText(const QString& windowsName, const QString& file, const QString& failed)
 {
     QStringList tried = programCandidates(windowsName);
     tried << QStringLiteral("xdg-open");
-    return notStartedText(windowsName, tried) +
+    return (failed.isEmpty() ? nothingFoundText(windowsName, tried) : notStartedText(windowsName, failed)) +
            QStringLiteral("本题的文档已写在 %1，可以另行打开。").arg(QDir::toNativeSeparators(file));
 }
 
@@ -297,12 +316,14 @@ namespace {
 // Opens each target through the shell's "open"; what nothing opened is said
 // in one message, a line for each. Whether every one was opened.
 bool openEach(const QStringList& targets, Show show, QWidget* owner,
-              const std::function<QString(const QString&)>& notOpenedText)
+              const std::function<QString(const QString&, const QString&)>& notOpenedText)
 {
     QStringList notOpened;
-    for (const QString& target : targets)
-        if (!services().shell->open(target, show, owner))
-            notOpened << notOpenedText(target);
+    for (const QString& target : targets) {
+        QString failed;
+        if (!services().shell->open(target, show, owner, &failed))
+            notOpened << notOpenedText(target, failed);
+    }
     if (!notOpened.isEmpty())
         services().messageBox->show(
             {notOpened.join(QStringLiteral("\r\n")), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
@@ -313,12 +334,17 @@ bool openEach(const QStringList& targets, Show show, QWidget* owner,
 
 bool openApplications(const QStringList& windowsNames, Show show)
 {
-    return openEach(windowsNames, show, nullptr, [](const QString& name) { return notStartedText(name); });
+    return openEach(windowsNames, show, nullptr,
+                    [](const QString& name, const QString& failed) { return notStartedText(name, failed); });
 }
 
-QString linkNotOpenedText(const QString& target)
+QString linkNotOpenedText(const QString& target, const QString& failed)
 {
-    if (target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+    const bool mail = target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+    if (!failed.isEmpty())
+        return mail ? QStringLiteral("无法写邮件给 %1：%2。").arg(target.mid(7), failedText(failed))
+                    : QStringLiteral("无法打开网页 %1：%2。").arg(target, failedText(failed));
+    if (mail)
         return QStringLiteral("无法写邮件给 %1：这台电脑上没有设置可以写邮件的程序（找过 xdg-open）。")
             .arg(target.mid(7));
     return QStringLiteral("无法打开网页 %1：这台电脑上没有设置可以打开它的浏览器（找过 xdg-open）。").arg(target);

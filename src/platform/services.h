@@ -51,13 +51,22 @@ void afterModals(std::function<void()> f);
 // Show commands as the shell knows them.
 enum class Show { Hidden = 0, Normal = 1, Minimized = 2, Maximized = 3 };
 
+// What a start of a program came to.
+enum class Started {
+    Yes,
+    NotFound, // nothing is installed here that could play its part
+    Failed,   // the program was found, but it did not start or its opener ended with an error
+};
+
 class ShellService {
 public:
     virtual ~ShellService() = default;
     // The shell's "open" action on a web address, a mailto: link or a program's
     // executable name. Whether anything was started is returned; a target
     // nothing can open shows nothing. owner is the calling window, or nullptr.
-    virtual bool open(const QString& target, Show show, QWidget* owner = nullptr) = 0;
+    // failed, where given, is set to the program that was found but failed;
+    // it stays empty when nothing was found to start.
+    virtual bool open(const QString& target, Show show, QWidget* owner = nullptr, QString* failed = nullptr) = 0;
 };
 
 class ExplorerService {
@@ -101,6 +110,9 @@ public:
     // match without regard to letter case, as on Windows: a part that exists
     // on disk in another case is taken as written there (the exact one first).
     QString map(const QString& windowsPath) const;
+    // A Windows path as messages name it: with where it lies on this
+    // computer, the folder under the root, where that is another place.
+    QString withPlaceHere(const QString& windowsPath) const;
 
     // Without a usable root (no home folder to put it in) nothing maps and
     // every operation fails; reason says why, for the one message about it.
@@ -287,11 +299,13 @@ QStringList newDocumentCommand(const QString& windowsName, const QString& file);
 // started, one message says which program was asked for and which were
 // looked for. The text of that message for windowsName ("WINWORD",
 // "c:\windows\explorer.exe"); a program goes by one name however a window
-// spells it ("Word（WINWORD.EXE）").
-QString notStartedText(const QString& windowsName);
+// spells it ("Word（WINWORD.EXE）"). With failed, the program found in its
+// place that did not start or ended with an error: the message says that
+// it failed, not that nothing was found.
+QString notStartedText(const QString& windowsName, const QString& failed = QString());
 // The same for a document written to file for windowsName that nothing
 // could open; it also says where the file is.
-QString documentNotOpenedText(const QString& windowsName, const QString& file);
+QString documentNotOpenedText(const QString& windowsName, const QString& file, const QString& failed = QString());
 
 // Starts the programs an application button names, each through the shell's
 // "open"; those that cannot be started are named in one message. Whether
@@ -300,10 +314,15 @@ bool openApplications(const QStringList& windowsNames, Show show = Show::Maximiz
 
 // The same rule for web addresses and mail links: the message of a target
 // the desktop found nothing to open with ("https://…", "mailto:…").
-QString linkNotOpenedText(const QString& target);
+// With failed, the opener that was found but ended with an error.
+QString linkNotOpenedText(const QString& target, const QString& failed = QString());
 // Opens each target through the shell's "open"; those nothing opened are
 // named in one message. Whether every one was opened.
 bool openLinks(const QStringList& targets, Show show, QWidget* owner = nullptr);
+
+// The message of a button that opens a folder when there is no data
+// location for the folders (no usable home folder): reason says why.
+QString noDataLocationText(const QString& windowsPath, const QString& reason);
 
 // Splits "explorer /n,PATH"; empty when the line is not of that form.
 QString explorerPath(const QString& commandLine);

@@ -28,6 +28,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Closing the window leads back to the main menu, as "返回" does.
+    void onCloseBox() override { Command3_Click(); }
 
 private:
     void Optton_Click();

@@ -19,6 +19,8 @@ private slots:
         QTest::addColumn<QString>("after"); // the window on screen afterwards
         for (const char* name : {"Form5", "Form6", "Form8", "Form26"})
             QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("Form2");
+        // The chapter window leads back to the main menu, as its "返回" does.
+        QTest::newRow("Form2") << QStringLiteral("Form2") << QStringLiteral("Form59");
     }
 
     void closeLeavesAWindowOnScreen()

@@ -222,7 +222,7 @@ private slots:
         QList<QStringList> started;
         platform::DesktopExplorer files([&](const QStringList& command) {
             started << command;
-            return fileManager;
+            return fileManager ? platform::Started::Yes : platform::Started::NotFound;
         });
         TestEnv env;
         platform::install(platform::Services{&env.messageBox, &env.shell, &files, env.fileSystem.get(), &env.programs,

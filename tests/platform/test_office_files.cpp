@@ -22,7 +22,7 @@ struct Desktop {
         : automation(env.tempRoot.path() + QStringLiteral("/starting-documents"),
                      [this, canOpen](const QStringList& command) {
                          commands << command;
-                         return canOpen;
+                         return canOpen ? platform::Started::Yes : platform::Started::NotFound;
                      })
     {
         platform::Services s = platform::services();
@@ -256,7 +256,7 @@ private slots:
         QList<QStringList> commands;
         platform::DesktopAutomation automation(QString(), [&](const QStringList& c) {
             commands << c;
-            return true;
+            return platform::Started::Yes;
         });
         platform::Services s = platform::services();
         s.automation = &automation;
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QStringList, named);
         TestEnv env;
         Desktop desktop(env, false);
-        platform::DesktopPrograms programs([](const QStringList&) { return false; });
+        platform::DesktopPrograms programs([](const QStringList&) { return platform::Started::NotFound; });
         platform::Services s = platform::services();
         s.programs = &programs;
         platform::install(s);
@@ -559,7 +559,7 @@ private slots:
         bool works = true;
         platform::DesktopPrograms programs([&](const QStringList& command) {
             commands << command;
-            return works;
+            return works ? platform::Started::Yes : platform::Started::NotFound;
         });
         programs.start(QStringLiteral("c:\\windows\\explorer.exe"), {QStringLiteral("c:\\exam\\1501001")},
                        platform::Show::Minimized);
@@ -573,7 +573,8 @@ private slots:
         } catch (const platform::AutomationFailure& f) {
             QVERIFY2(f.what.contains(QStringLiteral("explorer.exe")), qPrintable(f.what));
         }
-        platform::DesktopAutomation noBrowser(env.tempRoot.path(), [](const QStringList&) { return false; });
+        platform::DesktopAutomation noBrowser(env.tempRoot.path(),
+                                              [](const QStringList&) { return platform::Started::NotFound; });
         QVERIFY_THROWS_EXCEPTION(platform::AutomationFailure, noBrowser.createBrowser()->setVisible(true));
     }
 

@@ -523,7 +523,7 @@ private slots:
         QList<QStringList> started;
         platform::DesktopExplorer explorer([&](const QStringList& command) {
             started << command;
-            return true;
+            return platform::Started::Yes;
         });
         explorer.run(line);
         platform::install(platform::Services{});
@@ -695,6 +695,179 @@ private slots:
         }
     }
 
+    // The messages of the opening buttons say what happened: a program found
+    // here that failed is named as failed, not as missing; a Windows folder
+    // is named with where it lies on this computer; without a home folder a
+    // folder button says that there is no data location, rather than asking
+    // for a folder that could not be found anyway.
+    void messagesSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("says");  // parts of the one message; "@local": the folder here
+        QTest::addColumn<QStringList>("never"); // what it must not say
+        const QString failed = QStringLiteral("但它没有启动或启动后出错退出");
+        const QString notFound = QStringLiteral("没有找到可以代替它的程序");
+        const QString create = QStringLiteral("请先建立它");
+        // clang-format off
+        QTest::newRow("browser helper found, exits with an error")
+            << "browser fails" << QStringList{"无法启动 Internet Explorer（iexplore.exe）：找到了 x-www-browser", failed}
+            << QStringList{notFound};
+        QTest::newRow("no browser at all")
+            << "browser missing" << QStringList{"Internet Explorer（iexplore.exe）", notFound, "x-www-browser"}
+            << QStringList{failed};
+        QTest::newRow("web page, opener exits with an error")
+            << "web page fails" << QStringList{"无法打开网页 https://www.norvane.example/：找到了 xdg-open", failed}
+            << QStringList{"没有设置"};
+        QTest::newRow("mail link, opener exits with an error")
+            << "mail fails" << QStringList{"无法写邮件给 kefu@norvane.example：找到了 xdg-open", failed}
+            << QStringList{"没有设置"};
+        QTest::newRow("file manager's opener exits with an error")
+            << "file manager fails"
+            << QStringList{"资源管理器（explorer.exe）：找到了 xdg-open", failed, "C:\\exam\\1501001", "@local"}
+            << QStringList{notFound};
+        QTest::newRow("no file manager")
+            << "file manager missing"
+            << QStringList{"资源管理器（explorer.exe）", notFound, "xdg-open", "C:\\exam\\1501001", "@local"}
+            << QStringList{failed};
+        QTest::newRow("older paper's file manager, opener exits with an error")
+            << "older paper fails" << QStringList{"资源管理器（explorer.exe）：找到了 xdg-open", failed}
+            << QStringList{notFound};
+        QTest::newRow("document written, office program exits with an error")
+            << "document fails" << QStringList{failed, "本题的文档已写在"} << QStringList{notFound};
+        QTest::newRow("missing folder")
+            << "folder missing" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local", create}
+            << QStringList{};
+        QTest::newRow("missing folder, as the file system says it")
+            << "file system" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local"}
+            << QStringList{};
+        QTest::newRow("no home folder")
+            << "no home" << QStringList{"C:\\Norvane\\原始素材\\模拟考试\\第1套", platform::noHomeReason(), "数据位置"}
+            << QStringList{create, "找不到文件夹"};
+        QTest::newRow("older paper's folder, no home folder")
+            << "older paper no home" << QStringList{"c:\\exam\\1501001", platform::noHomeReason(), "数据位置"}
+            << QStringList{create};
+        // clang-format on
+    }
+    void messagesSayWhatHappened()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, says);
+        QFETCH(QStringList, never);
+        QTemporaryDir dir;
+        FileSystem fs = road.contains(QLatin1String("no home")) ? FileSystem::unusable(platform::noHomeReason())
+                                                                : FileSystem(dir.path());
+        const QString folder = road.startsWith(QLatin1String("file manager")) || road.startsWith(QLatin1String("older"))
+                                   ? QStringLiteral("C:\\exam\\1501001")
+                                   : QStringLiteral("C:\\Norvane\\原始素材\\模拟考试\\第1套");
+        if (fs.usable()) {
+            QVERIFY(fs.makePath(QStringLiteral("C:\\Norvane")));
+            if (folder.startsWith(QLatin1String("C:\\exam")))
+                QVERIFY(fs.makePath(folder));
+        }
+        platform::FakeMessageBox box;
+        platform::FakeShell shell;
+        platform::install(platform::Services{&box, &shell, nullptr, &fs});
+        const platform::Started starts =
+            road.endsWith(QLatin1String("fails")) ? platform::Started::Failed : platform::Started::NotFound;
+        platform::DesktopExplorer explorer([&](const QStringList&) { return starts; });
+        platform::DesktopPrograms programs([&](const QStringList&) { return starts; });
+        QTemporaryDir documents;
+        platform::DesktopAutomation automation(documents.path(), [&](const QStringList&) { return starts; });
+        QStringList said;
+        if (road == QLatin1String("browser fails")) {
+            shell.failing = QStringLiteral("x-www-browser");
+            QVERIFY(!platform::openApplications({QStringLiteral("iexplore")}));
+        } else if (road == QLatin1String("browser missing")) {
+            shell.fails = true;
+            QVERIFY(!platform::openApplications({QStringLiteral("iexplore")}));
+        } else if (road == QLatin1String("web page fails")) {
+            shell.failing = QStringLiteral("xdg-open");
+            QVERIFY(!platform::openLinks({QStringLiteral("https://www.norvane.example/")}, platform::Show::Normal));
+        } else if (road == QLatin1String("mail fails")) {
+            shell.failing = QStringLiteral("xdg-open");
+            QVERIFY(!platform::openLinks({QStringLiteral("mailto:kefu@norvane.example")}, platform::Show::Normal));
+        } else if (road.startsWith(QLatin1String("older paper"))) {
+            try {
+                programs.start(QStringLiteral("c:\\windows\\explorer.exe"), {QStringLiteral("c:\\exam\\1501001")},
+                               platform::Show::Minimized);
+                QFAIL("a start that did not happen went unnoticed");
+            } catch (const platform::AutomationFailure& f) {
+                said << f.what;
+            }
+        } else if (road == QLatin1String("document fails")) {
+            std::unique_ptr<platform::WordBasic> word = automation.createWordBasic();
+            word->fileNew();
+            word->insert(QStringLiteral("计算机应用基础"));
+            said << word->finish();
+        } else if (road == QLatin1String("file system")) {
+            QVERIFY(!fs.setCurrentDirectory(folder));
+            said << fs.lastError();
+        } else {
+            explorer.run(QStringLiteral("explorer /n,") + folder);
+        }
+        platform::install(platform::Services{});
+        for (const platform::MessageRequest& m : box.shown)
+            said << m.text;
+        QCOMPARE(said.size(), 1);
+        for (QString part : says) {
+            if (part == QLatin1String("@local"))
+                part = QDir::toNativeSeparators(dir.path() + QStringLiteral("/drive_c/") +
+                                                folder.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            QVERIFY2(said.first().contains(part), qPrintable(said.first() + QStringLiteral("\nlacks: ") + part));
+        }
+        for (const QString& part : never)
+            QVERIFY2(!said.first().contains(part), qPrintable(said.first()));
+    }
+
+    // The real start tells a program that was found but failed from one that
+    // is not installed: a browser helper that ends at once with an error has
+    // failed, and the shell's open names it.
+    void startTellsFailedFromMissing_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("body"); // empty: not installed
+        QTest::addColumn<int>("started");
+        QTest::newRow("not installed") << "trainer-no-such-program"
+                                       << "" << int(platform::Started::NotFound);
+        QTest::newRow("browser helper exits with an error") << "x-www-browser"
+                                                            << "exit 1" << int(platform::Started::Failed);
+        QTest::newRow("opener exits with an error") << "xdg-open"
+                                                    << "exit 4" << int(platform::Started::Failed);
+        QTest::newRow("browser helper runs the browser") << "x-www-browser"
+                                                         << "sleep 5" << int(platform::Started::Yes);
+    }
+    void startTellsFailedFromMissing()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, body);
+        QFETCH(int, started);
+        QTemporaryDir bin;
+        const QString mark = bin.path() + QStringLiteral("/read");
+        if (!body.isEmpty()) {
+            QFile script(bin.path() + QLatin1Char('/') + program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const platform::Started result = platform::startCommand({program, QStringLiteral("about:blank")});
+        QString failed;
+        platform::DesktopShell shell;
+        const bool opened =
+            program == QLatin1String("x-www-browser")
+                ? shell.open(QStringLiteral("iexplore.exe"), platform::Show::Maximized, nullptr, &failed)
+                : result == platform::Started::Yes;
+        qputenv("PATH", path);
+        QCOMPARE(int(result), started);
+        QCOMPARE(opened, result == platform::Started::Yes);
+        if (program == QLatin1String("x-www-browser"))
+            QCOMPARE(failed, result == platform::Started::Failed ? program : QString());
+        if (!body.isEmpty()) // the folder goes only once the shell has read the script
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+    }
+
     // A dispatcher (xdg-open and its like) that finds nothing to hand the
     // target to ends at once with an error: nothing was started, and the
     // start says so. One that goes on running, or ends well, started
@@ -710,6 +883,7 @@ private slots:
         QTest::newRow("xdg-email finds nothing") << "xdg-email" << "exit 4" << false;
         QTest::newRow("xdg-open hands over") << "xdg-open" << "exit 0" << true;
         QTest::newRow("sensible-browser runs the browser") << "sensible-browser" << "sleep 5" << true;
+        QTest::newRow("browser helper finds nothing") << "x-www-browser" << "exit 1" << false;
         QTest::newRow("a program that ends at once") << "gedit" << "exit 1" << true;
         // clang-format on
     }

@@ -46,7 +46,7 @@ private slots:
         QList<QStringList> tried;
         platform::DesktopExplorer files([&](const QStringList& command) {
             tried << command;
-            return false;
+            return platform::Started::NotFound;
         });
         platform::install(platform::Services{&env.messageBox, &env.shell, &files, env.fileSystem.get(), &env.programs,
                                              &env.automation});

@@ -1,5 +1,9 @@
 #include "../mockexam/exam_road.h"
 #include "common/set_keys.h"
+#include "paper/form16_single_choice_section.h"
+#include "paper/form1_operation_panel.h"
+#include "paper/form28_operation_section.h"
+#include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
 #include "shell/form59_main_menu.h"
@@ -17,6 +21,7 @@
 #include "written/form60_written_results.h"
 #include "written/paper.h"
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -130,6 +135,34 @@ QStringList cutOffLabels(QWidget* window, const QString& where)
             const QString why = cutOff(l);
             if (!why.isEmpty())
                 out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, l->objectName(), l->text(), why);
+        }
+    return out;
+}
+
+// What a button cuts off of its caption, or an empty text when it shows it
+// whole: the caption's width against the room the style leaves for it
+// inside the button's edge.
+QString cutOff(Button* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int need = button->fontMetrics().horizontalAdvance(button->text());
+    if (need <= room)
+        return QString();
+    return QStringLiteral("%1 px wide in %2 px").arg(need).arg(room);
+}
+
+// Every button of the window that is on screen, with what it cuts off.
+QStringList cutOffButtons(QWidget* window, const QString& where)
+{
+    QStringList out;
+    for (Button* b : window->findChildren<Button*>())
+        if (b->isVisibleTo(window)) {
+            const QString why = cutOff(b);
+            if (!why.isEmpty())
+                out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, b->objectName(), b->text(), why);
         }
     return out;
 }
@@ -306,6 +339,29 @@ private slots:
         Form7& access = openExercises(6, 1);
         click(access.Command5);
         cut << cutOffLabels(&forms::get<Form9>(), QStringLiteral("analysis window"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The operation panel of the paperless paper, on its own question and on
+    // the folder question: the four move buttons and every other caption
+    // show whole.
+    void operationPanelShowsWholeCaptions()
+    {
+        TestEnv env;
+        Form16& single = openers::openPaper(1, false);
+        emit single.Label30->Click(); // the operation section on 37
+        Form28& section = forms::get<Form28>();
+        QStringList cut;
+        for (int question : {37, 38}) {
+            if (question == 38)
+                emit section.Label20(0)->Click(); // 文字处理
+            emit section.Label47->Click();        // 小题板
+            Form1& panel = forms::get<Form1>();
+            QVERIFY(panel.isVisible());
+            const QString where = QStringLiteral("panel on %1").arg(question);
+            cut << cutOffButtons(&panel, where) << cutOffLabels(&panel, where);
+            emit panel.Label47->Click(); // 返回
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
