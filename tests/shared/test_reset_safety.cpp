@@ -218,6 +218,15 @@ void giveToSecondUser(const QString& path)
         QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), kSecondUser, kSecondGroup) == 0);
 }
 
+// Opens the test's root to the second user and gives its tree to them, so
+// that their runs of the program reach the same folders.
+void shareWithSecondUser(const TestEnv& env)
+{
+    const QString root = env.tempRoot.path();
+    QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::ExeOther | QFileDevice::ReadOther));
+    giveToSecondUser(root);
+}
+
 // The slow reset the program is ended during: the candidate folder's root
 // comes from XDG_DATA_HOME, the set is chosen and "确定" pressed, and the
 // application ends at once while the worker still deletes.
@@ -326,9 +335,7 @@ private slots:
         makeFolder(env, top + QStringLiteral("\\OLD"));
         makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
-        QVERIFY(QFile::setPermissions(env.tempRoot.path(), QFile::permissions(env.tempRoot.path()) |
-                                                               QFileDevice::ExeOther | QFileDevice::ReadOther));
-        giveToSecondUser(env.tempRoot.path());
+        shareWithSecondUser(env);
         const QString blocker = fixture == QLatin1String("readOnlyHolder") ? holder : top + QStringLiteral("\\OLD");
         if (fixture == QLatin1String("readOnlyHolder")) {
             QVERIFY(QFile::setPermissions(localPath(env, holder), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
@@ -696,9 +703,7 @@ private slots:
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, top + QStringLiteral("\\OLD"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
-        QVERIFY(QFile::setPermissions(env.tempRoot.path(), QFile::permissions(env.tempRoot.path()) |
-                                                               QFileDevice::ExeOther | QFileDevice::ReadOther));
-        giveToSecondUser(env.tempRoot.path());
+        shareWithSecondUser(env);
         const QByteArray place = QFile::encodeName(localPath(env, parent) + QStringLiteral("/.") +
                                                    candidate.mid(parent.size() + 1) + QStringLiteral(".lock"));
         const QByteArray target = QFile::encodeName(outside.path() + QStringLiteral("/lock"));
@@ -787,9 +792,7 @@ private slots:
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, top + QStringLiteral("\\OLD"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
-        QVERIFY(QFile::setPermissions(env.tempRoot.path(), QFile::permissions(env.tempRoot.path()) |
-                                                               QFileDevice::ExeOther | QFileDevice::ReadOther));
-        giveToSecondUser(env.tempRoot.path());
+        shareWithSecondUser(env);
         const QStringList tree = folderTree(env, top);
         QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0300), 0);
         QList<folders::FolderTrouble> trouble;
