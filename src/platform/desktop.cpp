@@ -208,9 +208,9 @@ Started startCommand(const QStringList& command)
     return started ? Started::Yes : Started::Failed;
 }
 
-bool startDetached(const QStringList& command)
+QString failedProgram(Started started, const QStringList& command)
 {
-    return startCommand(command) == Started::Yes;
+    return started == Started::Failed && !command.isEmpty() ? command.first() : QString();
 }
 
 bool DesktopShell::open(const QString& target, Show show, QWidget* owner, QString* failed)
@@ -227,8 +227,8 @@ bool DesktopShell::open(const QString& target, Show show, QWidget* owner, QStrin
     const QStringList command =
         isWebOrMail(target) ? QStringList{QStringLiteral("xdg-open"), target} : programCommand(target);
     const Started started = startCommand(command);
-    if (started == Started::Failed && failed)
-        *failed = command.first();
+    if (failed)
+        *failed = failedProgram(started, command);
     return started == Started::Yes;
 #endif
 }
@@ -268,13 +268,12 @@ void DesktopExplorer::run(const QString& commandLine)
             {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
              QStringLiteral("提示"), Buttons::Ok, Icon::Information});
 #else
-    const QString opener = QStringLiteral("xdg-open");
-    const Started started = start_({opener, local});
+    const QStringList command{QStringLiteral("xdg-open"), local};
+    const Started started = start_(command);
     if (started != Started::Yes)
-        services().messageBox->show(
-            {notStartedText(QStringLiteral("explorer.exe"), started == Started::Failed ? opener : QString()) +
-                 QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
-             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        services().messageBox->show({notStartedText(QStringLiteral("explorer.exe"), failedProgram(started, command)) +
+                                         QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
+                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
 #endif
 }
 

@@ -9,8 +9,9 @@ namespace platform {
 // elsewhere (the desktop's openers and browser helper) is watched for a
 // moment: when it ends in that time with an error, it failed.
 Started startCommand(const QStringList& command);
-// Whether startCommand started it.
-bool startDetached(const QStringList& command);
+// The program a message names as failed: the command's program where the
+// start found it and it failed, else none (nothing was found to start).
+QString failedProgram(Started started, const QStringList& command);
 
 class DesktopMessageBox final : public MessageBoxService {
 public:

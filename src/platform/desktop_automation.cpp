@@ -41,7 +41,7 @@ void DesktopPrograms::start(const QString& path, const QStringList& arguments, S
     }
     const Started started = command.isEmpty() ? Started::NotFound : start_(command);
     if (started != Started::Yes)
-        fail(notStartedText(path, started == Started::Failed ? command.first() : QString()));
+        fail(notStartedText(path, failedProgram(started, command)));
 }
 
 DesktopAutomation::DesktopAutomation(QString folder, CommandStarter start)
@@ -89,7 +89,7 @@ QString DesktopAutomation::deliver(const office::Package& package, const QString
     const Started started = start_(command);
     if (started == Started::Yes)
         return QString();
-    return documentNotOpenedText(program, path, started == Started::Failed ? command.first() : QString());
+    return documentNotOpenedText(program, path, failedProgram(started, command));
 }
 
 namespace {
@@ -245,8 +245,7 @@ public:
             command << QStringLiteral("about:blank");
         const Started started = command.isEmpty() ? Started::NotFound : start_(command);
         if (started != Started::Yes)
-            fail(notStartedText(QStringLiteral("iexplore.exe"),
-                                started == Started::Failed ? command.first() : QString()));
+            fail(notStartedText(QStringLiteral("iexplore.exe"), failedProgram(started, command)));
     }
 
 private:

@@ -180,6 +180,11 @@ QString FileSystem::withPlaceHere(const QString& windowsPath) const
     return QStringLiteral("%1（在这台电脑上是 %2）").arg(windowsPath, QDir::toNativeSeparators(local));
 }
 
+QString FileSystem::missingFolderText(const QString& windowsPath) const
+{
+    return QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath));
+}
+
 namespace {
 
 // Whether a local path, once its links are resolved, still lies in the root.
@@ -989,10 +994,9 @@ QString shown(const QByteArray& name)
             out += QStringLiteral("\\t");
         else if (u < 0x20 || u == 0x7f)
             out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
-        else if ((u >= 0x80 && u < 0xa0) || (u <= 0xffff && invisible(u)))
-            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
-        else if (invisible(u))
-            out += QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
+        else if ((u >= 0x80 && u < 0xa0) || invisible(u))
+            out += u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
         else
             out += QString::fromUcs4(&u, 1);
     }
@@ -1038,11 +1042,11 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         const Fault fault = faultOf(errno);
         if (fault == Fault::Link)
             return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
-        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), fault);
+        return fail(missingFolderText(windowsPath), fault);
     }
     struct stat st {};
     if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), faultOf(errno));
+        return fail(missingFolderText(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
     DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete);
@@ -1061,7 +1065,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
-        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)), Fault::Missing);
+        return fail(missingFolderText(windowsPath), Fault::Missing);
     if (!staysInRoot(root_, info.absolutePath()))
         return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
     if (info.isSymLink())
@@ -1082,8 +1086,7 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
 {
     log_ << QStringLiteral("chdir ") + windowsPath;
     if (!folderExists(windowsPath))
-        return fail(QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath)),
-                    usable() ? occupant(map(windowsPath)) : Fault::Missing);
+        return fail(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);
     WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);
     current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));

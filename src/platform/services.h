@@ -113,6 +113,8 @@ public:
     // A Windows path as messages name it: with where it lies on this
     // computer, the folder under the root, where that is another place.
     QString withPlaceHere(const QString& windowsPath) const;
+    // The message of a folder that is not there, named as withPlaceHere does.
+    QString missingFolderText(const QString& windowsPath) const;
 
     // Without a usable root (no home folder to put it in) nothing maps and
     // every operation fails; reason says why, for the one message about it.

@@ -9,6 +9,7 @@
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
+#include "timed_paper_road.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 #include <QtTest>
@@ -35,11 +36,7 @@ Form16& sitPaper(TestEnv& env, bool exam)
     if (!exam)
         return openers::openPaper(7, false);
     env.random.script({0.3}); // 第7套
-    Form15& notice = forms::get<Form15>();
-    notice.Show();
-    click(notice.Command1);
-    env.clock.advance(8000);
-    settle();
+    startFromNotice(env);
     Form16& single = forms::get<Form16>();
     Q_ASSERT(single.isVisible() && forms::get<Form20>().isVisible());
     return single;
@@ -90,21 +87,6 @@ Source reach(Form16& single, int source, int at)
     emit op.Label47->Click();
     Form1& panel = forms::get<Form1>();
     return {&panel, panel.Label2, panel.Label46};
-}
-
-// Whether the analysis window is on screen with the key or the analysis of
-// a question the timed paper scores (1 to 36).
-QString scoredKeyOnScreen()
-{
-    if (!forms::isLoaded<Form9>() || !forms::get<Form9>().isVisible())
-        return QString();
-    const QString shown = forms::get<Form9>().Text1->text();
-    Module1::Store& s = sheet();
-    for (int q = 1; q <= 36; ++q)
-        for (const QString& part : {s.AnswerKey()[q].text(), s.AnalysisText()[q].text()})
-            if (part.size() > 1 && shown.contains(part))
-                return QStringLiteral("question %1: %2").arg(q).arg(shown);
-    return QString();
 }
 
 } // namespace

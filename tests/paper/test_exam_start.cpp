@@ -17,8 +17,8 @@
 #include "paper/form27_exam_loader.h"
 #include "paper/form68_cloze_section.h"
 #include "paper_rows.h"
+#include "timed_paper_road.h"
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QScreen>
 #include <QtTest>
 
@@ -26,36 +26,7 @@ using Module1::sheet;
 
 namespace {
 
-constexpr qint64 kStartDelay = 8000;
 const QString kRefusal = QStringLiteral("您输入的准考证号或姓名不正确，请修改或重新输入？");
-
-// What an input method hands the box when the candidate picks the words.
-void commit(QWidget* box, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(box, &event);
-}
-
-// The login on screen, filled in as the candidate types it: the number on
-// the keyboard (full-width digits come from the input method's full-width
-// mode), the name through the input method.
-Form12& openLogin(const QString& number, const QString& name)
-{
-    Form12& login = forms::get<Form12>();
-    login.Show();
-    login.Text1->setFocus();
-    bool ascii = true;
-    for (QChar c : number)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii)
-        QTest::keyClicks(login.Text1, number);
-    else
-        commit(login.Text1, number);
-    login.Text2->setFocus();
-    commit(login.Text2, name);
-    return login;
-}
 
 bool inLoginState(const Form12& login)
 {
@@ -70,17 +41,6 @@ bool inConfirmedState(const Form12& login)
            !login.Label6->isHidden() && !login.Text3->isHidden() &&
            login.Text3->text() == QStringLiteral("计算机应用基础") &&
            login.Label3->text() == QStringLiteral("考生验证通过，请确认考试信息！");
-}
-
-// "开始考试" on the start notice and the loader's wait: a paper of the key
-// the next scripted number draws.
-void startFromNotice(TestEnv& env)
-{
-    Form15& notice = forms::get<Form15>();
-    notice.Show();
-    click(notice.Command1);
-    env.clock.advance(kStartDelay);
-    settle();
 }
 
 // Rows 1 to 35 and 37 to 44 are those of the set of key.

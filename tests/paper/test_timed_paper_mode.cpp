@@ -11,7 +11,7 @@
 #include "paper_rows.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
-#include <QInputMethodEvent>
+#include "timed_paper_road.h"
 #include <QtTest>
 
 // A running clock means an exam: however the timed paper was started and
@@ -22,35 +22,17 @@ using Module1::sheet;
 
 namespace {
 
-constexpr qint64 kWait = 8000; // the draw's wait and the loader's
-
 enum class Road { StartNotice, Login, LegacyWayOut, Training };
 enum class ModeWindow { NotLoaded, Training, Exam };
-
-void startFromNotice(TestEnv& env)
-{
-    Form15& notice = forms::get<Form15>();
-    notice.Show();
-    click(notice.Command1);
-    env.clock.advance(kWait);
-    settle();
-}
 
 // The login filled in as a candidate does it, "登 录" and "确 定", the draw's
 // wait, then the start notice.
 void startFromLogin(TestEnv& env)
 {
-    Form12& login = forms::get<Form12>();
-    login.Show();
-    login.Text1->setFocus();
-    QTest::keyClicks(login.Text1, QStringLiteral("24680135792"));
-    login.Text2->setFocus();
-    QInputMethodEvent name;
-    name.setCommitString(QStringLiteral("考生甲"));
-    QCoreApplication::sendEvent(login.Text2, &name);
+    Form12& login = openLogin(QStringLiteral("24680135792"), QStringLiteral("考生甲"));
     click(login.Command1);
     click(login.Command1);
-    env.clock.advance(kWait);
+    env.clock.advance(kStartDelay);
     settle();
     startFromNotice(env);
 }
@@ -89,20 +71,6 @@ void setModeWindow(ModeWindow mode)
         return;
     selectMode(mode == ModeWindow::Training ? 0 : 1);
     forms::get<Form21>().Hide();
-}
-
-// The analysis window on screen with the key or the analysis of a question
-// the timed paper scores (1 to 36), "" when there is none.
-QString scoredKeyOnScreen()
-{
-    if (!forms::isLoaded<Form9>() || !forms::get<Form9>().isVisible())
-        return QString();
-    const QString shown = forms::get<Form9>().Text1->text();
-    for (int q = 1; q <= 36; ++q)
-        for (const QString& part : {sheet().AnswerKey()[q].text(), sheet().AnalysisText()[q].text()})
-            if (part.size() > 1 && shown.contains(part))
-                return QStringLiteral("question %1: %2").arg(q).arg(shown);
-    return QString();
 }
 
 // A choice on the question on screen of a section window, right or wrong.

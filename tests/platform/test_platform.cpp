@@ -905,7 +905,7 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         QElapsedTimer timer;
         timer.start();
-        const bool result = platform::startDetached({program, QStringLiteral("about:blank")});
+        const bool result = platform::startCommand({program, QStringLiteral("about:blank")}) == platform::Started::Yes;
         qputenv("PATH", path);
         QCOMPARE(result, started);
         QVERIFY2(timer.elapsed() < 3000, "the start waits only a moment");

@@ -126,19 +126,6 @@ QString cutOff(Label* label)
         .arg(beside);
 }
 
-// Every label of the window that shows a text and is on screen, with what it cuts off.
-QStringList cutOffLabels(QWidget* window, const QString& where)
-{
-    QStringList out;
-    for (Label* l : window->findChildren<Label*>())
-        if (l->isVisibleTo(window)) {
-            const QString why = cutOff(l);
-            if (!why.isEmpty())
-                out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, l->objectName(), l->text(), why);
-        }
-    return out;
-}
-
 // What a button cuts off of its caption, or an empty text when it shows it
 // whole: the caption's width against the room the style leaves for it
 // inside the button's edge.
@@ -154,17 +141,24 @@ QString cutOff(Button* button)
     return QStringLiteral("%1 px wide in %2 px").arg(need).arg(room);
 }
 
-// Every button of the window that is on screen, with what it cuts off.
-QStringList cutOffButtons(QWidget* window, const QString& where)
+// Every control of kind Control (labels, buttons) that shows a text and is
+// on screen in the window, with what it cuts off.
+template <typename Control>
+QStringList cutOffIn(QWidget* window, const QString& where)
 {
     QStringList out;
-    for (Button* b : window->findChildren<Button*>())
-        if (b->isVisibleTo(window)) {
-            const QString why = cutOff(b);
+    for (Control* c : window->findChildren<Control*>())
+        if (c->isVisibleTo(window)) {
+            const QString why = cutOff(c);
             if (!why.isEmpty())
-                out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, b->objectName(), b->text(), why);
+                out << QStringLiteral("%1 %2 \"%3\": %4").arg(where, c->objectName(), c->text(), why);
         }
     return out;
+}
+
+QStringList cutOffLabels(QWidget* window, const QString& where)
+{
+    return cutOffIn<Label>(window, where);
 }
 
 } // namespace
@@ -359,7 +353,7 @@ private slots:
             Form1& panel = forms::get<Form1>();
             QVERIFY(panel.isVisible());
             const QString where = QStringLiteral("panel on %1").arg(question);
-            cut << cutOffButtons(&panel, where) << cutOffLabels(&panel, where);
+            cut << cutOffIn<Button>(&panel, where) << cutOffLabels(&panel, where);
             emit panel.Label47->Click(); // 返回
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
