@@ -17,6 +17,10 @@ constexpr unsigned WrongAnswerColor = 0xFFFF;
 constexpr unsigned AttemptedColor = 0xFF8080;
 constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 
+// The task types of the operation exam, in the order of the task panels' headers.
+enum class TaskType { Os, Word, Excel, PowerPoint, Access, Internet, Outlook, Typing };
+constexpr int kTaskTypes = 8;
+
 // The exam clock: a minute timer and, apart from it, a second timer.
 constexpr int MinuteTick = 63000;
 constexpr int SecondTick = 1000;
