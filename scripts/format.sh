@@ -18,10 +18,14 @@ if ! command -v "$clang_format" >/dev/null; then
   exit 1
 fi
 
-# Another major version may lay out the same code differently.
+# Another major version lays out the same code differently, and would report or
+# write differences nobody made: only the version the style is written for runs.
+needed=14
 version=$("$clang_format" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
-if [ "$version" != 14 ]; then
-  echo "format.sh: the style is written for clang-format 14; $clang_format is version ${version:-unknown}" >&2
+if [ "$version" != "$needed" ]; then
+  echo "format.sh: the style is written for clang-format $needed; $clang_format is version ${version:-unknown}." >&2
+  echo "format.sh: install clang-format $needed (CLANG_FORMAT=clang-format-$needed names another binary)." >&2
+  exit 1
 fi
 
 mapfile -d '' files < <(find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)

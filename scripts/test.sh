@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds everything with
+# Installs what is missing, checks the formatting and the floors of src/, builds everything with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs all tests headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/format.sh --check
+python3 scripts/floors.py --check
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON -DTRAINER_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test

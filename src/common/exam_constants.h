@@ -9,6 +9,18 @@ namespace exam {
 constexpr unsigned CurrentQuestionColor = 0x8000;
 constexpr unsigned UnansweredQuestionColor = 0x8000000F; // the button face
 
+// The tiles of every results grid (the papers' and the unit test's): a right
+// or a wrong answer, an operation task whose program was started, and a
+// question never answered.
+constexpr unsigned RightAnswerColor = 0xFF;
+constexpr unsigned WrongAnswerColor = 0xFFFF;
+constexpr unsigned AttemptedColor = 0xFF8080;
+constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+
+// The task types of the operation exam, in the order of the task panels' headers.
+enum class TaskType { Os, Word, Excel, PowerPoint, Access, Internet, Outlook, Typing };
+constexpr int kTaskTypes = 8;
+
 // The exam clock: a minute timer and, apart from it, a second timer.
 constexpr int MinuteTick = 63000;
 constexpr int SecondTick = 1000;

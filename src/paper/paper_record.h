@@ -1,4 +1,5 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/judge.h"
 #include <QString>
 
@@ -7,12 +8,11 @@
 // results window.
 namespace paper {
 
-// The tiles of the results window: a right or a wrong answer, an operation
-// task whose program was started, and a question never answered.
-constexpr unsigned RightAnswerColor = 0xFF;
-constexpr unsigned WrongAnswerColor = 0xFFFF;
-constexpr unsigned AttemptedColor = 0xFF8080;
-constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+// The tiles of the results window, those of every results grid.
+using exam::AttemptedColor;
+using exam::RightAnswerColor;
+using exam::UntouchedTileColor;
+using exam::WrongAnswerColor;
 
 // The letters stored for question q, "" for a row outside the store.
 QString storedLetters(int q);

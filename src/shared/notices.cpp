@@ -5,7 +5,7 @@ NoticeForm::NoticeForm(const Design& window, const forms::Design& label, const f
 {
     design(window);
     CONTROL(Label1, this, .like = &label, .back = window.back, .wrap = true);
-    // The fallback face runs a little wider than the original one: let a
+    // The fallback face runs a little wider than the face the design names: let a
     // one-line notice take the room it needs inside the window.
     const int needed = Label1->fontMetrics().horizontalAdvance(Label1->text()) + 2;
     if (needed > Label1->width())

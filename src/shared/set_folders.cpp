@@ -1,7 +1,7 @@
 #include "shared/set_folders.h"
 #include "common/exam_constants.h"
 #include "common/set_keys.h"
-#include "mockexam/data/task_bank.h"
+#include "mockexam/data/task_bank.h" // the sets' folder table: the mock exam's data, on floor 1
 #include "platform/services.h"
 #include "shared/selections.h"
 #include <memory>

@@ -1,13 +1,8 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/forms/declare.h"
 #include <array>
-
-namespace exam {
-// The task types of the operation exam, in the order of the panels' headers.
-enum class TaskType { Os, Word, Excel, PowerPoint, Access, Internet, Outlook, Typing };
-constexpr int kTaskTypes = 8;
-} // namespace exam
 
 // A type panel of the operation exam: eight stacked headers, one per task type
 // and the typing task last, each a coloured frame with a mark and a caption;

@@ -3,6 +3,7 @@
 #include "common/store.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
+#include "shared/question_steps.h"
 #include "shared/selections.h"
 #include "study/data/demo_links.h"
 #include "study/data/exercise_bank.h"
@@ -15,11 +16,6 @@ using Module1::sheet;
 
 namespace {
 constexpr unsigned kOrange = 0x80C0FF;
-
-void say(const QString& text)
-{
-    platform::services().messageBox->show({text, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::None});
-}
 } // namespace
 
 Form7::Form7()
@@ -158,20 +154,10 @@ void Form7::showExercise(int row)
 
 bool Form7::step(int index)
 {
-    auto& s = sheet();
-    if (index == 0) {
-        s.currentQuestion = s.currentQuestion.number() - 1;
-        if (s.currentQuestion.number() < 1) {
-            s.currentQuestion = 1;
-            say(QStringLiteral("如果想重做，请单击“下一题”按钮。"));
-        }
-    } else {
-        s.currentQuestion = s.currentQuestion.number() + 1;
-        if (s.currentQuestion.number() > s.questionCount.number()) {
-            s.currentQuestion = s.questionCount.number();
-            say(QStringLiteral("本章节操作题完毕！"));
-        }
-    }
+    if (questions::pressOf(index) == questions::Press::Back)
+        questions::stepBack(QStringLiteral("如果想重做，请单击“下一题”按钮。"));
+    else
+        questions::stepOn(QStringLiteral("本章节操作题完毕！"));
     return !isUnloading();
 }
 

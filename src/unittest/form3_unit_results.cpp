@@ -1,4 +1,5 @@
 #include "unittest/form3_unit_results.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shared/question_steps.h"
@@ -51,11 +52,11 @@ Form3::Form3()
     CONTROL(Label13, Frame3, .caption = "当前试题：", .at = {1500, 1320, 1215, 255});
     CONTROL(Label59, Frame3, .at = {2700, 1320, 375, 255}, .back = CurrentTileColor, .border = true);
     CONTROL(Label11, Frame3, .caption = "未做试题：", .at = {3600, 1320, 1215, 255});
-    CONTROL(Label63, Frame3, .at = {4800, 1320, 375, 255}, .back = UntouchedTileColor, .border = true);
+    CONTROL(Label63, Frame3, .at = {4800, 1320, 375, 255}, .back = exam::UntouchedTileColor, .border = true);
     CONTROL(Label7, Frame3, .caption = "做对试题：", .at = {5700, 1320, 1215, 255});
-    CONTROL(Label65, Frame3, .at = {6900, 1320, 375, 255}, .back = RightAnswerColor, .border = true);
+    CONTROL(Label65, Frame3, .at = {6900, 1320, 375, 255}, .back = exam::RightAnswerColor, .border = true);
     CONTROL(Label5, Frame3, .caption = "做错试题：", .at = {7800, 1320, 1215, 255});
-    CONTROL(Label67, Frame3, .at = {9000, 1320, 375, 255}, .back = WrongAnswerColor, .border = true);
+    CONTROL(Label67, Frame3, .at = {9000, 1320, 375, 255}, .back = exam::WrongAnswerColor, .border = true);
 
     CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300},
             .font = appearance::font("宋体", 10.5, true));
@@ -108,8 +109,8 @@ void Form3::Label3_Click(int k)
 {
     for (int i = 1; i <= unittest::kQuestions; ++i) {
         const QString chosen = Label4(i)->text();
-        const unsigned colour = chosen == Label6(i)->text() ? RightAnswerColor
-                                : !chosen.isEmpty()         ? WrongAnswerColor
+        const unsigned colour = chosen == Label6(i)->text() ? exam::RightAnswerColor
+                                : !chosen.isEmpty()         ? exam::WrongAnswerColor
                                                             : UnansweredQuestionColor;
         appearance::setBackColor(Label3(i), colour);
     }

@@ -15,9 +15,7 @@ public:
     // Tile backgrounds.
     static constexpr unsigned CurrentTileColor = 0xC000;
     static constexpr unsigned UnansweredQuestionColor = 0x8000000F;
-    static constexpr unsigned UntouchedTileColor = 0xE0E0E0;
-    static constexpr unsigned RightAnswerColor = 0xFF;
-    static constexpr unsigned WrongAnswerColor = 0xFFFF;
+    // Untouched, right and wrong tiles are those of every results grid (exam::).
 
     Frame* Frame1;
     Label* Label1; // 测验单元：

@@ -1,4 +1,5 @@
 #include "unittest/form4_unit_test_window.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shared/question_steps.h"
@@ -147,7 +148,7 @@ void Form4::Optbutton_Click(int)
     const judge::Verdict verdict = judge::choice(s.AnswerKey()[n].text(), letter);
     verdicts_.record(n, verdict);
     appearance::setBackColor(grid.Label3(n),
-                             verdict == judge::Verdict::Right ? Form3::RightAnswerColor : Form3::WrongAnswerColor);
+                             verdict == judge::Verdict::Right ? exam::RightAnswerColor : exam::WrongAnswerColor);
 }
 
 void Form4::cmd_Click(int index)

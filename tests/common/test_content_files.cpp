@@ -9,7 +9,6 @@
 #include "common/site.h"
 #include "common/store.h"
 #include "legacy/data/folder_resets.h"
-#include "legacy/data/invented_names.h"
 #include "legacy/data/starting_documents.h"
 #include "mockexam/data/task_bank.h"
 #include "shared/data/analysis_links.h"
@@ -53,7 +52,6 @@ void readEverything()
     typing::standaloneTexts();
     typing::standaloneDesignLines();
     site::address();
-    legacy::inventedNames();
     for (const QString& key : sets::keys(legacy::kStartingSets))
         legacy::startingSet(key);
     legacy::folderResets(1);
@@ -172,8 +170,6 @@ private slots:
             [](const QByteArray& j, const QString& f) { typing::parseTypingFile(j, f); });
         row("folder resets", "legacy/folder_resets.json", "rebuild", ": sets[0].entries[1]",
             [](const QByteArray& j, const QString& f) { legacy::parseFolderResets(j, f); });
-        row("invented names", "legacy/invented_names.json", "invented", ": names[0]",
-            [](const QByteArray& j, const QString& f) { legacy::parseNameTable(j, f); });
         row("starting documents", "legacy/starting/set01.json", "questions", ": workbook block 1", startingSet);
         row("site", "shell/site.json", "mailbox", "", [](const QByteArray& j, const QString& f) { site::parse(j, f); });
         row("item bank", "banks/written/set01.json", "explanation", ", set 第1套, item 1", bankFile);

@@ -4,11 +4,12 @@
 // e-mail labels of the set, the candidate folder written one way, texts
 // that do not repeat, Windows tasks on folders the reset makes or an earlier
 // task creates, invented names only and reserved example hosts.
+#include "common/content.h"
 #include "common/item_bank.h"
 #include "common/set_keys.h"
 #include "legacy/data/folder_resets.h"
-#include "legacy/data/invented_names.h"
 #include "legacy/data/legacy_bank.h"
+#include "support/invented_names.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -393,6 +394,28 @@ private slots:
         }
     }
 
+    // The table of invented names refuses a field it does not know, like every
+    // content loader: "invented" misspelt is an error naming file and object.
+    void nameTableRefusesMisspeltField()
+    {
+        const QString name = legacy::nameTableFile();
+        const QByteArray json = legacy::nameTableJson();
+        auto faultOf = [&](const QByteArray& bytes) {
+            try {
+                legacy::parseNameTable(bytes, name);
+            } catch (const content::Fault& f) {
+                return f.message;
+            }
+            return QString();
+        };
+        QCOMPARE(faultOf(json), QString()); // the file as it stands is read
+        QByteArray bad = json;
+        const qsizetype at = bad.indexOf("\"invented\":");
+        QVERIFY(at >= 0);
+        bad.replace(at, 11, "\"ivnented\":");
+        QCOMPARE(faultOf(bad), name + QStringLiteral(": names[0]: unknown field \"ivnented\""));
+    }
+
     // The paper's files name only invented firms and products, and every
     // address lies on a reserved example domain.
     void inventedNamesAndExampleHosts()
@@ -401,8 +424,6 @@ private slots:
         QVERIFY(!files.isEmpty());
         QVERIFY(!legacy::inventedNames().isEmpty());
         for (const QString& path : files) {
-            if (path.endsWith(QLatin1String("invented_names.json")))
-                continue;
             const QString text = fileText(path);
             for (const legacy::InventedName& name : legacy::inventedNames())
                 QVERIFY2(!text.contains(name.original, Qt::CaseInsensitive),

@@ -5,8 +5,8 @@
 // written {kind} (or {kind#2} for the second of a kind).
 #include "common/item_bank.h"
 #include "common/set_keys.h"
-#include "legacy/data/invented_names.h"
 #include "legacy/data/starting_documents.h"
+#include "support/invented_names.h"
 #include <QRegularExpression>
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Every button that opens something follows one rule: when nothing here can
 // start what it asks for, one message names what was asked for and what was
-// looked for in its place. The buttons below once failed without a word.
+// looked for in its place, for each of the buttons below.
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form16_single_choice_section.h"

@@ -1,8 +1,6 @@
 #include "common/site.h"
 #include "mockexam/form10_set_chooser.h"
 #include "shared/data/analysis_links.h"
-#include "shared/form9_analysis.h"
-#include "shared/notices.h"
 #include "shell/data/syllabus.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form64_old_syllabus.h"
@@ -30,16 +28,6 @@ Form& shellWindow(const QString& name)
 {
     if (name == QLatin1String("Form59"))
         return forms::get<Form59>();
-    if (name == QLatin1String("Form9"))
-        return forms::get<Form9>();
-    if (name == QLatin1String("Form17"))
-        return forms::get<Form17>();
-    if (name == QLatin1String("Form18"))
-        return forms::get<Form18>();
-    if (name == QLatin1String("Form30"))
-        return forms::get<Form30>();
-    if (name == QLatin1String("Form58"))
-        return forms::get<Form58>();
     if (name == QLatin1String("Form70"))
         return forms::get<Form70>();
     return forms::get<Form64>();
@@ -156,25 +144,6 @@ private slots:
         row("Form59", QStringLiteral("Command7"), 6360, 6720, 615, 375);
         row("Form59", QStringLiteral("Label2"), 840, 6840, 2535, 255);
         row("Form59", QStringLiteral("Label5"), 3480, 6840, 2415, 255);
-        row("Form9", none, 0, 0, 6525, 3405);
-        row("Form9", QStringLiteral("Text1"), 120, 120, 6255, 2775);
-        row("Form9", QStringLiteral("Label1"), 120, 3000, 1335, 375);
-        for (int i = 1; i <= 6; ++i)
-            row("Form9", arrayName(QStringLiteral("Label3"), i), 1560 + 480 * (i - 1), 3000, 375, 255);
-        row("Form9", QStringLiteral("Command1"), 4560, 3000, 975, 375);
-        row("Form9", QStringLiteral("Command2"), 5640, 3000, 735, 375);
-        row("Form17", none, 0, 0, 3960, 1980);
-        row("Form17", QStringLiteral("Label1"), 600, 480, 2895, 255, true);
-        row("Form17", QStringLiteral("Command1"), 1200, 1320, 1455, 375);
-        row("Form18", none, 0, 0, 4035, 1920);
-        row("Form18", QStringLiteral("Label1"), 840, 480, 2655, 255, true);
-        row("Form18", QStringLiteral("Command1"), 1440, 1320, 855, 375);
-        row("Form30", none, 0, 0, 5205, 3195);
-        row("Form30", QStringLiteral("Label1"), 120, 120, 4815, 2535, true);
-        row("Form30", QStringLiteral("Command1"), 2280, 2760, 735, 375);
-        row("Form58", none, 0, 0, 8010, 1665);
-        row("Form58", QStringLiteral("Label1"), 240, 240, 7575, 855, true);
-        row("Form58", QStringLiteral("Command1"), 3600, 1200, 855, 375);
         row("Form70", QStringLiteral("Text1"), 0, 0, 10455, 8775);
         row("Form64", none, 0, 0, 10515, 8235);
         row("Form64", QStringLiteral("Text1"), 0, 0, 10455, 8175);

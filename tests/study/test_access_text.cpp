@@ -568,7 +568,7 @@ void TestAccessText::olderScratchRowsSurviveALaterLoad()
     QStringList fromReports;
     for (int k = 8; k <= 10; ++k)
         fromReports << store->OptionA()[k].text();
-    // Parts 8 to 10 of the first report exercise are its last three lines.
+    // Rows 8 to 10 of the first report exercise are its last three lines.
     QCOMPARE(fromReports, reportText.mid(reportText.size() - 3));
 
     clearLikeTheBank(*store);

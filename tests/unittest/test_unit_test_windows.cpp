@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
@@ -162,21 +163,21 @@ private slots:
         QTest::addColumn<double>("score");
         QTest::addColumn<QString>("chosen3");
         QTest::addColumn<unsigned>("tile3");
-        QTest::newRow("right") << QStringList{"3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
-        QTest::newRow("wrong") << QStringList{"3:A"} << 0.0 << "A" << Form3::WrongAnswerColor;
-        QTest::newRow("right after wrong") << QStringList{"3:A", "3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
-        QTest::newRow("wrong after right") << QStringList{"3:C", "3:A"} << 0.0 << "A" << Form3::WrongAnswerColor;
+        QTest::newRow("right") << QStringList{"3:C"} << 2.5 << "C" << exam::RightAnswerColor;
+        QTest::newRow("wrong") << QStringList{"3:A"} << 0.0 << "A" << exam::WrongAnswerColor;
+        QTest::newRow("right after wrong") << QStringList{"3:A", "3:C"} << 2.5 << "C" << exam::RightAnswerColor;
+        QTest::newRow("wrong after right") << QStringList{"3:C", "3:A"} << 0.0 << "A" << exam::WrongAnswerColor;
         QTest::newRow("the same right choice twice")
-            << QStringList{"3:C", "3:C"} << 2.5 << "C" << Form3::RightAnswerColor;
+            << QStringList{"3:C", "3:C"} << 2.5 << "C" << exam::RightAnswerColor;
         QTest::newRow("re-visits judge nothing again")
             << QStringList{"1:A", "3:C", "back", "next", "back", "back", "next", "next", "next", "back"} << 5.0 << "C"
-            << Form3::RightAnswerColor;
+            << exam::RightAnswerColor;
         QTest::newRow("others leave question 3 alone")
             << QStringList{"1:A", "2:A"} << 2.5 << "" << Form3::UnansweredQuestionColor;
         QTest::newRow("unit change starts over")
             << QStringList{"1:A", "3:C", "unit:Windows 7操作系统"} << 0.0 << "" << Form3::UnansweredQuestionColor;
         QTest::newRow("answers after a unit change")
-            << QStringList{"3:C", "unit:Windows 7操作系统", "1:A", "3:C"} << 2.5 << "C" << Form3::WrongAnswerColor;
+            << QStringList{"3:C", "unit:Windows 7操作系统", "1:A", "3:C"} << 2.5 << "C" << exam::WrongAnswerColor;
     }
     void judgingAndScore()
     {
@@ -220,7 +221,7 @@ private slots:
         click(t.cmd(0));
         QCOMPARE(selected(t), QStringLiteral("D"));
         QCOMPARE(t.Optbutton(3)->text(), sheet().OptionD()[2].text());
-        QCOMPARE(tile(2), Form3::WrongAnswerColor);
+        QCOMPARE(tile(2), exam::WrongAnswerColor);
         // Showing it again changes nothing on the grid, not even the marker
         // of the question under review.
         click(t.Command1);
@@ -336,8 +337,8 @@ private slots:
         click(t.Command1);
         Form3& g = grid();
         QTest::mouseClick(g.Label3(3), Qt::LeftButton);
-        QCOMPARE(tile(1), Form3::RightAnswerColor);
-        QCOMPARE(tile(2), Form3::WrongAnswerColor);
+        QCOMPARE(tile(1), exam::RightAnswerColor);
+        QCOMPARE(tile(2), exam::WrongAnswerColor);
         QCOMPARE(tile(3), Form3::CurrentTileColor);
         for (int i = 4; i <= 40; ++i)
             QCOMPARE(tile(i), Form3::UnansweredQuestionColor);

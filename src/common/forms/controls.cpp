@@ -301,7 +301,7 @@ void Label::paintEvent(QPaintEvent* event)
         layouts << layout;
     }
     // A little air between lines where the label has room for it. Labels
-    // sized for the original face hold their lines one em apart (two lines of
+    // sized for the face the design names hold their lines one em apart (two lines of
     // 10.5 pt in 33 pixels): there the lines close up as far as the height
     // asks, never closer than the em box that the glyphs of a CJK face keep to.
     qreal lineHeight = std::ceil(em * 1.3);

@@ -95,7 +95,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Lines are set closer than the fallback CJK face would set them, so
-    // that a caption sized for the original face fits its label.
+    // that a caption sized for the face the design names fits its label.
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -288,7 +288,6 @@ public:
     void setFillStyle(FillStyle style);
     unsigned fillColor() const { return fillColor_; }
     void setFillColor(unsigned bbggrr);
-    unsigned borderColor() const { return borderColor_; }
     void setBorderColor(unsigned bbggrr);
 
 protected:
@@ -306,7 +305,6 @@ class Line : public QWidget {
     Q_OBJECT
 public:
     Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
-    unsigned borderColor() const { return color_; }
     void setBorderColor(unsigned bbggrr);
     int borderWidth() const { return width_; }
     void setBorderWidth(int pixels);

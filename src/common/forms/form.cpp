@@ -111,7 +111,6 @@ void Form::Unload()
     // Timers stop at once: a tick must never reach a window that is going.
     for (Timer* t : findChildren<Timer*>())
         t->setEnabled(false);
-    Form_Unload();
     hide();
     // Deleted later: Unload is often called from the window's own handler,
     // and a handler that opened a message box runs on once it is answered.

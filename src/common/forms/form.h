@@ -80,8 +80,6 @@ protected:
     friend struct FormAccess;
     // Runs once, when the window is created.
     virtual void Form_Load() {}
-    // Runs when the window is unloaded, before it is destroyed.
-    virtual void Form_Unload() {}
     // The title-bar close box. By default it unloads the window.
     virtual void onCloseBox() { Unload(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/item_bank.h"
 #include "common/judge.h"
 #include "common/store.h"
@@ -16,11 +17,11 @@ constexpr int kFirstFillIn = 35; // items 1..34 single choice
 constexpr int kFirstShort = 50;  // items 35..49 fill-in, 50..55 short answer
 constexpr int kItems = 55;
 
-// Tile colours of the result sheet, &HBBGGRR.
-constexpr unsigned RightAnswerColor = 0xFF;
-constexpr unsigned WrongAnswerColor = 0xFFFF;
-constexpr unsigned AttemptedColor = 0xFF8080;
-constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+// Tile colours of the result sheet, those of every results grid.
+using exam::AttemptedColor;
+using exam::RightAnswerColor;
+using exam::UntouchedTileColor;
+using exam::WrongAnswerColor;
 
 // The two objective sections: one point per right single choice, two per
 // right fill-in; short answers are scored by the candidate.

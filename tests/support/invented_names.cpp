@@ -1,5 +1,7 @@
-#include "legacy/data/invented_names.h"
+#include "support/invented_names.h"
 #include "common/content.h"
+#include <QFile>
+#include <QtTest>
 
 namespace legacy {
 
@@ -21,10 +23,29 @@ NameTable parseNameTable(const QByteArray& json, const QString& fileName)
     return table;
 }
 
+QString nameTableFile()
+{
+    return QStringLiteral("tests/support/invented_names.json");
+}
+
+QByteArray nameTableJson()
+{
+    QFile f(QFINDTESTDATA("invented_names.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("invented_names.json is missing");
+    return f.readAll();
+}
+
 namespace {
 const NameTable& table()
 {
-    static const NameTable read = content::load(QStringLiteral("legacy/invented_names.json"), parseNameTable);
+    static const NameTable read = [] {
+        try {
+            return parseNameTable(nameTableJson(), nameTableFile());
+        } catch (const content::Fault& f) {
+            qFatal("%s", qPrintable(f.message));
+        }
+    }();
     return read;
 }
 } // namespace

@@ -3,8 +3,9 @@
 #include <QList>
 #include <QString>
 
-// The older paper's texts once quoted real firms, papers and products; each has
-// one invented name of the same kind, used by every stem and starting document.
+// The invented firms, papers and products the older paper's texts name, each
+// beside the real name it stands in for (invented_names.json beside this
+// file), so that the tests can check that no content file quotes a real one.
 namespace legacy {
 
 struct InventedName {
@@ -20,6 +21,10 @@ struct NameTable {
 };
 // Reads the table; a fault is a content::Fault naming the file and field.
 NameTable parseNameTable(const QByteArray& json, const QString& fileName);
+
+// invented_names.json as it stands, and its name in the messages of parseNameTable.
+QByteArray nameTableJson();
+QString nameTableFile();
 
 const QList<InventedName>& inventedNames();
 
