@@ -14,6 +14,10 @@ constexpr unsigned WrongAnswerColor = 0xFFFF;
 constexpr unsigned AttemptedColor = 0xFF8080;
 constexpr unsigned UntouchedTileColor = 0xE0E0E0;
 
+// Forgets every answer of the paper: no letters stored, no verdicts, and no
+// tiles (the results window goes, with them).
+void clearRecord();
+
 // The letters stored for question q, "" for a row outside the store.
 QString storedLetters(int q);
 
