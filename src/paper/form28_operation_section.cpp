@@ -10,6 +10,7 @@
 #include "paper/paper_mode.h"
 #include "paper/paper_record.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include "shared/form9_analysis.h"
 #include "shared/selections.h"
 #include "typing/form34_exam_typing.h"
@@ -144,7 +145,7 @@ void Form28::Form_Load()
     // loaded in it.
     if (paper::timedPaperRunning())
         Command4->setVisible(false);
-    paper::enterCandidateFolder(exam::legacyCandidateFolder());
+    folders::enterCandidateFolder(exam::legacyCandidateFolder());
 }
 
 // --- Question buttons ----------------------------------------------------------

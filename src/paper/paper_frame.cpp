@@ -303,7 +303,7 @@ void SectionWindow::Form_Load()
 {
     layOutCard();
     Command8->setVisible(false);
-    enterCandidateFolder(exam::candidateFolder());
+    folders::enterCandidateFolder(exam::candidateFolder());
     Command9(0)->setGraphicalBackColor(CurrentQuestionColor);
 }
 
@@ -454,17 +454,6 @@ void showAnalysis(int q)
     analysis.Text1->setText(QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + QStringLiteral("\r\n试题分析：") +
                             s.AnalysisText()[q].text());
     analysis.Show();
-}
-
-void enterCandidateFolder(const QString& folder)
-{
-    platform::FileSystem& fs = *platform::services().fileSystem;
-    // Without a usable file system the bank load has said so once already.
-    if (!fs.usable())
-        return;
-    QList<folders::FolderTrouble> trouble;
-    if (!folders::setUpCandidateFolder(fs, folder, trouble))
-        folders::reportFolderTrouble(fs, trouble); // once in a paper for one cause
 }
 
 void SectionWindow::leaveQuestion()

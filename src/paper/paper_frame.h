@@ -206,9 +206,4 @@ void hideAnalysis();
 // Fills the analysis window with the key and explanation of q and shows it.
 void showAnalysis(int q);
 
-// Makes a candidate folder exist and the current directory, by the shared
-// set-up; a failing step is said in one message naming the folder, and the
-// window that asked goes on loading.
-void enterCandidateFolder(const QString& folder);
-
 } // namespace paper

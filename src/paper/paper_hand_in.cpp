@@ -13,6 +13,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_record.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
@@ -89,11 +90,7 @@ void handInPaper()
 void beginPaper(folders::SetRoad road)
 {
     folders::beginPaperFolderNotices(road);
-    Module1::Store& s = sheet();
-    for (int q = 1; q <= 44; ++q)
-        s.chosenLetters[size_t(q)].clear();
-    s.paperVerdicts.clear();
-    forms::unload<Form71>();
+    clearRecord();
     closePaperWindows();
 }
 

@@ -6,6 +6,15 @@ using Module1::sheet;
 
 namespace paper {
 
+void clearRecord()
+{
+    Module1::Store& s = sheet();
+    for (int q = 1; q <= 44; ++q)
+        s.chosenLetters[size_t(q)].clear();
+    s.paperVerdicts.clear();
+    forms::unload<Form71>();
+}
+
 QString storedLetters(int q)
 {
     return q >= 0 && q < Module1::kRows ? sheet().chosenLetters[size_t(q)] : QString();

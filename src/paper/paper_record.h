@@ -14,6 +14,10 @@ using exam::RightAnswerColor;
 using exam::UntouchedTileColor;
 using exam::WrongAnswerColor;
 
+// Forgets every answer of the paper: no letters stored, no verdicts, and no
+// tiles (the results window goes, with them).
+void clearRecord();
+
 // The letters stored for question q, "" for a row outside the store.
 QString storedLetters(int q);
 

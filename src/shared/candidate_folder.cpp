@@ -193,6 +193,16 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
     platform::services().messageBox->show({text, exam::programTitle(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
+void enterCandidateFolder(const QString& folder)
+{
+    platform::FileSystem& fs = *platform::services().fileSystem;
+    if (!fs.usable())
+        return;
+    QList<FolderTrouble> trouble;
+    if (!setUpCandidateFolder(fs, folder, trouble))
+        reportFolderTrouble(fs, trouble); // once in a paper for one cause
+}
+
 QString linkedPart(const platform::FileSystem& fs, const QString& folder)
 {
     if (fs.root().isEmpty())

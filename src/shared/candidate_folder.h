@@ -53,6 +53,12 @@ struct FolderTrouble {
 // refused step, with the trouble noted; false then.
 bool setUpCandidateFolder(platform::FileSystem& fs, const QString& folder, QList<FolderTrouble>& trouble);
 
+// Sets a candidate folder up with the installed file system and, where that
+// fails, says so (reportFolderTrouble): the one "set up, else say" of the
+// windows that only need the folder to be there. Without a usable file
+// system nothing is tried or said: the bank load has said so already.
+void enterCandidateFolder(const QString& folder);
+
 // How the candidate came to the set whose folders are prepared: chosen in
 // the set chooser, so that it can be chosen again, or drawn by the timed
 // paper's start, which draws afresh every time.

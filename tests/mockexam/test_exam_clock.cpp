@@ -1,7 +1,7 @@
-#include "exam_road.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "shared/notices.h"
+#include "support/mock_exam_road.h"
 #include "typing/data/typing_texts.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "common/forms/controls.h"
-#include "exam_road.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "shared/form9_analysis.h"
 #include "study/form7_exercises.h"
+#include "support/mock_exam_road.h"
 #include "support/study_road.h"
 #include <QGroupBox>
 #include <QMenu>

@@ -3,13 +3,13 @@
 // step numbering, the closing line, Access headings, that no set repeats
 // another and that the steps carry what a stem asks for, as the chapter
 // exercises' hints carry what their requirements ask for, the folders each set
-// resets against the one table of set_folders.h), then what sets 1 to 5 hold
+// resets against the one table of expected_set_folders.h), then what sets 1 to 5 hold
 // task by task, and how a set is written into the store.
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "set_checks.h"
-#include "set_folders.h"
 #include "study/data/exercise_bank.h"
+#include "support/expected_set_folders.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "mockexam/exam_road.h"
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
-#include "mockexam/set_folders.h"
 #include "shared/set_folders.h"
 #include "support/candidate_folder.h"
+#include "support/expected_set_folders.h"
+#include "support/mock_exam_road.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>

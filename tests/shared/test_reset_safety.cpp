@@ -4,12 +4,12 @@
 // when the program ends.
 #include "common/set_keys.h"
 #include "legacy/folder_reset.h"
-#include "mockexam/exam_road.h"
-#include "mockexam/set_folders.h"
 #include "platform/fakes.h"
 #include "shared/set_folders.h"
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
+#include "support/expected_set_folders.h"
+#include "support/mock_exam_road.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -1,4 +1,3 @@
-#include "mockexam/exam_road.h"
 #include "mockexam/form10_set_chooser.h"
 #include "shared/data/analysis_links.h"
 #include "shared/form9_analysis.h"
@@ -8,6 +7,7 @@
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
 #include "support/fixture.h"
+#include "support/mock_exam_road.h"
 #include "support/study_road.h"
 #include <QtTest>
 

@@ -1,4 +1,3 @@
-#include "../mockexam/exam_road.h"
 #include "common/set_keys.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -14,6 +13,7 @@
 #include "study/form31_hint.h"
 #include "study/form7_exercises.h"
 #include "support/fixture.h"
+#include "support/mock_exam_road.h"
 #include "support/study_road.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
