@@ -4,6 +4,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
+#include "support/design_geometry.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QMenu>
@@ -37,56 +38,33 @@ private slots:
     // an empty control stands for the window's client area.
     void designGeometry_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("twipsRect");
-        QTest::addColumn<bool>("mayWiden"); // a notice line may take the room its text needs
+        geometry::addColumns();
         const QString none;
-        auto row = [](const char* window, const QString& control, int l, int t, int w, int h, bool widen = false) {
-            QTest::addRow("%s %s", window, qPrintable(control.isEmpty() ? QStringLiteral("client") : control))
-                << QString::fromLatin1(window) << control << QRect(l, t, w, h) << widen;
-        };
-        row("Form9", none, 0, 0, 6525, 3405);
-        row("Form9", QStringLiteral("Text1"), 120, 120, 6255, 2775);
-        row("Form9", QStringLiteral("Label1"), 120, 3000, 1335, 375);
+        geometry::addRow("Form9", none, 0, 0, 6525, 3405);
+        geometry::addRow("Form9", QStringLiteral("Text1"), 120, 120, 6255, 2775);
+        geometry::addRow("Form9", QStringLiteral("Label1"), 120, 3000, 1335, 375);
         for (int i = 1; i <= 6; ++i)
-            row("Form9", arrayName(QStringLiteral("Label3"), i), 1560 + 480 * (i - 1), 3000, 375, 255);
-        row("Form9", QStringLiteral("Command1"), 4560, 3000, 975, 375);
-        row("Form9", QStringLiteral("Command2"), 5640, 3000, 735, 375);
-        row("Form17", none, 0, 0, 3960, 1980);
-        row("Form17", QStringLiteral("Label1"), 600, 480, 2895, 255, true);
-        row("Form17", QStringLiteral("Command1"), 1200, 1320, 1455, 375);
-        row("Form18", none, 0, 0, 4035, 1920);
-        row("Form18", QStringLiteral("Label1"), 840, 480, 2655, 255, true);
-        row("Form18", QStringLiteral("Command1"), 1440, 1320, 855, 375);
-        row("Form30", none, 0, 0, 5205, 3195);
-        row("Form30", QStringLiteral("Label1"), 120, 120, 4815, 2535, true);
-        row("Form30", QStringLiteral("Command1"), 2280, 2760, 735, 375);
-        row("Form58", none, 0, 0, 8010, 1665);
-        row("Form58", QStringLiteral("Label1"), 240, 240, 7575, 855, true);
-        row("Form58", QStringLiteral("Command1"), 3600, 1200, 855, 375);
+            geometry::addRow("Form9", arrayName(QStringLiteral("Label3"), i), 1560 + 480 * (i - 1), 3000, 375, 255);
+        geometry::addRow("Form9", QStringLiteral("Command1"), 4560, 3000, 975, 375);
+        geometry::addRow("Form9", QStringLiteral("Command2"), 5640, 3000, 735, 375);
+        geometry::addRow("Form17", none, 0, 0, 3960, 1980);
+        geometry::addRow("Form17", QStringLiteral("Label1"), 600, 480, 2895, 255, true);
+        geometry::addRow("Form17", QStringLiteral("Command1"), 1200, 1320, 1455, 375);
+        geometry::addRow("Form18", none, 0, 0, 4035, 1920);
+        geometry::addRow("Form18", QStringLiteral("Label1"), 840, 480, 2655, 255, true);
+        geometry::addRow("Form18", QStringLiteral("Command1"), 1440, 1320, 855, 375);
+        geometry::addRow("Form30", none, 0, 0, 5205, 3195);
+        geometry::addRow("Form30", QStringLiteral("Label1"), 120, 120, 4815, 2535, true);
+        geometry::addRow("Form30", QStringLiteral("Command1"), 2280, 2760, 735, 375);
+        geometry::addRow("Form58", none, 0, 0, 8010, 1665);
+        geometry::addRow("Form58", QStringLiteral("Label1"), 240, 240, 7575, 855, true);
+        geometry::addRow("Form58", QStringLiteral("Command1"), 3600, 1200, 855, 375);
     }
     void designGeometry()
     {
         QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QRect, twipsRect);
-        QFETCH(bool, mayWiden);
         TestEnv env;
-        Form& form = sharedWindow(window);
-        const QRect expected = twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-        if (control.isEmpty()) {
-            QCOMPARE(form.size(), expected.size());
-            return;
-        }
-        QWidget* w = child<QWidget>(&form, control);
-        QVERIFY2(w, qPrintable(control));
-        QCOMPARE(w->pos(), expected.topLeft());
-        QCOMPARE(w->height(), expected.height());
-        if (mayWiden)
-            QVERIFY(w->width() >= expected.width() && w->geometry().right() < form.width());
-        else
-            QCOMPARE(w->width(), expected.width());
+        geometry::checkRow(sharedWindow(window));
     }
 
     void notices_data()

@@ -8,6 +8,7 @@
 #include "study/data/demo_links.h"
 #include "study/form2_chapter_study.h"
 #include "support/content_json.h"
+#include "support/design_geometry.h"
 #include "support/fixture.h"
 #include <QApplication>
 #include <QClipboard>
@@ -127,48 +128,25 @@ private slots:
     // an empty control stands for the window's client area.
     void designGeometry_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("twipsRect");
-        QTest::addColumn<bool>("mayWiden"); // a notice line may take the room its text needs
+        geometry::addColumns();
         const QString none;
-        auto row = [](const char* window, const QString& control, int l, int t, int w, int h, bool widen = false) {
-            QTest::addRow("%s %s", window, qPrintable(control.isEmpty() ? QStringLiteral("client") : control))
-                << QString::fromLatin1(window) << control << QRect(l, t, w, h) << widen;
-        };
-        row("Form59", none, 0, 0, 7365, 7185);
-        row("Form59", QStringLiteral("Image1"), 120, 0, 7230, 7230);
-        row("Form59", QStringLiteral("Command5"), 1200, 6000, 1400, 495);
-        row("Form59", QStringLiteral("Command2"), 2760, 6000, 1400, 495);
-        row("Form59", QStringLiteral("Command4"), 4320, 6000, 1400, 495);
-        row("Form59", QStringLiteral("Command7"), 6360, 6720, 615, 375);
-        row("Form59", QStringLiteral("Label2"), 840, 6840, 2535, 255);
-        row("Form59", QStringLiteral("Label5"), 3480, 6840, 2415, 255);
-        row("Form70", QStringLiteral("Text1"), 0, 0, 10455, 8775);
-        row("Form64", none, 0, 0, 10515, 8235);
-        row("Form64", QStringLiteral("Text1"), 0, 0, 10455, 8175);
+        geometry::addRow("Form59", none, 0, 0, 7365, 7185);
+        geometry::addRow("Form59", QStringLiteral("Image1"), 120, 0, 7230, 7230);
+        geometry::addRow("Form59", QStringLiteral("Command5"), 1200, 6000, 1400, 495);
+        geometry::addRow("Form59", QStringLiteral("Command2"), 2760, 6000, 1400, 495);
+        geometry::addRow("Form59", QStringLiteral("Command4"), 4320, 6000, 1400, 495);
+        geometry::addRow("Form59", QStringLiteral("Command7"), 6360, 6720, 615, 375);
+        geometry::addRow("Form59", QStringLiteral("Label2"), 840, 6840, 2535, 255);
+        geometry::addRow("Form59", QStringLiteral("Label5"), 3480, 6840, 2415, 255);
+        geometry::addRow("Form70", QStringLiteral("Text1"), 0, 0, 10455, 8775);
+        geometry::addRow("Form64", none, 0, 0, 10515, 8235);
+        geometry::addRow("Form64", QStringLiteral("Text1"), 0, 0, 10455, 8175);
     }
     void designGeometry()
     {
         QFETCH(QString, window);
-        QFETCH(QString, control);
-        QFETCH(QRect, twipsRect);
-        QFETCH(bool, mayWiden);
         TestEnv env;
-        Form& form = shellWindow(window);
-        const QRect expected = twips::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-        if (control.isEmpty()) {
-            QCOMPARE(form.size(), expected.size());
-            return;
-        }
-        QWidget* w = child<QWidget>(&form, control);
-        QVERIFY2(w, qPrintable(control));
-        QCOMPARE(w->pos(), expected.topLeft());
-        QCOMPARE(w->height(), expected.height());
-        if (mayWiden)
-            QVERIFY(w->width() >= expected.width() && w->geometry().right() < form.width());
-        else
-            QCOMPARE(w->width(), expected.width());
+        geometry::checkRow(shellWindow(window));
     }
 
     // After "考点练习" and the chapter study's "返回" the menu is a new
