@@ -1,4 +1,5 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 
@@ -12,10 +13,12 @@ class Form3 : public Form {
 public:
     Form3();
 
-    // Tile backgrounds.
+    // Tile backgrounds. The question under review is a lighter green than
+    // the papers' current question; a question not yet answered has the
+    // button face of every question button, and untouched, right and wrong
+    // tiles are those of every results grid (exam::).
     static constexpr unsigned CurrentTileColor = 0xC000;
-    static constexpr unsigned UnansweredQuestionColor = 0x8000000F;
-    // Untouched, right and wrong tiles are those of every results grid (exam::).
+    static constexpr unsigned UnansweredQuestionColor = exam::UnansweredQuestionColor;
 
     Frame* Frame1;
     Label* Label1; // 测验单元：
