@@ -250,7 +250,7 @@ void Form28::OpenApplication(const QString& caption)
             tile = q == 38 || q == 39 ? q : 0;
         }
         if (tile)
-            paper::writeTile(tile, paper::AttemptedColor);
+            paper::writeTile(tile, exam::AttemptedColor);
         return;
     }
 }
@@ -274,7 +274,7 @@ void Form28::OpenMaterialFolder()
 {
     const int q = sheet().currentQuestion.number();
     if (q >= 37 && q <= 44)
-        paper::writeTile(q, paper::AttemptedColor);
+        paper::writeTile(q, exam::AttemptedColor);
     const QString command = MaterialFolderCommand(shared::selectedSetKey());
     if (!command.isEmpty())
         platform::services().explorer->run(command);

@@ -1,4 +1,5 @@
 #include "paper/form71_paper_results.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
@@ -51,14 +52,14 @@ Form71::Form71()
         for (int q = s.first; q <= s.last; ++q) {
             const int k = q - s.first;
             CONTROL_AT(Label10, q, frame, .caption = QString::number(q),
-                       .at = {240 + 360 * (k % 17), 360 + 360 * (k / 17), 255, 255}, .back = paper::UntouchedTileColor,
+                       .at = {240 + 360 * (k % 17), 360 + 360 * (k / 17), 255, 255}, .back = exam::UntouchedTileColor,
                        .align = Qt::AlignCenter, .link = true);
         }
     }
 
     // The legend: a caption on white and a swatch of the colour it explains.
     declareLegend(this, 3975,
-                  {paper::AttemptedColor, paper::UntouchedTileColor, paper::RightAnswerColor, paper::WrongAnswerColor});
+                  {exam::AttemptedColor, exam::UntouchedTileColor, exam::RightAnswerColor, exam::WrongAnswerColor});
 
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
     static const forms::Design score{.at = {840, 0, 855, 375},

@@ -1,4 +1,5 @@
 #include "paper/paper_record.h"
+#include "common/exam_constants.h"
 #include "common/store.h"
 #include "paper/form71_paper_results.h"
 
@@ -43,10 +44,10 @@ void recordAnswer(int q, const QString& letters, judge::Verdict verdict)
     if (letters.isEmpty()) {
         recordVerdict(q, judge::Verdict::Blank);
         if (answeredBefore)
-            writeTile(q, UntouchedTileColor);
+            writeTile(q, exam::UntouchedTileColor);
         return;
     }
-    writeTile(q, verdict == judge::Verdict::Right ? RightAnswerColor : WrongAnswerColor);
+    writeTile(q, verdict == judge::Verdict::Right ? exam::RightAnswerColor : exam::WrongAnswerColor);
     recordVerdict(q, verdict);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "common/exam_constants.h"
 #include "common/judge.h"
 #include <QString>
 
@@ -7,12 +6,6 @@
 // question the section scores derive from, and the question's tile in the
 // results window.
 namespace paper {
-
-// The tiles of the results window, those of every results grid.
-using exam::AttemptedColor;
-using exam::RightAnswerColor;
-using exam::UntouchedTileColor;
-using exam::WrongAnswerColor;
 
 // Forgets every answer of the paper: no letters stored, no verdicts, and no
 // tiles (the results window goes, with them).

@@ -1,4 +1,5 @@
 #include "written/form60_written_results.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "shared/question_steps.h"
@@ -29,8 +30,7 @@ Form60::Form60()
 
     // The legend: a caption on white and a swatch of the colour it explains.
     declareLegend(this, 3255,
-                  {written::AttemptedColor, written::UntouchedTileColor, written::RightAnswerColor,
-                   written::WrongAnswerColor});
+                  {exam::AttemptedColor, exam::UntouchedTileColor, exam::RightAnswerColor, exam::WrongAnswerColor});
 
     const forms::Design score{.fore = 0xFF, .font = appearance::font("黑体", 15.75, true)};
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 3480, 1935, 2655});
@@ -65,7 +65,7 @@ void Form60::Form_Load()
     // Every tile untouched and regular; CurrentQuestion stays with the
     // section window whose record created the sheet.
     for (const auto& [i, tile] : Label10.items())
-        appearance::setBackColor(tile, written::UntouchedTileColor);
+        appearance::setBackColor(tile, exam::UntouchedTileColor);
     setBold(0);
     Text2->setText(written::reviewText(sheet(), 1, ReviewRoute::Tile));
 }
@@ -79,7 +79,7 @@ void Form60::setTileColor(int item, unsigned color)
 unsigned Form60::tileColor(int item) const
 {
     const Label* tile = Label10(item);
-    return tile ? appearance::backColor(tile) : written::UntouchedTileColor;
+    return tile ? appearance::backColor(tile) : exam::UntouchedTileColor;
 }
 
 int Form60::boldTile() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/forms/controls.h"
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
@@ -57,7 +58,7 @@ inline unsigned colourOf(const QWidget* w)
 inline unsigned tileOf(int q)
 {
     return forms::isLoaded<Form71>() ? appearance::backColor(forms::get<Form71>().Label10(q))
-                                     : paper::UntouchedTileColor;
+                                     : exam::UntouchedTileColor;
 }
 
 inline QString stored(int q)

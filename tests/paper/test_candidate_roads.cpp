@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form15_start_notice.h"
 #include "paper/form1_operation_panel.h"
@@ -245,12 +246,12 @@ private slots:
             QCOMPARE(stored(1), s.AnswerKey()[1].text());
             QCOMPARE(stored(21), s.AnswerKey()[21].text());
             QCOMPARE(stored(31), s.AnswerKey()[31].text());
-            QCOMPARE(tileOf(1), paper::RightAnswerColor);
-            QCOMPARE(tileOf(2), paper::WrongAnswerColor);
-            QCOMPARE(tileOf(3), paper::UntouchedTileColor);
-            QCOMPARE(tileOf(21), paper::RightAnswerColor);
-            QCOMPARE(tileOf(31), paper::RightAnswerColor);
-            QCOMPARE(tileOf(38), paper::AttemptedColor);
+            QCOMPARE(tileOf(1), exam::RightAnswerColor);
+            QCOMPARE(tileOf(2), exam::WrongAnswerColor);
+            QCOMPARE(tileOf(3), exam::UntouchedTileColor);
+            QCOMPARE(tileOf(21), exam::RightAnswerColor);
+            QCOMPARE(tileOf(31), exam::RightAnswerColor);
+            QCOMPARE(tileOf(38), exam::AttemptedColor);
             QCOMPARE(s.singleChoiceScore(), expectedScores[0]);
             QCOMPARE(s.multipleChoiceScore(), expectedScores[1]);
             QCOMPARE(s.clozeScore(), expectedScores[2]);

@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "mockexam/form65_exam.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_record.h"
@@ -74,9 +75,9 @@ private slots:
                 const QByteArray tag = QByteArray(training ? "training" : "exam") + (repeat ? ", repeat" : ", first");
                 // The earlier choice of a repeat is the right one, C.
                 QTest::newRow("right, " + tag) << mode << repeat << 2 << (training ? kRight : QString()) << training
-                                               << paper::RightAnswerColor << 2;
+                                               << exam::RightAnswerColor << 2;
                 QTest::newRow("wrong, " + tag) << mode << repeat << 4 << (training ? kWrong : QString())
-                                               << (training && repeat) << paper::WrongAnswerColor << 0;
+                                               << (training && repeat) << exam::WrongAnswerColor << 0;
             }
         }
     }
@@ -160,11 +161,11 @@ private slots:
         QVERIFY(forms::isLoaded<Form71>());
         QVERIFY(!forms::get<Form71>().isVisible());
         QCOMPARE(sheet().currentQuestion.number(), 34);
-        QCOMPARE(tileOf(34), paper::RightAnswerColor);
+        QCOMPARE(tileOf(34), exam::RightAnswerColor);
         QCOMPARE(forms::get<Form71>().Text2->text().left(3), QStringLiteral("1.题"));
         for (int q = 1; q <= 44; ++q)
             if (q != 34)
-                QCOMPARE(tileOf(q), paper::UntouchedTileColor);
+                QCOMPARE(tileOf(q), exam::UntouchedTileColor);
         QCOMPARE(f.Command9(3)->text(), QStringLiteral("C"));
         // With the mode window never opened, the judging reads training mode.
         QVERIFY(forms::isLoaded<Form21>());
@@ -239,8 +240,8 @@ private slots:
         f.Option1(2)->click();
         QCOMPARE(stored(32), QStringLiteral("C"));
         QVERIFY(stored(5).isEmpty());
-        QCOMPARE(tileOf(32), paper::RightAnswerColor);
-        QCOMPARE(tileOf(5), paper::UntouchedTileColor);
+        QCOMPARE(tileOf(32), exam::RightAnswerColor);
+        QCOMPARE(tileOf(5), exam::UntouchedTileColor);
         QCOMPARE(f.Command9(1)->text(), QStringLiteral("C"));
         QCOMPARE(sheet().clozeScore(), 2);
         QCOMPARE(sheet().singleChoiceScore(), 0);

@@ -2,6 +2,7 @@
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "common/exam_constants.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form1_operation_panel.h"
@@ -44,7 +45,7 @@ void sitPaper()
     forms::get<Form74>().Hide();
     forms::get<Form75>().Hide();
     forms::get<Form68>().ShowClozeQuestion(31);
-    paper::writeTile(5, paper::RightAnswerColor);
+    paper::writeTile(5, exam::RightAnswerColor);
     // Scores as verdicts given earlier left them: 15 single choices and all
     // five cloze blanks right.
     for (int q = 1; q <= 15; ++q)
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(unloadsSince(mark), kClosingOrder);
         QVERIFY(!closingListLoaded());
         // The results window kept its tiles through both ways out.
-        QCOMPARE(tileOf(5), paper::RightAnswerColor);
+        QCOMPARE(tileOf(5), exam::RightAnswerColor);
         if (leaves) {
             QVERIFY(forms::get<Form10>().isVisible());
             QVERIFY(results.isHidden());
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(next.Label2->text(), QStringLiteral("21"));
         QCOMPARE(boxes(next), QString());
         QCOMPARE(next.Command9(0)->text(), QString());
-        QCOMPARE(tileOf(21), paper::UntouchedTileColor);
+        QCOMPARE(tileOf(21), exam::UntouchedTileColor);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/paper_record.h"
 #include "paper_rows.h"
@@ -73,7 +74,7 @@ private slots:
             const bool incomplete = !right && !key.isEmpty() && lettersOf(key).contains(lettersOf(c));
             const QString text = right ? kRight : incomplete ? kIncomplete : kWrong;
             QVERIFY2(f.Label4->text() == text, qPrintable(c + " against " + key + ": " + f.Label4->text()));
-            QCOMPARE(tileOf(24), right ? paper::RightAnswerColor : paper::WrongAnswerColor);
+            QCOMPARE(tileOf(24), right ? exam::RightAnswerColor : exam::WrongAnswerColor);
             QCOMPARE(sheet().multipleChoiceScore(), right ? 2 : 0);
             QCOMPARE(stored(24), c);
             QCOMPARE(f.Command9(3)->text(), c);
@@ -102,12 +103,9 @@ private slots:
             int points;
             unsigned tile;
             bool analysis;
-        } steps[] = {{0, kIncomplete, 0, paper::WrongAnswerColor, false},
-                     {1, kRight, 2, paper::RightAnswerColor, true},
-                     {1, kIncomplete, 0, paper::WrongAnswerColor, true},
-                     {1, kRight, 2, paper::RightAnswerColor, true},
-                     {2, kWrong, 0, paper::WrongAnswerColor, true},
-                     {2, kRight, 2, paper::RightAnswerColor, true}};
+        } steps[] = {{0, kIncomplete, 0, exam::WrongAnswerColor, false}, {1, kRight, 2, exam::RightAnswerColor, true},
+                     {1, kIncomplete, 0, exam::WrongAnswerColor, true},  {1, kRight, 2, exam::RightAnswerColor, true},
+                     {2, kWrong, 0, exam::WrongAnswerColor, true},       {2, kRight, 2, exam::RightAnswerColor, true}};
         for (const auto& step : steps) {
             f.Check1(step.box)->click();
             QCOMPARE(sheet().multipleChoiceScore(), step.points);
@@ -120,7 +118,7 @@ private slots:
         for (int q = 21; q <= 30; ++q)
             if (q != 26) {
                 QCOMPARE(stored(q), QString());
-                QCOMPARE(tileOf(q), paper::UntouchedTileColor);
+                QCOMPARE(tileOf(q), exam::UntouchedTileColor);
                 QCOMPARE(f.Command9(q - 21)->text(), QString());
             }
     }
@@ -150,8 +148,8 @@ private slots:
         tick(f, QString());
         QCOMPARE(sheet().multipleChoiceScore(), 2);
         QCOMPARE(stored(22), QString());
-        QCOMPARE(tileOf(22), paper::UntouchedTileColor);
-        QCOMPARE(tileOf(30), paper::RightAnswerColor);
+        QCOMPARE(tileOf(22), exam::UntouchedTileColor);
+        QCOMPARE(tileOf(30), exam::RightAnswerColor);
         QCOMPARE(f.Command9(1)->text(), QString());
         QCOMPARE(f.Label4->text(), QString());
         for (int i = 1; i <= 5; ++i)
@@ -160,7 +158,7 @@ private slots:
         f.ShowMultipleChoiceQuestion(30);
         f.ShowMultipleChoiceQuestion(22);
         QCOMPARE(boxes(f), QString());
-        QCOMPARE(tileOf(22), paper::UntouchedTileColor);
+        QCOMPARE(tileOf(22), exam::UntouchedTileColor);
         QCOMPARE(sheet().multipleChoiceScore(), 2);
     }
 
@@ -210,9 +208,9 @@ private slots:
         const bool judged = !boxesAfter.isEmpty();
         QCOMPARE(stored(22), judged ? boxesAfter : storedLetters);
         QCOMPARE(f.Command9(1)->text(), boxesAfter);
-        QCOMPARE(tileOf(22), !judged             ? paper::UntouchedTileColor
-                             : verdict == kRight ? paper::RightAnswerColor
-                                                 : paper::WrongAnswerColor);
+        QCOMPARE(tileOf(22), !judged             ? exam::UntouchedTileColor
+                             : verdict == kRight ? exam::RightAnswerColor
+                                                 : exam::WrongAnswerColor);
         QCOMPARE(sheet().multipleChoiceScore(), verdict == kRight ? 2 : 0);
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f.indicatorChosen(i), boxesAfter.contains(QChar(u'A' + i - 1)));

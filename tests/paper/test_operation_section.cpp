@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -154,7 +155,7 @@ private slots:
                 QCOMPARE(env.shell.calls.first().show, platform::Show::Maximized);
             }
             for (int q = 37; q <= 44; ++q)
-                QCOMPARE(tileOf(q), q == tile && !fails ? paper::AttemptedColor : paper::UntouchedTileColor);
+                QCOMPARE(tileOf(q), q == tile && !fails ? exam::AttemptedColor : exam::UntouchedTileColor);
             QCOMPARE(sheet().currentQuestion.number(), question);
             // A program that cannot be started is named, once.
             QCOMPARE(env.messages().size(), fails && !program.isEmpty() ? 1 : 0);
@@ -190,7 +191,7 @@ private slots:
         f.Command5->click();
         QCOMPARE(env.explorer.commandLines, command.isEmpty() ? QStringList{} : QStringList{command});
         for (int q = 37; q <= 44; ++q)
-            QCOMPARE(tileOf(q), q == question ? paper::AttemptedColor : paper::UntouchedTileColor);
+            QCOMPARE(tileOf(q), q == question ? exam::AttemptedColor : exam::UntouchedTileColor);
         // The compact panel's button does the same.
         env.explorer.commandLines.clear();
         forms::get<Form1>().Command5->click();
@@ -268,7 +269,7 @@ private slots:
         }
         QVERIFY(env.shell.calls.isEmpty());
         for (int q = 37; q <= 44; ++q)
-            QCOMPARE(tileOf(q), paper::UntouchedTileColor);
+            QCOMPARE(tileOf(q), exam::UntouchedTileColor);
     }
 
     // The program button shows each of its captions whole, the candidate
@@ -430,7 +431,7 @@ private slots:
         QCOMPARE(colourOf(f.Command20(0)), paper::MarkedQuestionColor);
         sheet().currentQuestion = 12;
         emit f.Image4->Click();
-        QCOMPARE(tiles37to44(), QList<unsigned>(8, paper::UntouchedTileColor));
+        QCOMPARE(tiles37to44(), QList<unsigned>(8, exam::UntouchedTileColor));
         f.Command20(0)->click();
         QCOMPARE(colourOf(f.Command20(0)), paper::CurrentQuestionColor);
     }

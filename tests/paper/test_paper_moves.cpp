@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "common/judge.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -478,7 +479,7 @@ private slots:
         if (q == 30) {
             const bool answer = judge::isLetterSet(letters);
             QCOMPARE(boxes(multiple), answer ? letters : QString());
-            QCOMPARE(tile, !answer ? 0x123456u : letters == "C" ? paper::RightAnswerColor : paper::WrongAnswerColor);
+            QCOMPARE(tile, !answer ? 0x123456u : letters == "C" ? exam::RightAnswerColor : exam::WrongAnswerColor);
             QCOMPARE(multiple.Label4->text().isEmpty(), !answer);
             for (int i = 1; i <= 5; ++i)
                 QCOMPARE(multiple.indicatorChosen(i), answer && letters.contains(QChar(u'A' + i - 1)));
@@ -486,7 +487,7 @@ private slots:
             const int option = optionFor(letters, 4);
             QCOMPARE(selectedOf(single), option);
             QCOMPARE(singleJudgings, option >= 0 ? 1 : 0);
-            QCOMPARE(tile, option < 0 ? 0x123456u : paper::RightAnswerColor);
+            QCOMPARE(tile, option < 0 ? 0x123456u : exam::RightAnswerColor);
             QCOMPARE(single.Label4->text().isEmpty(), option < 0);
             QCOMPARE(single.Command9(4)->text(), QStringLiteral("A"));
         }

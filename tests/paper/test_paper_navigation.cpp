@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
@@ -206,7 +207,7 @@ private slots:
         press(multiple.Image3(Previous));
         QVERIFY(single.isVisible() && multiple.isHidden());
         QCOMPARE(selectedOption(single), 1);
-        QCOMPARE(tileOf(20), paper::WrongAnswerColor);
+        QCOMPARE(tileOf(20), exam::WrongAnswerColor);
         QCOMPARE(sheet().singleChoiceScore(), 0);
         QCOMPARE(single.Label4->text(), QStringLiteral("您的选择不正确，请重新选择！"));
         QVERIFY(single.Command8->isHidden());
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(cloze.Command9(0)->text(), QStringLiteral("D"));
         QCOMPARE(colourOf(cloze.Command9(0)), paper::CurrentQuestionColor);
         QCOMPARE(cloze.Label26->text(), QStringLiteral("退出"));
-        QCOMPARE(tileOf(31), paper::RightAnswerColor);
+        QCOMPARE(tileOf(31), exam::RightAnswerColor);
         QCOMPARE(sheet().clozeScore(), 2);
     }
 

@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "paper/form71_paper_results.h"
 #include "paper/paper_record.h"
 #include "paper_rows.h"
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(sheet().currentQuestion.number(), q == 36 ? 9 : q);
         for (int k = 1; k <= 44; ++k)
             QCOMPARE(bold(f, k), k == q && q != 36);
-        QCOMPARE(tileOf(q), paper::UntouchedTileColor);
+        QCOMPARE(tileOf(q), exam::UntouchedTileColor);
     }
 
     // Loading reviews question 1 and leaves the question in hand alone.
@@ -141,7 +142,7 @@ private slots:
     {
         TestEnv env;
         Form71& f = results();
-        appearance::setBackColor(f.Label10(7), paper::RightAnswerColor);
+        appearance::setBackColor(f.Label10(7), exam::RightAnswerColor);
         f.Show();
         sheet().currentQuestion = 7;
         f.Command5->click();
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(sheet().currentQuestion.number(), 0);
         QVERIFY(!forms::isLoaded<Form71>());
         QVERIFY(forms::get<Form21>().isVisible());
-        QCOMPARE(colourOf(forms::get<Form71>().Label10(7)), paper::UntouchedTileColor);
+        QCOMPARE(colourOf(forms::get<Form71>().Label10(7)), exam::UntouchedTileColor);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/exam_constants.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/paper_record.h"
@@ -369,7 +370,7 @@ private slots:
             QCOMPARE(stored(q), q == judged && judged ? QStringLiteral("C") : QString());
         QCOMPARE(forms::isLoaded<Form71>(), judged != 0);
         for (int q = 1; q <= 44; ++q)
-            QCOMPARE(tileOf(q), q == judged ? paper::WrongAnswerColor : paper::UntouchedTileColor);
+            QCOMPARE(tileOf(q), q == judged ? exam::WrongAnswerColor : exam::UntouchedTileColor);
     }
 
     // The first judging of a run loads the results window hidden and works
@@ -394,8 +395,8 @@ private slots:
         QVERIFY(forms::isLoaded<Form71>());
         QVERIFY(forms::get<Form71>().isHidden());
         QCOMPARE(Module1::sheet().currentQuestion.number(), q);
-        QCOMPARE(tileOf(q), paper::RightAnswerColor);
-        QCOMPARE(tileOf(1), paper::UntouchedTileColor);
+        QCOMPARE(tileOf(q), exam::RightAnswerColor);
+        QCOMPARE(tileOf(1), exam::UntouchedTileColor);
         QCOMPARE(window(which).cardButton(q)->text(), QStringLiteral("C"));
         window(which).Command8->click();
         QCOMPARE(forms::get<Form9>().Text1->text(), QStringLiteral("正确答案：C\r\n试题分析：分析%1").arg(q));

@@ -2,6 +2,7 @@
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "common/exam_constants.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/paper_record.h"
@@ -40,20 +41,20 @@ private slots:
             const QByteArray m = mode == 0 ? " (training)" : " (exam)";
             const bool training = mode == 0;
             QTest::newRow("unanswered" + m)
-                << int(Plain) << QString() << mode << QString() << false << -1 << paper::UntouchedTileColor;
+                << int(Plain) << QString() << mode << QString() << false << -1 << exam::UntouchedTileColor;
             QTest::newRow("stored right" + m) << int(Plain) << "B" << mode << (training ? kRight : QString())
-                                              << training << 1 << paper::RightAnswerColor;
-            QTest::newRow("stored wrong" + m) << int(Plain) << "C" << mode << (training ? kWrong : QString()) << false
-                                              << 2 << paper::WrongAnswerColor;
+                                              << training << 1 << exam::RightAnswerColor;
+            QTest::newRow("stored wrong" + m)
+                << int(Plain) << "C" << mode << (training ? kWrong : QString()) << false << 2 << exam::WrongAnswerColor;
             QTest::newRow("stored other text" + m)
-                << int(Plain) << "b" << mode << QString() << false << -1 << paper::UntouchedTileColor;
+                << int(Plain) << "b" << mode << QString() << false << -1 << exam::UntouchedTileColor;
             QTest::newRow("marks repainted" + m) << int(MarkedBefore) << "D" << mode << (training ? kWrong : QString())
-                                                 << false << 3 << paper::WrongAnswerColor;
+                                                 << false << 3 << exam::WrongAnswerColor;
             QTest::newRow("current button again" + m)
                 << int(CurrentAgain) << "B" << mode << (training ? kRight : QString()) << training << 1
-                << paper::RightAnswerColor;
+                << exam::RightAnswerColor;
             QTest::newRow("empty rows" + m) << int(EmptyRows) << "A" << mode << (training ? kWrong : QString()) << false
-                                            << 0 << paper::WrongAnswerColor;
+                                            << 0 << exam::WrongAnswerColor;
         }
     }
     void display()
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(colourOf(f.Command9(4)), paper::UnansweredQuestionColor);
         QCOMPARE(colourOf(f.Command9(0)), paper::UnansweredQuestionColor);
         QVERIFY(forms::isLoaded<Form9>() && forms::get<Form9>().isHidden());
-        QCOMPARE(sheet().singleChoiceScore(), tile == paper::RightAnswerColor ? 1 : 0);
+        QCOMPARE(sheet().singleChoiceScore(), tile == exam::RightAnswerColor ? 1 : 0);
     }
 
     // Key B, chosen C, B, A: the verdict, tile and score follow every
@@ -121,9 +122,9 @@ private slots:
             unsigned tile;
             int points;
             bool analysis;
-        } steps[] = {{2, kWrong, paper::WrongAnswerColor, 0, false},
-                     {1, kRight, paper::RightAnswerColor, 1, true},
-                     {0, kWrong, paper::WrongAnswerColor, 0, true}};
+        } steps[] = {{2, kWrong, exam::WrongAnswerColor, 0, false},
+                     {1, kRight, exam::RightAnswerColor, 1, true},
+                     {0, kWrong, exam::WrongAnswerColor, 0, true}};
         for (const auto& step : steps) {
             f.Option1(step.option)->click();
             const QString letter(QChar(u'A' + step.option));

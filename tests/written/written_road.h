@@ -1,4 +1,5 @@
 #pragma once
+#include "common/exam_constants.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "support/fixture.h"
@@ -14,10 +15,10 @@
 // candidate walks it: through the buttons on screen.
 namespace road {
 
-const unsigned kRed = written::RightAnswerColor;
-const unsigned kYellow = written::WrongAnswerColor;
-const unsigned kBlue = written::AttemptedColor;
-const unsigned kGrey = written::UntouchedTileColor;
+const unsigned kRed = exam::RightAnswerColor;
+const unsigned kYellow = exam::WrongAnswerColor;
+const unsigned kBlue = exam::AttemptedColor;
+const unsigned kGrey = exam::UntouchedTileColor;
 
 inline Form11& open(written::Mode mode, int set = 1)
 {
@@ -63,7 +64,7 @@ inline Form23& shortAnswer(int q)
 // The colour of tile i; a sheet not created yet has every tile untouched.
 inline unsigned tile(int i)
 {
-    return forms::isLoaded<Form60>() ? forms::get<Form60>().tileColor(i) : written::UntouchedTileColor;
+    return forms::isLoaded<Form60>() ? forms::get<Form60>().tileColor(i) : exam::UntouchedTileColor;
 }
 
 // The windows of the paper and the set chooser that are on screen.

@@ -1,4 +1,5 @@
 #include "written/data/written_paper.h"
+#include "common/exam_constants.h"
 #include "common/set_keys.h"
 
 namespace written {
@@ -19,20 +20,20 @@ const bank::ItemSet* paperSet(int n)
 unsigned tileColor(judge::Verdict verdict)
 {
     switch (verdict) {
-    case judge::Verdict::Right: return RightAnswerColor;
-    case judge::Verdict::Wrong: return WrongAnswerColor;
-    case judge::Verdict::Attempted: return AttemptedColor;
+    case judge::Verdict::Right: return exam::RightAnswerColor;
+    case judge::Verdict::Wrong: return exam::WrongAnswerColor;
+    case judge::Verdict::Attempted: return exam::AttemptedColor;
     case judge::Verdict::Blank: break;
     }
-    return UntouchedTileColor;
+    return exam::UntouchedTileColor;
 }
 
 judge::Verdict verdictOf(unsigned colour)
 {
     switch (colour) {
-    case RightAnswerColor: return judge::Verdict::Right;
-    case WrongAnswerColor: return judge::Verdict::Wrong;
-    case AttemptedColor: return judge::Verdict::Attempted;
+    case exam::RightAnswerColor: return judge::Verdict::Right;
+    case exam::WrongAnswerColor: return judge::Verdict::Wrong;
+    case exam::AttemptedColor: return judge::Verdict::Attempted;
     default: return judge::Verdict::Blank;
     }
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "common/exam_constants.h"
 #include "common/item_bank.h"
 #include "common/judge.h"
 #include "common/store.h"
@@ -16,12 +15,6 @@ constexpr int kSets = 6;
 constexpr int kFirstFillIn = 35; // items 1..34 single choice
 constexpr int kFirstShort = 50;  // items 35..49 fill-in, 50..55 short answer
 constexpr int kItems = 55;
-
-// Tile colours of the result sheet, those of every results grid.
-using exam::AttemptedColor;
-using exam::RightAnswerColor;
-using exam::UntouchedTileColor;
-using exam::WrongAnswerColor;
 
 // The two objective sections: one point per right single choice, two per
 // right fill-in; short answers are scored by the candidate.
