@@ -59,6 +59,10 @@ struct Store {
     int singleChoiceScore() const { return paperVerdicts.score(SingleChoiceSection); }
     int multipleChoiceScore() const { return paperVerdicts.score(MultipleChoiceSection); }
     int clozeScore() const { return paperVerdicts.score(ClozeSection); }
+    // Whether the paperless paper being answered is the timed one: from its
+    // timed start to its hand-in or its leaving, whatever window is closed,
+    // hidden or unloaded on the way.
+    bool timedPaper = false;
 
     SheetColumn& column(Column c) { return columns[static_cast<int>(c)]; }
     SheetColumn& QuestionStem() { return column(Column::QuestionStem); }

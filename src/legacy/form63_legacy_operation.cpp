@@ -7,10 +7,10 @@
 #include "legacy/open_button.h"
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form16_single_choice_section.h"
-#include "paper/form20_time_bar.h"
 #include "paper/form22_review_or_leave.h"
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
+#include "paper/paper_hand_in.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
 #include "shared/selections.h"
@@ -216,7 +216,7 @@ void Form63::Label46_Click()
         forms::unload<Form34>();
         forms::unload<Form35>();
         Unload();
-        forms::unload<Form20>();
+        paper::closeTimeBar();
         const QString mode = forms::get<Form10>().Label4->text();
         if (mode == QStringLiteral("训练"))
             forms::get<Form10>().Show();
@@ -232,7 +232,7 @@ void Form63::Label46_Click()
     // The time bar stops rather than hides: hiding would load a bar that is
     // not there, and a hidden clock would announce the end of the time over
     // the review.
-    forms::unload<Form20>();
+    paper::closeTimeBar();
     forms::get<Form22>().Show();
 }
 

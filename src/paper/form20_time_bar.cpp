@@ -2,14 +2,11 @@
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
-#include "paper/form16_single_choice_section.h"
-#include "paper/form28_operation_section.h"
-#include "paper/form35_multiple_choice_section.h"
-#include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
+#include "paper/paper_handover.h"
+#include "paper/paper_mode.h"
 #include "platform/services.h"
 #include "shared/notices.h"
-#include "typing/form34_exam_typing.h"
 #include <QPointer>
 
 using Module1::sheet;
@@ -69,6 +66,15 @@ void Form20::Form_Load()
     clock_.reset(89, 4);
 }
 
+void Form20::onCloseBox()
+{
+    // Without the bar there would be no time-up, and the paper would be an
+    // exam without an end.
+    if (paper::timedPaperRunning())
+        return;
+    Unload();
+}
+
 void Form20::Timer1_Timer()
 {
     const Countdown::Event event = clock_.minuteTick();
@@ -102,16 +108,7 @@ void Form20::Timer2_Timer()
 
 void Form20::Label1_Click()
 {
-    // The window of the question on screen comes forward as it was left.
-    const int q = sheet().currentQuestion.number();
-    if (q < 21)
-        forms::get<Form16>().Show();
-    else if (q < 31)
-        forms::get<Form35>().Show();
-    else if (q < 36)
-        forms::get<Form68>().Show();
-    else if (q == 36)
-        forms::get<Form34>().Show();
-    else if (q < 45)
-        forms::get<Form28>().Show();
+    // The window of the question on screen comes forward: as it was left, or
+    // with that question brought back when its close box unloaded it.
+    paper::lookAtQuestion(sheet().currentQuestion.number());
 }

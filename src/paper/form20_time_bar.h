@@ -10,6 +10,8 @@
 // it is hidden; at four minutes left it shows the notice, at none it ends the
 // paper: the clock stops and, once the candidate has read that the time is
 // up, the paper is handed in as a confirmed "交卷" hands it in, to the results.
+// While the timed paper runs nothing closes it away: the window manager's
+// close (the bar has no close box of its own) is refused.
 class Form20 : public Form {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Refused while the timed paper runs: the clock leaves with the hand-in.
+    void onCloseBox() override;
 
 private:
     void Timer1_Timer();

@@ -9,6 +9,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/paper_hand_in.h"
+#include "paper/paper_mode.h"
 
 using Module1::sheet;
 
@@ -28,6 +29,8 @@ void Form27::Timer1_Timer()
     // its time bar.
     paper::beginPaper(folders::SetRoad::Drawn);
     paper::loadPaperBanks();
+    // An exam from here to its hand-in, whatever is closed on the way.
+    paper::beginTimedPaper();
     forms::get<Form20>().Show();
 
     Module1::Store& s = sheet();

@@ -272,12 +272,14 @@ QString Form28::MaterialFolderCommand(const QString& setKey)
 
 void Form28::OpenMaterialFolder()
 {
+    // As with the programs: only a folder that opened counts as attempting
+    // the question.
     const int q = sheet().currentQuestion.number();
+    const QString command = MaterialFolderCommand(shared::selectedSetKey());
+    if (command.isEmpty() || !platform::services().explorer->run(command))
+        return;
     if (q >= 37 && q <= 44)
         paper::writeTile(q, exam::AttemptedColor);
-    const QString command = MaterialFolderCommand(shared::selectedSetKey());
-    if (!command.isEmpty())
-        platform::services().explorer->run(command);
 }
 
 void Form28::Command3_Click()

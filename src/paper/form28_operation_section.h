@@ -69,8 +69,9 @@ public:
     // The caption the navigation gives the program button on question 37,
     // which names the candidate folder.
     static QString CandidateFolderCaption();
-    // Marks the tile of CurrentQuestion (37..44) attempted and opens the
-    // material folder of the set chosen, for the keys of sets 1 to 20 only.
+    // Opens the material folder of the set chosen, for the keys of sets 1 to
+    // 20 only, and once it opened marks the tile of CurrentQuestion (37..44)
+    // attempted.
     static void OpenMaterialFolder();
     // The folder command for a set key, or an empty text for no set.
     static QString MaterialFolderCommand(const QString& setKey);

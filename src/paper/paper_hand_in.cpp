@@ -13,6 +13,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_mode.h"
 #include "paper/paper_record.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
@@ -32,7 +33,13 @@ void closeAnswerWindows()
     forms::unload<Form34>();
     forms::unload<Form35>();
     forms::unload<Form63>();
+    closeTimeBar();
+}
+
+void closeTimeBar()
+{
     forms::unload<Form20>();
+    endTimedPaper();
 }
 
 void closePaperWindows()

@@ -11,9 +11,13 @@ namespace paper {
 
 // Unloads the windows a candidate answers in, in this order: the compact
 // panel, the single-choice section, the operation section, the typing task,
-// the multiple-choice section, the legacy window, and the time bar. Windows
-// that are not loaded are left alone.
+// the multiple-choice section, the legacy window, and the time bar
+// (closeTimeBar). Windows that are not loaded are left alone.
 void closeAnswerWindows();
+
+// Unloads the time bar, and with it the timed paper ends: from here on the
+// paper (a review, or none) follows the mode window.
+void closeTimeBar();
 
 // Unloads the paper's windows: those above, then the four item banks and last
 // the cloze section. The results window is not one of them.

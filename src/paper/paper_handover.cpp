@@ -154,6 +154,74 @@ Form16& enterFirstQuestion(Form& from, const CaptionSource& caption)
     return single;
 }
 
+namespace {
+
+// The hand-in label of W when W is loaded and is not except.
+template <class W>
+Label* loadedHandIn(const Form& except, Label* W::*label)
+{
+    if (!forms::isLoaded<W>())
+        return nullptr;
+    W& window = forms::get<W>();
+    return &window == &except ? nullptr : window.*label;
+}
+
+// The hand-in caption the paper's windows other than `except` carry ("交卷"
+// while it is answered, "退出" in its review): none when none is loaded, and
+// none is loaded for reading it.
+CaptionSource paperCaption(const Form& except)
+{
+    for (Label* label : {loadedHandIn<Form16>(except, &Form16::Label26), loadedHandIn<Form35>(except, &Form35::Label26),
+                         loadedHandIn<Form68>(except, &Form68::Label26), loadedHandIn(except, &Form28::Label46),
+                         loadedHandIn(except, &Form1::Label46)}) {
+        if (label)
+            return captionOf(label);
+    }
+    return {};
+}
+
+// Shows section window W. Unless it shows a question of its own, question q
+// comes up there as its card brings it, with the paper's hand-in caption.
+template <class W>
+void bringBack(int q, void (W::*show)(int))
+{
+    W& window = forms::get<W>();
+    window.Show();
+    if (window.shownQuestion() || !window.ownQuestion(q))
+        return;
+    copyCaption(window.Label26, paperCaption(window));
+    (window.*show)(q);
+}
+
+bool operationQuestionShown(const Form28& operation)
+{
+    bool ok = false;
+    const int shown = operation.Label2->text().toInt(&ok);
+    return ok && shown >= FirstOperationQuestion && shown <= LastQuestion;
+}
+
+} // namespace
+
+void lookAtQuestion(int q)
+{
+    if (q < 21) {
+        bringBack(q, &Form16::ShowSingleChoiceQuestion);
+    } else if (q < 31) {
+        bringBack(q, &Form35::ShowMultipleChoiceQuestion);
+    } else if (q < 36) {
+        bringBack(q, &Form68::ShowClozeQuestion);
+    } else if (q == 36) {
+        forms::get<Form34>().Show();
+    } else if (q <= LastQuestion) {
+        Form28& operation = forms::get<Form28>();
+        operation.Show();
+        if (operationQuestionShown(operation))
+            return;
+        copyCaption(operation.Label46, paperCaption(operation));
+        operation.EnterQuestion(q);
+    }
+}
+
 void jumpToSection(Form& from, int q, Form28::ProgramButton program)
 {
     sheet().currentQuestion = q;

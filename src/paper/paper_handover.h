@@ -43,6 +43,15 @@ void enterTyping(Form& from, bool writeNumber);
 // when no window of the paper handed it over.
 bool leaveTyping(Form34& typing);
 
+// "看题": the window of question q comes forward (q below 21, and 0 and
+// below, the single-choice window; to 30 the multiple-choice one; to 35 the
+// cloze one; 36 the typing window; to 44 the operation window; nothing past
+// 44). A window that shows a question of its section comes as it was left.
+// One loaded afresh (its close box unloaded it), or one that shows none of
+// its questions, brings q up as a card click on q would, its stored answer
+// chosen again, with the hand-in caption the paper's other windows carry.
+void lookAtQuestion(int q);
+
 // A section entry of the cloze or operation window, or of a choice window
 // into another section: CurrentQuestion becomes q (1, 21, 31, 36 or 37..44)
 // and the window of q takes over, with the hand-in caption of the

@@ -1,12 +1,22 @@
 #include "paper/paper_mode.h"
+#include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
-#include "paper/form20_time_bar.h"
 
 namespace paper {
 
+void beginTimedPaper()
+{
+    Module1::sheet().timedPaper = true;
+}
+
+void endTimedPaper()
+{
+    Module1::sheet().timedPaper = false;
+}
+
 bool timedPaperRunning()
 {
-    return forms::isLoaded<Form20>() && forms::get<Form20>().Timer1->isEnabled();
+    return Module1::sheet().timedPaper;
 }
 
 bool trainingMode()

@@ -1,16 +1,19 @@
 #pragma once
 
 // The paper's mode: training, where the section windows tell right from
-// wrong and offer their analysis, or exam, where they do neither. The
-// training road stops the time bar, so a running clock only ever belongs to
-// an exam: while it runs the paper is an exam whatever the mode window holds
-// and whether or not it is loaded. A paper whose clock stands still (a
-// training paper, the review after the hand-in) follows the mode window.
+// wrong and offer their analysis, or exam, where they do neither. The timed
+// paper is an exam from its timed start to its hand-in, whatever the mode
+// window holds and whether or not it, the time bar or any other window is
+// loaded on the way. A paper without a running clock (a training paper, the
+// review after the hand-in) follows the mode window.
 namespace paper {
 
-// Whether a timed paper is being answered: its time bar's clock runs. A
-// training paper's bar stands still, and so does the bar of a paper under
-// review after its hand-in.
+// The timed start: the paper is an exam until endTimedPaper.
+void beginTimedPaper();
+// The timed paper is over: handed in, or left.
+void endTimedPaper();
+
+// Whether a timed paper is being answered: begun and neither handed in nor left.
 bool timedPaperRunning();
 
 // Whether the paper is in training mode: never while the timed paper runs;

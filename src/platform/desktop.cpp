@@ -239,17 +239,17 @@ DesktopExplorer::DesktopExplorer(std::function<Started(const QStringList&)> star
         start_ = startCommand;
 }
 
-void DesktopExplorer::run(const QString& commandLine)
+bool DesktopExplorer::run(const QString& commandLine)
 {
     const QString path = explorerPath(commandLine);
     if (path.isEmpty())
-        return;
+        return false;
     FileSystem* fs = services().fileSystem;
     if (fs && !fs->usable()) {
         // Nothing the candidate could create would be found: say why.
         services().messageBox->show(
             {noDataLocationText(path, fs->unusableReason()), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
-        return;
+        return false;
     }
     const QString local = fs ? fs->map(path) : QString();
     const QString shown = fs ? fs->withPlaceHere(path) : path;
@@ -257,23 +257,27 @@ void DesktopExplorer::run(const QString& commandLine)
         services().messageBox->show(
             {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(shown),
              QStringLiteral("提示"), Buttons::Ok, Icon::Information});
-        return;
+        return false;
     }
 #ifdef _WIN32
     Q_UNUSED(local);
     const QString args = QStringLiteral("/n,") + path;
     if (reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
-                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) <= 32)
-        services().messageBox->show(
-            {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
-             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) > 32)
+        return true;
+    services().messageBox->show(
+        {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
+         QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    return false;
 #else
     const QStringList command{QStringLiteral("xdg-open"), local};
     const Started started = start_(command);
-    if (started != Started::Yes)
-        services().messageBox->show({notStartedText(QStringLiteral("explorer.exe"), failedProgram(started, command)) +
-                                         QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
-                                     QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    if (started == Started::Yes)
+        return true;
+    services().messageBox->show({notStartedText(QStringLiteral("explorer.exe"), failedProgram(started, command)) +
+                                     QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
+                                 QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+    return false;
 #endif
 }
 

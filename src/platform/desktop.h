@@ -34,7 +34,7 @@ public:
     explicit DesktopExplorer(std::function<Started(const QStringList&)> start = {});
     // A folder that does not exist, or one that nothing here can show, is
     // said in a message.
-    void run(const QString& commandLine) override;
+    bool run(const QString& commandLine) override;
 
 private:
     std::function<Started(const QStringList&)> start_;

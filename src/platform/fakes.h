@@ -53,8 +53,14 @@ public:
 
 class FakeExplorer final : public ExplorerService {
 public:
-    void run(const QString& commandLine) override { commandLines << commandLine; }
+    bool run(const QString& commandLine) override
+    {
+        commandLines << commandLine;
+        return opens;
+    }
     QStringList commandLines;
+    // What every run reports: the folder opened.
+    bool opens = true;
 };
 
 // Random numbers chosen by the test: each draw takes the next scripted

@@ -73,8 +73,10 @@ class ExplorerService {
 public:
     virtual ~ExplorerService() = default;
     // A command line of the form "explorer /n,PATH": the folder PATH opens in
-    // the file manager. The folder is neither created nor tested.
-    virtual void run(const QString& commandLine) = 0;
+    // the file manager. The folder is not created. Whether it opened: false
+    // when the line is not of that form, the folder is missing or no file
+    // manager started, each said to the candidate but the first.
+    virtual bool run(const QString& commandLine) = 0;
 };
 
 // Why a file-system operation failed, so that a message can say what stands

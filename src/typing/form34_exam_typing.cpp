@@ -54,8 +54,9 @@ Form34::Form34()
     CONTROL(Label13, Frame1, .like = &clock, .caption = "10", .at = {1080, 120, 255, 255});
     CONTROL(Label11, Frame1, .like = &clock, .caption = ":", .at = {1320, 120, 255, 255}, .align = Qt::AlignCenter);
     CONTROL(Label4, Frame1, .like = &clock, .caption = "60", .at = {1560, 120, 375, 255});
-    TIMER(Timer1, exam::MinuteTick, true);
-    TIMER(Timer2, exam::SecondTick, true);
+    // Still until the window is first shown.
+    TIMER(Timer1, exam::MinuteTick, false);
+    TIMER(Timer2, exam::SecondTick, false);
 
     // Every box checks its line but Text8: the last line leads nowhere.
     for (int k = 1; k <= 6; ++k)
@@ -77,6 +78,16 @@ void Form34::onCloseBox()
     // paper goes on, and the program with it.
     if (!paper::leaveTyping(*this))
         Unload();
+}
+
+void Form34::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (clockStarted_)
+        return;
+    clockStarted_ = true;
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(true);
 }
 
 QString Form34::boxText(int k) const

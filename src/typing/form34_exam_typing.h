@@ -7,7 +7,9 @@
 #include <cstdint>
 
 // The typing task of the mock exam: the chosen set's text as eight reference
-// lines, an input box under each and a ten-minute clock of its own. A box that
+// lines, an input box under each and a ten-minute clock of its own, which
+// starts when the window is first shown: loaded out of sight (as the paper's
+// compact panel loads it) it costs the candidate no time. A box that
 // holds exactly its line sends the focus on to the next box; at the end of the
 // time the boxes are locked and the window stays open. Nothing is scored.
 // As question 36 of the paperless paper, its close box leads back into the
@@ -47,6 +49,8 @@ protected:
     void Form_Load() override;
     // Back to the paper when a paper window handed over; else unloaded.
     void onCloseBox() override;
+    // The first showing starts the clock.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The Change of box k.
@@ -56,6 +60,7 @@ private:
 
     // Ten minutes; the 0 stays on screen for one more minute before time-up.
     Countdown clock_{10, -1, Countdown::Ending::OnTickAfterZero};
+    bool clockStarted_ = false;
     QList<Label*> lineLabels_;
     QList<QWidget*> boxes_;
 };

@@ -164,34 +164,42 @@ private slots:
         }
     }
 
-    // "打开考生文件夹": the tile of a task coloured first, then the material
-    // folder of a set key, and nothing opened for any other text.
+    // "打开考生文件夹": the material folder of a set key, and nothing opened
+    // for any other text; the tile of a task coloured only once its folder
+    // opened, not where nothing opened or the file manager failed.
     void materialFolder_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("question");
         QTest::addColumn<QString>("command");
-        QTest::newRow("set 1") << "第1套" << 37 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第1套";
-        QTest::newRow("set 20 at 44") << "第20套" << 44 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第20套";
-        QTest::newRow("set 3 outside the section") << "第3套" << 12 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第3套";
-        QTest::newRow("set 21") << "第21套" << 40 << QString();
-        QTest::newRow("padded key") << " 第2套" << 40 << QString();
-        QTest::newRow("typed text") << "abc" << 12 << QString();
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("set 1") << "第1套" << 37 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第1套" << true;
+        QTest::newRow("set 20 at 44") << "第20套" << 44 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第20套" << true;
+        QTest::newRow("set 3 outside the section")
+            << "第3套" << 12 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第3套" << true;
+        QTest::newRow("set 5, folder not opened")
+            << "第5套" << 41 << "explorer /n,C:\\Norvane\\素材\\模拟考试\\第5套" << false;
+        QTest::newRow("set 21") << "第21套" << 40 << QString() << true;
+        QTest::newRow("padded key") << " 第2套" << 40 << QString() << true;
+        QTest::newRow("typed text") << "abc" << 12 << QString() << true;
     }
     void materialFolder()
     {
         QFETCH(QString, key);
         QFETCH(int, question);
         QFETCH(QString, command);
+        QFETCH(bool, opens);
         QCOMPARE(Form28::MaterialFolderCommand(key), command);
         TestEnv env;
+        env.explorer.opens = opens;
         Form28& f = operationSection();
         forms::get<Form10>().Combo1->setText(key);
         sheet().currentQuestion = question;
         f.Command5->click();
         QCOMPARE(env.explorer.commandLines, command.isEmpty() ? QStringList{} : QStringList{command});
+        const bool attempted = opens && !command.isEmpty();
         for (int q = 37; q <= 44; ++q)
-            QCOMPARE(tileOf(q), q == question ? exam::AttemptedColor : exam::UntouchedTileColor);
+            QCOMPARE(tileOf(q), q == question && attempted ? exam::AttemptedColor : exam::UntouchedTileColor);
         // The compact panel's button does the same.
         env.explorer.commandLines.clear();
         forms::get<Form1>().Command5->click();
@@ -371,9 +379,10 @@ private slots:
         QCOMPARE(sheet().currentQuestion.number(), q);
         QVERIFY(f.isHidden());
         QVERIFY(forms::isLoaded<Form16>() && forms::get<Form16>().isHidden());
-        // The typing window is loaded hidden, its clock running.
+        // The typing window is loaded hidden, its clock standing until the
+        // typing question is shown.
         QVERIFY(forms::isLoaded<Form34>() && forms::get<Form34>().isHidden());
-        QVERIFY(env.clock.activeTimers() > 0);
+        QVERIFY(!forms::get<Form34>().Timer1->isEnabled() && !forms::get<Form34>().Timer2->isEnabled());
 
         // The panel moves on to 44 (its navigation writes these), then returns.
         panel.Text1->setText(QStringLiteral("44.任务44"));

@@ -7,11 +7,13 @@
 #include "paper/form22_review_or_leave.h"
 #include "paper/form24_hand_in_processing.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/form71_paper_results.h"
 #include "paper/paper_mode.h"
 #include "paper_rows.h"
 #include "roads/openers.h"
 #include "shared/form9_analysis.h"
 #include "timed_paper_road.h"
+#include "typing/form34_exam_typing.h"
 #include <QtTest>
 
 // A running clock means an exam: however the timed paper was started and
@@ -162,6 +164,61 @@ void handInAndReview(TestEnv& env, QWidget* handInPicture)
     settle();
 }
 
+// The three roads into the timed paper, each with the mode window not
+// loaded, left in training or set to exam.
+void addTimedRoadRows()
+{
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<ModeWindow>("modeWindow");
+    const std::pair<const char*, Road> roads[] = {{"start notice", Road::StartNotice},
+                                                  {"login", Road::Login},
+                                                  {"older paper's way out", Road::LegacyWayOut}};
+    const std::pair<const char*, ModeWindow> modes[] = {{"mode window not loaded", ModeWindow::NotLoaded},
+                                                        {"left in training", ModeWindow::Training},
+                                                        {"set to exam", ModeWindow::Exam}};
+    for (const auto& [roadName, road] : roads)
+        for (const auto& [modeName, mode] : modes)
+            QTest::addRow("%s, %s", roadName, modeName) << road << mode;
+}
+
+// A right and a wrong answer on the first question of each scored section
+// while the timed paper runs: no verdict, no analysis button, no key.
+void verifyNoVerdicts(Form16& single)
+{
+    for (int q : {1, 21, 31}) {
+        paper::SectionWindow& w = section(single, q);
+        QVERIFY2(w.isVisible(), qPrintable(w.objectName()));
+        for (bool right : {true, false}) {
+            const Shown shown = answer(w, q, right);
+            const QString where =
+                QStringLiteral("%1 question %2, %3 answer").arg(w.objectName()).arg(q).arg(right ? "right" : "wrong");
+            QVERIFY2(shown.verdict.isEmpty(), qPrintable(where + ": " + shown.verdict));
+            QVERIFY2(!shown.analysisButton, qPrintable(where));
+            QVERIFY2(shown.key.isEmpty(), qPrintable(where + ": " + shown.key));
+        }
+    }
+}
+
+// The review after the hand-in tells right from wrong again as the mode
+// window says (training when it was never loaded), and the analysis gives
+// the key.
+void verifyReview(ModeWindow modeWindow)
+{
+    QVERIFY(!paper::timedPaperRunning());
+    Form16& review = forms::get<Form16>();
+    review.Show();
+    review.Command9(0)->click();
+    choose(review, 1, true);
+    const bool training = modeWindow != ModeWindow::Exam;
+    QCOMPARE(review.Label4->text(), training ? QStringLiteral("恭喜您，选择正确！") : QString());
+    click(review.Command8);
+    QVERIFY(forms::get<Form9>().Text1->text().startsWith(QStringLiteral("正确答案：") + sheet().AnswerKey()[1].text()));
+}
+
+constexpr qint64 kMinute = 63000;
+constexpr qint64 kTimeUp = 5607000; // the bar's 89th minute tick
+const QString kTimeUpText = QStringLiteral("时间已到，考试结束！");
+
 } // namespace
 
 class TimedPaperModeTest : public QObject {
@@ -232,6 +289,176 @@ private slots:
         click(review.Command8);
         QVERIFY(
             forms::get<Form9>().Text1->text().startsWith(QStringLiteral("正确答案：") + sheet().AnswerKey()[1].text()));
+    }
+
+    // The window manager's close of the time bar (Alt+F4, a task bar's
+    // close) is refused while the timed paper runs: the bar stays with its
+    // clock, the paper stays an exam, and its one time-up hands it in.
+    void closingTheBarKeepsTheExam_data() { addTimedRoadRows(); }
+    void closingTheBarKeepsTheExam()
+    {
+        QFETCH(Road, road);
+        QFETCH(ModeWindow, modeWindow);
+        TestEnv env;
+        setModeWindow(modeWindow);
+        Form16& single = sit(env, road);
+        Form20& bar = forms::get<Form20>();
+        QVERIFY(bar.isVisible());
+
+        QVERIFY(!bar.close());
+        settle();
+        QVERIFY(forms::isLoaded<Form20>() && bar.isVisible());
+        QVERIFY(bar.Timer1->isEnabled() && bar.Timer2->isEnabled());
+        QVERIFY(paper::timedPaperRunning());
+        env.clock.advance(kMinute);
+        QCOMPARE(bar.Label3->text(), QStringLiteral("88"));
+        verifyNoVerdicts(single);
+
+        // Closed again, now as the active window, and still there.
+        bar.activateWindow();
+        QVERIFY(!bar.close());
+        settle();
+        QVERIFY(forms::isLoaded<Form20>() && bar.isVisible());
+        env.clock.advance(kTimeUp - kMinute - 1);
+        QVERIFY(!env.messages().contains(kTimeUpText));
+        QVERIFY(paper::timedPaperRunning());
+        // Under the time-up message the clock stands, and the paper is an
+        // exam all the same until it is handed in.
+        bool examUnderMessage = false;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            examUnderMessage = paper::timedPaperRunning() && !paper::trainingMode();
+        };
+        env.clock.advance(1);
+        settle();
+        QCOMPARE(env.messages().count(kTimeUpText), 1);
+        QVERIFY(examUnderMessage);
+        QVERIFY(!forms::isLoaded<Form20>());
+        QVERIFY(forms::get<Form71>().isVisible());
+        env.clock.advance(10 * kMinute);
+        QCOMPARE(env.messages().count(kTimeUpText), 1);
+        verifyReview(modeWindow);
+    }
+
+    // A section window loaded afresh by "看题" after its close box unloaded
+    // it shows the paper's current question of its section, with its stored
+    // answer and the paper's hand-in caption, as its card would; a new
+    // choice there changes that question's answer and no other. Also in the
+    // review after the hand-in, where the caption is "退出".
+    void reloadShowsTheCurrentQuestion_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("q");
+        QTest::addColumn<bool>("review");
+        QTest::newRow("single choice") << 1 << 4 << false;
+        QTest::newRow("multiple choice") << 21 << 24 << false;
+        QTest::newRow("cloze") << 31 << 33 << false;
+        QTest::newRow("operation") << 0 << 40 << false;
+        QTest::newRow("cloze in the review") << 31 << 33 << true;
+    }
+    void reloadShowsTheCurrentQuestion()
+    {
+        QFETCH(int, first);
+        QFETCH(int, q);
+        QFETCH(bool, review);
+        TestEnv env;
+        Form16& single = sit(env, Road::StartNotice);
+        if (review) {
+            handInAndReview(env, single.Image5);
+            QCOMPARE(forms::get<Form16>().Label26->text(), QStringLiteral("退出"));
+        }
+        Form16& paper = forms::get<Form16>();
+        const QString caption = review ? QStringLiteral("退出") : QStringLiteral("交卷");
+
+        if (q == 40) {
+            emit paper.Label30->Click();
+            Form28& operation = forms::get<Form28>();
+            operation.Command18(0)->click(); // 40
+            QCOMPARE(sheet().currentQuestion.number(), 40);
+            operation.close();
+            settle();
+            QVERIFY(!forms::isLoaded<Form28>());
+            QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题
+            settle();
+            Form28& back = forms::get<Form28>();
+            QVERIFY(back.isVisible());
+            QCOMPARE(back.Label2->text(), QStringLiteral("40"));
+            QCOMPARE(back.Label1->text(), sheet().QuestionStem()[40].text());
+            QCOMPARE(back.Label46->text(), caption);
+            QVERIFY(!back.Command3->isHidden());
+            QCOMPARE(back.Command3->text(), Form28::OpenApplicationCaption(40));
+            QCOMPARE(visibleFrame(back), QStringLiteral("Frame16"));
+            return;
+        }
+
+        // The section's first question answered, then q, the one on screen.
+        paper::SectionWindow* w = &section(paper, first);
+        choose(*w, first, true);
+        w->Command9(q - first)->click();
+        choose(*w, q, false);
+        const QString firstAnswer = stored(first);
+        const QString qAnswer = stored(q);
+        QVERIFY(!firstAnswer.isEmpty() && !qAnswer.isEmpty());
+        QCOMPARE(sheet().currentQuestion.number(), q);
+        const QString name = w->objectName();
+        w->close();
+        settle();
+        QVERIFY2(!loadedWindowOf(q), qPrintable(name));
+
+        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题
+        settle();
+        w = dynamic_cast<paper::SectionWindow*>(loadedWindowOf(q));
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        QCOMPARE(w->Label2->text(), QString::number(q));
+        QCOMPARE(w->shownQuestion(), q);
+        QCOMPARE(w->Label26->text(), caption);
+        QCOMPARE(w->cardButton(q)->text(), qAnswer);
+        Module1::Store& s = sheet();
+        if (auto* multiple = dynamic_cast<Form35*>(w)) {
+            QCOMPARE(multiple->Label75->text(), s.QuestionStem()[q].text());
+            QCOMPARE(multiple->Check1(0)->text(), s.OptionA()[q].text());
+            QCOMPARE(boxes(*multiple), qAnswer);
+        } else {
+            auto& options =
+                dynamic_cast<Form16*>(w) ? dynamic_cast<Form16*>(w)->Option1 : dynamic_cast<Form68*>(w)->Option1;
+            QCOMPARE(options(0)->text(), s.OptionA()[q].text());
+            QCOMPARE(options(qAnswer.at(0).unicode() - u'A')->value(), true);
+        }
+        QCOMPARE(w->Command8->isHidden(), !review || qAnswer != s.AnswerKey()[q].text());
+
+        // A new choice in the window brought back answers q, on screen.
+        choose(*w, q, true);
+        QCOMPARE(stored(q), s.AnswerKey()[q].text());
+        QCOMPARE(w->cardButton(q)->text(), s.AnswerKey()[q].text());
+        QCOMPARE(stored(first), firstAnswer);
+        QCOMPARE(s.currentQuestion.number(), q);
+    }
+
+    // "小题板" loads the typing window out of sight before question 36 was
+    // ever shown: its clock stands until 36 comes on screen, which then has
+    // its full ten minutes.
+    void typingClockWaitsForQuestion36()
+    {
+        TestEnv env;
+        Form16& single = sit(env, Road::StartNotice);
+        emit single.Label30->Click();
+        emit forms::get<Form28>().Label47->Click(); // 小题板
+        Form34& typing = forms::get<Form34>();
+        QVERIFY(typing.isHidden());
+        QVERIFY(!typing.Timer1->isEnabled() && !typing.Timer2->isEnabled());
+        env.clock.advance(20 * kMinute);
+        QVERIFY(env.messages().isEmpty());
+        QCOMPARE(typing.Label13->text(), QStringLiteral("10"));
+
+        Form1& panel = forms::get<Form1>();
+        click(panel.Command1(1)); // 上一题, from 37 to the typing question
+        settle();
+        QVERIFY(typing.isVisible());
+        QVERIFY(typing.Timer1->isEnabled() && typing.Timer2->isEnabled());
+        env.clock.advance(10 * kMinute);
+        QCOMPARE(typing.Label13->text(), QStringLiteral("0"));
+        QVERIFY(env.messages().isEmpty());
+        env.clock.advance(kMinute);
+        QCOMPARE(env.messages(), QStringList{"汉字录入时间已到，不能再继续录入了！"});
     }
 
     // A section window closed by its close box and brought back by the time

@@ -38,7 +38,11 @@ QStringList resetLog(TestEnv& env)
 class RecordingExplorer final : public platform::ExplorerService {
 public:
     explicit RecordingExplorer(std::function<void()> onRun) : onRun_(std::move(onRun)) {}
-    void run(const QString&) override { onRun_(); }
+    bool run(const QString&) override
+    {
+        onRun_();
+        return true;
+    }
 
 private:
     std::function<void()> onRun_;
