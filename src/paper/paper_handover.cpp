@@ -7,6 +7,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
+#include "paper/paper_record.h"
 #include "shared/question_steps.h"
 #include "typing/form34_exam_typing.h"
 
@@ -190,6 +191,11 @@ void bringBack(int q, void (W::*show)(int))
     if (window.shownQuestion() || !window.ownQuestion(q))
         return;
     copyCaption(window.Label26, paperCaption(window));
+    // The card shows which of the section's questions were answered before
+    // the window went, as it did then.
+    const SectionLayout& section = window.layout();
+    for (int k = section.firstQuestion; k < section.firstQuestion + section.questions; ++k)
+        window.cardButton(k)->setText(storedLetters(k));
     (window.*show)(q);
 }
 

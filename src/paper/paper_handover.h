@@ -49,7 +49,8 @@ bool leaveTyping(Form34& typing);
 // 44). A window that shows a question of its section comes as it was left.
 // One loaded afresh (its close box unloaded it), or one that shows none of
 // its questions, brings q up as a card click on q would, its stored answer
-// chosen again, with the hand-in caption the paper's other windows carry.
+// chosen again, its card showing the section's stored answers and its
+// hand-in caption that of the paper's other windows.
 void lookAtQuestion(int q);
 
 // A section entry of the cloze or operation window, or of a choice window

@@ -412,6 +412,8 @@ private slots:
         QCOMPARE(w->shownQuestion(), q);
         QCOMPARE(w->Label26->text(), caption);
         QCOMPARE(w->cardButton(q)->text(), qAnswer);
+        QCOMPARE(w->cardButton(first)->text(), firstAnswer);
+        QCOMPARE(colourOf(w->cardButton(first)), paper::AnsweredQuestionColor);
         Module1::Store& s = sheet();
         if (auto* multiple = dynamic_cast<Form35*>(w)) {
             QCOMPARE(multiple->Label75->text(), s.QuestionStem()[q].text());
