@@ -285,11 +285,57 @@ private slots:
         QVERIFY(present(entry));
     }
 
+    // A folder that became a link after it was looked up (another program
+    // swapped it meanwhile) is met by an open that does not follow links:
+    // locking it, or deleting below it, is refused with the link named as
+    // what it is, not as a file in the way.
+    void linkInAFoldersPlaceIsNamed_data()
+    {
+        QTest::addColumn<QString>("link");  // the folder made a link
+        QTest::addColumn<bool>("deleting"); // deletes the set folder below it, else locks the candidate folder
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("the folder to lock") << "wexam/15010001" << false << "";
+        QTest::newRow("a folder above the one to lock") << "wexam" << false << "";
+        QTest::newRow("the folder holding the one to delete")
+            << "wexam/15010001" << true << "c:\\wexam\\15010001 是链接，不是文件夹";
+        QTest::newRow("a folder further up") << "wexam" << true << "c:\\wexam 是链接，不是文件夹";
+    }
+    void linkInAFoldersPlaceIsNamed()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, deleting);
+        QFETCH(QString, blocker);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        // What the link points to holds the same folders, with someone's file.
+        QVERIFY(QDir().rename(drive + link, outside.path() + QStringLiteral("/moved")));
+        QVERIFY(QFile::link(outside.path() + QStringLiteral("/moved"), drive + link));
+        const QString kept = outside.path() + QStringLiteral("/moved/") +
+                             QStringLiteral("wexam/15010001/SSSQQQ/mine.txt").mid(link.size() + 1);
+        touchFile(kept);
+
+        if (deleting) {
+            QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
+            QCOMPARE(fs.lastFault(), Fault::LinkInPlace);
+            QCOMPARE(fs.lastBlocker(), blocker);
+        } else {
+            const FileSystem::FolderLock lock = fs.lockFolder(QStringLiteral("c:\\wexam\\15010001"), false);
+            QVERIFY(!lock.held());
+            QCOMPARE(lock.fault(), Fault::LinkInPlace);
+        }
+        QVERIFY(QFileInfo(kept).isFile());
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
     // a byte that is not UTF-8 is shown as itself, so that two names that
-    // differ never look alike; what can be seen stays as it is.
+    // differ never look alike; what can be seen stays as it is. A backslash
+    // of the name is doubled: an escape typed as text is not taken for the
+    // character it stands for.
     void blockingNamesAreShownEscaped_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -348,6 +394,14 @@ private slots:
         QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("a\\xed\\xa0\\x80");
         QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80") << QStringLiteral("a\\xf4\\x90\\x80\\x80");
         QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("a\\xff");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
+        // The character and its escape typed as six characters of a name
+        // must not look alike.
+        QTest::newRow("right-to-left override between letters") << QByteArray("a\xe2\x80\xae"
+                                                                              "b")
+                                                                << QStringLiteral("a\\u202eb");
+        QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("a\\\\u202eb");
+        QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("caf\\\\xe9");
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
     }
