@@ -6,8 +6,9 @@ namespace platform {
 
 // Starts a command (program and arguments) detached, when the program is
 // installed; what the start came to. A program that finds what to start
-// elsewhere (the desktop's openers and browser helper) is watched for a
-// moment: when it ends in that time with an error, it failed.
+// elsewhere (the desktop's openers and browser helper) and the office suite
+// are watched for a moment: when one ends in that time with an error, it
+// failed.
 Started startCommand(const QStringList& command);
 // The program a message names as failed: the command's program where the
 // start found it and it failed, else none (nothing was found to start).

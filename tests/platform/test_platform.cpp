@@ -967,6 +967,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
     }
 
+    // The office suite found but broken (it ends at once with an error) is
+    // watched at its start as the desktop's openers are: the Word and Excel
+    // buttons say that it failed, as every button does when nothing starts.
+    // A suite that hands the document to one already running, or that goes
+    // on running, has started.
+    void officeSuiteThatFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QString>("program"); // the only office program here, a script
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("message"); // empty: started, no message
+        const QString failed = QStringLiteral("，但它没有启动或启动后出错退出。");
+        // clang-format off
+        QTest::newRow("Word, soffice exits with an error")
+            << "WINWORD" << "soffice" << "exit 1" << "无法启动 Word（WINWORD.EXE）：找到了 soffice" + failed;
+        QTest::newRow("Excel, libreoffice exits with an error")
+            << "EXCEL.EXE" << "libreoffice" << "exit 1" << "无法启动 Excel（EXCEL.EXE）：找到了 libreoffice" + failed;
+        QTest::newRow("Word, handed to a suite already running") << "WINWORD" << "soffice" << "exit 0" << "";
+        QTest::newRow("Excel, the suite runs") << "EXCEL" << "libreoffice" << "exec /bin/sleep 5" << "";
+        // clang-format on
+    }
+    void officeSuiteThatFailsAtOnce()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QString, program);
+        QFETCH(QString, body);
+        QFETCH(QString, message);
+        QTemporaryDir bin;
+        QFile script(bin.path() + QLatin1Char('/') + program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // The script leaves a mark before anything else: once the mark is
+        // there, the shell has its script open and the folder may go.
+        const QString mark = bin.path() + QStringLiteral("/read");
+        script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        platform::FakeMessageBox box;
+        platform::DesktopShell shell;
+        platform::install(platform::Services{&box, &shell});
+        // Only the script: no office program installed here takes its place.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const bool opened = platform::openApplications({windowsName});
+        qputenv("PATH", path);
+        platform::install(platform::Services{});
+        QCOMPARE(opened, message.isEmpty());
+        QCOMPARE(box.shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(box.shown.first().text, message);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+    }
+
     // The desktop's program start says so when it started nothing.
     void desktopShellReportsNothingStarted_data()
     {
