@@ -243,7 +243,7 @@ DesktopExplorer::DesktopExplorer(std::function<Started(const QStringList&)> star
         start_ = startCommand;
 }
 
-void DesktopExplorer::run(const QString& commandLine)
+void DesktopExplorer::run(const QString& commandLine, FolderContents contents)
 {
     const QString path = explorerPath(commandLine);
     if (path.isEmpty())
@@ -258,9 +258,11 @@ void DesktopExplorer::run(const QString& commandLine)
     const QString local = fs ? fs->map(path) : QString();
     const QString shown = fs ? fs->withPlaceHere(path) : path;
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        services().messageBox->show(
-            {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(shown),
-             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        // A folder of answers is not the candidate's to make and fill.
+        const QString text = contents == FolderContents::Answers
+                                 ? QStringLiteral("找不到文件夹：%1\r\n答案文件夹不在这里，无法查看答案。")
+                                 : QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。");
+        services().messageBox->show({text.arg(shown), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
         return;
     }
 #ifdef _WIN32

@@ -34,8 +34,8 @@ public:
     // the desktop's opener watched for a moment.
     explicit DesktopExplorer(std::function<Started(const QStringList&)> start = {});
     // A folder that does not exist, or one that nothing here can show, is
-    // said in a message.
-    void run(const QString& commandLine) override;
+    // said in a message; a missing folder of answers is not one to make.
+    void run(const QString& commandLine, FolderContents contents = FolderContents::Material) override;
 
 private:
     std::function<Started(const QStringList&)> start_;

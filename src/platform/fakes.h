@@ -53,8 +53,13 @@ public:
 
 class FakeExplorer final : public ExplorerService {
 public:
-    void run(const QString& commandLine) override { commandLines << commandLine; }
+    void run(const QString& commandLine, FolderContents folderContents = FolderContents::Material) override
+    {
+        commandLines << commandLine;
+        contents << folderContents;
+    }
     QStringList commandLines;
+    QList<FolderContents> contents; // what each folder opened holds
 };
 
 // Random numbers chosen by the test: each draw takes the next scripted

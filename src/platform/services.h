@@ -69,12 +69,18 @@ public:
     virtual bool open(const QString& target, Show show, QWidget* owner = nullptr, QString* failed = nullptr) = 0;
 };
 
+// What a folder opened in the file manager holds, for what is said when it
+// is not there: the candidate's work or practice material, which the
+// candidate makes and fills, or the answers of a set or an exercise, which
+// are not the candidate's to make.
+enum class FolderContents { Material, Answers };
+
 class ExplorerService {
 public:
     virtual ~ExplorerService() = default;
     // A command line of the form "explorer /n,PATH": the folder PATH opens in
     // the file manager. The folder is neither created nor tested.
-    virtual void run(const QString& commandLine) = 0;
+    virtual void run(const QString& commandLine, FolderContents contents = FolderContents::Material) = 0;
 };
 
 // Why a file-system operation failed, so that a message can say what stands

@@ -751,9 +751,10 @@ private slots:
 
     // The messages of the opening buttons say what happened: a program found
     // here that failed is named as failed, not as missing; a Windows folder
-    // is named with where it lies on this computer; without a home folder a
-    // folder button says that there is no data location, rather than asking
-    // for a folder that could not be found anyway.
+    // is named with where it lies on this computer, and a missing folder of
+    // answers is said not to be there rather than to be made and filled;
+    // without a home folder a folder button says that there is no data
+    // location, rather than asking for a folder that could not be found anyway.
     void messagesSayWhatHappened_data()
     {
         QTest::addColumn<QString>("road");
@@ -790,7 +791,11 @@ private slots:
             << "document fails" << QStringList{failed, "本题的文档已写在"} << QStringList{notFound};
         QTest::newRow("missing folder")
             << "folder missing" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local", create}
-            << QStringList{};
+            << QStringList{"答案文件夹"};
+        QTest::newRow("missing answers folder")
+            << "answers missing"
+            << QStringList{"找不到文件夹：C:\\Norvane\\答案\\模拟考试\\第1套", "@local", "答案文件夹不在这里"}
+            << QStringList{create, "练习素材"};
         QTest::newRow("missing folder, as the file system says it")
             << "file system" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local"}
             << QStringList{};
@@ -812,6 +817,8 @@ private slots:
                                                                 : FileSystem(dir.path());
         const QString folder = road.startsWith(QLatin1String("file manager")) || road.startsWith(QLatin1String("older"))
                                    ? QStringLiteral("C:\\exam\\1501001")
+                               : road.startsWith(QLatin1String("answers"))
+                                   ? QStringLiteral("C:\\Norvane\\答案\\模拟考试\\第1套")
                                    : QStringLiteral("C:\\Norvane\\原始素材\\模拟考试\\第1套");
         if (fs.usable()) {
             QVERIFY(fs.makePath(QStringLiteral("C:\\Norvane")));
@@ -857,7 +864,9 @@ private slots:
             QVERIFY(!fs.setCurrentDirectory(folder));
             said << fs.lastError();
         } else {
-            explorer.run(QStringLiteral("explorer /n,") + folder);
+            explorer.run(QStringLiteral("explorer /n,") + folder, road.startsWith(QLatin1String("answers"))
+                                                                      ? platform::FolderContents::Answers
+                                                                      : platform::FolderContents::Material);
         }
         platform::install(platform::Services{});
         for (const platform::MessageRequest& m : box.shown)

@@ -38,7 +38,7 @@ QStringList resetLog(TestEnv& env)
 class RecordingExplorer final : public platform::ExplorerService {
 public:
     explicit RecordingExplorer(std::function<void()> onRun) : onRun_(std::move(onRun)) {}
-    void run(const QString&) override { onRun_(); }
+    void run(const QString&, platform::FolderContents) override { onRun_(); }
 
 private:
     std::function<void()> onRun_;
