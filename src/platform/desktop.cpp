@@ -112,21 +112,25 @@ bool isWebOrMail(const QString& target)
 }
 
 #ifndef _WIN32
-// The desktop's dispatchers only pass a target on to the program the desktop
-// is set to use for it; where there is none they end at once with an error,
-// having started nothing. The browser helper is a link or a script the
-// system sets to a browser, and a broken one ends the same way.
-bool isDispatcher(const QString& program)
+// The programs whose start is watched for a moment. The desktop's
+// dispatchers only pass a target on to the program the desktop is set to use
+// for it; where there is none they end at once with an error, having started
+// nothing. The browser helper is a link or a script the system sets to a
+// browser, and a broken one ends the same way. The office suite's launcher
+// hands its work to a running suite and ends well, or runs the suite itself;
+// a broken installation ends at once with an error, having opened nothing.
+bool isWatchedAtStart(const QString& program)
 {
     const QString name = program.section(QLatin1Char('/'), -1);
     return name == QLatin1String("xdg-open") || name == QLatin1String("xdg-email") ||
-           name == QLatin1String("sensible-browser") || name == QLatin1String("x-www-browser");
+           name == QLatin1String("sensible-browser") || name == QLatin1String("x-www-browser") ||
+           name == QLatin1String("soffice") || name == QLatin1String("libreoffice");
 }
 
-// Starts a dispatcher detached and watches it for a moment: when it ends in
-// that time with an error, nothing was started. One that is still running
-// (it runs the program it found in its own place) or ended well has started
-// something. An intermediate process starts it and waits, so that the
+// Starts a dispatcher (or the office suite) detached and watches it for a
+// moment: when it ends in that time with an error, nothing was started. One
+// that is still running (it runs the program it found in its own place) or
+// ended well has started something. An intermediate process starts it and waits, so that the
 // dispatcher and what it starts outlive this program, as any start does.
 bool startWatched(const QString& executable, const QStringList& arguments)
 {
@@ -200,7 +204,7 @@ Started startCommand(const QStringList& command)
         return Started::NotFound; // nothing installed for it
     bool started;
 #ifndef _WIN32
-    if (isDispatcher(command.first()))
+    if (isWatchedAtStart(command.first()))
         started = startWatched(executable, command.mid(1));
     else
 #endif
@@ -239,7 +243,7 @@ DesktopExplorer::DesktopExplorer(std::function<Started(const QStringList&)> star
         start_ = startCommand;
 }
 
-bool DesktopExplorer::run(const QString& commandLine)
+bool DesktopExplorer::run(const QString& commandLine, FolderContents contents)
 {
     const QString path = explorerPath(commandLine);
     if (path.isEmpty())
@@ -254,9 +258,11 @@ bool DesktopExplorer::run(const QString& commandLine)
     const QString local = fs ? fs->map(path) : QString();
     const QString shown = fs ? fs->withPlaceHere(path) : path;
     if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        services().messageBox->show(
-            {QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。").arg(shown),
-             QStringLiteral("提示"), Buttons::Ok, Icon::Information});
+        // A folder of answers is not the candidate's to make and fill.
+        const QString text = contents == FolderContents::Answers
+                                 ? QStringLiteral("找不到文件夹：%1\r\n答案文件夹不在这里，无法查看答案。")
+                                 : QStringLiteral("找不到文件夹：%1\r\n这个文件夹还不存在，请先建立它并放入练习素材。");
+        services().messageBox->show({text.arg(shown), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
         return false;
     }
 #ifdef _WIN32

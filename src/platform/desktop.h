@@ -6,8 +6,9 @@ namespace platform {
 
 // Starts a command (program and arguments) detached, when the program is
 // installed; what the start came to. A program that finds what to start
-// elsewhere (the desktop's openers and browser helper) is watched for a
-// moment: when it ends in that time with an error, it failed.
+// elsewhere (the desktop's openers and browser helper) and the office suite
+// are watched for a moment: when one ends in that time with an error, it
+// failed.
 Started startCommand(const QStringList& command);
 // The program a message names as failed: the command's program where the
 // start found it and it failed, else none (nothing was found to start).
@@ -33,8 +34,8 @@ public:
     // the desktop's opener watched for a moment.
     explicit DesktopExplorer(std::function<Started(const QStringList&)> start = {});
     // A folder that does not exist, or one that nothing here can show, is
-    // said in a message.
-    bool run(const QString& commandLine) override;
+    // said in a message; a missing folder of answers is not one to make.
+    bool run(const QString& commandLine, FolderContents contents = FolderContents::Material) override;
 
 private:
     std::function<Started(const QStringList&)> start_;

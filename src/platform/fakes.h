@@ -53,12 +53,14 @@ public:
 
 class FakeExplorer final : public ExplorerService {
 public:
-    bool run(const QString& commandLine) override
+    bool run(const QString& commandLine, FolderContents folderContents = FolderContents::Material) override
     {
         commandLines << commandLine;
+        contents << folderContents;
         return opens;
     }
     QStringList commandLines;
+    QList<FolderContents> contents; // what each folder opened holds
     // What every run reports: the folder opened.
     bool opens = true;
 };

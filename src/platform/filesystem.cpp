@@ -241,6 +241,7 @@ Fault faultOf(int error)
     case ENOENT: return Fault::Missing;
     case EBUSY:
     case ETXTBSY: return Fault::InUse;
+    case ENOLCK: return Fault::NoLocks;
     default: return Fault::Other;
     }
 }
@@ -316,10 +317,22 @@ QList<QByteArray> partsBelow(const QString& root, const QString& local)
     return parts;
 }
 
+// Whether an open of `name` in dirFd without following a link failed with
+// `error` because a link stands there: the system says "not a folder"
+// (ENOTDIR) for a link opened as a folder, and that must not read as a
+// file in the way.
+bool refusedLink(int dirFd, const QByteArray& name, int error)
+{
+    struct stat st {};
+    return (error == ENOTDIR || error == ELOOP) && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(st.st_mode);
+}
+
 // Opens, one name at a time and without following a link, the folder that
 // holds the last part of `local`, which lies below `root`; the last part
-// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the way).
-int openParentOf(const QString& root, const QString& local, QByteArray& last)
+// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the
+// way, whose place among the parts below the root comes back in linkAt).
+int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt = nullptr)
 {
     // Links above the root (a linked home folder, say) are no concern.
     Fd fd(::open(root.isEmpty() ? "/" : QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -330,10 +343,19 @@ int openParentOf(const QString& root, const QString& local, QByteArray& last)
         return -1;
     }
     last = parts.takeLast();
-    for (const QByteArray& part : std::as_const(parts)) {
-        const int next = ::openat(fd.get(), part.constData(), DirFlags);
-        if (next < 0)
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const int next = ::openat(fd.get(), parts.at(i).constData(), DirFlags);
+        if (next < 0) {
+            const int error = errno;
+            if (refusedLink(fd.get(), parts.at(i), error)) {
+                if (linkAt)
+                    *linkAt = i;
+                errno = ELOOP;
+            } else {
+                errno = error;
+            }
             return -1;
+        }
         fd.reset(next);
     }
     return fd.release();
@@ -973,7 +995,9 @@ char32_t decodeAt(const QByteArray& bytes, qsizetype i, int& n)
 // direction of text are written as escapes, and so is each byte that is not
 // UTF-8 (as \xHH), so that two names that differ never look alike. Every
 // byte that is not UTF-8 is at least 0x80, and the controls written as \xHH
-// are below it: the two never meet.
+// are below it: the two never meet. A backslash of the name itself is
+// doubled, so that a name typed as the text of an escape ("a\u202eb") is
+// not taken for the character the escape stands for.
 QString shown(const QByteArray& name)
 {
     QString out;
@@ -986,7 +1010,9 @@ QString shown(const QByteArray& name)
             continue;
         }
         i += n;
-        if (u == '\n')
+        if (u == '\\')
+            out += QStringLiteral("\\\\");
+        else if (u == '\n')
             out += QStringLiteral("\\n");
         else if (u == '\r')
             out += QStringLiteral("\\r");
@@ -1002,6 +1028,19 @@ QString shown(const QByteArray& name)
     }
     return out;
 }
+
+#ifndef _WIN32
+// The Windows path of a link found on the way to a folder: its drive ("c"),
+// then the names on disk (parts below the root, the drive's folder first)
+// up to the link at place `at`, each as shown.
+QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
+{
+    QStringList names;
+    for (qsizetype i = 1; i <= at && i < parts.size(); ++i)
+        names << shown(parts.at(i));
+    return drive + QStringLiteral(":\\") + names.join(QLatin1Char('\\'));
+}
+#endif
 
 } // namespace
 
@@ -1037,9 +1076,18 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
 {
 #ifndef _WIN32
     QByteArray name;
-    Fd parent(openParentOf(root_, local, name));
+    qsizetype linkAt = -1;
+    Fd parent(openParentOf(root_, local, name, &linkAt));
     if (!parent.ok()) {
         const Fault fault = faultOf(errno);
+        if (fault == Fault::Link && linkAt >= 0) {
+            // A folder on the way became a link (or was swapped for one)
+            // after the path was looked up: it is named, not followed.
+            const QString link = linkName(absolute(windowsPath, current_).drive, partsBelow(root_, local), linkAt);
+            fail(QStringLiteral("拒绝删除：%1 的上级 %2 是链接，未跟随它").arg(windowsPath, link), Fault::LinkInPlace);
+            lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
+            return false;
+        }
         if (fault == Fault::Link)
             return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
         return fail(missingFolderText(windowsPath), fault);
@@ -1151,15 +1199,30 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // stand in its place or keep it from being taken.
     QByteArray name;
     const Fd parent(openHolderOf(*this, windowsPath, name));
-    Fd fd(parent.ok() ? ::openat(parent.get(), name.constData(), DirFlags) : -1);
-    if (!fd.ok()) {
-        lock.fault_ = faultOf(errno);
+    if (!parent.ok()) {
+        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
         return lock;
     }
-    // Polled rather than blocked on, so that the wait has an end.
+    Fd fd(::openat(parent.get(), name.constData(), DirFlags));
+    if (!fd.ok()) {
+        // The folder is opened for reading: one this user may write and
+        // search but not read cannot be locked, and says so, not that it
+        // may be read-only.
+        const int error = errno;
+        lock.fault_ = refusedLink(parent.get(), name, error) ? Fault::LinkInPlace
+                      : error == EACCES                      ? Fault::CannotList
+                                                             : faultOf(error);
+        return lock;
+    }
+    const auto flockCall = [this](int folder, int operation) {
+        return lockCall_ ? lockCall_(folder, operation) : ::flock(folder, operation);
+    };
+    // Polled rather than blocked on, so that the wait has an end. A file
+    // system that takes no locks (ENOLCK) says so rather than be taken for
+    // another program holding the folder.
     QElapsedTimer waited;
     waited.start();
-    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             lock.fault_ = faultOf(errno);
             return lock;

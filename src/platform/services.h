@@ -69,6 +69,12 @@ public:
     virtual bool open(const QString& target, Show show, QWidget* owner = nullptr, QString* failed = nullptr) = 0;
 };
 
+// What a folder opened in the file manager holds, for what is said when it
+// is not there: the candidate's work or practice material, which the
+// candidate makes and fills, or the answers of a set or an exercise, which
+// are not the candidate's to make.
+enum class FolderContents { Material, Answers };
+
 class ExplorerService {
 public:
     virtual ~ExplorerService() = default;
@@ -76,7 +82,7 @@ public:
     // the file manager. The folder is not created. Whether it opened: false
     // when the line is not of that form, the folder is missing or no file
     // manager started, each said to the candidate but the first.
-    virtual bool run(const QString& commandLine) = 0;
+    virtual bool run(const QString& commandLine, FolderContents contents = FolderContents::Material) = 0;
 };
 
 // Why a file-system operation failed, so that a message can say what stands
@@ -87,6 +93,8 @@ enum class Fault {
     NoPermission, // read-only, or no write access
     DiskFull,
     Link,        // the folder, or one on the way to it, is a link to elsewhere
+    LinkInPlace, // a link was found where a folder stood a moment before, and was not followed
+    CannotList,  // a folder this user may not read: its contents cannot be listed
     Unreadable,  // a name the file system cannot take or give back
     OtherDevice, // another file system (a stick, a share) is mounted in the folder
     Outside,     // the path leaves the folder it must stay in
@@ -94,6 +102,7 @@ enum class Fault {
     InUse,     // held by a program
     Locked,    // set immutable or append-only (chattr +i, +a): not even its owner may change it
     Preparing, // another window of the program is resetting the same folder
+    NoLocks,   // the folder's file system cannot lock it (an NFS home without a lock service)
     Other,
 };
 
@@ -157,7 +166,10 @@ public:
         ~FolderLock();
         bool held() const { return fault_ == Fault::None; }
         // Why it is not held: Preparing while another program holds it,
-        // else why the folder could not be opened or locked.
+        // else why the folder could not be opened or locked: LinkInPlace
+        // where a link stands in its place or on the way to it, CannotList
+        // where this user may not read it, NoLocks where its file system
+        // takes no locks.
         Fault fault() const { return fault_; }
 
     private:
@@ -189,7 +201,10 @@ public:
     // a folder this user may not list and enter, or an entry this user may
     // not remove (no write and search permission on its folder, that
     // folder's sticky bit, or the folder holding the tree). Control
-    // characters in the name of the entry that stops it are shown escaped.
+    // characters in the name of the entry that stops it are shown escaped,
+    // and its backslashes doubled. A folder on the way that is found to be
+    // a link (swapped in after the path was looked up) refuses the deletion
+    // as LinkInPlace, the link named in lastBlocker.
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
@@ -212,6 +227,9 @@ public:
         std::function<void(const QByteArray& relative)> beforeOpen;
     };
     void setWalkSeams(WalkSeams seams) { seams_ = std::move(seams); }
+    // Tests only: stands in for flock(2) on the opened folder when its lock
+    // is taken, for a file system a test cannot set up (one without locks).
+    void setLockCall(std::function<int(int fd, int operation)> lock) { lockCall_ = std::move(lock); }
 
 private:
     bool fail(const QString& message, Fault fault);
@@ -228,6 +246,7 @@ private:
     Fault lastFault_ = Fault::None;
     QStringList log_;
     WalkSeams seams_;
+    std::function<int(int fd, int operation)> lockCall_;
 };
 
 class ProgramService;

@@ -72,8 +72,12 @@ std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QStri
     if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
         return refused;
     lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
-    if (!lock.held())
-        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), lock.fault()};
+    if (!lock.held()) {
+        // A link that took the place of the folder (or of one above it)
+        // since it was looked at is named itself.
+        const QString named = lock.fault() == platform::Fault::LinkInPlace ? linkedPart(fs, folder) : folder;
+        return FolderTrouble{named, QStringLiteral("未清理本套文件夹"), lock.fault()};
+    }
     return std::nullopt;
 }
 
@@ -108,6 +112,9 @@ const Cause& causeOf(platform::Fault fault)
          "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
         {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
         {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::LinkInPlace, "本应是文件夹的地方是一个链接，未跟随它", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::CannotList, "不允许当前用户读取，无法列出其中的内容",
+         "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。"},
         {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
         {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
         {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
@@ -116,6 +123,9 @@ const Cause& causeOf(platform::Fault fault)
         {Fault::Locked, "被锁定，不允许更改",
          "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
         {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
+        {Fault::NoLocks, "所在的文件系统无法给它加锁",
+         "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
+         "设为本机磁盘上的文件夹后重新启动本程序。"},
         {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
     };
     for (const Cause& c : causes)

@@ -55,7 +55,8 @@ void Form9::showLinks(int n)
 void Form9::Command1_Click()
 {
     if (const int n = sets::number(shared::selectedSetKey()))
-        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")));
+        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")),
+                                           platform::FolderContents::Answers);
 }
 
 void Form9::Command2_Click()

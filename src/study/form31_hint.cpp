@@ -34,7 +34,7 @@ void Form31::Command1_Click()
         study::folderCommandLine(study::FolderKind::Answers, shared::selectedChapter(), shared::selectedExamPoint(),
                                  Module1::sheet().currentQuestion.number());
     if (!line.isEmpty())
-        platform::services().explorer->run(line);
+        platform::services().explorer->run(line, platform::FolderContents::Answers);
 }
 
 void Form31::Command2_Click()

@@ -285,11 +285,57 @@ private slots:
         QVERIFY(present(entry));
     }
 
+    // A folder that became a link after it was looked up (another program
+    // swapped it meanwhile) is met by an open that does not follow links:
+    // locking it, or deleting below it, is refused with the link named as
+    // what it is, not as a file in the way.
+    void linkInAFoldersPlaceIsNamed_data()
+    {
+        QTest::addColumn<QString>("link");  // the folder made a link
+        QTest::addColumn<bool>("deleting"); // deletes the set folder below it, else locks the candidate folder
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("the folder to lock") << "wexam/15010001" << false << "";
+        QTest::newRow("a folder above the one to lock") << "wexam" << false << "";
+        QTest::newRow("the folder holding the one to delete")
+            << "wexam/15010001" << true << "c:\\wexam\\15010001 是链接，不是文件夹";
+        QTest::newRow("a folder further up") << "wexam" << true << "c:\\wexam 是链接，不是文件夹";
+    }
+    void linkInAFoldersPlaceIsNamed()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, deleting);
+        QFETCH(QString, blocker);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        // What the link points to holds the same folders, with someone's file.
+        QVERIFY(QDir().rename(drive + link, outside.path() + QStringLiteral("/moved")));
+        QVERIFY(QFile::link(outside.path() + QStringLiteral("/moved"), drive + link));
+        const QString kept = outside.path() + QStringLiteral("/moved/") +
+                             QStringLiteral("wexam/15010001/SSSQQQ/mine.txt").mid(link.size() + 1);
+        touchFile(kept);
+
+        if (deleting) {
+            QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
+            QCOMPARE(fs.lastFault(), Fault::LinkInPlace);
+            QCOMPARE(fs.lastBlocker(), blocker);
+        } else {
+            const FileSystem::FolderLock lock = fs.lockFolder(QStringLiteral("c:\\wexam\\15010001"), false);
+            QVERIFY(!lock.held());
+            QCOMPARE(lock.fault(), Fault::LinkInPlace);
+        }
+        QVERIFY(QFileInfo(kept).isFile());
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
     // a byte that is not UTF-8 is shown as itself, so that two names that
-    // differ never look alike; what can be seen stays as it is.
+    // differ never look alike; what can be seen stays as it is. A backslash
+    // of the name is doubled: an escape typed as text is not taken for the
+    // character it stands for.
     void blockingNamesAreShownEscaped_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -348,6 +394,14 @@ private slots:
         QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("a\\xed\\xa0\\x80");
         QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80") << QStringLiteral("a\\xf4\\x90\\x80\\x80");
         QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("a\\xff");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
+        // The character and its escape typed as six characters of a name
+        // must not look alike.
+        QTest::newRow("right-to-left override between letters") << QByteArray("a\xe2\x80\xae"
+                                                                              "b")
+                                                                << QStringLiteral("a\\u202eb");
+        QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("a\\\\u202eb");
+        QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("caf\\\\xe9");
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
     }
@@ -697,9 +751,10 @@ private slots:
 
     // The messages of the opening buttons say what happened: a program found
     // here that failed is named as failed, not as missing; a Windows folder
-    // is named with where it lies on this computer; without a home folder a
-    // folder button says that there is no data location, rather than asking
-    // for a folder that could not be found anyway.
+    // is named with where it lies on this computer, and a missing folder of
+    // answers is said not to be there rather than to be made and filled;
+    // without a home folder a folder button says that there is no data
+    // location, rather than asking for a folder that could not be found anyway.
     void messagesSayWhatHappened_data()
     {
         QTest::addColumn<QString>("road");
@@ -736,7 +791,11 @@ private slots:
             << "document fails" << QStringList{failed, "本题的文档已写在"} << QStringList{notFound};
         QTest::newRow("missing folder")
             << "folder missing" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local", create}
-            << QStringList{};
+            << QStringList{"答案文件夹"};
+        QTest::newRow("missing answers folder")
+            << "answers missing"
+            << QStringList{"找不到文件夹：C:\\Norvane\\答案\\模拟考试\\第1套", "@local", "答案文件夹不在这里"}
+            << QStringList{create, "练习素材"};
         QTest::newRow("missing folder, as the file system says it")
             << "file system" << QStringList{"找不到文件夹：C:\\Norvane\\原始素材\\模拟考试\\第1套", "@local"}
             << QStringList{};
@@ -758,6 +817,8 @@ private slots:
                                                                 : FileSystem(dir.path());
         const QString folder = road.startsWith(QLatin1String("file manager")) || road.startsWith(QLatin1String("older"))
                                    ? QStringLiteral("C:\\exam\\1501001")
+                               : road.startsWith(QLatin1String("answers"))
+                                   ? QStringLiteral("C:\\Norvane\\答案\\模拟考试\\第1套")
                                    : QStringLiteral("C:\\Norvane\\原始素材\\模拟考试\\第1套");
         if (fs.usable()) {
             QVERIFY(fs.makePath(QStringLiteral("C:\\Norvane")));
@@ -803,7 +864,9 @@ private slots:
             QVERIFY(!fs.setCurrentDirectory(folder));
             said << fs.lastError();
         } else {
-            explorer.run(QStringLiteral("explorer /n,") + folder);
+            explorer.run(QStringLiteral("explorer /n,") + folder, road.startsWith(QLatin1String("answers"))
+                                                                      ? platform::FolderContents::Answers
+                                                                      : platform::FolderContents::Material);
         }
         platform::install(platform::Services{});
         for (const platform::MessageRequest& m : box.shown)
@@ -910,6 +973,58 @@ private slots:
         QCOMPARE(result, started);
         QVERIFY2(timer.elapsed() < 3000, "the start waits only a moment");
         // A detached start may return before its shell has read the script.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+    }
+
+    // The office suite found but broken (it ends at once with an error) is
+    // watched at its start as the desktop's openers are: the Word and Excel
+    // buttons say that it failed, as every button does when nothing starts.
+    // A suite that hands the document to one already running, or that goes
+    // on running, has started.
+    void officeSuiteThatFailsAtOnce_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QString>("program"); // the only office program here, a script
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("message"); // empty: started, no message
+        const QString failed = QStringLiteral("，但它没有启动或启动后出错退出。");
+        // clang-format off
+        QTest::newRow("Word, soffice exits with an error")
+            << "WINWORD" << "soffice" << "exit 1" << "无法启动 Word（WINWORD.EXE）：找到了 soffice" + failed;
+        QTest::newRow("Excel, libreoffice exits with an error")
+            << "EXCEL.EXE" << "libreoffice" << "exit 1" << "无法启动 Excel（EXCEL.EXE）：找到了 libreoffice" + failed;
+        QTest::newRow("Word, handed to a suite already running") << "WINWORD" << "soffice" << "exit 0" << "";
+        QTest::newRow("Excel, the suite runs") << "EXCEL" << "libreoffice" << "exec /bin/sleep 5" << "";
+        // clang-format on
+    }
+    void officeSuiteThatFailsAtOnce()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QString, program);
+        QFETCH(QString, body);
+        QFETCH(QString, message);
+        QTemporaryDir bin;
+        QFile script(bin.path() + QLatin1Char('/') + program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // The script leaves a mark before anything else: once the mark is
+        // there, the shell has its script open and the folder may go.
+        const QString mark = bin.path() + QStringLiteral("/read");
+        script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        platform::FakeMessageBox box;
+        platform::DesktopShell shell;
+        platform::install(platform::Services{&box, &shell});
+        // Only the script: no office program installed here takes its place.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const bool opened = platform::openApplications({windowsName});
+        qputenv("PATH", path);
+        platform::install(platform::Services{});
+        QCOMPARE(opened, message.isEmpty());
+        QCOMPARE(box.shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(box.shown.first().text, message);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
     }
 

@@ -38,7 +38,7 @@ QStringList resetLog(TestEnv& env)
 class RecordingExplorer final : public platform::ExplorerService {
 public:
     explicit RecordingExplorer(std::function<void()> onRun) : onRun_(std::move(onRun)) {}
-    bool run(const QString&) override
+    bool run(const QString&, platform::FolderContents) override
     {
         onRun_();
         return true;
@@ -478,6 +478,15 @@ private slots:
                                        << "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。";
         QTest::newRow("disk full") << Fault::DiskFull << "磁盘已满" << "请清理磁盘，腾出空间。";
         QTest::newRow("a link") << Fault::Link << "是指向别处的链接" << "请删除这个链接，换成真正的文件夹。";
+        QTest::newRow("a link where a folder stood") << Fault::LinkInPlace << "本应是文件夹的地方是一个链接，未跟随它"
+                                                     << "请删除这个链接，换成真正的文件夹。";
+        QTest::newRow("a folder this user cannot read")
+            << Fault::CannotList << "不允许当前用户读取，无法列出其中的内容"
+            << "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。";
+        QTest::newRow("a file system without locks")
+            << Fault::NoLocks << "所在的文件系统无法给它加锁"
+            << "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
+               "设为本机磁盘上的文件夹后重新启动本程序。";
         QTest::newRow("a name that cannot be read")
             << Fault::Unreadable << "其中有名称无法读取的文件" << "请在文件管理器中把名称无法读取的文件删除或改名。";
         QTest::newRow("another disk mounted") << Fault::OtherDevice << "其中挂载着另一个磁盘"

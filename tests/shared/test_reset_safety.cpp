@@ -30,6 +30,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using platform::Fault;
 
@@ -777,36 +778,95 @@ private slots:
         QCOMPARE(after.st_uid, before.st_uid);
     }
 
-    // A candidate folder that cannot be opened to be locked (this user may
-    // write and search it, but not read it) is left as it is, with a message
-    // that says why, rather than reset without the lock.
+    // A candidate folder that cannot be locked is left as it is, with a
+    // message that says why, rather than reset without the lock: one that
+    // cannot be opened to be locked (this user may write and search it, but
+    // not read it), and one on a file system that takes no locks (an NFS
+    // home without a lock service), which is no other program at work.
     void folderThatCannotBeLockedIsLeftAlone_data()
     {
         QTest::addColumn<bool>("legacy");
-        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+        QTest::addColumn<bool>("noLocks");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("words");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, a folder this user cannot read", reset)
+                << legacy << false << Fault::CannotList << "不允许当前用户读取，无法列出其中的内容";
+            QTest::addRow("%s, a file system without locks", reset)
+                << legacy << true << Fault::NoLocks << "所在的文件系统无法给它加锁";
+        });
     }
     void folderThatCannotBeLockedIsLeftAlone()
     {
         QFETCH(bool, legacy);
+        QFETCH(bool, noLocks);
+        QFETCH(Fault, fault);
+        QFETCH(QString, words);
         TestEnv env;
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, top + QStringLiteral("\\OLD"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
         shareWithSecondUser(env);
         const QStringList tree = folderTree(env, top);
-        QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0300), 0);
         QList<folders::FolderTrouble> trouble;
-        {
-            AsSecondUser user;
-            if (::geteuid() == 0)
-                QSKIP("the administrator may open any folder");
+        if (noLocks) {
+            env.fileSystem->setLockCall([](int, int) {
+                errno = ENOLCK;
+                return -1;
+            });
             trouble = runReset(*env.fileSystem, legacy);
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0300), 0);
+            {
+                AsSecondUser user;
+                if (::geteuid() == 0)
+                    QSKIP("the administrator may open any folder");
+                trouble = runReset(*env.fileSystem, legacy);
+            }
+            QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0755), 0);
         }
-        QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0755), 0);
         QCOMPARE(folderTree(env, top), tree);
         QCOMPARE(trouble.size(), 1);
         QCOMPARE(trouble.first().folder, candidate);
-        QCOMPARE(trouble.first().fault, Fault::NoPermission);
+        QCOMPARE(trouble.first().fault, fault);
+        const QString text = folders::folderTroubleText(trouble);
+        QVERIFY2(text.contains(candidate + QStringLiteral("（未清理本套文件夹：") + words), qPrintable(text));
+        for (const char* wrong : {"可能为只读", "正被其他程序使用", "请关闭正在使用这些文件夹的程序", "另一个窗口"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+    }
+
+    // The candidate folder is swapped for a link to a folder elsewhere while
+    // the mock exam's reset works in it: nothing in that folder is deleted,
+    // and the set folder that could no longer be reached is said to lie
+    // below a link, which is named, not behind a file in the way.
+    void candidateFolderSwappedForALink()
+    {
+        TestEnv env;
+        QTemporaryDir outside;
+        makeFolder(env, kCandidateFolder + QStringLiteral("\\SSSQQQ\\OLD"));
+        // Someone's folder, named like the set's second one.
+        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/QWERTU/QWBNMW")));
+        const QString kept = outside.path() + QStringLiteral("/QWERTU/QWBNMW/报告.docx");
+        touchFile(kept);
+        const QString local = localPath(env, kCandidateFolder);
+        bool swapped = false;
+        env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
+                                          if (std::exchange(swapped, true))
+                                              return;
+                                          QVERIFY(QDir().rename(local, local + QStringLiteral(".aside")));
+                                          QVERIFY(QFile::link(outside.path(), local));
+                                      }});
+        const auto set = mockexam::findSet(sets::key(1));
+        QVERIFY(set);
+        const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, *set);
+        QVERIFY(swapped);
+        QVERIFY(QFileInfo(kept).isFile());
+        const QString text = folders::folderTroubleText(trouble);
+        QVERIFY2(text.contains(kCandidateFolder +
+                               QStringLiteral("\\QWERTU（无法删除：本应是文件夹的地方是一个链接，未跟随它，") +
+                               kCandidateFolder + QStringLiteral(" 是链接，不是文件夹）")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("有同名的文件挡住了")), qPrintable(text));
     }
 
     // While another program holds the candidate folder's lock, the paperless

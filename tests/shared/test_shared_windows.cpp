@@ -201,6 +201,9 @@ private slots:
         w.Show();
         click(w.Command1);
         QCOMPARE(env.explorer.commandLines, commandLine.isEmpty() ? QStringList{} : QStringList{commandLine});
+        // A missing answers folder is not one the candidate is asked to make.
+        for (const platform::FolderContents contents : std::as_const(env.explorer.contents))
+            QCOMPARE(contents, platform::FolderContents::Answers);
         QVERIFY(env.messageBox.shown.isEmpty());
         QVERIFY(env.shell.calls.isEmpty());
         QVERIFY(!forms::get<Form10>().isVisible());

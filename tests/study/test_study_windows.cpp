@@ -476,6 +476,10 @@ private slots:
         QVERIFY(b && b->isVisible());
         click(b);
         QCOMPARE(env.explorer.commandLines, QStringList{line});
+        // The hint window's answer folder is not one the candidate makes and fills.
+        QCOMPARE(env.explorer.contents, QList<platform::FolderContents>{button == QStringLiteral("Form31")
+                                                                            ? platform::FolderContents::Answers
+                                                                            : platform::FolderContents::Material});
         QVERIFY(env.shell.calls.isEmpty());
     }
 
