@@ -1,5 +1,6 @@
 #include "common/forms/controls.h"
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QImageReader>
@@ -217,7 +218,10 @@ QImage picture(const QString& resource)
     // image-format plugin installed, with the libraries they need, to ask
     // each whether it reads the file: milliseconds that the start of the run
     // would pay for its first picture. The program's pictures are PNG files,
-    // which Qt reads without a plugin.
+    // which Qt reads without a plugin. (Told the format, the reader would
+    // warn about a missing file rather than find nothing.)
+    if (!QFile::exists(resource))
+        return QImage();
     QImageReader reader(resource, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
