@@ -49,6 +49,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int rounds = bench::rounds(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
     // The real file system under a temporary root; the other services are fakes.
     bench::FakeDesktop desktop;
 
@@ -91,10 +92,13 @@ int main(int argc, char** argv)
     }
     const double base = median(empty);
     std::printf("empty window show+hide      %8.3f ms\n", base);
-    std::printf("one set via Form72/Form73   %8.3f ms  ratio %.2f\n", median(load), median(load) / base);
-    std::printf("parse of all twenty sets    %8.3f ms  ratio %.2f\n", median(parse), median(parse) / base);
-    std::printf("one set via Form74/Form75   %8.3f ms  ratio %.2f  (folder reset included)\n", median(operation),
-                median(operation) / base);
+    std::printf("one set via Form72/Form73   %8.3f ms  ratio %.2f%s\n", median(load), median(load) / base,
+                targets.judge("one written set, ratio", median(load) / base, 4));
+    std::printf("parse of all twenty sets    %8.3f ms  ratio %.2f%s\n", median(parse), median(parse) / base,
+                targets.judge("parse of all twenty written sets, ratio", median(parse) / base, 10));
+    std::printf("one set via Form74/Form75   %8.3f ms  ratio %.2f%s  (folder reset included)\n", median(operation),
+                median(operation) / base,
+                targets.judge("one operation set with its folder reset, ratio", median(operation) / base, 12));
     forms::endProgram();
-    return 0;
+    return targets.verdict();
 }

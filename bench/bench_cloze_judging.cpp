@@ -29,6 +29,7 @@ double judgingMs(Form68& f, int option)
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
 
     forms::get<Form10>().Combo1->setText(QStringLiteral("第3套"));
     forms::get<Form72>().Hide();
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
     const double laterMs = bench::median(later);
     std::printf("first judging, results window created %8.3f ms\n", firstMs);
     std::printf("later judging, results window loaded  %8.3f ms\n", laterMs);
-    std::printf("ratio first / later                   %8.1f\n", firstMs / laterMs);
+    std::printf("ratio first / later                   %8.1f%s\n", firstMs / laterMs,
+                targets.judge("first judging against a later one, ratio", firstMs / laterMs, 50));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

@@ -62,6 +62,7 @@ double foldersReadyMs()
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 1, 30);
+    bench::Targets targets(argc, argv);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
     const platform::FileSystem& fileSystem = run.desktop.fileSystem;
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
@@ -94,9 +95,9 @@ int main(int argc, char** argv)
     std::printf("first start: empty window %.2f ms, exam window %.2f ms, ratio %.2f\n", coldEmpty, coldExam,
                 coldExam / coldEmpty);
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
-                "ratio %.2f (target <= 2)\n",
-                run.rounds, e, x, x / e);
+                "ratio %.2f%s\n",
+                run.rounds, e, x, x / e, targets.judge("\"确定\" to the exam window, ratio", x / e, 2));
     std::printf("\"确定\" to the set's folders ready (median of %d): %.2f ms\n", run.rounds, median(readyMs));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

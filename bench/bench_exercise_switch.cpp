@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::prepareWindows();
     const int rounds = bench::rounds(argc, argv, 1, 30);
+    bench::Targets targets(argc, argv);
     const int chapter = argc > 2 ? std::atoi(argv[2]) : 2;
     const int point = argc > 3 ? std::atoi(argv[3]) : 3;
     if (chapter < 2 || chapter > 5 || point < 0) {
@@ -104,8 +105,8 @@ int main(int argc, char** argv)
     std::printf("first switch: empty window %.2f ms, single-choice window %.2f ms, ratio %.2f\n", coldEmpty, coldSwitch,
                 coldSwitch / coldEmpty);
     std::printf("\"选择题\" to single-choice window painted (median of %d): empty window %.2f ms, "
-                "single-choice window %.2f ms, ratio %.2f\n",
-                rounds, e, s, s / e);
+                "single-choice window %.2f ms, ratio %.2f%s\n",
+                rounds, e, s, s / e, targets.judge("\"选择题\" to the single-choice window, ratio", s / e, 3));
 
     const double coldLoad = loadAllAccessInternetMs();
     const double coldHandOver = handOverMs();
@@ -122,11 +123,12 @@ int main(int argc, char** argv)
     }
     const double e2 = median(emptyAgain), l = median(loadTimes), h = median(handOverTimes);
     std::printf("all 13 Access and Internet single-choice sets loaded: first (files read) %.2f ms, "
-                "median %.2f ms, ratio to the empty window %.2f\n",
-                coldLoad, l, l / e2);
+                "median %.2f ms, ratio to the empty window %.2f%s\n",
+                coldLoad, l, l / e2, targets.judge("Access and Internet sets loaded, ratio", l / e2, 3));
     std::printf("\"选择题\" of the short answers to the Access window painted (%d rows): first %.2f ms, "
-                "median %.2f ms against the empty window %.2f ms, ratio %.2f\n",
-                accessRows, coldHandOver, h, e2, h / e2);
+                "median %.2f ms against the empty window %.2f ms, ratio %.2f%s\n",
+                accessRows, coldHandOver, h, e2, h / e2,
+                targets.judge("\"选择题\" of the short answers to the Access window, ratio", h / e2, 3));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

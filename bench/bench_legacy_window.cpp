@@ -35,6 +35,7 @@ void leaveWork(platform::FileSystem& fs)
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
     forms::get<Form10>().Combo1->setText(QStringLiteral("第9套"));
 
     std::vector<double> window, empty;
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
     std::printf("set 9 loaded and painted (rows 11-29 %s) %8.3f ms\n", rows ? "written" : "absent: no set file",
                 windowMs);
     std::printf("empty window of the same size          %8.3f ms\n", emptyMs);
-    std::printf("ratio                                  %8.1f\n", windowMs / emptyMs);
+    std::printf("ratio                                  %8.1f%s\n", windowMs / emptyMs,
+                targets.judge("set 9 loaded and painted, ratio", windowMs / emptyMs, 4));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

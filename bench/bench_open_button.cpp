@@ -45,6 +45,7 @@ int slidesBuilt(int question, const QString& key)
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 31);
+    bench::Targets targets(argc, argv);
     int opened = 0;
     platform::DesktopAutomation automation(run.desktop.root.path() + QStringLiteral("/starting-documents"),
                                            [&opened](const QStringList&) {
@@ -91,11 +92,11 @@ int main(int argc, char** argv)
     }
     const double e = bench::median(emptyMs), w = bench::median(wordMs);
     const double p = bench::median(slidesMs), n = bench::median(noSlidesMs);
-    std::printf("Word press, document written (median of %d): empty window %.2f ms, press %.2f ms, ratio %.2f\n",
-                run.rounds, e, w, w / e);
+    std::printf("Word press, document written (median of %d): empty window %.2f ms, press %.2f ms, ratio %.2f%s\n",
+                run.rounds, e, w, w / e, targets.judge("Word press, ratio", w / e, 1));
     std::printf("set 13 question 25, four slides written (median of %d): no slides %.2f ms, four slides %.2f ms, "
-                "ratio %.2f\n",
-                run.rounds, n, p, p / n);
+                "ratio %.2f%s\n",
+                run.rounds, n, p, p / n, targets.judge("four slides against none, ratio", p / n, 3));
     platform::install(platform::Services{});
-    return 0;
+    return targets.verdict();
 }

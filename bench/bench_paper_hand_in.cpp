@@ -51,6 +51,7 @@ Form16& sitPaper()
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
 
     std::vector<double> empty, handIn;
     for (int r = 0; r < run.rounds; ++r) {
@@ -67,7 +68,8 @@ int main(int argc, char** argv)
     }
     const double e = median(empty), h = median(handIn);
     std::printf("empty window of the results' size       %8.2f ms\n", e);
-    std::printf("confirmed hand-in to the results painted %8.2f ms  ratio %.2f\n", h, h / e);
+    std::printf("confirmed hand-in to the results painted %8.2f ms  ratio %.2f%s\n", h, h / e,
+                targets.judge("confirmed hand-in to the results, ratio", h / e, 6));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

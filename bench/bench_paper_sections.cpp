@@ -104,6 +104,7 @@ double clozeLastMs(bench::FakeDesktop& desktop)
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
     forms::get<Form72>().Hide();
@@ -135,16 +136,18 @@ int main(int argc, char** argv)
     }
     const double base = bench::median(empty);
     std::printf("empty window shown and painted      %8.2f ms\n", base);
-    std::printf("first show of Form35 on question 21 %8.2f ms  ratio %.2f\n", bench::median(first),
-                bench::median(first) / base);
-    std::printf("card click to the question painted  %8.2f ms  ratio %.2f\n", bench::median(click),
-                bench::median(click) / base);
-    std::printf("下一题 from question 20 to 21       %8.2f ms  ratio %.2f\n", bench::median(handOver),
-                bench::median(handOver) / base);
-    std::printf("first jump into Form28 (question 38) %7.2f ms  ratio %.2f\n", bench::median(jump),
-                bench::median(jump) / base);
-    std::printf("最后一题 from the cloze, Form28 first shown %5.2f ms  ratio %.2f\n", bench::median(clozeLast),
-                bench::median(clozeLast) / base);
+    const double f = bench::median(first), c = bench::median(click), h = bench::median(handOver);
+    const double j = bench::median(jump), l = bench::median(clozeLast);
+    std::printf("first show of Form35 on question 21 %8.2f ms  ratio %.2f%s\n", f, f / base,
+                targets.judge("first show of Form35, ratio", f / base, 3));
+    std::printf("card click to the question painted  %8.2f ms  ratio %.2f%s\n", c, c / base,
+                targets.judge("card click, ratio", c / base, 1));
+    std::printf("下一题 from question 20 to 21       %8.2f ms  ratio %.2f%s\n", h, h / base,
+                targets.judge("下一题 from question 20, ratio", h / base, 1));
+    std::printf("first jump into Form28 (question 38) %7.2f ms  ratio %.2f%s\n", j, j / base,
+                targets.judge("first jump into Form28, ratio", j / base, 3));
+    std::printf("最后一题 from the cloze, Form28 first shown %5.2f ms  ratio %.2f%s\n", l, l / base,
+                targets.judge("最后一题 to Form28 first shown, ratio", l / base, 3));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

@@ -26,6 +26,7 @@ using bench::settle;
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
+    bench::Targets targets(argc, argv);
     platform::ScriptedRandom random;
     platform::random::install(&random);
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
     }
     const double e = median(empty), s = median(start);
     std::printf("empty window of the section's size          %8.2f ms\n", e);
-    std::printf("exam loader's tick to question 1 painted    %8.2f ms  ratio %.2f\n", s, s / e);
+    std::printf("exam loader's tick to question 1 painted    %8.2f ms  ratio %.2f%s\n", s, s / e,
+                targets.judge("exam loader's tick to question 1, ratio", s / e, 6));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

@@ -89,6 +89,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return child(argv[2], 1, argv);
     const int rounds = bench::rounds(argc, argv, 1, 15);
+    bench::Targets targets(argc, argv);
     runChild(argv[0], "empty"); // warm the file cache for both alike
     runChild(argv[0], "menu");
     std::vector<double> emptyMs, menuMs, emptyKiB, menuKiB;
@@ -102,10 +103,10 @@ int main(int argc, char** argv)
     }
     const double eMs = bench::median(emptyMs), mMs = bench::median(menuMs);
     const double eKiB = bench::median(emptyKiB), mKiB = bench::median(menuKiB);
-    std::printf(
-        "start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f (target <= 1.25)\n",
-        rounds, eMs, mMs, mMs / eMs);
-    std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB (target <= 10)\n",
-                eKiB / 1024, mKiB / 1024, (mKiB - eKiB) / 1024);
-    return 0;
+    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f%s\n", rounds,
+                eMs, mMs, mMs / eMs, targets.judge("start to the main menu, ratio", mMs / eMs, 1.25));
+    const double moreMiB = (mKiB - eKiB) / 1024;
+    std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB%s\n", eKiB / 1024,
+                mKiB / 1024, moreMiB, targets.judge("peak memory of the main menu, MiB more", moreMiB, 10));
+    return targets.verdict();
 }

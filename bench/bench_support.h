@@ -12,9 +12,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -44,6 +47,49 @@ inline int rounds(int argc, char** argv, int least, int fallback)
         return least;
     return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
 }
+
+// The targets a run's figures are judged by. In a full run each judged figure
+// is printed with its target beside it, and the verdict at the end names every
+// figure over its target and fails the run. The short run prints the figures
+// alone and judges none: its times say nothing.
+class Targets {
+public:
+    Targets(int argc, char** argv) : judged_(!shortRun(argc, argv)) {}
+
+    // What follows the figure on its line: " (target <= most)" in a full run,
+    // nothing in the short run. `figure` names it in the verdict.
+    const char* judge(const char* figure, double value, double most)
+    {
+        if (!judged_)
+            return "";
+        char text[160];
+        if (value > most) {
+            std::snprintf(text, sizeof text, "%s %.3f, target <= %g", figure, value, most);
+            over_.emplace_back(text);
+        }
+        std::snprintf(text, sizeof text, " (target <= %g)", most);
+        return beside_.emplace_back(text).c_str();
+    }
+
+    // The run's exit code, said at the end: in a full run every figure over
+    // its target is named and the run fails if there is one.
+    int verdict() const
+    {
+        if (!judged_)
+            return 0;
+        if (over_.empty())
+            std::printf("all %zu judged figures within their targets\n", beside_.size());
+        for (const std::string& figure : over_)
+            std::printf("OVER TARGET: %s\n", figure.c_str());
+        std::fflush(stdout);
+        return over_.empty() ? 0 : 1;
+    }
+
+private:
+    bool judged_;
+    std::deque<std::string> beside_; // kept while the lines that print them are written
+    std::vector<std::string> over_;
+};
 
 // Message boxes, shell and explorer faked, the file system real under a
 // temporary root with drive C; installed while it lives.

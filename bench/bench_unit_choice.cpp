@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::prepareWindows();
     const int rounds = bench::rounds(argc, argv, 1, 35);
+    bench::Targets targets(argc, argv);
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
     platform::FakeExplorer explorer;
@@ -89,9 +90,9 @@ int main(int argc, char** argv)
     std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n", median(coldMs),
                 *std::max_element(coldMs.begin(), coldMs.end()));
     std::printf("unit chosen to question 1 shown with a fresh grid (median of %d): empty window %.2f ms, "
-                "choice %.2f ms, ratio %.2f\n",
-                rounds, e, c, c / e);
+                "choice %.2f ms, ratio %.2f%s\n",
+                rounds, e, c, c / e, targets.judge("unit chosen to question 1, ratio", c / e, 2));
     forms::resetForTests();
     platform::install(platform::Services{});
-    return 0;
+    return targets.verdict();
 }

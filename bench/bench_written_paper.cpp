@@ -65,6 +65,7 @@ double handInMs()
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 2 * written::kSets, 30);
+    bench::Targets targets(argc, argv);
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     std::vector<double> emptyOpen, firstOpen, open, emptySheet, handIn;
@@ -88,10 +89,11 @@ int main(int argc, char** argv)
     std::printf("empty window of the paper's size        %8.2f ms\n", e);
     std::printf("first opening of each set (file parsed) %8.2f ms  ratio %.2f\n", median(firstOpen),
                 median(firstOpen) / e);
-    std::printf("opening the paper (median of %d)        %8.2f ms  ratio %.2f\n", int(open.size()), median(open),
-                median(open) / e);
+    std::printf("opening the paper (median of %d)        %8.2f ms  ratio %.2f%s\n", int(open.size()), median(open),
+                median(open) / e, targets.judge("opening the paper, ratio", median(open) / e, 3));
     std::printf("empty window of the sheet's size        %8.2f ms\n", s);
-    std::printf("hand-in to the sheet painted            %8.2f ms  ratio %.2f\n", median(handIn), median(handIn) / s);
+    std::printf("hand-in to the sheet painted            %8.2f ms  ratio %.2f%s\n", median(handIn), median(handIn) / s,
+                targets.judge("hand-in to the sheet, ratio", median(handIn) / s, 3));
     forms::resetForTests();
-    return 0;
+    return targets.verdict();
 }

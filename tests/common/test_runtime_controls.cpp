@@ -439,6 +439,36 @@ private slots:
         kept->render(&part, band.topLeft(), QRegion(band));
         QCOMPARE(part.copy(band), expected.copy(band));
     }
+
+    // Pictures are read as PNG files first; one of another kind, whatever its
+    // name, is still read, and a missing one is null.
+    void pictureReadsWhatQImageReads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "picture.png" << QByteArray("PNG");
+        QTest::newRow("bmp") << "picture.bmp" << QByteArray("BMP");
+        QTest::newRow("bmp named png") << "bitmap.png" << QByteArray("BMP");
+        QTest::newRow("missing") << "missing.png" << QByteArray();
+    }
+    void pictureReadsWhatQImageReads()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, format);
+        QImage drawn(12, 7, QImage::Format_RGB32);
+        drawn.fill(qRgb(30, 160, 90));
+        drawn.setPixel(3, 2, qRgb(250, 0, 0));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (!format.isEmpty())
+            QVERIFY(drawn.save(path, format.constData()));
+        const QImage read = appearance::picture(path);
+        if (format.isEmpty()) {
+            QVERIFY(read.isNull());
+            return;
+        }
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), drawn);
+    }
 };
 
 QTEST_MAIN(RuntimeControlsTest)

@@ -1,7 +1,9 @@
 #include "common/forms/controls.h"
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -198,8 +200,32 @@ QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y
 
 QCursor handCursor()
 {
-    const QPixmap hand(QStringLiteral(":/assets/hand_cursor.png"));
+    // Read once and kept in the pixmap cache, as a pixmap loaded by its file
+    // name is, rather than once for each link label.
+    static const QString resource = QStringLiteral(":/assets/hand_cursor.png");
+    QPixmap hand;
+    if (!QPixmapCache::find(resource, &hand)) {
+        hand = QPixmap::fromImage(picture(resource));
+        if (!hand.isNull())
+            QPixmapCache::insert(resource, hand);
+    }
     return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
+}
+
+QImage picture(const QString& resource)
+{
+    // Left to find the format itself, the image reader first loads every
+    // image-format plugin installed, with the libraries they need, to ask
+    // each whether it reads the file: milliseconds that the start of the run
+    // would pay for its first picture. The program's pictures are PNG files,
+    // which Qt reads without a plugin. (Told the format, the reader would
+    // warn about a missing file rather than find nothing.)
+    if (!QFile::exists(resource))
+        return QImage();
+    QImageReader reader(resource, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QImage(resource) : image;
 }
 
 } // namespace appearance
@@ -724,7 +750,7 @@ void Picture::setResource(const QString& resource)
     // A picture with a palette is kept in it and put into screen colours a
     // strip at a time as it is drawn: as a pixmap it would take four times
     // the memory for as long as the window lives.
-    const QImage image(resource);
+    const QImage image = appearance::picture(resource);
     palettePicture_ = image.format() == QImage::Format_Indexed8 ? image : QImage();
     setPixmap(palettePicture_.isNull() ? QPixmap::fromImage(image) : QPixmap());
     setScaledContents(true);

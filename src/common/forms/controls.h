@@ -63,6 +63,10 @@ unsigned backColor(const QWidget* w);
 QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
 // The pointing hand that link labels show; the system's own when the picture is missing.
 QCursor handCursor();
+// A picture of the program's resources (null when there is none). They are PNG
+// files, read by Qt's own reader; a picture of another kind is read as QImage
+// reads any file.
+QImage picture(const QString& resource);
 } // namespace appearance
 
 // A command button. A button given a back colour shows it flat, as it is,
