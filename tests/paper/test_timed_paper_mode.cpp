@@ -181,9 +181,11 @@ void addTimedRoadRows()
             QTest::addRow("%s, %s", roadName, modeName) << road << mode;
 }
 
-// A right and a wrong answer on the first question of each scored section
-// while the timed paper runs: no verdict, no analysis button, no key.
-void verifyNoVerdicts(Form16& single)
+// A right and a wrong answer on the first question of each scored section.
+// While the timed paper runs: no verdict, no analysis button, no key. On a
+// training paper: the verdict, and the analysis button and key of the right
+// answer, which came first and stays until the next question is shown.
+void verifyVerdicts(Form16& single, bool timed)
 {
     for (int q : {1, 21, 31}) {
         paper::SectionWindow& w = section(single, q);
@@ -192,9 +194,15 @@ void verifyNoVerdicts(Form16& single)
             const Shown shown = answer(w, q, right);
             const QString where =
                 QStringLiteral("%1 question %2, %3 answer").arg(w.objectName()).arg(q).arg(right ? "right" : "wrong");
-            QVERIFY2(shown.verdict.isEmpty(), qPrintable(where + ": " + shown.verdict));
-            QVERIFY2(!shown.analysisButton, qPrintable(where));
-            QVERIFY2(shown.key.isEmpty(), qPrintable(where + ": " + shown.key));
+            if (timed) {
+                QVERIFY2(shown.verdict.isEmpty(), qPrintable(where + ": " + shown.verdict));
+                QVERIFY2(!shown.analysisButton, qPrintable(where));
+                QVERIFY2(shown.key.isEmpty(), qPrintable(where + ": " + shown.key));
+            } else {
+                QVERIFY2(!shown.verdict.isEmpty(), qPrintable(where));
+                QVERIFY2(shown.analysisButton, qPrintable(where));
+                QVERIFY2(!shown.key.isEmpty(), qPrintable(where));
+            }
         }
     }
 }
@@ -226,17 +234,7 @@ class TimedPaperModeTest : public QObject {
 private slots:
     void noVerdictWhileTheClockRuns_data()
     {
-        QTest::addColumn<Road>("road");
-        QTest::addColumn<ModeWindow>("modeWindow");
-        const std::pair<const char*, Road> roads[] = {{"start notice", Road::StartNotice},
-                                                      {"login", Road::Login},
-                                                      {"older paper's way out", Road::LegacyWayOut}};
-        const std::pair<const char*, ModeWindow> modes[] = {{"mode window not loaded", ModeWindow::NotLoaded},
-                                                            {"left in training", ModeWindow::Training},
-                                                            {"set to exam", ModeWindow::Exam}};
-        for (const auto& [roadName, road] : roads)
-            for (const auto& [modeName, mode] : modes)
-                QTest::addRow("%s, %s", roadName, modeName) << road << mode;
+        addTimedRoadRows();
         QTest::newRow("training paper, clock standing") << Road::Training << ModeWindow::Training;
     }
     void noVerdictWhileTheClockRuns()
@@ -250,45 +248,12 @@ private slots:
         QCOMPARE(paper::timedPaperRunning(), timed);
         QVERIFY(single.isVisible());
 
-        for (int q : {1, 21, 31}) {
-            paper::SectionWindow& w = section(single, q);
-            QVERIFY2(w.isVisible(), qPrintable(w.objectName()));
-            for (bool right : {true, false}) {
-                const Shown shown = answer(w, q, right);
-                const QString where = QStringLiteral("%1 question %2, %3 answer")
-                                          .arg(w.objectName())
-                                          .arg(q)
-                                          .arg(right ? "right" : "wrong");
-                if (timed) {
-                    QVERIFY2(shown.verdict.isEmpty(), qPrintable(where + ": " + shown.verdict));
-                    QVERIFY2(!shown.analysisButton, qPrintable(where));
-                    QVERIFY2(shown.key.isEmpty(), qPrintable(where + ": " + shown.key));
-                } else {
-                    QVERIFY2(!shown.verdict.isEmpty(), qPrintable(where));
-                    // The right answer came first: its analysis button
-                    // stays until the next question is shown.
-                    QVERIFY2(shown.analysisButton, qPrintable(where));
-                    QVERIFY2(!shown.key.isEmpty(), qPrintable(where));
-                }
-            }
-        }
+        verifyVerdicts(single, timed);
         if (!timed)
             return;
 
-        // After the hand-in the review tells right from wrong again as the
-        // mode window says (training when it was never loaded), and the
-        // analysis gives the key.
         handInAndReview(env, forms::get<Form68>().Image5);
-        QVERIFY(!paper::timedPaperRunning());
-        Form16& review = forms::get<Form16>();
-        review.Show();
-        review.Command9(0)->click();
-        choose(review, 1, true);
-        const bool training = modeWindow != ModeWindow::Exam;
-        QCOMPARE(review.Label4->text(), training ? QStringLiteral("恭喜您，选择正确！") : QString());
-        click(review.Command8);
-        QVERIFY(
-            forms::get<Form9>().Text1->text().startsWith(QStringLiteral("正确答案：") + sheet().AnswerKey()[1].text()));
+        verifyReview(modeWindow);
     }
 
     // The window manager's close of the time bar (Alt+F4, a task bar's
@@ -312,7 +277,7 @@ private slots:
         QVERIFY(paper::timedPaperRunning());
         env.clock.advance(kMinute);
         QCOMPARE(bar.Label3->text(), QStringLiteral("88"));
-        verifyNoVerdicts(single);
+        verifyVerdicts(single, true);
 
         // Closed again, now as the active window, and still there.
         bar.activateWindow();

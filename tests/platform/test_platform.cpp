@@ -51,6 +51,21 @@ bool present(const QString& path)
     return ::lstat(bytes(path).constData(), &st) == 0;
 }
 
+// Writes an executable shell script named program into folder, with body
+// after a first line that leaves a mark: once the mark is there, the shell
+// has its script open and the folder may go. Returns the mark's path.
+QString writeMarkedScript(const QString& folder, const QString& program, const QString& body)
+{
+    const QString mark = folder + QStringLiteral("/read");
+    QFile script(folder + QLatin1Char('/') + program);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return mark;
+}
+
 } // namespace
 
 class PlatformTest : public QObject {
@@ -905,14 +920,9 @@ private slots:
         QFETCH(QString, body);
         QFETCH(int, started);
         QTemporaryDir bin;
-        const QString mark = bin.path() + QStringLiteral("/read");
-        if (!body.isEmpty()) {
-            QFile script(bin.path() + QLatin1Char('/') + program);
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
-            script.close();
-            QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        }
+        const QString mark =
+            body.isEmpty() ? bin.path() + QStringLiteral("/read") : writeMarkedScript(bin.path(), program, body);
+        QVERIFY(!mark.isEmpty());
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         const platform::Started result = platform::startCommand({program, QStringLiteral("about:blank")});
@@ -956,14 +966,8 @@ private slots:
         QFETCH(QString, body);
         QFETCH(bool, started);
         QTemporaryDir bin;
-        QFile script(bin.path() + QLatin1Char('/') + program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        // The script leaves a mark before anything else: once the mark is
-        // there, the shell has its script open and the folder may go.
-        const QString mark = bin.path() + QStringLiteral("/read");
-        script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString mark = writeMarkedScript(bin.path(), program, body);
+        QVERIFY(!mark.isEmpty());
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
         QElapsedTimer timer;
@@ -1004,14 +1008,8 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, message);
         QTemporaryDir bin;
-        QFile script(bin.path() + QLatin1Char('/') + program);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        // The script leaves a mark before anything else: once the mark is
-        // there, the shell has its script open and the folder may go.
-        const QString mark = bin.path() + QStringLiteral("/read");
-        script.write("#!/bin/sh\n: > '" + QFile::encodeName(mark) + "'\n" + body.toUtf8() + "\n");
-        script.close();
-        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString mark = writeMarkedScript(bin.path(), program, body);
+        QVERIFY(!mark.isEmpty());
         platform::FakeMessageBox box;
         platform::DesktopShell shell;
         platform::install(platform::Services{&box, &shell});
