@@ -199,13 +199,6 @@ void bringBack(int q, void (W::*show)(int))
     (window.*show)(q);
 }
 
-bool operationQuestionShown(const Form28& operation)
-{
-    bool ok = false;
-    const int shown = operation.Label2->text().toInt(&ok);
-    return ok && shown >= FirstOperationQuestion && shown <= LastQuestion;
-}
-
 } // namespace
 
 void lookAtQuestion(int q)
@@ -218,10 +211,10 @@ void lookAtQuestion(int q)
         bringBack(q, &Form68::ShowClozeQuestion);
     } else if (q == 36) {
         forms::get<Form34>().Show();
-    } else if (q <= LastQuestion) {
+    } else if (operationQuestion(q)) {
         Form28& operation = forms::get<Form28>();
         operation.Show();
-        if (operationQuestionShown(operation))
+        if (operationQuestion(operation.Label2->text().toInt()))
             return;
         copyCaption(operation.Label46, paperCaption(operation));
         operation.EnterQuestion(q);

@@ -130,8 +130,9 @@ bool isWatchedAtStart(const QString& program)
 // Starts a dispatcher (or the office suite) detached and watches it for a
 // moment: when it ends in that time with an error, nothing was started. One
 // that is still running (it runs the program it found in its own place) or
-// ended well has started something. An intermediate process starts it and waits, so that the
-// dispatcher and what it starts outlive this program, as any start does.
+// ended well has started something. An intermediate process starts it and
+// waits, so that the dispatcher and what it starts outlive this program, as
+// any start does.
 bool startWatched(const QString& executable, const QStringList& arguments)
 {
     QList<QByteArray> args{QFile::encodeName(executable)};
