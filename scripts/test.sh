@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting and the floors of src/, builds everything with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs all tests headless.
+# Installs what is missing, checks the formatting and the floors of src/ (and the floors check
+# itself on its own small trees), builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs all tests headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/format.sh --check
 python3 scripts/floors.py --check
+python3 scripts/test_floors.py
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON -DTRAINER_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test
