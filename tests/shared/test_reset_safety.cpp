@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/loop.h>
@@ -60,6 +62,31 @@ QStringList snapshot(const QString& folder)
     return out;
 }
 
+// Where the machine lacks what a test here needs (root, a mount namespace,
+// a loop device, mkfs.ext4, a second user), the test is skipped on a
+// developer's machine and fails where the run asks for all of them
+// (TRAINER_REQUIRE_SAFETY_TESTS=1, as CI does): a skip counts as a pass,
+// and these tests are what keeps the deletion walk off files it must not
+// touch.
+bool safetyTestsRequired()
+{
+    const QByteArray required = qgetenv("TRAINER_REQUIRE_SAFETY_TESTS");
+    return !required.isEmpty() && required != "0";
+}
+
+#define SKIP_OR_FAIL_LACKING(lack) \
+    do { \
+        const QByteArray lacking_ = QByteArray("this machine lacks ") + (lack); \
+        if (safetyTestsRequired()) \
+            QFAIL(("TRAINER_REQUIRE_SAFETY_TESTS is set, but " + lacking_).constData()); \
+        QSKIP(lacking_.constData()); \
+    } while (false)
+
+QByteArray errnoText()
+{
+    return QByteArray(std::strerror(errno));
+}
+
 bool writeFile(const char* path, const QByteArray& text)
 {
     const int fd = ::open(path, O_WRONLY);
@@ -71,56 +98,73 @@ bool writeFile(const char* path, const QByteArray& text)
 }
 
 // Makes this process the only one in a mount namespace of its own, where it
-// may mount: as root directly, else in a user namespace of its own. False
-// when the kernel allows neither.
-bool privateMountNamespace()
+// may mount: as root directly, else in a user namespace of its own. Returns
+// what the kernel refused, or nothing once it is done.
+QByteArray privateMountNamespace()
 {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
-    if (uid == 0 ? ::unshare(CLONE_NEWNS) != 0 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return false;
+    if (uid == 0 && ::unshare(CLONE_NEWNS) != 0)
+        return "a mount namespace of its own: root may not unshare one (no CAP_SYS_ADMIN?): " + errnoText();
+    if (uid != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return "root or a user namespace: not root, and an unprivileged user namespace is refused: " + errnoText();
     if (uid != 0 && (!writeFile("/proc/self/setgroups", "deny") ||
                      !writeFile("/proc/self/uid_map", QByteArray::number(uid).prepend("0 ").append(" 1")) ||
                      !writeFile("/proc/self/gid_map", QByteArray::number(gid).prepend("0 ").append(" 1"))))
-        return false;
+        return "a user namespace: its user and group maps cannot be written: " + errnoText();
     // Nothing mounted here reaches the namespace the test runs in.
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return "a private mount namespace: / cannot be made private in it: " + errnoText();
+    return {};
 }
 
-bool bindMount(const QString& from, const QString& onto)
+// Returns what was refused, or nothing once the folder is mounted.
+QByteArray bindMount(const QString& from, const QString& onto)
 {
-    return ::mount(QFile::encodeName(from).constData(), QFile::encodeName(onto).constData(), nullptr, MS_BIND,
-                   nullptr) == 0;
+    if (::mount(QFile::encodeName(from).constData(), QFile::encodeName(onto).constData(), nullptr, MS_BIND, nullptr) !=
+        0)
+        return "a bind mount in its own mount namespace: " + errnoText();
+    return {};
 }
 
 // Attaches an image file to a free loop device that lets go of it once it
-// is unmounted, and mounts its ext4 file system onto a folder.
-bool mountExt4Image(const QString& image, const QString& onto)
+// is unmounted, and mounts its ext4 file system onto a folder. Returns what
+// was missing or refused, or nothing once it is mounted.
+QByteArray mountExt4Image(const QString& image, const QString& onto)
 {
     const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
     if (control < 0)
-        return false;
+        return "a loop device: /dev/loop-control cannot be opened: " + errnoText();
     const int number = ::ioctl(control, LOOP_CTL_GET_FREE);
+    const QByteArray noFree = number < 0 ? errnoText() : QByteArray();
     ::close(control);
     if (number < 0)
-        return false;
+        return "a free loop device: " + noFree;
     const QByteArray device = "/dev/loop" + QByteArray::number(number);
+    QByteArray lack;
     const int loop = ::open(device.constData(), O_RDWR | O_CLOEXEC);
-    const int file = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
-    bool ok = loop >= 0 && file >= 0 && ::ioctl(loop, LOOP_SET_FD, file) == 0;
-    if (ok) {
+    if (loop < 0)
+        lack = "a loop device: " + device + " cannot be opened: " + errnoText();
+    const int file = lack.isEmpty() ? ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC) : -1;
+    if (lack.isEmpty() && file < 0)
+        lack = "the ext4 image to attach: " + errnoText();
+    if (lack.isEmpty() && ::ioctl(loop, LOOP_SET_FD, file) != 0)
+        lack = "a loop device: the image cannot be attached to " + device + ": " + errnoText();
+    if (lack.isEmpty()) {
         loop_info64 info{};
         info.lo_flags = LO_FLAGS_AUTOCLEAR;
-        ok = ::ioctl(loop, LOOP_SET_STATUS64, &info) == 0 &&
-             ::mount(device.constData(), QFile::encodeName(onto).constData(), "ext4", 0, nullptr) == 0;
-        if (!ok)
+        if (::ioctl(loop, LOOP_SET_STATUS64, &info) != 0)
+            lack = "a loop device: " + device + " cannot be set to let go of its image: " + errnoText();
+        else if (::mount(device.constData(), QFile::encodeName(onto).constData(), "ext4", 0, nullptr) != 0)
+            lack = "an ext4 mount: " + device + " cannot be mounted: " + errnoText();
+        if (!lack.isEmpty())
             ::ioctl(loop, LOOP_CLR_FD, 0);
     }
     if (file >= 0)
         ::close(file);
     if (loop >= 0)
         ::close(loop);
-    return ok;
+    return lack;
 }
 
 // Sets a file's or folder's attribute flags as chattr does.
@@ -167,19 +211,47 @@ QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
     return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
 }
 
-// Runs f in a child process; what it returns is the child's exit code.
-int inChild(const std::function<int()>& f)
+// The exit code of a child that lacked what its test needs, and where it
+// writes what that was for its parent to read.
+constexpr int kLacking = 77;
+int lackWriter = -1;
+
+// In a child: tells the parent what the machine lacks.
+int lacking(const QByteArray& what)
 {
+    if (lackWriter >= 0)
+        (void)!::write(lackWriter, what.constData(), size_t(what.size()));
+    return kLacking;
+}
+
+// Runs f in a child process; what it returns is the child's exit code, and
+// lack what it said it lacked.
+int inChild(QByteArray& lack, const std::function<int()>& f)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0)
+        return -1;
     const pid_t pid = ::fork();
-    if (pid == 0)
+    if (pid == 0) {
+        ::close(pipe[0]);
+        lackWriter = pipe[1];
         ::_exit(f());
+    }
+    ::close(pipe[1]);
+    char buffer[512];
+    ssize_t got = 0;
+    while (pid > 0 && (got = ::read(pipe[0], buffer, sizeof buffer)) != 0) {
+        if (got > 0)
+            lack.append(buffer, got);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(pipe[0]);
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
 }
-
-constexpr int kNoNamespace = 77;
 
 // Runs the file-system work of a test as a second user, so that the
 // permissions it meets are this user's and not the administrator's: the
@@ -191,6 +263,10 @@ public:
         if (::geteuid() != 0)
             return;
         active_ = ::setegid(kSecondGroup) == 0 && ::seteuid(kSecondUser) == 0;
+        if (!active_) {
+            refused_ = errnoText();
+            (void)::setegid(0);
+        }
     }
     ~AsSecondUser()
     {
@@ -200,11 +276,14 @@ public:
         }
     }
     bool active() const { return active_; }
+    // Why the administrator could not become the second user.
+    QByteArray refused() const { return refused_; }
     AsSecondUser(const AsSecondUser&) = delete;
     AsSecondUser& operator=(const AsSecondUser&) = delete;
 
 private:
     bool active_ = false;
+    QByteArray refused_;
 };
 
 // Gives a tree to the second user where the test runs as root.
@@ -294,14 +373,18 @@ private slots:
         const QStringList tree = folderTree(env, top);
 
         platform::FileSystem& fs = *env.fileSystem;
-        const int result = inChild([&] {
-            if (!privateMountNamespace() || !bindMount(mounted, localPath(env, mountPoint)))
-                return kNoNamespace;
+        QByteArray lack;
+        const int result = inChild(lack, [&] {
+            QByteArray missing = privateMountNamespace();
+            if (missing.isEmpty())
+                missing = bindMount(mounted, localPath(env, mountPoint));
+            if (!missing.isEmpty())
+                return lacking(missing);
             const bool deleted = fs.deleteFolder(top, clearReadOnly);
             return deleted ? 1 : fs.lastFault() != Fault::OtherDevice ? 2 : 0;
         });
-        if (result == kNoNamespace)
-            QSKIP("no private mount namespace: neither root nor an unprivileged user namespace is allowed here");
+        if (result == kLacking)
+            SKIP_OR_FAIL_LACKING(lack);
         QVERIFY2(result != 1, "the tree holding the mount was deleted");
         QVERIFY2(result != 2, "refused, but not as another mount");
         QCOMPARE(result, 0);
@@ -328,7 +411,7 @@ private slots:
         QFETCH(QString, reset);
         QFETCH(QString, fixture);
         if (fixture != QLatin1String("readOnlyHolder") && ::geteuid() != 0)
-            QSKIP("a folder of another owner can only be made by the administrator");
+            SKIP_OR_FAIL_LACKING("root: a folder of another owner can only be made by the administrator");
         TestEnv env;
         const bool legacy = reset == QLatin1String("older paper");
         const QString holder = legacy ? kLegacyFolder : kCandidateFolder;
@@ -470,27 +553,37 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, flag);
         QFETCH(QString, lift);
+        if (::geteuid() != 0)
+            SKIP_OR_FAIL_LACKING(
+                "root: only the administrator may loop-mount the ext4 image the attributes are set on");
         QTemporaryDir images;
         const QString image = images.path() + QStringLiteral("/folders.img");
         QProcess mkfs;
         mkfs.start(QStringLiteral("mkfs.ext4"),
                    {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
+        if (!mkfs.waitForStarted(30000))
+            SKIP_OR_FAIL_LACKING("mkfs.ext4 (e2fsprogs) to make an ext4 image with: " +
+                                 mkfs.errorString().toLocal8Bit());
         if (!mkfs.waitForFinished(30000) || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
-            QSKIP("no mkfs.ext4 here to make an ext4 image with");
+            SKIP_OR_FAIL_LACKING("an ext4 image: mkfs.ext4 failed: " + mkfs.readAllStandardError().trimmed());
         TestEnv env;
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, parent);
         const QString locked = localPath(env, top) + QLatin1Char('/') + entry;
 
-        const int result = inChild([&]() -> int {
-            if (::geteuid() != 0 || !privateMountNamespace() || !mountExt4Image(image, localPath(env, parent)))
-                return kNoNamespace;
+        QByteArray lack;
+        const int result = inChild(lack, [&]() -> int {
+            QByteArray missing = privateMountNamespace();
+            if (missing.isEmpty())
+                missing = mountExt4Image(image, localPath(env, parent));
+            if (!missing.isEmpty())
+                return lacking(missing);
             makeFolder(env, top + QStringLiteral("\\OLD"));
             makeFolder(env, top + QStringLiteral("\\EMPTY"));
             makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
             makeFile(env, top + QStringLiteral("\\work.txt"));
             if (!addAttribute(locked, flag))
-                return kNoNamespace;
+                return lacking("chattr's attributes on the ext4 image: FS_IOC_SETFLAGS is refused: " + errnoText());
             const QStringList tree = folderTree(env, top);
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             const QStringList after = folderTree(env, top);
@@ -512,9 +605,8 @@ private slots:
                 return 3;
             return 0;
         });
-        if (result == kNoNamespace)
-            QSKIP("attributes need the administrator and a loop-mounted ext4 image in a mount namespace of its own, "
-                  "which is not allowed here");
+        if (result == kLacking)
+            SKIP_OR_FAIL_LACKING(lack);
         QVERIFY2(result != 1, "part of the folder holding the locked entry was deleted");
         QVERIFY2(result != 2, "the locked entry was not reported as locked");
         QVERIFY2(result != 3, "the message does not name the entry or how to lift its lock");
@@ -548,9 +640,13 @@ private slots:
         makeFolder(env, candidate);
         const QStringList before = snapshot(source.path());
 
-        const int result = inChild([&]() -> int {
-            if (!privateMountNamespace() || !bindMount(source.path(), localPath(env, mountPoint)))
-                return kNoNamespace;
+        QByteArray lack;
+        const int result = inChild(lack, [&]() -> int {
+            QByteArray missing = privateMountNamespace();
+            if (missing.isEmpty())
+                missing = bindMount(source.path(), localPath(env, mountPoint));
+            if (!missing.isEmpty())
+                return lacking(missing);
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             if (atParent)
                 return trouble.isEmpty() && !QFileInfo::exists(localPath(env, candidate + QLatin1Char('\\') + top +
@@ -564,8 +660,8 @@ private slots:
             return text.contains(QStringLiteral("其中挂载着另一个磁盘")) && text.contains(QStringLiteral("挂载点")) ? 0
                                                                                                                     : 3;
         });
-        if (result == kNoNamespace)
-            QSKIP("no private mount namespace: neither root nor an unprivileged user namespace is allowed here");
+        if (result == kLacking)
+            SKIP_OR_FAIL_LACKING(lack);
         QVERIFY2(result != 1, "a mount above the candidate folder stopped its reset");
         QVERIFY2(result != 2, "the mounted candidate folder was not refused as a mount");
         QVERIFY2(result != 3, "the message does not say that a disk is mounted there");
@@ -820,7 +916,9 @@ private slots:
             {
                 AsSecondUser user;
                 if (::geteuid() == 0)
-                    QSKIP("the administrator may open any folder");
+                    SKIP_OR_FAIL_LACKING("a second user to run as: the administrator may open any folder, and cannot "
+                                         "become nobody (65534) here: " +
+                                         user.refused());
                 trouble = runReset(*env.fileSystem, legacy);
             }
             QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0755), 0);
