@@ -47,7 +47,7 @@ void recordAnswer(int q, const QString& letters, judge::Verdict verdict)
             writeTile(q, exam::UntouchedTileColor);
         return;
     }
-    writeTile(q, verdict == judge::Verdict::Right ? exam::RightAnswerColor : exam::WrongAnswerColor);
+    writeTile(q, exam::tileColor(verdict));
     recordVerdict(q, verdict);
 }
 
