@@ -95,7 +95,7 @@ Form28::Form28()
                                           .width = {2655, 2655, 2655, 2655, 2655, 2655, 2655, 2655},
                                           .numberLeft = {360, 360, 360, 360, 360, 360, 360, 360},
                                           .numberWidth = 255,
-                                          .firstNumber = 37});
+                                          .firstNumber = paper::FirstOperationQuestion});
     for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(false);
 
@@ -278,7 +278,7 @@ void Form28::OpenMaterialFolder()
     const QString command = MaterialFolderCommand(shared::selectedSetKey());
     if (command.isEmpty() || !platform::services().explorer->run(command))
         return;
-    if (q >= 37 && q <= 44)
+    if (paper::isOperationQuestion(q))
         paper::writeTile(q, exam::AttemptedColor);
 }
 
@@ -297,8 +297,8 @@ void Form28::Image4_Click()
     Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
                                Command19(0), Command15,    Command20(0), Command21};
     const int q = sheet().currentQuestion.number();
-    if (q >= 37 && q <= 44)
-        buttons[q - 37]->setGraphicalBackColor(paper::MarkedQuestionColor);
+    if (paper::isOperationQuestion(q))
+        buttons[q - paper::FirstOperationQuestion]->setGraphicalBackColor(paper::MarkedQuestionColor);
 }
 
 // --- Entered from the other sections --------------------------------------------
@@ -337,7 +337,7 @@ void Form28::EnterQuestion(int q, ProgramButton program)
         return;
     Label1->setText(sheet().QuestionStem()[q].text());
     Label2->setText(QString::number(q));
-    if (q == 37) {
+    if (q == paper::FirstOperationQuestion) {
         Command3->setVisible(false);
         return;
     }
@@ -369,7 +369,10 @@ void Form28::connectMoves()
     const struct {
         Label* title;
         int q;
-    } titles[] = {{Label33, 1}, {Label23, 21}, {Label22, 31}, {Label4, 36}};
+    } titles[] = {{Label33, paper::SingleChoiceSection.first},
+                  {Label23, paper::MultipleChoiceSection.first},
+                  {Label22, paper::ClozeSection.first},
+                  {Label4, paper::TypingQuestion}};
     for (const auto& t : titles) {
         t.title->setClickable(true);
         connect(t.title, &Label::Click, this,
