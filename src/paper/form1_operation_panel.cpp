@@ -17,10 +17,10 @@ Form1::Form1()
             .height = 3900,
             .back = 0xFFC0C0});
 
-    constexpr unsigned kGreen = 0xC0FFC0;
-    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kGreen);
+    constexpr unsigned kPaleGreen = 0xC0FFC0;
+    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kPaleGreen);
     Frame2->setBorder(Frame::Border::None);
-    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kGreen};
+    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kPaleGreen};
     CONTROL(Label1, Frame2, .like = &word, .caption = "第", .at = {120, 60, 255, 255});
     CONTROL(Label2, Frame2, .like = &word, .caption = "Label2", .at = {360, 60, 615, 255}, .fore = 0xFF,
             .align = Qt::AlignCenter);

@@ -21,7 +21,6 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kOrange = 0x80C0FF;
 constexpr unsigned kLightOrange = 0xC0E0FF;
 constexpr unsigned kWindowBack = 0xFFC0C0;
 
@@ -101,8 +100,8 @@ Form28::Form28()
 
     Frame4 = paper::addLegend(this, QStringLiteral("Frame4"), 9240, true);
 
-    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = kOrange);
-    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = kOrange);
+    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = appearance::Orange);
+    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = appearance::Orange);
     CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = kLightOrange);
     CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = 0xC0FFC0, .fore = 0xFF0000,
             .align = Qt::AlignCenter, .link = true);

@@ -17,7 +17,7 @@ namespace paper {
 using exam::CurrentQuestionColor;
 using exam::UnansweredQuestionColor;
 constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
-constexpr unsigned MarkedQuestionColor = 0x80C0FF;
+constexpr unsigned MarkedQuestionColor = appearance::Orange;
 constexpr unsigned ChosenOptionColor = 0xFF0000;
 
 QString windowCaption();
