@@ -1,4 +1,5 @@
 #include "study/form2_chapter_study.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
@@ -89,8 +90,8 @@ void Form2::Command1_Click()
         QListWidgetItem* item = List1->currentItem();
         forms::get<Form7>().Label5->setText(item ? item->text() : QString());
     } else {
-        platform::services().messageBox->show({QStringLiteral("请先选择学习章节"), QStringLiteral("Norvane"),
-                                               platform::Buttons::Ok, platform::Icon::None});
+        platform::services().messageBox->show(
+            {QStringLiteral("请先选择学习章节"), exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
     }
     forms::get<Form7>().Show();
     Hide();
