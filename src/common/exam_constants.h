@@ -1,4 +1,5 @@
 #pragma once
+#include "common/judge.h"
 #include <QString>
 
 // Values the exam windows share: the mock exam's, the paperless paper's and
@@ -16,6 +17,28 @@ constexpr unsigned RightAnswerColor = 0xFF;
 constexpr unsigned WrongAnswerColor = 0xFFFF;
 constexpr unsigned AttemptedColor = 0xFF8080;
 constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+
+// The tile colour that records a verdict, and the verdict a tile records:
+// some results grids keep how a question went only in its tile.
+constexpr unsigned tileColor(judge::Verdict verdict)
+{
+    switch (verdict) {
+    case judge::Verdict::Right: return RightAnswerColor;
+    case judge::Verdict::Wrong: return WrongAnswerColor;
+    case judge::Verdict::Attempted: return AttemptedColor;
+    case judge::Verdict::Blank: break;
+    }
+    return UntouchedTileColor;
+}
+constexpr judge::Verdict tileVerdict(unsigned tileColor)
+{
+    switch (tileColor) {
+    case RightAnswerColor: return judge::Verdict::Right;
+    case WrongAnswerColor: return judge::Verdict::Wrong;
+    case AttemptedColor: return judge::Verdict::Attempted;
+    default: return judge::Verdict::Blank;
+    }
+}
 
 // The task types of the operation exam, in the order of the task panels' headers.
 enum class TaskType { Os, Word, Excel, PowerPoint, Access, Internet, Outlook, Typing };

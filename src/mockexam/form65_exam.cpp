@@ -19,7 +19,6 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kOrange = 0x80C0FF;
 constexpr int kTasks = 8;
 
 // The eight tasks in order: the store row, the type, and what the
@@ -96,9 +95,10 @@ Form65::Form65()
 
     // --- Bottom bar --------------------------------------------------------
     CONTROL(Frame2, this, .at = {0, 5160, 10095, 975});
-    CONTROL(Command3, Frame2, .caption = "Command3", .at = {120, 240, 2295, 495}, .back = kOrange, .hidden = true);
-    CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = kOrange);
-    CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = kOrange);
+    CONTROL(Command3, Frame2, .caption = "Command3", .at = {120, 240, 2295, 495}, .back = appearance::Orange,
+            .hidden = true);
+    CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = appearance::Orange);
+    CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = appearance::Orange);
     CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
     CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = appearance::White);
     const forms::Design clock = {.fore = appearance::Red, .font = appearance::font("宋体", 10.5)};

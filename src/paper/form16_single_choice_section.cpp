@@ -10,8 +10,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 0,
     .cardTop = 1800,
     .scrollTop = 1920,
-    .firstQuestion = 1,
-    .questions = 20,
+    .firstQuestion = paper::SingleChoiceSection.first,
+    .questions = paper::questionsIn(paper::SingleChoiceSection),
     .panelBack = 0xFFFFFF,
     .currentIconLeft = 240,
 };
@@ -68,8 +68,8 @@ void Form16::Image3_Click(int index)
         break;
     case 2:
         paper::enableBoth(Image3(0), Image3(1));
-        if (++q > 20) {
-            paper::enterMultipleChoice(*this, 21, paper::captionOf(Label26));
+        if (++q > paper::SingleChoiceSection.last) {
+            paper::enterMultipleChoice(*this, paper::MultipleChoiceSection.first, paper::captionOf(Label26));
             return;
         }
         break;

@@ -17,17 +17,17 @@ Form1::Form1()
             .height = 3900,
             .back = 0xFFC0C0});
 
-    constexpr unsigned kGreen = 0xC0FFC0;
-    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kGreen);
+    constexpr unsigned kPaleGreen = 0xC0FFC0;
+    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kPaleGreen);
     Frame2->setBorder(Frame::Border::None);
-    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kGreen};
+    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kPaleGreen};
     CONTROL(Label1, Frame2, .like = &word, .caption = "第", .at = {120, 60, 255, 255});
     CONTROL(Label2, Frame2, .like = &word, .caption = "Label2", .at = {360, 60, 615, 255}, .fore = 0xFF,
             .align = Qt::AlignCenter);
     CONTROL(Label3, Frame2, .like = &word, .caption = "题", .at = {960, 60, 255, 255});
     CONTROL(Label23, Frame2, .like = &word, .caption = "共", .at = {1560, 60, 255, 255});
-    CONTROL(Label24, Frame2, .like = &word, .caption = "44", .at = {1800, 60, 375, 255}, .fore = 0xFF,
-            .align = Qt::AlignCenter);
+    CONTROL(Label24, Frame2, .like = &word, .caption = QString::number(paper::LastQuestion), .at = {1800, 60, 375, 255},
+            .fore = 0xFF, .align = Qt::AlignCenter);
     CONTROL(Label25, Frame2, .like = &word, .caption = "题", .at = {2160, 60, 255, 255});
     const char* const moves[] = {"最前一题", "上一题", "下一题", "最后一题"};
     // Wide enough for the four-character captions, and clear of "返回".
@@ -58,7 +58,7 @@ Form1::Form1()
 void Form1::Form_Load()
 {
     // The Windows task starts no program.
-    Command3->setVisible(sheet().currentQuestion.number() != 37);
+    Command3->setVisible(sheet().currentQuestion.number() != paper::FirstOperationQuestion);
 }
 
 void Form1::Command2_Click()

@@ -15,9 +15,6 @@ namespace {
 
 constexpr unsigned kGreen = 0xFF00;
 constexpr unsigned kPeach = 0xC0E0FF;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlue = 0xFF0000;
-constexpr unsigned kRed = 0xFF;
 
 Frame* panel(QWidget* bar, const QString& name, int left, int width, unsigned back)
 {
@@ -39,14 +36,15 @@ Form20::Form20()
 
     const QFont font = appearance::font(QStringLiteral("宋体"), 10.5);
     Frame1 = panel(this, QStringLiteral("Frame1"), 0, 855, kGreen);
-    CONTROL(Label1, Frame1, .caption = "看题", .at = {0, 120, 855, 375}, .back = kGreen, .fore = kBlue, .font = font,
-            .align = Qt::AlignHCenter | Qt::AlignTop, .link = true);
+    CONTROL(Label1, Frame1, .caption = "看题", .at = {0, 120, 855, 375}, .back = kGreen, .fore = appearance::Blue,
+            .font = font, .align = Qt::AlignHCenter | Qt::AlignTop, .link = true);
     Frame3 = panel(this, QStringLiteral("Frame3"), 840, 2895, kPeach);
-    CONTROL(Label2, Frame3, .caption = "考生甲｜24680135792", .at = {0, 120, 2775, 255}, .back = kPeach, .fore = kBlue,
-            .font = font, .align = Qt::AlignHCenter | Qt::AlignTop);
-    Frame4 = panel(this, QStringLiteral("Frame4"), 3720, 2055, kWhite);
-    static const forms::Design time{.back = kWhite, .fore = kRed, .font = font};
-    CONTROL(Label7, Frame4, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = kWhite, .fore = kRed);
+    CONTROL(Label2, Frame3, .caption = "考生甲｜24680135792", .at = {0, 120, 2775, 255}, .back = kPeach,
+            .fore = appearance::Blue, .font = font, .align = Qt::AlignHCenter | Qt::AlignTop);
+    Frame4 = panel(this, QStringLiteral("Frame4"), 3720, 2055, appearance::White);
+    static const forms::Design time{.back = appearance::White, .fore = appearance::Red, .font = font};
+    CONTROL(Label7, Frame4, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White,
+            .fore = appearance::Red);
     CONTROL(Label3, Frame4, .like = &time, .caption = "89", .at = {960, 120, 375, 255},
             .align = Qt::AlignRight | Qt::AlignTop);
     CONTROL(Label4, Frame4, .like = &time, .caption = ":", .at = {1320, 120, 255, 255},

@@ -6,17 +6,13 @@
 #include "platform/services.h"
 #include <QPointer>
 
-namespace {
-constexpr unsigned kDarkBlue = 0xC00000;
-} // namespace
-
 Form24::Form24()
 {
     design({.caption = "Form24", .width = 11415, .height = 5445, .fixed = true});
 
-    CONTROL(Label1, this, .caption = "系统正在进行交卷处理，请稍候！", .at = {120, 240, 8295, 615}, .fore = kDarkBlue,
-            .font = appearance::font(QStringLiteral("宋体"), 24, true));
-    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = kDarkBlue,
+    CONTROL(Label1, this, .caption = "系统正在进行交卷处理，请稍候！", .at = {120, 240, 8295, 615},
+            .fore = appearance::DarkBlue, .font = appearance::font(QStringLiteral("宋体"), 24, true));
+    CONTROL(Text1, this, .at = {8520, 240, 1695, 615}, .fore = appearance::DarkBlue,
             .font = appearance::font(QStringLiteral("宋体"), 21.75));
     Text1->setPasswordChar(QLatin1Char('*'));
     CONTROL(Command1, this, .caption = "结束", .at = {10320, 360, 855, 495},
@@ -24,7 +20,7 @@ Form24::Form24()
     CONTROL(Label4, this,
             .caption = QStringLiteral("提示：密码为：") + EndPassword() + QString(14, QLatin1Char(' ')) +
                        QStringLiteral("真正考试时，由监考老师输入密码！"),
-            .at = {8520, 1080, 2895, 375}, .fore = kDarkBlue, .wrap = true);
+            .at = {8520, 1080, 2895, 375}, .fore = appearance::DarkBlue, .wrap = true);
     TIMER(Timer2, 5000, true);
 
     on(Timer2, &Form24::Timer2_Timer);

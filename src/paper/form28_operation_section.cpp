@@ -21,7 +21,6 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kOrange = 0x80C0FF;
 constexpr unsigned kLightOrange = 0xC0E0FF;
 constexpr unsigned kWindowBack = 0xFFC0C0;
 
@@ -95,14 +94,14 @@ Form28::Form28()
                                           .width = {2655, 2655, 2655, 2655, 2655, 2655, 2655, 2655},
                                           .numberLeft = {360, 360, 360, 360, 360, 360, 360, 360},
                                           .numberWidth = 255,
-                                          .firstNumber = 37});
+                                          .firstNumber = paper::FirstOperationQuestion});
     for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(false);
 
     Frame4 = paper::addLegend(this, QStringLiteral("Frame4"), 9240, true);
 
-    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = kOrange);
-    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = kOrange);
+    CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = appearance::Orange);
+    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = appearance::Orange);
     CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = kLightOrange);
     CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = 0xC0FFC0, .fore = 0xFF0000,
             .align = Qt::AlignCenter, .link = true);
@@ -278,7 +277,7 @@ void Form28::OpenMaterialFolder()
     const QString command = MaterialFolderCommand(shared::selectedSetKey());
     if (command.isEmpty() || !platform::services().explorer->run(command))
         return;
-    if (q >= 37 && q <= 44)
+    if (paper::isOperationQuestion(q))
         paper::writeTile(q, exam::AttemptedColor);
 }
 
@@ -297,8 +296,8 @@ void Form28::Image4_Click()
     Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
                                Command19(0), Command15,    Command20(0), Command21};
     const int q = sheet().currentQuestion.number();
-    if (q >= 37 && q <= 44)
-        buttons[q - 37]->setGraphicalBackColor(paper::MarkedQuestionColor);
+    if (paper::isOperationQuestion(q))
+        buttons[q - paper::FirstOperationQuestion]->setGraphicalBackColor(paper::MarkedQuestionColor);
 }
 
 // --- Entered from the other sections --------------------------------------------
@@ -337,7 +336,7 @@ void Form28::EnterQuestion(int q, ProgramButton program)
         return;
     Label1->setText(sheet().QuestionStem()[q].text());
     Label2->setText(QString::number(q));
-    if (q == 37) {
+    if (q == paper::FirstOperationQuestion) {
         Command3->setVisible(false);
         return;
     }
@@ -369,7 +368,10 @@ void Form28::connectMoves()
     const struct {
         Label* title;
         int q;
-    } titles[] = {{Label33, 1}, {Label23, 21}, {Label22, 31}, {Label4, 36}};
+    } titles[] = {{Label33, paper::SingleChoiceSection.first},
+                  {Label23, paper::MultipleChoiceSection.first},
+                  {Label22, paper::ClozeSection.first},
+                  {Label4, paper::TypingQuestion}};
     for (const auto& t : titles) {
         t.title->setClickable(true);
         connect(t.title, &Label::Click, this,

@@ -15,8 +15,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 1,
     .cardTop = 2400,
     .scrollTop = 2400,
-    .firstQuestion = 21,
-    .questions = 10,
+    .firstQuestion = paper::MultipleChoiceSection.first,
+    .questions = paper::questionsIn(paper::MultipleChoiceSection),
     .panelBack = 0x8000000E,
     .currentIconLeft = 120,
 };
@@ -110,18 +110,18 @@ void Form35::Image3_Click(int index)
         paper::enterSingleChoice(*this, 1, paper::captionOf(Label26));
         return;
     case 1:
-        if (from - 1 <= 20) {
-            sheet().currentQuestion = 20;
-            paper::enterSingleChoice(*this, 20, paper::captionOf(Label26));
+        if (from - 1 < paper::MultipleChoiceSection.first) {
+            sheet().currentQuestion = paper::SingleChoiceSection.last;
+            paper::enterSingleChoice(*this, paper::SingleChoiceSection.last, paper::captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from - 1);
         return;
     case 2:
         paper::enableBoth(Image3(0), Image3(1));
-        if (from + 1 > 30) {
-            sheet().currentQuestion = 31;
-            paper::enterCloze(*this, 31, paper::captionOf(Label26));
+        if (from + 1 > paper::MultipleChoiceSection.last) {
+            sheet().currentQuestion = paper::ClozeSection.first;
+            paper::enterCloze(*this, paper::ClozeSection.first, paper::captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from + 1);

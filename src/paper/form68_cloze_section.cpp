@@ -14,8 +14,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 2,
     .cardTop = 2880,
     .scrollTop = 2880,
-    .firstQuestion = 31,
-    .questions = 5,
+    .firstQuestion = paper::ClozeSection.first,
+    .questions = paper::questionsIn(paper::ClozeSection),
     .panelBack = 0xFFFFFF,
     .currentIconLeft = 240,
 };

@@ -8,10 +8,14 @@
 #include "shared/question_steps.h"
 
 using Module1::sheet;
+using paper::ClozeSection;
+using paper::FirstOperationQuestion;
+using paper::LastQuestion;
+using paper::MultipleChoiceSection;
+using paper::SingleChoiceSection;
+using paper::TypingQuestion;
 
 namespace {
-
-constexpr int kQuestions = 44;
 
 void setBold(Label* label, bool bold)
 {
@@ -37,11 +41,18 @@ Form71::Form71()
         int first;
         int last;
     } sections[] = {
-        {&Frame1, "Frame1", "单项选择题（20道题，每小题1分，共20分）", 120, 120, 6495, 1215, 1, 20},
-        {&Frame2, "Frame2", "多项选择题（10道题，每小题2分，共20分）", 120, 1440, 6495, 855, 21, 30},
-        {&Frame3, "Frame3", "完形填空题(5道题,每小题2分,共10分)", 120, 2400, 3255, 855, 31, 35},
-        {&Frame9, "Frame9", "中文录入题（共10分）", 3480, 2400, 3135, 855, 36, 36},
-        {&Frame8, "Frame8", "操作题（共8道题，每道小题5分，共40分）", 120, 3360, 6495, 735, 37, 44},
+        // clang-format off
+        {&Frame1, "Frame1", "单项选择题（20道题，每小题1分，共20分）", 120, 120, 6495, 1215,
+         SingleChoiceSection.first, SingleChoiceSection.last},
+        {&Frame2, "Frame2", "多项选择题（10道题，每小题2分，共20分）", 120, 1440, 6495, 855,
+         MultipleChoiceSection.first, MultipleChoiceSection.last},
+        {&Frame3, "Frame3", "完形填空题(5道题,每小题2分,共10分)", 120, 2400, 3255, 855,
+         ClozeSection.first, ClozeSection.last},
+        {&Frame9, "Frame9", "中文录入题（共10分）", 3480, 2400, 3135, 855,
+         TypingQuestion, TypingQuestion},
+        {&Frame8, "Frame8", "操作题（共8道题，每道小题5分，共40分）", 120, 3360, 6495, 735,
+         FirstOperationQuestion, LastQuestion},
+        // clang-format on
     };
     for (const auto& s : sections) {
         Frame* frame = *s.frame =
@@ -98,12 +109,12 @@ QString Form71::ReviewText(int q)
     Module1::Store& s = sheet();
     const QString crlf = QStringLiteral("\r\n");
     const QString analysis = QStringLiteral("试题分析：") + s.AnalysisText()[q].text();
-    if (q >= 37 && q <= kQuestions)
+    if (paper::isOperationQuestion(q))
         return s.QuestionStem()[q].text() + crlf + analysis;
-    if (q < 1 || q > 35)
+    if (q < SingleChoiceSection.first || q > ClozeSection.last)
         return QString();
     QString text = s.QuestionStem()[q].text() + crlf;
-    const int options = q <= 20 ? 4 : 5;
+    const int options = q <= SingleChoiceSection.last ? 4 : 5;
     for (int i = 0; i < options; ++i)
         text += s.column(Module1::Column(int(Module1::Column::OptionA) + i))[q].text() + crlf;
     return text + QStringLiteral("正确答案：") + s.AnswerKey()[q].text() + crlf + analysis;
@@ -125,7 +136,7 @@ void Form71::Label10_Click(int index)
 {
     for (const auto& [q, tile] : Label10.items())
         setBold(tile, false);
-    if (index == 36)
+    if (index == TypingQuestion)
         return;
     sheet().currentQuestion = index;
     setBold(Label10(index), true);
@@ -135,7 +146,7 @@ void Form71::Label10_Click(int index)
 void Form71::cmd_Click(int index)
 {
     Module1::Store& s = sheet();
-    s.currentQuestion = questions::step(s.currentQuestion.number(), questions::pressOf(index), kQuestions,
+    s.currentQuestion = questions::step(s.currentQuestion.number(), questions::pressOf(index), LastQuestion,
                                         QStringLiteral("请单击“下一题”按钮。"), QStringLiteral("试题完毕！"));
     review(s.currentQuestion.number());
 }

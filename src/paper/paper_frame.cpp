@@ -20,9 +20,6 @@ namespace {
 
 constexpr unsigned kBarBack = 0xFF8080;
 constexpr unsigned kWindowBack = 0xFFC0C0;
-constexpr unsigned kNavy = 0x800000;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kRed = 0xFF;
 constexpr unsigned kHighlightedText = 0x8000000E;
 constexpr int kScrollWidth = 255;
 constexpr int kScrollHeight = 2805;
@@ -85,15 +82,15 @@ void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QStrin
 {
     bar = plainFrame(window, frameName, {.at = {0, 0, 14775, 1335}, .back = kBarBack}, Frame::Border::None);
     // The caption labels under the pictures: white on the bar, the numbers red.
-    static const forms::Design caption{.at = {0, 1080, 255, 255}, .back = kBarBack, .fore = kWhite};
-    static const forms::Design number{.like = &caption, .fore = kRed, .align = Qt::AlignCenter};
+    static const forms::Design caption{.at = {0, 1080, 255, 255}, .back = kBarBack, .fore = appearance::White};
+    static const forms::Design number{.like = &caption, .fore = appearance::Red, .align = Qt::AlignCenter};
     CONTROL(Image1, bar, .at = {360, 120, 825, 810}, .picture = asset("paper_number.png"));
     CONTROL(Label1, bar, .like = &caption, .caption = "第", .at = {360, 1080, 255, 255});
     CONTROL(Label2, bar, .like = &number, .caption = "Label2", .at = {600, 1080, 255, 255});
     CONTROL(Label3, bar, .like = &caption, .caption = "题", .at = {960, 1080, 255, 255});
     CONTROL(Image2, bar, .at = {1800, 120, 810, 795}, .picture = asset("paper_total.png"));
     CONTROL(Label23, bar, .like = &caption, .caption = "共", .at = {1800, 1080, 255, 255});
-    CONTROL(Label24, bar, .like = &number, .caption = "44", .at = {2040, 1080, 255, 255});
+    CONTROL(Label24, bar, .like = &number, .caption = QString::number(LastQuestion), .at = {2040, 1080, 255, 255});
     CONTROL(Label25, bar, .like = &caption, .caption = "题", .at = {2400, 1080, 255, 255});
 
     const QCursor hand(Qt::PointingHandCursor);
@@ -117,14 +114,16 @@ Label* addSectionRow(QWidget* window, const QString& frameName, const QString& l
     Frame* frame =
         plainFrame(window, frameName, {.at = {11040, top, 3735, 615}, .back = kWindowBack}, Frame::Border::Single);
     forms::make<Picture>(frame, iconName, {.at = {240, 240, 225, 225}, .picture = asset("paper_section.png")});
-    return forms::make<Label>(frame, labelName,
-                              {.caption = caption, .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = kNavy});
+    return forms::make<Label>(
+        frame, labelName,
+        {.caption = caption, .at = {600, 240, 3015, 255}, .back = kWindowBack, .fore = appearance::Navy});
 }
 
 Frame* addLegend(QWidget* window, const QString& frameName, int top, bool markedFirst)
 {
-    Frame* frame = plainFrame(window, frameName, {.at = {11040, top, 3735, 495}, .back = kWhite}, Frame::Border::None);
-    static const forms::Design legend{.back = kHighlightedText, .fore = kNavy};
+    Frame* frame =
+        plainFrame(window, frameName, {.at = {11040, top, 3735, 495}, .back = appearance::White}, Frame::Border::None);
+    static const forms::Design legend{.back = kHighlightedText, .fore = appearance::Navy};
     const struct {
         const char* swatch;
         unsigned colour;
@@ -156,7 +155,7 @@ void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLef
     circle->setFillStyle(Shape::FillStyle::Transparent);
     circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
     CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
-               .back = kWhite, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12),
+               .back = appearance::White, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12),
                .align = Qt::AlignCenter);
 }
 
@@ -167,9 +166,9 @@ void Indicators::setIndicator(int i, bool chosen)
     if (!circle || !badge)
         return;
     circle->setFillStyle(chosen ? Shape::FillStyle::Solid : Shape::FillStyle::Transparent);
-    circle->setFillColor(chosen ? ChosenOptionColor : kWhite);
-    appearance::setBackColor(badge, chosen ? ChosenOptionColor : kWhite);
-    appearance::setForeColor(badge, chosen ? kWhite : 0x80000012);
+    circle->setFillColor(chosen ? ChosenOptionColor : appearance::White);
+    appearance::setBackColor(badge, chosen ? ChosenOptionColor : appearance::White);
+    appearance::setForeColor(badge, chosen ? appearance::White : 0x80000012);
 }
 
 void Indicators::setIndicatorsNeutral()
@@ -206,16 +205,16 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
                         Frame::Border::Single);
     Frame1 = plainFrame(this, QStringLiteral("Frame1"), {.at = {0, 9240, 11055, 855}, .back = kBarBack},
                         Frame::Border::None);
-    CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = kRed,
+    CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = appearance::Red,
             .font = appearance::font(QStringLiteral("宋体"), 15.75));
     CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = 0xC0E0FF);
 
     // The answer card comes before the section rows: they lie in front of it,
     // so that only the band between the own row and the next shows it.
-    Frame5 = plainFrame(this, QStringLiteral("Frame5"), {.at = {11040, layout.cardTop, 3495, 3615}, .back = kWhite},
-                        Frame::Border::None);
-    CONTROL(Picture1, Frame5, .back = kWhite);
-    CONTROL(Picture2, Picture1, .at = {0, 0, kContentWidth, kContentHeight}, .back = kWhite);
+    Frame5 = plainFrame(this, QStringLiteral("Frame5"),
+                        {.at = {11040, layout.cardTop, 3495, 3615}, .back = appearance::White}, Frame::Border::None);
+    CONTROL(Picture1, Frame5, .back = appearance::White);
+    CONTROL(Picture2, Picture1, .at = {0, 0, kContentWidth, kContentHeight}, .back = appearance::White);
     const QFont numberFont = appearance::font(QStringLiteral("宋体"), 10.5);
     for (int k = 0; k < layout.questions; ++k) {
         const int top = 360 + 360 * k;
@@ -223,7 +222,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
                            {.caption = QString::number(layout.firstQuestion + k),
                             .at = {layout.numberLeft(k), top, layout.numberWidth(k), 255},
                             .back = kHighlightedText,
-                            .fore = kNavy,
+                            .fore = appearance::Navy,
                             .font = numberFont});
         CONTROL_AT(Command9, k, Picture2, .at = {720, top, 2175, 255}, .back = UnansweredQuestionColor);
     }
@@ -246,7 +245,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
                                                             {.caption = QString::fromUtf8(row.caption),
                                                              .at = {600, 240, 3015, 255},
                                                              .back = kWindowBack,
-                                                             .fore = kNavy});
+                                                             .fore = appearance::Navy});
     }
 
     CONTROL(VScroll1, this, .at = {14520, layout.scrollTop, kScrollWidth, kScrollHeight});
@@ -476,7 +475,7 @@ void SectionWindow::connectSectionTitles(const SectionTitles& titles)
     titles_ = titles;
     for (int row = 0; row < 11; ++row) {
         const int q = kFirstQuestion[row];
-        if ((q == 36 && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
+        if ((q == TypingQuestion && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
             continue;
         labels_[size_t(row)]->setClickable(true);
         connect(labels_[size_t(row)], &Label::Click, this, [this, row] { sectionTitleClick(row); });

@@ -3,6 +3,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
+#include "paper/paper_shape.h"
 #include <QList>
 #include <array>
 
@@ -16,12 +17,8 @@ namespace paper {
 using exam::CurrentQuestionColor;
 using exam::UnansweredQuestionColor;
 constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
-constexpr unsigned MarkedQuestionColor = 0x80C0FF;
+constexpr unsigned MarkedQuestionColor = appearance::Orange;
 constexpr unsigned ChosenOptionColor = 0xFF0000;
-
-using Module1::ClozeSection;
-using Module1::MultipleChoiceSection;
-using Module1::SingleChoiceSection;
 
 QString windowCaption();
 

@@ -80,7 +80,7 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::
 
 void enterLastQuestion(Form& from, const CaptionSource& caption)
 {
-    Form28& target = enterOperation(from, 44, caption);
+    Form28& target = enterOperation(from, LastQuestion, caption);
     enableBoth(target.Image3(2), target.Image3(3), false);
 }
 
@@ -89,7 +89,7 @@ void enterTyping(Form& from, bool writeNumber)
     Form34& typing = forms::get<Form34>();
     typing.Show();
     if (writeNumber)
-        typing.Label5->setText(QStringLiteral("36"));
+        typing.Label5->setText(QString::number(TypingQuestion));
     typing.paperSource = &from;
     from.Hide();
 }
@@ -101,36 +101,29 @@ bool leaveTyping(Form34& typing)
         return false;
     // The hand-in labels there keep their captions: the typing window has none.
     if (qobject_cast<Form68*>(from)) {
-        sheet().currentQuestion = 35;
-        enterCloze(typing, 35, {});
+        sheet().currentQuestion = ClozeSection.last;
+        enterCloze(typing, ClozeSection.last, {});
     } else if (auto* panel = qobject_cast<Form1*>(from)) {
-        sheet().currentQuestion = 37;
+        sheet().currentQuestion = FirstOperationQuestion;
         panel->Show();
-        panel->ShowPanelQuestion(37);
+        panel->ShowPanelQuestion(FirstOperationQuestion);
         typing.Hide();
     } else if (qobject_cast<Form28*>(from)) {
-        enterOperation(typing, 37, {});
+        enterOperation(typing, FirstOperationQuestion, {});
     } else {
         return false;
     }
     return true;
 }
 
-namespace {
-bool operationQuestion(int q)
-{
-    return q >= FirstOperationQuestion && q <= LastQuestion;
-}
-} // namespace
-
 int operationStart(const Label* number)
 {
     const int current = sheet().currentQuestion.number();
-    if (operationQuestion(current))
+    if (isOperationQuestion(current))
         return current;
     bool ok = false;
     const int shown = number->text().toInt(&ok);
-    return ok && operationQuestion(shown) ? shown : FirstOperationQuestion;
+    return ok && isOperationQuestion(shown) ? shown : FirstOperationQuestion;
 }
 
 int operationStep(int index, int q)
@@ -203,18 +196,18 @@ void bringBack(int q, void (W::*show)(int))
 
 void lookAtQuestion(int q)
 {
-    if (q < 21) {
+    if (q <= SingleChoiceSection.last) {
         bringBack(q, &Form16::ShowSingleChoiceQuestion);
-    } else if (q < 31) {
+    } else if (q <= MultipleChoiceSection.last) {
         bringBack(q, &Form35::ShowMultipleChoiceQuestion);
-    } else if (q < 36) {
+    } else if (q <= ClozeSection.last) {
         bringBack(q, &Form68::ShowClozeQuestion);
-    } else if (q == 36) {
+    } else if (q == TypingQuestion) {
         forms::get<Form34>().Show();
-    } else if (operationQuestion(q)) {
+    } else if (isOperationQuestion(q)) {
         Form28& operation = forms::get<Form28>();
         operation.Show();
-        if (operationQuestion(operation.Label2->text().toInt()))
+        if (isOperationQuestion(operation.Label2->text().toInt()))
             return;
         copyCaption(operation.Label46, paperCaption(operation));
         operation.EnterQuestion(q);
@@ -227,10 +220,10 @@ void jumpToSection(Form& from, int q, Form28::ProgramButton program)
     // The caption always comes from the single-choice window, which this
     // read loads, after the target, when it is not loaded.
     switch (q) {
-    case 1: enterSingleChoice(from, 1, {}); return;
-    case 21: enterMultipleChoice(from, 21, singleChoiceCaption()); return;
-    case 31: enterCloze(from, 31, singleChoiceCaption()); return;
-    case 36: enterTyping(from, true); return;
+    case SingleChoiceSection.first: enterSingleChoice(from, q, {}); return;
+    case MultipleChoiceSection.first: enterMultipleChoice(from, q, singleChoiceCaption()); return;
+    case ClozeSection.first: enterCloze(from, q, singleChoiceCaption()); return;
+    case TypingQuestion: enterTyping(from, true); return;
     default: enterOperation(from, q, singleChoiceCaption(), program); return;
     }
 }

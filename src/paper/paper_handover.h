@@ -1,5 +1,6 @@
 #pragma once
 #include "paper/form28_operation_section.h"
+#include "paper/paper_shape.h"
 #include <QString>
 #include <functional>
 
@@ -60,8 +61,6 @@ void lookAtQuestion(int q);
 void jumpToSection(Form& from, int q, Form28::ProgramButton program);
 
 // The steps the operation window and its compact panel share.
-constexpr int FirstOperationQuestion = 37;
-constexpr int LastQuestion = 44;
 // The question an operation move starts from: CurrentQuestion while it is an
 // operation question, else the one the window's number label shows, else 37.
 int operationStart(const Label* number);

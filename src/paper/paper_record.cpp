@@ -2,6 +2,7 @@
 #include "common/exam_constants.h"
 #include "common/store.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_shape.h"
 
 using Module1::sheet;
 
@@ -10,7 +11,7 @@ namespace paper {
 void clearRecord()
 {
     Module1::Store& s = sheet();
-    for (int q = 1; q <= 44; ++q)
+    for (int q = 1; q <= LastQuestion; ++q)
         s.chosenLetters[size_t(q)].clear();
     s.paperVerdicts.clear();
     forms::unload<Form71>();
@@ -23,7 +24,7 @@ QString storedLetters(int q)
 
 void writeTile(int q, unsigned color)
 {
-    if (q < 1 || q > 44)
+    if (q < 1 || q > LastQuestion)
         return;
     // Loading the results window leaves CurrentQuestion as it is.
     appearance::setBackColor(forms::get<Form71>().Label10(q), color);
@@ -47,7 +48,7 @@ void recordAnswer(int q, const QString& letters, judge::Verdict verdict)
             writeTile(q, exam::UntouchedTileColor);
         return;
     }
-    writeTile(q, verdict == judge::Verdict::Right ? exam::RightAnswerColor : exam::WrongAnswerColor);
+    writeTile(q, exam::tileColor(verdict));
     recordVerdict(q, verdict);
 }
 

@@ -8,8 +8,6 @@ using exam::TaskType;
 namespace {
 
 constexpr unsigned kPanelGrey = 0xE0E0E0;
-constexpr unsigned kHeaderOrange = 0x80C0FF;
-constexpr unsigned kDarkBlue = 0x800000;
 
 // The mark of the panel's own type: a cyan double chevron pointing right.
 QPixmap chevron()
@@ -66,7 +64,7 @@ const forms::Design& TaskPanel::taskButton()
 
 const forms::Design& TaskPanel::taskNumber()
 {
-    static const forms::Design design = {.fore = kDarkBlue, .font = appearance::font("宋体", 10.5)};
+    static const forms::Design design = {.fore = appearance::Navy, .font = appearance::font("宋体", 10.5)};
     return design;
 }
 
@@ -105,14 +103,15 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own, const s
     appearance::place(this, at.left, at.top, at.width, at.height);
     appearance::setBackColor(this, kPanelGrey);
     const forms::Design caption = {.at = {600, 240, at.width - 720, 255},
-                                   .fore = kDarkBlue,
+                                   .fore = appearance::Navy,
                                    .link = true,
                                    .cursor = Qt::PointingHandCursor};
     const int rows = typingRow ? exam::kTaskTypes : exam::kTaskTypes - 1;
     for (int t = 0; t < rows; ++t) {
         const auto type = TaskType(t);
         const HeaderNames& n = names[t];
-        auto* header = forms::make<Frame>(this, n.frame, {.at = {0, tops[t], at.width, 615}, .back = kHeaderOrange});
+        auto* header =
+            forms::make<Frame>(this, n.frame, {.at = {0, tops[t], at.width, 615}, .back = appearance::Orange});
         const QPixmap& pixmap = type == own ? ownMark : otherMark;
         auto* mark = forms::make<Picture>(header, n.mark,
                                           {.at = {240, 240, pixmap.width() * twips::kPerPixel,

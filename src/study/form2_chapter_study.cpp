@@ -1,4 +1,5 @@
 #include "study/form2_chapter_study.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/store.h"
 #include "platform/services.h"
@@ -7,16 +8,13 @@
 #include "study/data/outlines.h"
 #include "study/form7_exercises.h"
 
-namespace {
-constexpr unsigned kDarkBlue = 0xC00000;
-} // namespace
-
 Form2::Form2()
 {
     design({.caption = "学习科目", .width = 10905, .height = 5805, .boxes = TitleBoxes::None, .fixed = true});
 
     const QFont heading = appearance::font("宋体", 12);
-    CONTROL(Frame2, this, .caption = "选择学习章节", .at = {120, 120, 5535, 5175}, .fore = kDarkBlue, .font = heading);
+    CONTROL(Frame2, this, .caption = "选择学习章节", .at = {120, 120, 5535, 5175}, .fore = appearance::DarkBlue,
+            .font = heading);
     CONTROL(Frame3, Frame2, .at = {120, 240, 2295, 4695});
     const int tops[] = {360, 960, 1560, 2160, 2760, 3360};
     for (int k = 2; k <= 7; ++k)
@@ -28,7 +26,8 @@ Form2::Form2()
     CONTROL(List1, Frame5, .at = {120, 240, 2655, 4200}, .fore = appearance::Black,
             .font = appearance::font("宋体", 9));
 
-    CONTROL(Frame1, this, .caption = "考点概述", .at = {5760, 120, 5055, 4335}, .fore = kDarkBlue, .font = heading);
+    CONTROL(Frame1, this, .caption = "考点概述", .at = {5760, 120, 5055, 4335}, .fore = appearance::DarkBlue,
+            .font = heading);
     CONTROL(Text1, Frame1, .at = {120, 360, 4815, 3855}, .fore = appearance::Black,
             .font = appearance::font("宋体", 14.25));
     // Six outlines are longer than the box; a scroll bar shows only for them,
@@ -91,8 +90,8 @@ void Form2::Command1_Click()
         QListWidgetItem* item = List1->currentItem();
         forms::get<Form7>().Label5->setText(item ? item->text() : QString());
     } else {
-        platform::services().messageBox->show({QStringLiteral("请先选择学习章节"), QStringLiteral("Norvane"),
-                                               platform::Buttons::Ok, platform::Icon::None});
+        platform::services().messageBox->show(
+            {QStringLiteral("请先选择学习章节"), exam::programTitle(), platform::Buttons::Ok, platform::Icon::None});
     }
     forms::get<Form7>().Show();
     Hide();

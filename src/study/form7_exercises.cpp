@@ -14,10 +14,6 @@
 
 using Module1::sheet;
 
-namespace {
-constexpr unsigned kOrange = 0x80C0FF;
-} // namespace
-
 Form7::Form7()
 {
     design({.caption = "操作题", .width = 10125, .height = 7425, .boxes = TitleBoxes::None, .fixed = true});
@@ -52,9 +48,11 @@ Form7::Form7()
     CONTROL(Label12, Frame6, .like = &line, .caption = "Label12", .at = {120, 3720, 8535, 375});
 
     // Bottom row.
-    CONTROL(Command7, this, .caption = "Command3", .at = {120, 6840, 2415, 375}, .back = kOrange);
-    CONTROL(Command10, this, .caption = "考生文件夹", .at = {2640, 6840, 1215, 375}, .back = kOrange, .hidden = true);
-    CONTROL(Command12, this, .caption = "原始素材", .at = {3960, 6840, 1215, 375}, .back = kOrange, .hidden = true);
+    CONTROL(Command7, this, .caption = "Command3", .at = {120, 6840, 2415, 375}, .back = appearance::Orange);
+    CONTROL(Command10, this, .caption = "考生文件夹", .at = {2640, 6840, 1215, 375}, .back = appearance::Orange,
+            .hidden = true);
+    CONTROL(Command12, this, .caption = "原始素材", .at = {3960, 6840, 1215, 375}, .back = appearance::Orange,
+            .hidden = true);
     CONTROL(Frame1, this, .at = {5280, 6600, 1335, 735}, .hidden = true);
     CONTROL(Command3, Frame1, .caption = "样张", .at = {240, 240, 855, 375});
     CONTROL(Frame5, this, .at = {6720, 6600, 2415, 735}, .hidden = true);
@@ -67,10 +65,12 @@ Form7::Form7()
     Frame7->setAutoFillBackground(true);
     CONTROL(Text1, Frame7, .caption = "Text1\r\n", .at = {120, 240, 9615, 4455}, .font = appearance::font("宋体", 12),
             .locked = true);
-    CONTROL(Command2, Frame7, .caption = "Command3", .at = {120, 5160, 2415, 375}, .back = kOrange);
-    CONTROL(Command9, Frame7, .caption = "考生文件夹", .at = {2640, 5160, 1215, 375}, .back = kOrange, .hidden = true);
-    CONTROL(Command11, Frame7, .caption = "原始素材", .at = {3960, 5160, 1215, 375}, .back = kOrange, .hidden = true);
-    CONTROL(Command5, Frame7, .caption = "试题分析", .at = {5280, 5160, 1095, 375}, .back = kOrange);
+    CONTROL(Command2, Frame7, .caption = "Command3", .at = {120, 5160, 2415, 375}, .back = appearance::Orange);
+    CONTROL(Command9, Frame7, .caption = "考生文件夹", .at = {2640, 5160, 1215, 375}, .back = appearance::Orange,
+            .hidden = true);
+    CONTROL(Command11, Frame7, .caption = "原始素材", .at = {3960, 5160, 1215, 375}, .back = appearance::Orange,
+            .hidden = true);
+    CONTROL(Command5, Frame7, .caption = "试题分析", .at = {5280, 5160, 1095, 375}, .back = appearance::Orange);
     CONTROL(Frame8, Frame7, .at = {6480, 4920, 2415, 735}, .hidden = true);
     CONTROL_AT(Command6, 0, Frame8, .caption = "上一题", .at = {240, 240, 855, 375});
     CONTROL_AT(Command6, 1, Frame8, .caption = "下一题", .at = {1320, 240, 855, 375});

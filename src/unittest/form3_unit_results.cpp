@@ -108,11 +108,10 @@ void Form3::Form_Load()
 void Form3::Label3_Click(int k)
 {
     for (int i = 1; i <= unittest::kQuestions; ++i) {
-        const QString chosen = Label4(i)->text();
-        const unsigned colour = chosen == Label6(i)->text() ? exam::RightAnswerColor
-                                : !chosen.isEmpty()         ? exam::WrongAnswerColor
-                                                            : UnansweredQuestionColor;
-        appearance::setBackColor(Label3(i), colour);
+        // An unanswered tile stays on the button face the grid was drawn with.
+        const judge::Verdict verdict = judge::choice(Label6(i)->text(), Label4(i)->text());
+        appearance::setBackColor(Label3(i),
+                                 verdict == judge::Verdict::Blank ? UnansweredQuestionColor : exam::tileColor(verdict));
     }
     sheet().currentQuestion = k;
     appearance::setBackColor(Label3(k), CurrentTileColor);

@@ -147,8 +147,7 @@ void Form4::Optbutton_Click(int)
     grid.Label4(n)->setText(letter);
     const judge::Verdict verdict = judge::choice(s.AnswerKey()[n].text(), letter);
     verdicts_.record(n, verdict);
-    appearance::setBackColor(grid.Label3(n),
-                             verdict == judge::Verdict::Right ? exam::RightAnswerColor : exam::WrongAnswerColor);
+    appearance::setBackColor(grid.Label3(n), exam::tileColor(verdict));
 }
 
 void Form4::cmd_Click(int index)

@@ -1,4 +1,5 @@
 #include "written/paper.h"
+#include "common/exam_constants.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
@@ -53,7 +54,7 @@ void recordTile(int item, judge::Verdict verdict)
     // A sheet not created yet has every tile untouched already.
     if (verdict == judge::Verdict::Blank && !forms::isLoaded<Form60>())
         return;
-    forms::get<Form60>().setTileColor(item, tileColor(verdict));
+    forms::get<Form60>().setTileColor(item, exam::tileColor(verdict));
 }
 
 void keepAnswer(int item, const QString& typed)

@@ -40,6 +40,10 @@ constexpr unsigned Yellow = 0x00FFFF;
 constexpr unsigned Blue = 0xFF0000;
 constexpr unsigned Cyan = 0xFFFF00;
 constexpr unsigned White = 0xFFFFFF;
+// Colours that several windows' designs share, beyond the named ones above.
+constexpr unsigned Orange = 0x80C0FF; // a light orange
+constexpr unsigned Navy = 0x800000;
+constexpr unsigned DarkBlue = 0xC00000; // a blue between Navy and Blue
 constexpr unsigned ButtonFace = 0x8000000F;
 constexpr unsigned TooltipBack = 0x80000018;
 

@@ -17,32 +17,11 @@ const bank::ItemSet* paperSet(int n)
     return bank::file(QStringLiteral("written/set%1.json").arg(n)).find(sets::key(n));
 }
 
-unsigned tileColor(judge::Verdict verdict)
-{
-    switch (verdict) {
-    case judge::Verdict::Right: return exam::RightAnswerColor;
-    case judge::Verdict::Wrong: return exam::WrongAnswerColor;
-    case judge::Verdict::Attempted: return exam::AttemptedColor;
-    case judge::Verdict::Blank: break;
-    }
-    return exam::UntouchedTileColor;
-}
-
-judge::Verdict verdictOf(unsigned colour)
-{
-    switch (colour) {
-    case exam::RightAnswerColor: return judge::Verdict::Right;
-    case exam::WrongAnswerColor: return judge::Verdict::Wrong;
-    case exam::AttemptedColor: return judge::Verdict::Attempted;
-    default: return judge::Verdict::Blank;
-    }
-}
-
 Scores score(const std::function<unsigned(int)>& tile)
 {
     judge::Scorecard card;
     for (int i = SingleChoiceSection.first; i <= FillInSection.last; ++i)
-        card.record(i, verdictOf(tile(i)));
+        card.record(i, exam::tileVerdict(tile(i)));
     return {card.score(SingleChoiceSection), card.score(FillInSection)};
 }
 

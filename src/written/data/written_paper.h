@@ -25,10 +25,6 @@ constexpr judge::Section FillInSection{kFirstFillIn, kFirstShort - 1, 2};
 // holds no set of that key.
 const bank::ItemSet* paperSet(int n);
 
-// The tile colour that records a verdict, and the verdict a tile records.
-unsigned tileColor(judge::Verdict verdict);
-judge::Verdict verdictOf(unsigned tileColor);
-
 struct Scores {
     int singleChoice = 0;
     int fillIn = 0;
