@@ -248,14 +248,6 @@ QFont lineFont(double points, bool bold)
     return f;
 }
 
-QStringList selectedLines(const QList<TypingText>& texts)
-{
-    for (const TypingText& t : texts)
-        if (shared::selectedSetKey() == t.key)
-            return t.lines;
-    return {};
-}
-
 QString instructions()
 {
     return QStringLiteral("说明：注意不要打错字，且要上下对应。考试时字打错要扣分。       "
@@ -265,14 +257,14 @@ QString instructions()
 
 void showLines(const QList<TypingText>& texts, const QList<Label*>& labels)
 {
-    const QStringList lines = selectedLines(texts);
+    const QStringList lines = linesOf(texts, shared::selectedSetKey);
     for (qsizetype k = 0; k < std::min(lines.size(), labels.size()); ++k)
         labels.at(k)->setText(lines.at(k));
 }
 
 void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next)
 {
-    const QStringList lines = selectedLines(texts);
+    const QStringList lines = linesOf(texts, shared::selectedSetKey);
     if (lines.isEmpty())
         return;
     if (lineMatches(typed, lines.value(k - 1)))

@@ -98,16 +98,12 @@ int boxCapacity(const QWidget* box);
 // the width they were given.
 QFont lineFont(double points, bool bold = false);
 
-// The lines of the text whose key the set chooser's box holds, compared with
-// each key in turn and read afresh before each comparison; empty when the box
-// names none of them.
-QStringList selectedLines(const QList<TypingText>& texts);
-
 // The instructions beneath the lines of both windows.
 QString instructions();
 
-// Writes line k of the text the key names into label k; a key that names no
-// text leaves the labels' design captions.
+// Writes line k of the text the set chooser's key names (linesOf, reading the
+// key through shared::selectedSetKey) into label k; a key that names no text
+// leaves the labels' design captions.
 void showLines(const QList<TypingText>& texts, const QList<Label*>& labels);
 
 // Judges what the box of line k holds against line k of the text the key names

@@ -398,11 +398,11 @@ private slots:
     // content loader: "invented" misspelt is an error naming file and object.
     void nameTableRefusesMisspeltField()
     {
-        const QString name = legacy::nameTableFile();
-        const QByteArray json = legacy::nameTableJson();
+        const QString name = testdata::nameTableFile();
+        const QByteArray json = testdata::nameTableJson();
         auto faultOf = [&](const QByteArray& bytes) {
             try {
-                legacy::parseNameTable(bytes, name);
+                testdata::parseNameTable(bytes, name);
             } catch (const content::Fault& f) {
                 return f.message;
             }
@@ -422,10 +422,10 @@ private slots:
     {
         const QStringList files = legacyFiles();
         QVERIFY(!files.isEmpty());
-        QVERIFY(!legacy::inventedNames().isEmpty());
+        QVERIFY(!testdata::inventedNames().isEmpty());
         for (const QString& path : files) {
             const QString text = fileText(path);
-            for (const legacy::InventedName& name : legacy::inventedNames())
+            for (const testdata::InventedName& name : testdata::inventedNames())
                 QVERIFY2(!text.contains(name.original, Qt::CaseInsensitive),
                          qPrintable(path + QStringLiteral(" names ") + name.original));
             for (const QString& host : hostsIn(text))

@@ -5,8 +5,8 @@
 #include "mockexam/form10_set_chooser.h"
 #include "platform/slide_layouts.h"
 #include "shared/selections.h"
-#include "starting_fixture.h"
 #include "support/fixture.h"
+#include "support/starting_fixture.h"
 #include <QtTest>
 
 namespace {

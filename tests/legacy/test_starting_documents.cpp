@@ -2,7 +2,7 @@
 // the shared slides resolved, and every fault of a file refused with a
 // message naming the file and the entry.
 #include "legacy/data/starting_documents.h"
-#include "starting_fixture.h"
+#include "support/starting_fixture.h"
 #include <QtTest>
 
 namespace {

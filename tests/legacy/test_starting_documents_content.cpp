@@ -25,7 +25,7 @@ QString named(QString text)
     while ((m = slot.match(text)).hasMatch()) {
         int wanted = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
         QString name = QStringLiteral("<no %1>").arg(m.captured(0));
-        for (const legacy::InventedName& n : legacy::inventedNames())
+        for (const testdata::InventedName& n : testdata::inventedNames())
             if (n.kind == m.captured(1) && --wanted == 0) {
                 name = n.invented;
                 break;
@@ -653,7 +653,7 @@ private slots:
         QVERIFY(b);
         QCOMPARE(b->questions, questions);
         QCOMPARE(b->slides.size(), slides.size());
-        const QString maker = legacy::makerName() + QStringLiteral("软件");
+        const QString maker = testdata::makerName() + QStringLiteral("软件");
         for (int i = 0; i < slides.size(); ++i) {
             const StartingSlide& got = b->slides[i];
             const QString role = slides[i];
@@ -755,7 +755,7 @@ private slots:
     {
         const QStringList texts = allTexts();
         QVERIFY(!texts.isEmpty());
-        for (const legacy::InventedName& n : legacy::inventedNames()) {
+        for (const testdata::InventedName& n : testdata::inventedNames()) {
             if (n.invented.contains(n.original))
                 continue;
             for (const QString& t : texts)

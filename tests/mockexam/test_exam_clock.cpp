@@ -2,7 +2,7 @@
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "shared/notices.h"
 #include "support/mock_exam_road.h"
-#include "typing/data/typing_texts.h"
+#include "support/typing_lines.h"
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 #include <QtTest>
@@ -161,8 +161,8 @@ private slots:
         click(chooser.Command2);
         QTest::mouseClick(forms::get<Form65>().Label5, Qt::LeftButton);
         QCOMPARE(forms::loadCount(typeid(Form34)), 2);
-        QCOMPARE(forms::get<Form34>().Label1->text(), typing::examLines(QStringLiteral("第6套")).at(0));
-        QVERIFY(forms::get<Form34>().Label1->text() != typing::examLines(QStringLiteral("第2套")).at(0));
+        QCOMPARE(forms::get<Form34>().Label1->text(), testdata::examLines(QStringLiteral("第6套")).at(0));
+        QVERIFY(forms::get<Form34>().Label1->text() != testdata::examLines(QStringLiteral("第2套")).at(0));
     }
 
     // The typing task's time-up box may still be open when the exam's time

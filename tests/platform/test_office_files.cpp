@@ -1,13 +1,13 @@
 // The desktop side of office automation: each press writes a real document
 // file under the per-user root, outside drive C:, and opens it. The files are
 // read back with libzip and QXmlStreamReader.
-#include "../legacy/starting_fixture.h"
 #include "legacy/open_button.h"
 #include "office_package.h"
 #include "platform/desktop_automation.h"
 #include "platform/office_files.h"
 #include "platform/slide_layouts.h"
 #include "support/fixture.h"
+#include "support/starting_fixture.h"
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>

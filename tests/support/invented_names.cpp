@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtTest>
 
-namespace legacy {
+namespace testdata {
 
 NameTable parseNameTable(const QByteArray& json, const QString& fileName)
 {
@@ -60,4 +60,4 @@ QString makerName()
     return table().maker;
 }
 
-} // namespace legacy
+} // namespace testdata

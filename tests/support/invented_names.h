@@ -6,7 +6,7 @@
 // The invented firms, papers and products the older paper's texts name, each
 // beside the real name it stands in for (invented_names.json beside this
 // file), so that the tests can check that no content file quotes a real one.
-namespace legacy {
+namespace testdata {
 
 struct InventedName {
     QString original;
@@ -31,4 +31,4 @@ const QList<InventedName>& inventedNames();
 // The one software maker of the starting presentations.
 QString makerName();
 
-} // namespace legacy
+} // namespace testdata

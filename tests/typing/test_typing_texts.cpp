@@ -1,9 +1,12 @@
 #include "common/set_keys.h"
+#include "support/typing_lines.h"
 #include "typing/data/typing_texts.h"
 #include <QSet>
 #include <QTest>
 
 using namespace typing;
+using testdata::examLines;
+using testdata::standaloneLines;
 
 namespace {
 
@@ -16,6 +19,35 @@ int characterCount(const QString& text)
 bool startsWide(const QString& line)
 {
     return !line.isEmpty() && line.at(0).unicode() >= 0x80;
+}
+
+// Cuts `text` greedily into lines of at most `width` columns (gbkWidth): a line
+// takes characters while its width stays within `width`; the next character
+// opens the next line. The cut falls anywhere, inside a word or number too, and
+// never between the two halves of a surrogate pair. An empty text gives no lines.
+QStringList cutLines(const QString& text, int width)
+{
+    QStringList lines;
+    QString line;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype units = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            units = 2;
+        const QString character = text.mid(i, units);
+        const int w = gbkWidth(character);
+        if (used + w > width && !line.isEmpty()) {
+            lines.append(line);
+            line.clear();
+            used = 0;
+        }
+        line += character;
+        used += w;
+        i += units;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
 }
 
 // Half-width sentence punctuation where the texts use the full-width forms.

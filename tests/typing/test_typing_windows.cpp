@@ -3,6 +3,7 @@
 #include "mockexam/form21_exam_mode.h"
 #include "support/fixture.h"
 #include "support/mock_exam_road.h"
+#include "support/typing_lines.h"
 #include "typing/data/typing_texts.h"
 #include "typing/form19_typing_test_window.h"
 #include "typing/form34_exam_typing.h"
@@ -56,7 +57,7 @@ Window open(const QString& which)
 
 QStringList textLines(const QString& which, const QString& key)
 {
-    return which == QLatin1String("task") ? typing::examLines(key) : typing::standaloneLines(key);
+    return which == QLatin1String("task") ? testdata::examLines(key) : testdata::standaloneLines(key);
 }
 
 QStringList designCaptions(const QString& which)
@@ -381,9 +382,9 @@ private slots:
             QWidget* box;
             QString line;
         };
-        const QStringList task1 = typing::examLines(QStringLiteral("第1套"));
-        const QStringList task5 = typing::examLines(QStringLiteral("第5套"));
-        const QStringList standalone9 = typing::standaloneLines(QStringLiteral("第9套"));
+        const QStringList task1 = testdata::examLines(QStringLiteral("第1套"));
+        const QStringList task5 = testdata::examLines(QStringLiteral("第5套"));
+        const QStringList standalone9 = testdata::standaloneLines(QStringLiteral("第9套"));
         for (const Typed& t : {Typed{task.Text1, task1.at(0)}, Typed{task.Text3, task5.at(2)},
                                Typed{task.Text7, task1.at(6)}, Typed{standalone.Text5, standalone9.at(1)}}) {
             commit(t.box, t.line);
@@ -770,7 +771,7 @@ private slots:
         again.Show();
         QCOMPARE(again.Label13->text(), QStringLiteral("10"));
         QCOMPARE(again.Label4->text(), QStringLiteral("60"));
-        QCOMPARE(again.Label1->text(), typing::examLines(QStringLiteral("第2套")).at(0));
+        QCOMPARE(again.Label1->text(), testdata::examLines(QStringLiteral("第2套")).at(0));
         for (int k = 1; k <= 8; ++k) {
             QVERIFY(!readOnly(again.box(k)));
             QCOMPARE(textOf(again.box(k)), QString());
@@ -903,7 +904,7 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form34)), 1);
         QCOMPARE(f.Text3->text(), QStringLiteral("数据"));
         QCOMPARE(f.Label13->text(), QStringLiteral("9"));
-        QCOMPARE(f.Label1->text(), typing::examLines(QStringLiteral("第1套")).at(0));
+        QCOMPARE(f.Label1->text(), testdata::examLines(QStringLiteral("第1套")).at(0));
     }
 
     // Reached from the exam window, the typing task shows the exam's set and
@@ -917,7 +918,7 @@ private slots:
         QTest::mouseClick(exam.Label8, Qt::LeftButton);
         Form34& first = forms::get<Form34>();
         QVERIFY(first.isVisible());
-        const QStringList set3 = typing::examLines(QStringLiteral("第3套"));
+        const QStringList set3 = testdata::examLines(QStringLiteral("第3套"));
         for (int k = 1; k <= 8; ++k)
             QCOMPARE(first.lineLabel(k)->text(), set3.at(k - 1));
         commit(first.Text1, set3.at(0));
@@ -935,7 +936,7 @@ private slots:
         QCOMPARE(forms::loadCount(typeid(Form34)), 2);
         QCOMPARE(second.Label13->text(), QStringLiteral("10"));
         QCOMPARE(second.Label4->text(), QStringLiteral("60"));
-        const QStringList set7 = typing::examLines(QStringLiteral("第7套"));
+        const QStringList set7 = testdata::examLines(QStringLiteral("第7套"));
         for (int k = 1; k <= 8; ++k) {
             QCOMPARE(second.lineLabel(k)->text(), set7.at(k - 1));
             QCOMPARE(textOf(second.box(k)), QString());

@@ -31,16 +31,6 @@ const TypingFile& standaloneFile()
     return file;
 }
 
-// The windows compare the key with each set key in turn and take the first
-// that is equal; the keys are distinct, so the first equal one is the only one.
-QStringList linesOf(const QList<TypingText>& texts, const QString& key)
-{
-    for (const TypingText& t : texts)
-        if (t.key == key)
-            return t.lines;
-    return {};
-}
-
 int charWidth(char32_t c)
 {
     return c < 0x80 ? 1 : 2;
@@ -53,11 +43,6 @@ const QList<TypingText>& examTexts()
     return examFile().texts;
 }
 
-QStringList examLines(const QString& key)
-{
-    return linesOf(examTexts(), key);
-}
-
 QStringList examDesignLines()
 {
     return examFile().designLines;
@@ -68,14 +53,17 @@ const QList<TypingText>& standaloneTexts()
     return standaloneFile().texts;
 }
 
-QStringList standaloneLines(const QString& key)
-{
-    return linesOf(standaloneTexts(), key);
-}
-
 QStringList standaloneDesignLines()
 {
     return standaloneFile().designLines;
+}
+
+QStringList linesOf(const QList<TypingText>& texts, const std::function<QString()>& readKey)
+{
+    for (const TypingText& t : texts)
+        if (readKey() == t.key)
+            return t.lines;
+    return {};
 }
 
 int gbkWidth(const QString& text)
@@ -88,30 +76,6 @@ int gbkWidth(const QString& text)
         width += charWidth(text.at(i).unicode());
     }
     return width;
-}
-
-QStringList cutLines(const QString& text, int width)
-{
-    QStringList lines;
-    QString line;
-    int used = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype units = 1;
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            units = 2;
-        const int w = charWidth(text.at(i).unicode());
-        if (used + w > width && !line.isEmpty()) {
-            lines.append(line);
-            line.clear();
-            used = 0;
-        }
-        line += QStringView(text).mid(i, units);
-        used += w;
-        i += units;
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines;
 }
 
 bool lineMatches(const QString& typed, const QString& reference)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The compiled-in texts of the two Chinese typing windows, the width rule their
 // reference lines are cut by, and the judge of a typed line.
@@ -36,10 +37,6 @@ TypingFile parseTypingFile(const QByteArray& json, const QString& fileName);
 // All texts of the typing task, in key order "第1套".."第20套".
 const QList<TypingText>& examTexts();
 
-// The eight lines of the typing-task text whose key equals `key` exactly (no
-// trimming, no width or case folding); empty when no key is equal.
-QStringList examLines(const QString& key);
-
 // The design captions of the typing task's eight line labels, shown when the
 // key names no set: lines 1 to 3 of set 1, three passages of the text that
 // follows them cut at other places, and the names "Label26" and "Label46".
@@ -48,24 +45,21 @@ QStringList examDesignLines();
 // All texts of the stand-alone window, in key order "第1套".."第40套".
 const QList<TypingText>& standaloneTexts();
 
-// The six lines of the stand-alone text whose key equals `key` exactly; empty
-// when no key is equal.
-QStringList standaloneLines(const QString& key);
-
 // The design captions of the stand-alone window's first five line labels, an
 // earlier five-line version of text 1; the sixth label has no caption.
 QStringList standaloneDesignLines();
+
+// The lines of the text among `texts` whose key equals the set key exactly (no
+// trimming, no width or case folding); empty when no key is equal. The set key
+// is compared with each text's key in turn and read afresh through readKey
+// before each comparison; the keys are distinct, so the first equal one is the
+// only one.
+QStringList linesOf(const QList<TypingText>& texts, const std::function<QString()>& readKey);
 
 // Display width of `text` in half-width columns (GBK bytes): a character of
 // the ASCII range counts one, any other character two. A character outside the
 // BMP counts once, as one character, although it takes two UTF-16 units.
 int gbkWidth(const QString& text);
-
-// Cuts `text` greedily into lines of at most `width` columns (gbkWidth): a line
-// takes characters while its width stays within `width`; the next character
-// opens the next line. The cut falls anywhere, inside a word or number too, and
-// never between the two halves of a surrogate pair. An empty text gives no lines.
-QStringList cutLines(const QString& text, int width);
 
 // True when the typed text is exactly the reference line: the same characters
 // in the same order, nothing trimmed or folded. Full-width and half-width forms
