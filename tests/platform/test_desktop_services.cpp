@@ -1045,4 +1045,4 @@ private slots:
 };
 
 QTEST_MAIN(PlatformTest)
-#include "test_platform.moc"
+#include "test_desktop_services.moc"
