@@ -10,6 +10,7 @@
 #include "common/store.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
+#include <QDir>
 #include <QFile>
 #include <cstdio>
 
@@ -21,7 +22,7 @@ void leaveWork(platform::FileSystem& fs)
     for (const char* folder :
          {"HNWQMW\\QWEGGH\\done", "ASERTU\\YHGWQ\\WWERX\\x", "ASERTU\\BBNWER", "FOREST\\KKUPQ\\y"}) {
         const QString path = QStringLiteral("c:\\exam\\1501001\\") + QLatin1String(folder);
-        fs.makePath(path);
+        QDir().mkpath(fs.map(path));
         for (const char* file : {"/a.txt", "/.hidden.txt"}) {
             QFile f(fs.map(path) + QLatin1String(file));
             if (f.open(QIODevice::WriteOnly))

@@ -145,8 +145,6 @@ public:
     // root, so a folder swapped for a link meanwhile never carries the new
     // folder elsewhere.
     bool createFolder(const QString& windowsPath);
-    // Creates the folder and any missing parents, the same way.
-    bool makePath(const QString& windowsPath);
     // Whether the folder is a mount point: on another mount than the folder
     // that holds it (another disk, or a folder bind-mounted from elsewhere).
     bool isMountPoint(const QString& windowsPath) const;

@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
 #include "support/expected_set_folders.h"
+#include "support/fixture.h"
 #include "support/mock_exam_road.h"
 #include <QApplication>
 #include <QDirIterator>
@@ -514,7 +515,7 @@ private slots:
         for (int round = 0; round < 1000 && QDir(outside.path()).isEmpty(); ++round) {
             fs.deleteFolder(candidate + QLatin1Char('\\') + tree.first(), true);
             if (asOnePath) {
-                fs.makePath(candidate + QLatin1Char('\\') + tree.last());
+                makeWindowsPath(fs, candidate + QLatin1Char('\\') + tree.last());
             } else {
                 for (const QString& folder : tree)
                     fs.createFolder(candidate + QLatin1Char('\\') + folder);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
+#include <algorithm>
+#include <utility>
 
 TestEnv::TestEnv()
 {
@@ -85,6 +87,33 @@ void makeFile(TestEnv& env, const QString& windowsPath)
     QFile f(localPath(env, windowsPath));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("candidate's work\n");
+}
+
+bool makeWindowsPath(platform::FileSystem& fs, const QString& windowsPath)
+{
+    // A path that leaves the root fails as a folder made there would, before
+    // anything is made on the way to it.
+    if (fs.map(windowsPath).isEmpty())
+        return fs.createFolder(windowsPath);
+    // Up from the folder asked for, one name at a time, to the first folder
+    // that exists; a drive's own folder ("c:\\") is the last one tried.
+    QStringList missing;
+    QString path = windowsPath;
+    while (!fs.folderExists(path)) {
+        missing.prepend(path);
+        qsizetype end = path.size();
+        while (end > 0 && (path.at(end - 1) == QLatin1Char('\\') || path.at(end - 1) == QLatin1Char('/')))
+            --end;
+        const qsizetype cut =
+            std::max(path.lastIndexOf(QLatin1Char('\\'), end - 1), path.lastIndexOf(QLatin1Char('/'), end - 1));
+        if (end == 0 || cut < 0)
+            break; // a relative name, or the drive itself
+        path.truncate(cut + 1);
+    }
+    for (const QString& folder : std::as_const(missing))
+        if (!fs.folderExists(folder) && !fs.createFolder(folder))
+            return false;
+    return true;
 }
 
 void touchFile(const QString& path)

@@ -51,6 +51,12 @@ QString localPath(TestEnv& env, const QString& windowsPath);
 // at a Windows path under the test's root.
 void makeFolder(TestEnv& env, const QString& windowsPath);
 void makeFile(TestEnv& env, const QString& windowsPath);
+// Makes a folder and the missing ones above it through the file system
+// itself, one createFolder at a time from the nearest folder that exists: each
+// level is made as the program makes a folder, never through a link that
+// leads out of the root. False, with the file system's lastError and
+// lastFault, at the first level that could not be made.
+bool makeWindowsPath(platform::FileSystem& fs, const QString& windowsPath);
 // Makes a one-byte file at a local path.
 void touchFile(const QString& path);
 // Folders and files below a Windows folder, as sorted relative Windows paths

@@ -1,3 +1,7 @@
+// The desktop services the windows use: where the per-user folders lie when
+// the real services start, the file manager on a folder, the programs that
+// play the Windows programs' parts, and the messages said when nothing
+// could be opened or started.
 #include "platform/desktop.h"
 #include "platform/desktop_automation.h"
 #include "platform/fakes.h"
@@ -8,48 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-using platform::Fault;
 using platform::FileSystem;
 
 namespace {
-QByteArray bytes(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-// A chain of folders below `top`, made one name at a time so that the whole
-// path may be longer than the system's limit; the deepest one holds a file.
-void makeDeepTree(const QString& top, int depth, const QByteArray& name)
-{
-    int fd = ::open(bytes(top).constData(), O_RDONLY | O_DIRECTORY);
-    QVERIFY(fd >= 0);
-    for (int i = 0; i < depth; ++i) {
-        QCOMPARE(::mkdirat(fd, name.constData(), 0755), 0);
-        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        QVERIFY(next >= 0);
-        fd = next;
-    }
-    const int file = ::openat(fd, "deepest.txt", O_WRONLY | O_CREAT, 0644);
-    QVERIFY(file >= 0);
-    ::close(file);
-    ::close(fd);
-}
-
-// Whether a path exists, its links not followed.
-bool present(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(bytes(path).constData(), &st) == 0;
-}
 
 // Writes an executable shell script named program into folder, with body
 // after a first line that leaves a mark: once the mark is there, the shell
@@ -68,447 +37,9 @@ QString writeMarkedScript(const QString& folder, const QString& program, const Q
 
 } // namespace
 
-class PlatformTest : public QObject {
+class DesktopServicesTest : public QObject {
     Q_OBJECT
 private slots:
-    void mapsWindowsPaths_data()
-    {
-        QTest::addColumn<QString>("windowsPath");
-        QTest::addColumn<QString>("local");
-        // clang-format off
-        QTest::newRow("upper drive") << "C:\\Norvane\\答案\\模拟考试\\第2套" << "/drive_c/Norvane/答案/模拟考试/第2套";
-        QTest::newRow("lower drive") << "c:\\wexam\\15010001" << "/drive_c/wexam/15010001";
-        QTest::newRow("parentheses") << "C:\\Tovaren(试用版)\\答案" << "/drive_c/Tovaren(试用版)/答案";
-        QTest::newRow("other drive") << "D:\\Norvane\\素材" << "/drive_d/Norvane/素材";
-        QTest::newRow("drive root") << "c:\\" << "/drive_c";
-        QTest::newRow("dot dot inside") << "c:\\a\\..\\b" << "/drive_c/b";
-        QTest::newRow("climbing out") << "c:\\..\\..\\etc" << "";
-        QTest::newRow("relative from current") << "SSSQQQ" << "/drive_c/SSSQQQ";
-        // clang-format on
-    }
-    void mapsWindowsPaths()
-    {
-        QFETCH(QString, windowsPath);
-        QFETCH(QString, local);
-        QTemporaryDir dir;
-        FileSystem fs(dir.path());
-        const QString mapped = fs.map(windowsPath);
-        QCOMPARE(mapped, local.isEmpty() ? QString() : dir.path() + local);
-    }
-
-    void withoutRootPathsAreReal()
-    {
-        FileSystem fs{QString()};
-        QCOMPARE(fs.map(QStringLiteral("c:\\wexam\\15010001")), QStringLiteral("C:/wexam/15010001"));
-        QCOMPARE(fs.map(QStringLiteral("C:\\Tovaren(试用版)\\答案")), QStringLiteral("C:/Tovaren(试用版)/答案"));
-        QCOMPARE(fs.map(QStringLiteral("c:\\..\\x")), QString());
-    }
-
-    void foldersAndCurrentDirectory()
-    {
-        QTemporaryDir dir;
-        FileSystem fs(dir.path());
-        QVERIFY(fs.makePath(QStringLiteral("c:\\")));
-        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam")));
-        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\15010001"))); // parent missing
-        QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam")));
-        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam"))); // name taken
-        QVERIFY(fs.createFolder(QStringLiteral("c:\\wexam\\15010001")));
-        QVERIFY(fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\15010001")));
-        QCOMPARE(fs.currentDirectory(), QStringLiteral("C:\\wexam\\15010001"));
-        QVERIFY(fs.createFolder(QStringLiteral("SSSQQQ")));
-        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/wexam/15010001/SSSQQQ")).isDir());
-        touchFile(dir.path() + QStringLiteral("/drive_c/wexam/file"));
-        QVERIFY(!fs.folderExists(QStringLiteral("c:\\wexam\\file"))); // a file is no folder
-        QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\missing")));
-        QVERIFY(!fs.lastError().isEmpty());
-    }
-
-    void deletesTreesWithinTheRootOnly()
-    {
-        QTemporaryDir dir;
-        QTemporaryDir outside;
-        FileSystem fs(dir.path());
-        const QString base = dir.path() + QStringLiteral("/drive_c/wexam");
-        QVERIFY(QDir().mkpath(base + QStringLiteral("/A/B")));
-        touchFile(base + QStringLiteral("/A/B/note.txt"));
-        touchFile(outside.path() + QStringLiteral("/precious.txt"));
-        // A link inside the tree to a folder outside: removed as a link only.
-        QVERIFY(QFile::link(outside.path(), base + QStringLiteral("/A/link")));
-        QVERIFY(fs.deleteFolder(QStringLiteral("c:\\wexam\\A"), false));
-        QVERIFY(!QFileInfo::exists(base + QStringLiteral("/A")));
-        QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/precious.txt")));
-
-        // A linked parent would carry the deletion outside the root: refused.
-        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/victim")));
-        QVERIFY(QFile::link(outside.path(), base + QStringLiteral("/out")));
-        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\out\\victim"), true));
-        QVERIFY(QFileInfo(outside.path() + QStringLiteral("/victim")).isDir());
-        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\..\\x"), true));
-        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\missing"), true));
-    }
-
-    // A folder made through a link inside the root would land outside it.
-    void createsFoldersWithinTheRootOnly()
-    {
-        QTemporaryDir dir;
-        QTemporaryDir outside;
-        FileSystem fs(dir.path());
-        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c")));
-        QVERIFY(QFile::link(outside.path(), dir.path() + QStringLiteral("/drive_c/wexam")));
-        QVERIFY(!fs.makePath(QStringLiteral("c:\\wexam\\15010001")));
-        QVERIFY(!fs.createFolder(QStringLiteral("c:\\wexam\\SSSQQQ")));
-        QVERIFY(QDir(outside.path()).isEmpty());
-        QVERIFY(!fs.lastError().isEmpty());
-        // Inside the root, links or not, folders are made as asked.
-        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/real")));
-        QVERIFY(
-            QFile::link(dir.path() + QStringLiteral("/drive_c/real"), dir.path() + QStringLiteral("/drive_c/alias")));
-        QVERIFY(fs.makePath(QStringLiteral("C:\\alias\\a\\b")));
-        QVERIFY(fs.createFolder(QStringLiteral("c:\\Alias2")));
-        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/drive_c/real/a/b")).isDir());
-    }
-
-    void readOnlyEntries()
-    {
-        QTemporaryDir dir;
-        FileSystem fs(dir.path());
-        const QString top = dir.path() + QStringLiteral("/drive_c/wexam/TOP");
-        QVERIFY(QDir().mkpath(top + QStringLiteral("/RO")));
-        touchFile(top + QStringLiteral("/RO/f.txt"));
-        QFile::setPermissions(top + QStringLiteral("/RO/f.txt"), QFileDevice::ReadOwner);
-        QFile::setPermissions(top + QStringLiteral("/RO"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        // Without clearing, the read-only entry stops the deletion and says which.
-        QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), false));
-        QVERIFY(fs.lastError().contains(QStringLiteral("c:\\wexam\\TOP")));
-        QVERIFY(QFileInfo(top).isDir());
-        QVERIFY(fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), true));
-        QVERIFY(!QFileInfo::exists(top));
-    }
-
-    // Trees the candidate or another program may leave behind. The walk
-    // deletes them whole without reaching anything outside the tree, or
-    // stops with the cause; what lies outside stays as it was.
-    void hostileTrees_data()
-    {
-        QTest::addColumn<QString>("fixture");
-        QTest::addColumn<bool>("deleted");
-        QTest::addColumn<Fault>("fault");
-        QTest::newRow("names in GBK bytes") << "gbk" << true << Fault::None;
-        QTest::newRow("deeper than the path limit") << "deep" << true << Fault::None;
-        QTest::newRow("read-only hard link to a file outside") << "hardlink" << true << Fault::None;
-        QTest::newRow("read-only folders and files") << "readonly" << true << Fault::None;
-        QTest::newRow("link to a folder outside") << "link" << true << Fault::None;
-        QTest::newRow("folder swapped for a link during the walk") << "swapped" << true << Fault::None;
-        QTest::newRow("another file system mounted inside") << "mount" << false << Fault::OtherDevice;
-        QTest::newRow("the folder itself a mount point") << "mountTop" << false << Fault::OtherDevice;
-    }
-    void hostileTrees()
-    {
-        QFETCH(QString, fixture);
-        QFETCH(bool, deleted);
-        QFETCH(Fault, fault);
-        QTemporaryDir dir;
-        QTemporaryDir outside;
-        FileSystem fs(dir.path());
-        const QString top = dir.path() + QStringLiteral("/drive_c/wexam/15010001/TOP");
-        QVERIFY(QDir().mkpath(top + QStringLiteral("/A")));
-        touchFile(top + QStringLiteral("/A/note.txt"));
-        const QString precious = outside.path() + QStringLiteral("/precious.txt");
-        touchFile(precious);
-        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/folder")));
-        touchFile(outside.path() + QStringLiteral("/folder/kept.txt"));
-        const QString survivor = outside.path() + QStringLiteral("/folder/kept.txt");
-
-        if (fixture == QLatin1String("gbk")) {
-            // "中文" and "作业.txt" as an archive from a Windows machine leaves them.
-            const QByteArray folder = bytes(top) + "/\xd6\xd0\xce\xc4";
-            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
-            const int f = ::open((folder + "/\xd7\xf7\xd2\xb5.txt").constData(), O_WRONLY | O_CREAT, 0644);
-            QVERIFY(f >= 0);
-            ::close(f);
-        } else if (fixture == QLatin1String("deep")) {
-            makeDeepTree(top + QStringLiteral("/A"), 60, QByteArray(100, 'd'));
-        } else if (fixture == QLatin1String("hardlink")) {
-            QVERIFY(QFile::setPermissions(precious, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-            QCOMPARE(::link(bytes(precious).constData(), bytes(top + QStringLiteral("/A/linked.txt")).constData()), 0);
-            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (fixture == QLatin1String("readonly")) {
-            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A/note.txt"), QFileDevice::ReadOwner));
-            QVERIFY(QFile::setPermissions(top + QStringLiteral("/A"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            QVERIFY(QFile::setPermissions(top, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (fixture == QLatin1String("link")) {
-            QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A/elsewhere")));
-        } else if (fixture == QLatin1String("swapped")) {
-            fs.setWalkSeams(
-                {{}, [&](const QByteArray& relative) {
-                     if (relative != "A")
-                         return;
-                     QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
-                     QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
-                 }});
-        } else if (fixture == QLatin1String("mount") || fixture == QLatin1String("mountTop")) {
-            const QByteArray mountPoint = fixture == QLatin1String("mount") ? QByteArray("A") : QByteArray();
-            fs.setWalkSeams({[mountPoint](const QByteArray& relative, quint64 device) {
-                                 return relative == mountPoint || relative.startsWith(mountPoint + '/') ? device + 1
-                                                                                                        : device;
-                             },
-                             {}});
-        }
-
-        const bool ok = fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\TOP"), true);
-        QCOMPARE(ok, deleted);
-        QCOMPARE(fs.lastFault(), deleted ? Fault::None : fault);
-        QCOMPARE(present(top), !deleted);
-        if (!deleted) {
-            QVERIFY(fs.lastError().contains(QStringLiteral("c:\\wexam\\15010001\\TOP")));
-            QVERIFY(present(top + QStringLiteral("/A/note.txt"))); // nothing inside the mount was touched
-        }
-        QVERIFY(QFileInfo(precious).isFile());
-        QVERIFY(QFileInfo(survivor).isFile());
-        if (fixture == QLatin1String("hardlink")) {
-            struct stat st {};
-            QCOMPARE(::stat(bytes(precious).constData(), &st), 0);
-            QCOMPARE(st.st_mode & 07777, mode_t(0440));
-        }
-        if (fixture == QLatin1String("swapped"))
-            QVERIFY(QFileInfo(outside.path() + QStringLiteral("/moved/note.txt")).isFile());
-    }
-
-    // Without clearing, a read-only entry anywhere in the tree stops the
-    // deletion with its cause; links and the tree above are left alone.
-    void readOnlyStopsWithoutClearing_data()
-    {
-        QTest::addColumn<QString>("readOnly");
-        QTest::newRow("a file") << "A/note.txt";
-        QTest::newRow("a folder") << "A";
-        QTest::newRow("the folder itself") << "";
-    }
-    void readOnlyStopsWithoutClearing()
-    {
-        QFETCH(QString, readOnly);
-        QTemporaryDir dir;
-        FileSystem fs(dir.path());
-        const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
-        QVERIFY(QDir().mkpath(top + QStringLiteral("/A")));
-        touchFile(top + QStringLiteral("/A/note.txt"));
-        const QString entry = readOnly.isEmpty() ? top : top + QLatin1Char('/') + readOnly;
-        QVERIFY(QFile::setPermissions(entry, QFileInfo(entry).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                                      : QFileDevice::ReadOwner));
-        QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
-        QCOMPARE(fs.lastFault(), Fault::NoPermission);
-        QVERIFY(present(entry));
-    }
-
-    // A folder that became a link after it was looked up (another program
-    // swapped it meanwhile) is met by an open that does not follow links:
-    // locking it, or deleting below it, is refused with the link named as
-    // what it is, not as a file in the way.
-    void linkInAFoldersPlaceIsNamed_data()
-    {
-        QTest::addColumn<QString>("link");  // the folder made a link
-        QTest::addColumn<bool>("deleting"); // deletes the set folder below it, else locks the candidate folder
-        QTest::addColumn<QString>("blocker");
-        QTest::newRow("the folder to lock") << "wexam/15010001" << false << "";
-        QTest::newRow("a folder above the one to lock") << "wexam" << false << "";
-        QTest::newRow("the folder holding the one to delete")
-            << "wexam/15010001" << true << "c:\\wexam\\15010001 是链接，不是文件夹";
-        QTest::newRow("a folder further up") << "wexam" << true << "c:\\wexam 是链接，不是文件夹";
-    }
-    void linkInAFoldersPlaceIsNamed()
-    {
-        QFETCH(QString, link);
-        QFETCH(bool, deleting);
-        QFETCH(QString, blocker);
-        QTemporaryDir dir;
-        QTemporaryDir outside;
-        FileSystem fs(dir.path());
-        const QString drive = dir.path() + QStringLiteral("/drive_c/");
-        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
-        // What the link points to holds the same folders, with someone's file.
-        QVERIFY(QDir().rename(drive + link, outside.path() + QStringLiteral("/moved")));
-        QVERIFY(QFile::link(outside.path() + QStringLiteral("/moved"), drive + link));
-        const QString kept = outside.path() + QStringLiteral("/moved/") +
-                             QStringLiteral("wexam/15010001/SSSQQQ/mine.txt").mid(link.size() + 1);
-        touchFile(kept);
-
-        if (deleting) {
-            QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
-            QCOMPARE(fs.lastFault(), Fault::LinkInPlace);
-            QCOMPARE(fs.lastBlocker(), blocker);
-        } else {
-            const FileSystem::FolderLock lock = fs.lockFolder(QStringLiteral("c:\\wexam\\15010001"), false);
-            QVERIFY(!lock.held());
-            QCOMPARE(lock.fault(), Fault::LinkInPlace);
-        }
-        QVERIFY(QFileInfo(kept).isFile());
-    }
-
-    // A blocking entry's name is shown with its control characters escaped:
-    // a newline in it can neither split the message nor add a line of its own.
-    // What cannot be seen or turns the direction of text is escaped too, and
-    // a byte that is not UTF-8 is shown as itself, so that two names that
-    // differ never look alike; what can be seen stays as it is. A backslash
-    // of the name is doubled: an escape typed as text is not taken for the
-    // character it stands for.
-    void blockingNamesAreShownEscaped_data()
-    {
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("a\\n请删除全部文件");
-        QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("a\\r\\tb");
-        QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
-        QTest::newRow("delete") << QByteArray("a\x7f") << QStringLiteral("a\\x7f");
-        QTest::newRow("right-to-left override")
-            << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
-        QTest::newRow("left-to-right mark") << QByteArray("a\xe2\x80\x8e"
-                                                          "b")
-                                            << QStringLiteral("a\\u200eb");
-        QTest::newRow("right-to-left mark") << QByteArray("a\xe2\x80\x8f"
-                                                          "b")
-                                            << QStringLiteral("a\\u200fb");
-        QTest::newRow("Arabic letter mark") << QByteArray("a\xd8\x9c"
-                                                          "b")
-                                            << QStringLiteral("a\\u061cb");
-        QTest::newRow("left-to-right embedding") << QByteArray("\xe2\x80\xaa"
-                                                               "ab")
-                                                 << QStringLiteral("\\u202aab");
-        QTest::newRow("first strong isolate and its end") << QByteArray("a\xe2\x81\xa8"
-                                                                        "b\xe2\x81\xa9")
-                                                          << QStringLiteral("a\\u2068b\\u2069");
-        QTest::newRow("zero-width space, non-joiner, joiner") << QByteArray("a\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d"
-                                                                            "b")
-                                                              << QStringLiteral("a\\u200b\\u200c\\u200db");
-        QTest::newRow("word joiner") << QByteArray("a\xe2\x81\xa0"
-                                                   "b")
-                                     << QStringLiteral("a\\u2060b");
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfwork") << QStringLiteral("\\ufeffwork");
-        QTest::newRow("soft hyphen, a format character") << QByteArray("a\xc2\xad"
-                                                                       "b")
-                                                         << QStringLiteral("a\\u00adb");
-        QTest::newRow("format character beyond the first plane")
-            << QByteArray("a\xf3\xa0\x81\x81") << QStringLiteral("a\\U000e0041");
-        QTest::newRow("Hangul filler, shown as nothing") << QByteArray("a\xe3\x85\xa4"
-                                                                       "b")
-                                                         << QStringLiteral("a\\u3164b");
-        QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8"
-                                                      "b")
-                                        << QStringLiteral("a\\u2028b");
-        QTest::newRow("control of the second range") << QByteArray("a\xc2\x85"
-                                                                   "b")
-                                                     << QStringLiteral("a\\u0085b");
-        QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("caf\\xe9");
-        QTest::newRow("lone continuation byte") << QByteArray("a\x80"
-                                                              "b")
-                                                << QStringLiteral("a\\x80b");
-        QTest::newRow("sequence cut short") << QByteArray("a\xe4\xbd") << QStringLiteral("a\\xe4\\xbd");
-        QTest::newRow("sequence cut by a letter") << QByteArray("\xe4\xbd"
-                                                                "b")
-                                                  << QStringLiteral("\\xe4\\xbdb");
-        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QStringLiteral("a\\xc0\\xaf");
-        QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("a\\xed\\xa0\\x80");
-        QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80") << QStringLiteral("a\\xf4\\x90\\x80\\x80");
-        QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("a\\xff");
-        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
-        // The character and its escape typed as six characters of a name
-        // must not look alike.
-        QTest::newRow("right-to-left override between letters") << QByteArray("a\xe2\x80\xae"
-                                                                              "b")
-                                                                << QStringLiteral("a\\u202eb");
-        QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("a\\\\u202eb");
-        QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("caf\\\\xe9");
-        QTest::newRow("visible letters stay")
-            << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
-    }
-    void blockingNamesAreShownEscaped()
-    {
-        QFETCH(QByteArray, name);
-        QFETCH(QString, shown);
-        QTemporaryDir dir;
-        FileSystem fs(dir.path());
-        const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
-        QVERIFY(QDir().mkpath(top));
-        const QByteArray file = bytes(top) + '/' + name;
-        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0444);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-        // A name that is not UTF-8 cannot be removed through QString paths.
-        const auto removeFile = qScopeGuard([&file] { ::unlink(file.constData()); });
-        QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
-        QCOMPARE(fs.lastBlocker(), QStringLiteral("C:\\TOP\\") + shown + QStringLiteral(" 是只读的"));
-        for (const QChar c : fs.lastError())
-            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e && c != QChar::ReplacementCharacter &&
-                         (c.isSurrogate() || c.category() != QChar::Other_Format),
-                     qPrintable(fs.lastError()));
-    }
-
-    // A link on the way to a folder being made is followed only where it
-    // points inside the root, however it is written.
-    void creationFollowsOnlyLinksThatStayInside_data()
-    {
-        QTest::addColumn<QString>("target"); // of drive_c/alias; "ROOT" stands for the root, "OUT" for a folder outside
-        QTest::addColumn<bool>("made");
-        QTest::newRow("absolute, inside") << "ROOT/drive_c/real" << true;
-        QTest::newRow("relative, inside") << "real" << true;
-        QTest::newRow("relative, up and back in") << "../drive_c/real" << true;
-        QTest::newRow("relative, above the root") << "../../outside" << false;
-        QTest::newRow("absolute, outside") << "OUT" << false;
-        QTest::newRow("to itself") << "alias" << false;
-    }
-    void creationFollowsOnlyLinksThatStayInside()
-    {
-        QFETCH(QString, target);
-        QFETCH(bool, made);
-        QTemporaryDir parent;
-        const QString root = parent.path() + QStringLiteral("/root");
-        const QString out = parent.path() + QStringLiteral("/outside");
-        QVERIFY(QDir().mkpath(root + QStringLiteral("/drive_c/real")));
-        QVERIFY(QDir().mkpath(out));
-        target.replace(QStringLiteral("ROOT"), root).replace(QStringLiteral("OUT"), out);
-        QCOMPARE(::symlink(bytes(target).constData(), bytes(root + QStringLiteral("/drive_c/alias")).constData()), 0);
-        FileSystem fs(root);
-        QCOMPARE(fs.makePath(QStringLiteral("c:\\alias\\a\\b")), made);
-        QCOMPARE(fs.createFolder(QStringLiteral("c:\\alias\\c")), made);
-        QCOMPARE(QFileInfo(root + QStringLiteral("/drive_c/real/a/b")).isDir(), made);
-        QCOMPARE(QFileInfo(root + QStringLiteral("/drive_c/real/c")).isDir(), made);
-        QVERIFY(QDir(out).isEmpty());
-        if (!made)
-            QCOMPARE(fs.lastFault(), Fault::Link);
-    }
-
-    // Where the per-user root lies: never relative to the start folder and
-    // never at the top of the file system.
-    void dataRoot_data()
-    {
-        QTest::addColumn<QString>("xdgDataHome");
-        QTest::addColumn<QString>("home");
-        QTest::addColumn<QString>("root");
-        // clang-format off
-        QTest::newRow("home") << "" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
-        QTest::newRow("absolute XDG_DATA_HOME") << "/data/li" << "/home/li" << "/data/li/Norvane/trainer";
-        QTest::newRow("relative XDG_DATA_HOME is ignored") << "data" << "/home/li" << "/home/li/.local/share/Norvane/trainer";
-        QTest::newRow("XDG_DATA_HOME without a home") << "/data/li" << "" << "/data/li/Norvane/trainer";
-        QTest::newRow("no home") << "" << "" << "";
-        QTest::newRow("relative home") << "" << "li" << "";
-        QTest::newRow("home at the top") << "" << "/" << "";
-        QTest::newRow("relative XDG_DATA_HOME, no home") << "./data" << "" << "";
-        QTest::newRow("XDG_DATA_HOME at the top") << "/" << "" << "";
-        // clang-format on
-    }
-    void dataRoot()
-    {
-        QFETCH(QString, xdgDataHome);
-        QFETCH(QString, home);
-        QFETCH(QString, root);
-        QCOMPARE(platform::dataRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), root);
-        // The cache (where the starting documents go) follows the same rule:
-        // no usable home, no folder.
-        QString cache = root;
-        if (xdgDataHome.isEmpty() || !QDir::isAbsolutePath(xdgDataHome))
-            cache.replace(QStringLiteral("/.local/share/"), QStringLiteral("/.cache/"));
-        QCOMPARE(platform::cacheRoot(xdgDataHome, home, QStringLiteral("Norvane/trainer")), cache);
-    }
-
     // The real services started without a home put the starting documents
     // nowhere: not at the top of the file system, not relative to the start
     // folder. Run in a child process, whose environment is its own.
@@ -587,7 +118,7 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(fs.map(made.mid(1))).path()));
             touchFile(fs.map(made.mid(1)));
         } else if (!made.isEmpty()) {
-            QVERIFY(fs.makePath(made));
+            QVERIFY(makeWindowsPath(fs, made));
         }
         QList<QStringList> started;
         platform::DesktopExplorer explorer([&](const QStringList& command) {
@@ -836,9 +367,9 @@ private slots:
                                    ? QStringLiteral("C:\\Norvane\\答案\\模拟考试\\第1套")
                                    : QStringLiteral("C:\\Norvane\\原始素材\\模拟考试\\第1套");
         if (fs.usable()) {
-            QVERIFY(fs.makePath(QStringLiteral("C:\\Norvane")));
+            QVERIFY(makeWindowsPath(fs, QStringLiteral("C:\\Norvane")));
             if (folder.startsWith(QLatin1String("C:\\exam")))
-                QVERIFY(fs.makePath(folder));
+                QVERIFY(makeWindowsPath(fs, folder));
         }
         platform::FakeMessageBox box;
         platform::FakeShell shell;
@@ -1042,5 +573,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformTest)
-#include "test_platform.moc"
+QTEST_MAIN(DesktopServicesTest)
+#include "test_desktop_services.moc"

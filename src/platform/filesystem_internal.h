@@ -1,0 +1,84 @@
+#pragma once
+// What the sources of the file system share among themselves, and nothing
+// outside src/platform uses: filesystem.cpp maps paths and creates and locks
+// folders, folder_deletion.cpp walks a tree to delete it, and shown_names.cpp
+// writes the names of entries as messages show them.
+#include "platform/services.h"
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace platform::detail {
+
+// The drive letter (lower case) of a Windows path, a relative one taken from
+// the current directory.
+QChar driveOf(const QString& windowsPath, const QString& current);
+
+// Every entry that the last part of a mapped path names without regard to
+// letter case, the one map() chose first. Under a mapped root "forest" and
+// "FOREST" can both exist, where Windows would see one folder.
+QStringList namesakes(const QString& root, const QString& local);
+
+// Whether a local path, once its links are resolved, still lies in the root.
+// The nearest part of it that exists is what counts: a folder made inside a
+// linked folder lands wherever the link points.
+bool staysInRoot(const QString& root, const QString& local);
+
+// A name as a message may show it, from the bytes it is on disk, with what
+// could make two different names look alike written as escapes.
+QString shown(const QByteArray& name);
+
+#ifndef _WIN32
+Fault faultOf(int error);
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// The parts of a local path below the root.
+QList<QByteArray> partsBelow(const QString& root, const QString& local);
+
+// Opens, one name at a time and without following a link, the folder that
+// holds the last part of `local`, which lies below `root`; the last part
+// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the
+// way, whose place among the parts below the root comes back in linkAt).
+int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt = nullptr);
+
+// The opened folder that holds the folder a Windows path names, with that
+// folder's name; -1 when it cannot be opened without a link.
+int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& name);
+
+// The Windows path of a link found on the way to a folder: its drive ("c"),
+// then the names on disk (parts below the root, the drive's folder first)
+// up to the link at place `at`, each as shown.
+QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at);
+#endif
+
+} // namespace platform::detail

@@ -1,0 +1,548 @@
+#include "platform/filesystem_internal.h"
+#include "platform/services.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
+#endif
+
+// The deletion of a folder tree: a walk by opened folders that never follows
+// a link and never enters a mount, looked through whole before anything goes.
+namespace platform {
+
+using namespace detail;
+
+#ifdef _WIN32
+namespace {
+
+// Windows has no folder handles of this kind; its links are junctions,
+// removed as entries. Returns the first entry that could not be removed.
+// A survey removes and changes nothing: it only finds that entry.
+QString removeTreeByPaths(const QString& local, bool clearReadOnly, bool survey)
+{
+    const QFileInfo info(local);
+    const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
+    if (info.isSymLink() || info.isJunction() || !info.isDir()) {
+        if (!info.isSymLink() && readOnly) {
+            if (!clearReadOnly)
+                return local;
+            QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner);
+        }
+        return survey || QFile::remove(local) ? QString() : local;
+    }
+    if (readOnly) {
+        if (!clearReadOnly)
+            return local;
+        QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QFileInfoList entries =
+        QDir(local).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString failed = removeTreeByPaths(entry.filePath(), clearReadOnly, survey);
+        if (!failed.isEmpty())
+            return failed;
+    }
+    return survey || QDir().rmdir(local) ? QString() : local;
+}
+
+} // namespace
+#else
+namespace {
+
+// Where a deletion walk stopped: the entry (its path below the deleted
+// folder, as bytes) and why.
+struct WalkFailure {
+    QByteArray entry;
+    bool holder = false; // the folder that holds the deleted one
+    Fault fault = Fault::None;
+    QString what;
+};
+
+// The names in a folder, as the bytes they are.
+bool listNames(int dirFd, QList<QByteArray>& names)
+{
+    const int copy = ::dup(dirFd);
+    if (copy < 0)
+        return false;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return false;
+    }
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir);
+        if (!e) {
+            error = errno;
+            break;
+        }
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(dir);
+    errno = error;
+    return error == 0;
+}
+
+// The mount an entry lies on: the mount id where the kernel gives one (a
+// folder bind-mounted from elsewhere on the same disk keeps its device number
+// but not its mount), else only the device number.
+struct Mount {
+    quint64 device = 0;
+    quint64 id = 0;
+    bool hasId = false;
+    bool operator==(const Mount& o) const { return device == o.device && (!hasId || !o.hasId || id == o.id); }
+};
+
+// The mount of `name` in dirFd, or of dirFd itself for an empty name; the
+// last part is never followed when it is a link, but a mount on it is.
+bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
+{
+#ifdef STATX_MNT_ID
+    struct statx stx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
+        mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+        mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
+        mount.id = mount.hasId ? stx.stx_mnt_id : 0;
+        return true;
+    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return false;
+#endif
+    struct stat st {};
+    if (name.isEmpty() ? ::fstat(dirFd, &st) != 0 : ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    mount = {quint64(st.st_dev), 0, false};
+    return true;
+}
+
+// Why `name` in dirFd (dirFd itself for an empty name), found as `st`, is
+// locked against every change, or nothing: set immutable (no removal, no
+// change of its entries) or append-only (nothing in it may be removed).
+// Read from the file system's attributes where it keeps them; only the
+// administrator may lift them, whoever owns the entry.
+QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
+{
+    bool immutable = false;
+    bool appendOnly = false;
+    bool known = false;
+#ifdef STATX_ATTR_IMMUTABLE
+    struct statx stx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (::statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
+        (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))) {
+        known = true;
+        immutable = stx.stx_attributes & STATX_ATTR_IMMUTABLE;
+        appendOnly = stx.stx_attributes & STATX_ATTR_APPEND;
+    }
+#endif
+#ifdef FS_IOC_GETFLAGS
+    // Older kernels give the flags only to an open file or folder; a device
+    // or a pipe is never opened for them.
+    if (!known && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+        const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const Fd fd(name.isEmpty() ? ::dup(dirFd) : ::openat(dirFd, name.constData(), openFlags));
+        int attributes = 0;
+        if (fd.ok() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &attributes) == 0) {
+            immutable = attributes & FS_IMMUTABLE_FL;
+            appendOnly = attributes & FS_APPEND_FL;
+        }
+    }
+#else
+    (void)st;
+    (void)known;
+#endif
+    if (immutable)
+        return QStringLiteral("被设为不可更改（chattr +i），须由管理员用 chattr -i 解除");
+    if (appendOnly)
+        return QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
+    return {};
+}
+
+// Deletes the folder `name` in the open folder `parentFd` and everything in
+// it, depth first, by names relative to open folders: the length of a path
+// never matters and a name is never decoded. A folder is opened without
+// following a link, so a folder swapped for a link goes as the link it has
+// become, and never when it lies on another mount than its parent (another
+// disk, or a folder bind-mounted from elsewhere): nothing inside a mount is
+// deleted or changed. Going back up, the parent is opened again through ".."
+// and must be the folder it was, so only a few descriptors are open at any
+// depth. An entry's path is put together only when it is reported.
+//
+// A survey walks the same way and changes nothing: it only looks for the
+// first entry that would stop the deletion (read-only without clearing, a
+// mount, a folder this user may not remove entries from), so that a tree
+// holding one is left whole rather than half deleted.
+class DeletionWalk {
+public:
+    enum class Mode { Delete, Survey };
+    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode = Mode::Delete)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid())
+    {
+    }
+
+    bool run(int parentFd, const QByteArray& name)
+    {
+        struct stat parent {};
+        if (::fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
+            return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
+        struct stat top {};
+        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0)
+            return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
+        if (const QString locked = lockedWords(parentFd, {}, parent); !locked.isEmpty())
+            return stopAt(Holder, Fault::Locked, locked);
+        if (const QString locked = lockedWords(parentFd, name, top); !locked.isEmpty())
+            return stopAt(Top, Fault::Locked, locked);
+        // The top folder goes from the folder that holds it, which the walk
+        // never changes: this user must be allowed to remove entries there.
+        if (!mayRemoveFrom(parentFd, parent, false))
+            return stopAt(Holder, Fault::NoPermission, QStringLiteral("不允许当前用户删除其中的文件夹"));
+        if (!stickyAllows(parent, top))
+            return stopAt(Top, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
+        if (!sameMount(parentFd, name, top, {}))
+            return false;
+        if (!S_ISDIR(top.st_mode))
+            return unlinkEntry(parentFd, name, top, {});
+
+        Levels levels;
+        Fd current;
+        if (enter(parentFd, name, top, current, levels) != Entered)
+            return failure_.fault == Fault::None;
+        for (;;) {
+            Level& level = levels.last();
+            if (level.next < level.names.size()) {
+                const QByteArray entry = level.names.at(level.next++);
+                struct stat st {};
+                if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (errno == ENOENT)
+                        continue; // gone meanwhile
+                    return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
+                }
+                if (const QString locked = lockedWords(current.get(), entry, st); !locked.isEmpty())
+                    return stop(levels, entry, Fault::Locked, locked);
+                if (!stickyAllows(level.st, st))
+                    return stop(levels, entry, Fault::NoPermission,
+                                QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
+                if (!sameMount(current.get(), entry, st, levels))
+                    return false;
+                if (!S_ISDIR(st.st_mode)) {
+                    if (!unlinkEntry(current.get(), entry, st, levels))
+                        return false;
+                    continue;
+                }
+                Fd child;
+                switch (enter(current.get(), entry, st, child, levels)) {
+                case Entered: current.reset(child.release()); break;
+                case Gone: break;
+                case Failed: return false;
+                }
+                continue;
+            }
+            // Everything in this folder is gone: up to its parent, and the
+            // folder itself goes.
+            const Level done = levels.takeLast();
+            if (levels.isEmpty()) {
+                current.reset();
+                if (survey_)
+                    return true;
+                if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
+                    return stopAt(Top, faultOf(errno), QStringLiteral("无法删除"));
+                return true;
+            }
+            Fd up(::openat(current.get(), "..", DirFlags));
+            struct stat upStat {};
+            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
+                upStat.st_ino != levels.last().st.st_ino)
+                return stop(levels, {}, Fault::Other, QStringLiteral("在删除时被移走了"));
+            current.reset(up.release());
+            if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
+                return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
+        }
+    }
+
+    const WalkFailure& failure() const { return failure_; }
+
+private:
+    struct Level {
+        QByteArray name; // in its parent
+        struct stat st;  // as opened
+        QList<QByteArray> names;
+        qsizetype next = 0;
+    };
+    using Levels = QList<Level>;
+    enum Place { Top, Holder };
+
+    static QByteArray pathOf(const Levels& levels, const QByteArray& entry)
+    {
+        QByteArray path;
+        for (qsizetype i = 1; i < levels.size(); ++i)
+            path += levels.at(i).name + '/';
+        if (entry.isEmpty())
+            path.chop(1);
+        else
+            path += entry;
+        return path;
+    }
+
+    // The device the walk takes an entry to be on; the test seam may say
+    // otherwise. Its path is put together only for the seam.
+    quint64 deviceOf(const Levels& levels, const QByteArray& entry, quint64 device) const
+    {
+        return seams_.device ? seams_.device(pathOf(levels, entry), device) : device;
+    }
+
+    // Whether `name` in dirFd lies on the walk's own mount; stops if not.
+    bool sameMount(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
+    {
+        Mount mount;
+        if (!mountOf(dirFd, name, mount)) {
+            if (errno == ENOENT)
+                return true; // gone meanwhile: nothing left to enter
+            return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        }
+        return onWalkMount(mount, quint64(st.st_dev), levels, name);
+    }
+
+    // Whether the mount found for `name`, on `device`, is the walk's own;
+    // stops if not.
+    bool onWalkMount(Mount mount, quint64 device, const Levels& levels, const QByteArray& name)
+    {
+        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, device);
+        if (mount == mount_)
+            return true;
+        return stop(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
+    }
+
+    // Whether this user may remove the entries of the open folder dirFd:
+    // write and search permission for the effective user, or, where
+    // read-only folders are cleared, ownership of a folder that only lacks
+    // its owner's bits (it is made writable first).
+    bool mayRemoveFrom(int dirFd, const struct stat& st, bool clearable) const
+    {
+        if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
+            return true;
+        const mode_t owner = S_IRUSR | S_IWUSR | S_IXUSR;
+        return clearable && clearReadOnly_ && st.st_uid == user_ && (st.st_mode & owner) != owner && errno == EACCES;
+    }
+
+    // In a folder with the sticky bit only the owner of an entry, the
+    // owner of the folder or the administrator may remove it.
+    bool stickyAllows(const struct stat& folder, const struct stat& entry) const
+    {
+        return !(folder.st_mode & S_ISVTX) || user_ == 0 || user_ == entry.st_uid || user_ == folder.st_uid;
+    }
+
+    bool stop(const Levels& levels, const QByteArray& entry, Fault fault, const QString& what)
+    {
+        failure_ = {levels.isEmpty() ? QByteArray() : pathOf(levels, entry), false, fault, what};
+        return false;
+    }
+    bool stopAt(Place place, Fault fault, const QString& what)
+    {
+        failure_ = {{}, place == Holder, fault, what};
+        return false;
+    }
+
+    // A file, a link or any other entry that is no folder: unlinked as the
+    // entry it is. A read-only file is never changed to let it go: deleting
+    // it asks for a writable folder, not a writable file, and the file may be
+    // a hard link to one outside the tree.
+    bool unlinkEntry(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
+    {
+        if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR) && !clearReadOnly_)
+            return stop(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
+        if (survey_)
+            return true;
+        if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+            return stop(levels, name, faultOf(errno), QStringLiteral("无法删除"));
+        return true;
+    }
+
+    enum Step { Entered, Gone, Failed };
+
+    // Opens the folder `name` found in dirFd (with `st` as found) and reads
+    // its names onto a new level. A folder that turned into a link or a file
+    // in between goes as the entry it has become.
+    Step enter(int dirFd, const QByteArray& name, const struct stat& st, Fd& opened, Levels& levels)
+    {
+        if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
+            return fault(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
+        if (seams_.beforeOpen && !survey_)
+            seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
+        opened.reset(::openat(dirFd, name.constData(), DirFlags));
+        struct stat now {};
+        if (!opened.ok()) {
+            const int error = errno;
+            if ((error == ELOOP || error == ENOTDIR) &&
+                ::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode))
+                return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
+            return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
+        }
+        if (::fstat(opened.get(), &now) != 0)
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        // What was opened must still be on the walk's mount: a mount made in
+        // between is left as it is.
+        Mount mount;
+        if (!mountOf(opened.get(), {}, mount))
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        if (!onWalkMount(mount, quint64(now.st_dev), levels, name))
+            return Failed;
+        const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
+        if (survey_) {
+            // Its entries are looked at without changing it. One this user
+            // may not list and enter could hide anything (a mount, a folder
+            // of another owner) and stops the deletion itself.
+            if (::faccessat(opened.get(), ".", R_OK | X_OK, AT_EACCESS) != 0)
+                return fault(levels, name, Fault::NoPermission, QStringLiteral("不允许当前用户查看其中的内容"));
+        } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
+                   ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
+            // The folder's own mode may change (a folder cannot be
+            // hard-linked): made writable and searchable so that its entries
+            // can go.
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法取消只读"));
+        }
+        QList<QByteArray> names;
+        if (!listNames(opened.get(), names))
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法读取其内容"));
+        if (!names.isEmpty() && !mayRemoveFrom(opened.get(), now, true)) {
+            const bool others = now.st_uid != user_;
+            return fault(levels, name, Fault::NoPermission,
+                         others ? QStringLiteral("属于其他用户，不允许当前用户删除其中的内容")
+                                : QStringLiteral("不允许当前用户删除其中的内容"));
+        }
+        levels.append({name, now, names, 0});
+        return Entered;
+    }
+
+    Step fault(const Levels& levels, const QByteArray& entry, Fault f, const QString& what)
+    {
+        stop(levels, entry, f, what);
+        return Failed;
+    }
+
+    bool clearReadOnly_;
+    bool survey_;
+    const FileSystem::WalkSeams& seams_;
+    uid_t user_;
+    Mount mount_;
+    WalkFailure failure_;
+};
+
+} // namespace
+#endif
+
+bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
+{
+    log_ << QStringLiteral("delete ") + windowsPath;
+    const QString local = map(windowsPath);
+    if (local.isEmpty())
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+    // Every folder the name stands for, whatever its letter case, goes; a
+    // name that only a file holds is refused below as no folder.
+    QStringList targets;
+    for (const QString& other : namesakes(root_, local)) {
+        const QFileInfo info(other);
+        if (info.isDir() || info.isSymLink())
+            targets << other;
+    }
+    if (targets.isEmpty())
+        targets << local;
+    // Whatever would stop the deletion (a read-only entry without clearing,
+    // a mount, an entry this user may not remove) is found before anything
+    // is deleted, and then everything stays.
+    for (const QString& target : std::as_const(targets))
+        if (!deleteTree(windowsPath, target, clearReadOnly, true))
+            return false;
+    for (const QString& target : std::as_const(targets))
+        if (!deleteTree(windowsPath, target, clearReadOnly, false))
+            return false;
+    return true;
+}
+
+bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey)
+{
+#ifndef _WIN32
+    QByteArray name;
+    qsizetype linkAt = -1;
+    Fd parent(openParentOf(root_, local, name, &linkAt));
+    if (!parent.ok()) {
+        const Fault fault = faultOf(errno);
+        if (fault == Fault::Link && linkAt >= 0) {
+            // A folder on the way became a link (or was swapped for one)
+            // after the path was looked up: it is named, not followed.
+            const QString link = linkName(driveOf(windowsPath, current_), partsBelow(root_, local), linkAt);
+            fail(QStringLiteral("拒绝删除：%1 的上级 %2 是链接，未跟随它").arg(windowsPath, link), Fault::LinkInPlace);
+            lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
+            return false;
+        }
+        if (fault == Fault::Link)
+            return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
+        return fail(missingFolderText(windowsPath), fault);
+    }
+    struct stat st {};
+    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(missingFolderText(windowsPath), faultOf(errno));
+    if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
+        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete);
+    if (walk.run(parent.get(), name))
+        return true;
+    const WalkFailure& failure = walk.failure();
+    QString entry = windowsPath;
+    if (failure.holder)
+        entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
+    else if (!failure.entry.isEmpty())
+        entry += QLatin1Char('\\') + shown(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QString blocker = entry + QLatin1Char(' ') + failure.what;
+    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
+    lastBlocker_ = blocker;
+    return false;
+#else
+    const QFileInfo info(local);
+    if (!info.exists() && !info.isSymLink())
+        return fail(missingFolderText(windowsPath), Fault::Missing);
+    if (!staysInRoot(root_, info.absolutePath()))
+        return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
+    if (info.isSymLink())
+        return survey || QFile::remove(local) ? true
+                                              : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
+    if (!info.isDir())
+        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+    const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
+    if (!failed.isEmpty())
+        return fail(QStringLiteral("无法删除文件夹 %1（%2 无法删除，可能为只读）")
+                        .arg(windowsPath, QDir(root_).relativeFilePath(failed)),
+                    Fault::NoPermission);
+    return true;
+#endif
+}
+
+bool FileSystem::isMountPoint(const QString& windowsPath) const
+{
+#ifndef _WIN32
+    QByteArray name;
+    const Fd parent(openHolderOf(*this, windowsPath, name));
+    Mount holder;
+    Mount own;
+    return parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own) && !(own == holder);
+#else
+    (void)windowsPath;
+    return false;
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/filesystem_internal.h"
+#include <QChar>
+
+// The names of entries as messages show them: escaped where a name could
+// otherwise look like another one, or put lines or text of its own into the
+// message.
+namespace platform {
+
+namespace {
+
+// Whether a character is one that cannot be seen or that changes how the
+// text around it runs: format characters (direction marks and embeddings,
+// zero-width characters, the byte order mark, ...), the line and paragraph
+// separators, and the other default-ignorable ones that show as nothing
+// (fillers, variation selectors). Two names that look alike would then
+// differ in what is not seen.
+bool invisible(char32_t u)
+{
+    if (QChar::category(u) == QChar::Other_Format)
+        return true;
+    return u == 0x2028 || u == 0x2029 || u == 0x034f || u == 0x115f || u == 0x1160 || u == 0x17b4 || u == 0x17b5 ||
+           (u >= 0x180b && u <= 0x180f) || u == 0x3164 || (u >= 0xfe00 && u <= 0xfe0f) || u == 0xffa0 ||
+           (u >= 0xfff0 && u <= 0xfff8) || (u >= 0xe0000 && u <= 0xe0fff);
+}
+
+// The code point of the UTF-8 sequence at bytes[i], with its length in n;
+// none (n = 0) where the bytes there are not UTF-8: a stray or missing
+// continuation byte, an overlong form, a surrogate or a value past U+10FFFF.
+char32_t decodeAt(const QByteArray& bytes, qsizetype i, int& n)
+{
+    n = 0;
+    const auto byte = [&](qsizetype k) { return uchar(bytes.at(k)); };
+    const uchar lead = byte(i);
+    int length = 0;
+    char32_t u = 0;
+    char32_t least = 0;
+    if (lead < 0x80)
+        length = 1, u = lead;
+    else if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2, u = lead & 0x1f, least = 0x80;
+    else if (lead >= 0xe0 && lead <= 0xef)
+        length = 3, u = lead & 0x0f, least = 0x800;
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        length = 4, u = lead & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (i + length > bytes.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xc0) != 0x80)
+            return 0;
+        u = (u << 6) | (byte(i + k) & 0x3f);
+    }
+    if (u < least || u > 0x10ffff || (u >= 0xd800 && u <= 0xdfff))
+        return 0;
+    n = length;
+    return u;
+}
+
+} // namespace
+
+namespace detail {
+
+// A name as a message may show it, from the bytes it is on disk: control
+// characters (a newline would split the message and could make a line of
+// its own) and the characters that cannot be seen or that turn the
+// direction of text are written as escapes, and so is each byte that is not
+// UTF-8 (as \xHH), so that two names that differ never look alike. Every
+// byte that is not UTF-8 is at least 0x80, and the controls written as \xHH
+// are below it: the two never meet. A backslash of the name itself is
+// doubled, so that a name typed as the text of an escape ("a\u202eb") is
+// not taken for the character the escape stands for.
+QString shown(const QByteArray& name)
+{
+    QString out;
+    for (qsizetype i = 0; i < name.size();) {
+        int n = 0;
+        const char32_t u = decodeAt(name, i, n);
+        if (n == 0) {
+            out += QStringLiteral("\\x%1").arg(uint(uchar(name.at(i))), 2, 16, QLatin1Char('0'));
+            ++i;
+            continue;
+        }
+        i += n;
+        if (u == '\\')
+            out += QStringLiteral("\\\\");
+        else if (u == '\n')
+            out += QStringLiteral("\\n");
+        else if (u == '\r')
+            out += QStringLiteral("\\r");
+        else if (u == '\t')
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || u == 0x7f)
+            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if ((u >= 0x80 && u < 0xa0) || invisible(u))
+            out += u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
+        else
+            out += QString::fromUcs4(&u, 1);
+    }
+    return out;
+}
+
+#ifndef _WIN32
+QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
+{
+    QStringList names;
+    for (qsizetype i = 1; i <= at && i < parts.size(); ++i)
+        names << shown(parts.at(i));
+    return drive + QStringLiteral(":\\") + names.join(QLatin1Char('\\'));
+}
+#endif
+
+} // namespace detail
+
+} // namespace platform
