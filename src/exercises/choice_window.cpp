@@ -22,8 +22,9 @@ ChoiceWindow::ChoiceWindow(exercises::Kind bank) : bank_(bank)
     const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
     for (int i = 0; i < 4; ++i)
         CONTROL_AT(Optbutton, i, Frame1, .caption = captions[i], .at = {240, 2400 + 780 * i, 7335, 735}, .font = text);
-    CONTROL(Label5, Frame1, .at = {240, 5580, 4935, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
-    CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = 0x80FF,
+    CONTROL(Label5, Frame1, .at = {240, 5580, 4935, 375}, .fore = appearance::Red, .font = text,
+            .align = Qt::AlignVCenter);
+    CONTROL(Command2, Frame1, .caption = "试题评析", .at = {5400, 5520, 1695, 495}, .back = appearance::DeepOrange,
             .font = appearance::font("黑体", 10.5, true));
 
     exercises::declareTypeList(this, Frame3, Label2, QStringLiteral("Label2"), appearance::font("宋体", 12, true),
@@ -31,7 +32,8 @@ ChoiceWindow::ChoiceWindow(exercises::Kind bank) : bank_(bank)
 
     CONTROL_AT(cmd, 0, this, .caption = "上一题", .at = {7920, 5040, 1035, 495}, .font = text);
     CONTROL_AT(cmd, 1, this, .caption = "下一题", .at = {9045, 5040, 1035, 495}, .font = text);
-    CONTROL(Command5, this, .caption = "返回", .at = {9045, 6720, 1035, 495}, .back = 0x80FF, .font = text);
+    CONTROL(Command5, this, .caption = "返回", .at = {9045, 6720, 1035, 495}, .back = appearance::DeepOrange,
+            .font = text);
 
     createPopMenu(QStringLiteral("禁止右键"));
     guardRightClick(Text1);

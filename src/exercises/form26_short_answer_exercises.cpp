@@ -19,7 +19,7 @@ Form26::Form26()
     CONTROL(Label1, Frame3, .caption = "  请在下面文本框中回答简答题：", .at = {120, 240, 7455, 375}, .font = text);
     // The system's window and window-text colours.
     CONTROL(Label5, Frame3, .caption = "提示:请单击“下一题”按钮开始做第一套题", .at = {120, 720, 7455, 3015},
-            .back = 0x80000005, .fore = 0x80000008, .font = appearance::font("宋体", 15, true),
+            .back = appearance::WindowBack, .fore = appearance::WindowText, .font = appearance::font("宋体", 15, true),
             .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     CONTROL(Text1, Frame3, .at = {120, 3960, 7455, 735}, .font = appearance::font("宋体", 12));
 
@@ -32,7 +32,8 @@ Form26::Form26()
     CONTROL(Frame4, this, .at = {7920, 4800, 2160, 855});
     CONTROL_AT(Command1, 0, Frame4, .caption = "上一题", .at = {60, 240, 1005, 495}, .font = text);
     CONTROL_AT(Command1, 1, Frame4, .caption = "下一题", .at = {1095, 240, 1005, 495}, .font = text);
-    CONTROL(Command8, this, .caption = "返回", .at = {9045, 6720, 1035, 495}, .back = 0x80FF, .font = text);
+    CONTROL(Command8, this, .caption = "返回", .at = {9045, 6720, 1035, 495}, .back = appearance::DeepOrange,
+            .font = text);
 
     on(Command1, &Form26::Command1_Click);
     on(Command2, &Form26::Command2_Click);

@@ -47,10 +47,12 @@ Form5::Form5()
             .at = {120, 240, 7455, 375}, .font = text);
     CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 660, 7455, 2895}, .font = appearance::font("宋体", 14.25),
             .locked = true);
-    CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3720, 1335, 375}, .fore = 0xFF0000, .font = text,
+    CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3720, 1335, 375}, .fore = appearance::Blue,
+            .font = text, .align = Qt::AlignVCenter);
+    CONTROL(Text1, Frame1, .at = {1440, 3660, 6135, 495}, .back = appearance::Orange,
+            .font = appearance::font("宋体", 14.25));
+    CONTROL(Label7, Frame1, .at = {120, 4320, 7455, 375}, .fore = appearance::Red, .font = text,
             .align = Qt::AlignVCenter);
-    CONTROL(Text1, Frame1, .at = {1440, 3660, 6135, 495}, .back = 0x80C0FF, .font = appearance::font("宋体", 14.25));
-    CONTROL(Label7, Frame1, .at = {120, 4320, 7455, 375}, .fore = 0xFF, .font = text, .align = Qt::AlignVCenter);
     CONTROL(Command2, Frame1, .caption = "评判试题", .at = {2760, 4920, 2055, 555}, .font = text);
 
     exercises::declareTypeList(this, Frame3, Label1, QStringLiteral("Label1"), appearance::font("黑体", 12), List1);

@@ -20,9 +20,9 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kWindowBack = 0xFFC0C0;
-constexpr unsigned kBarBack = 0xC0FFC0;
-constexpr unsigned kNavigationBack = 0xFFFF80;
+constexpr unsigned kWindowBack = appearance::PaleBlue;
+constexpr unsigned kBarBack = appearance::PaleGreen;
+constexpr unsigned kNavigationBack = appearance::LightCyan;
 
 // The caption of the open button for question q, by the first bound it lies
 // under; empty where the caption stays as it is.
@@ -99,8 +99,8 @@ Form63::Form63()
             .font = link, .link = true);
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655});
-    CONTROL(Command3, this, .caption = "Command3", .at = {2760, 3360, 3135, 375}, .back = 0x80C0FF);
-    CONTROL(Command2, this, .caption = "试题评析", .at = {8160, 3360, 975, 375}, .back = 0xC0E0FF);
+    CONTROL(Command3, this, .caption = "Command3", .at = {2760, 3360, 3135, 375}, .back = appearance::Orange);
+    CONTROL(Command2, this, .caption = "试题评析", .at = {8160, 3360, 975, 375}, .back = appearance::Peach);
 
     createPopMenu(QStringLiteral("内容不可更改"));
     guardRightClick(Text1);

@@ -61,7 +61,7 @@ Form10::Form10()
     CONTROL(Label3, this, .caption = "模拟", .at = {600, 5040, 975, 495}, .fore = appearance::Red, .font = big);
     CONTROL(Label4, this, .caption = "考试", .at = {600, 5640, 975, 615}, .fore = appearance::Red, .font = big);
     rectangle(this, 1, 480, 4920, 1680, 6240);
-    CONTROL(Command1, this, .caption = "返回", .at = {9360, 6000, 615, 375}, .back = 0x8080FF,
+    CONTROL(Command1, this, .caption = "返回", .at = {9360, 6000, 615, 375}, .back = appearance::Salmon,
             .font = appearance::font("宋体", 9));
 
     on(Command1, &Form10::Command1_Click);

@@ -28,11 +28,11 @@ Form21::Form21()
     CONTROL(Label2, Frame3, .caption = "Label2", .at = {360, 3360, 4815, 615}, .back = 0x80FFFF,
             .font = appearance::font("宋体", 10.5), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true, .border = true,
             .link = true, .cursor = Qt::PointingHandCursor);
-    CONTROL(Command4, this, .caption = "进入模拟考试系统", .at = {2400, 4560, 2175, 375}, .back = 0xC0FFFF,
-            .font = option);
+    CONTROL(Command4, this, .caption = "进入模拟考试系统", .at = {2400, 4560, 2175, 375},
+            .back = appearance::LightYellow, .font = option);
     CONTROL(Command1, this, .caption = "返回", .at = {6360, 5040, 615, 375});
     CONTROL(Label3, this, .caption = "软件环境：Windows 7 操作系统 + MS Office 2010办公软件",
-            .at = {1080, 5160, 4935, 255}, .fore = 0xC00000);
+            .at = {1080, 5160, 4935, 255}, .fore = appearance::DarkBlue);
 
     on(Option2, &Form21::Option2_Click);
     on(Command4, &Form21::Command4_Click);

@@ -99,7 +99,7 @@ Form65::Form65()
             .hidden = true);
     CONTROL(Command5, Frame2, .caption = "考生文件夹", .at = {2520, 240, 1455, 495}, .back = appearance::Orange);
     CONTROL(Command7, Frame2, .caption = "原始素材", .at = {4080, 240, 1455, 495}, .back = appearance::Orange);
-    CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = 0xC0E0FF);
+    CONTROL(Command4, Frame2, .caption = "操作步骤", .at = {5640, 240, 1215, 495}, .back = appearance::Peach);
     CONTROL(Frame1, Frame2, .at = {7080, 240, 2055, 495}, .back = appearance::White);
     const forms::Design clock = {.fore = appearance::Red, .font = appearance::font("宋体", 10.5)};
     CONTROL(Label2, Frame1, .caption = "剩余时间：", .at = {120, 120, 975, 255}, .back = appearance::White,

@@ -12,7 +12,7 @@ const paper::SectionLayout kLayout{
     .scrollTop = 1920,
     .firstQuestion = paper::SingleChoiceSection.first,
     .questions = paper::questionsIn(paper::SingleChoiceSection),
-    .panelBack = 0xFFFFFF,
+    .panelBack = appearance::White,
     .currentIconLeft = 240,
 };
 
@@ -30,8 +30,8 @@ Form16::Form16() : SectionWindow(kLayout)
     for (int i = 0; i < 4; ++i) {
         const int top = 4440 + 840 * i;
         addIndicator(Frame6, i + 1, 360, 240, top + 120);
-        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10095, 615}, .back = 0x80000005, .fore = 0x80000008,
-                   .font = font);
+        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10095, 615}, .back = appearance::WindowBack,
+                   .fore = appearance::WindowText, .font = font);
     }
     on(Option1, &Form16::Option1_Click);
     on(Image3, &Form16::Image3_Click);

@@ -15,34 +15,34 @@ Form1::Form1()
     design({.caption = "计算机应用基础无纸笔模拟考试系统[计算机应用基础]- Microsoft Internet Explorer",
             .width = 9330,
             .height = 3900,
-            .back = 0xFFC0C0});
+            .back = appearance::PaleBlue});
 
-    constexpr unsigned kPaleGreen = 0xC0FFC0;
-    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = kPaleGreen);
+    CONTROL(Frame2, this, .at = {120, 120, 9015, 375}, .back = appearance::PaleGreen);
     Frame2->setBorder(Frame::Border::None);
-    static const forms::Design word{.at = {0, 60, 255, 255}, .back = kPaleGreen};
+    static const forms::Design word{.at = {0, 60, 255, 255}, .back = appearance::PaleGreen};
     CONTROL(Label1, Frame2, .like = &word, .caption = "第", .at = {120, 60, 255, 255});
-    CONTROL(Label2, Frame2, .like = &word, .caption = "Label2", .at = {360, 60, 615, 255}, .fore = 0xFF,
+    CONTROL(Label2, Frame2, .like = &word, .caption = "Label2", .at = {360, 60, 615, 255}, .fore = appearance::Red,
             .align = Qt::AlignCenter);
     CONTROL(Label3, Frame2, .like = &word, .caption = "题", .at = {960, 60, 255, 255});
     CONTROL(Label23, Frame2, .like = &word, .caption = "共", .at = {1560, 60, 255, 255});
     CONTROL(Label24, Frame2, .like = &word, .caption = QString::number(paper::LastQuestion), .at = {1800, 60, 375, 255},
-            .fore = 0xFF, .align = Qt::AlignCenter);
+            .fore = appearance::Red, .align = Qt::AlignCenter);
     CONTROL(Label25, Frame2, .like = &word, .caption = "题", .at = {2160, 60, 255, 255});
     const char* const moves[] = {"最前一题", "上一题", "下一题", "最后一题"};
     // Wide enough for the four-character captions, and clear of "返回".
     for (int i = 0; i < 4; ++i)
         CONTROL_AT(Command1, i, Frame2, .caption = QString::fromUtf8(moves[i]), .at = {2640 + 1035 * i, 30, 975, 315},
-                   .back = 0xFFFF80);
-    CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = 0xFF0000,
+                   .back = appearance::LightCyan);
+    CONTROL(Label47, Frame2, .like = &word, .caption = "返回", .at = {7560, 60, 495, 255}, .fore = appearance::Blue,
             .link = true);
-    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = 0xFF, .link = true);
+    CONTROL(Label46, Frame2, .like = &word, .caption = "交卷", .at = {8280, 60, 495, 255}, .fore = appearance::Red,
+            .link = true);
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 600, 9015, 2655},
             .font = appearance::font(QStringLiteral("宋体"), 12), .locked = true);
-    CONTROL(Command3, this, .caption = "Command3", .at = {120, 3480, 3480, 375}, .back = 0x80C0FF);
-    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = 0x80C0FF);
-    CONTROL(Command2, this, .caption = "试题评析", .at = {7920, 3480, 975, 375}, .back = 0xC0E0FF);
+    CONTROL(Command3, this, .caption = "Command3", .at = {120, 3480, 3480, 375}, .back = appearance::Orange);
+    CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {3720, 3480, 2175, 375}, .back = appearance::Orange);
+    CONTROL(Command2, this, .caption = "试题评析", .at = {7920, 3480, 975, 375}, .back = appearance::Peach);
 
     createPopMenu(QStringLiteral("内容不可更改"));
     guardRightClick(Text1);
@@ -105,7 +105,7 @@ void Form1::Command1_Click(int index)
     if (index == 0) {
         // The card button of question 1 in yellow, and the single-choice
         // window's hand-in label left as it is.
-        paper::enterFirstQuestion(*this, {}).Command9(0)->setGraphicalBackColor(0xFFFF);
+        paper::enterFirstQuestion(*this, {}).Command9(0)->setGraphicalBackColor(appearance::Yellow);
         return;
     }
     if (index == 2)

@@ -14,7 +14,6 @@ using Module1::sheet;
 namespace {
 
 constexpr unsigned kGreen = 0xFF00;
-constexpr unsigned kPeach = 0xC0E0FF;
 
 Frame* panel(QWidget* bar, const QString& name, int left, int width, unsigned back)
 {
@@ -38,8 +37,8 @@ Form20::Form20()
     Frame1 = panel(this, QStringLiteral("Frame1"), 0, 855, kGreen);
     CONTROL(Label1, Frame1, .caption = "看题", .at = {0, 120, 855, 375}, .back = kGreen, .fore = appearance::Blue,
             .font = font, .align = Qt::AlignHCenter | Qt::AlignTop, .link = true);
-    Frame3 = panel(this, QStringLiteral("Frame3"), 840, 2895, kPeach);
-    CONTROL(Label2, Frame3, .caption = "考生甲｜24680135792", .at = {0, 120, 2775, 255}, .back = kPeach,
+    Frame3 = panel(this, QStringLiteral("Frame3"), 840, 2895, appearance::Peach);
+    CONTROL(Label2, Frame3, .caption = "考生甲｜24680135792", .at = {0, 120, 2775, 255}, .back = appearance::Peach,
             .fore = appearance::Blue, .font = font, .align = Qt::AlignHCenter | Qt::AlignTop);
     Frame4 = panel(this, QStringLiteral("Frame4"), 3720, 2055, appearance::White);
     static const forms::Design time{.back = appearance::White, .fore = appearance::Red, .font = font};

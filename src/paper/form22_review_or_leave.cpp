@@ -14,8 +14,8 @@ Form22::Form22()
     CONTROL(Frame1, this, .at = {0, 0, 5775, 2055});
     CONTROL(Label1, Frame1,
             .caption = " 现在查看试题答案和试题评析吗？单击“是”按钮可以查看，单击“否”将退出考试。(真实考试没有此项)",
-            .at = {360, 360, 5055, 855}, .back = 0xC0E0FF, .font = appearance::font(QStringLiteral("宋体"), 12),
-            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
+            .at = {360, 360, 5055, 855}, .back = appearance::Peach,
+            .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     CONTROL(Command1, Frame1, .caption = "是", .at = {1920, 1440, 855, 375});
     CONTROL(Command2, Frame1, .caption = "否", .at = {3120, 1440, 855, 375});
 

@@ -21,8 +21,7 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kLightOrange = 0xC0E0FF;
-constexpr unsigned kWindowBack = 0xFFC0C0;
+constexpr unsigned kWindowBack = appearance::PaleBlue;
 
 // Where the seven frames stand, stacked.
 constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
@@ -56,13 +55,13 @@ Form28::Form28()
     TopBar::Label3->setObjectName(QStringLiteral("Label6"));
     TopBar::Label23->setObjectName(QStringLiteral("Label7"));
 
-    CONTROL(Frame8, this, .at = {0, 1320, 11055, 7935}, .back = 0xFFFFFF);
+    CONTROL(Frame8, this, .at = {0, 1320, 11055, 7935}, .back = appearance::White);
     Frame8->setBorder(Frame::Border::Single);
-    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = 0xFFFFFF,
+    CONTROL(Label1, Frame8, .at = {120, 240, 10815, 6855}, .back = appearance::White,
             .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     // Below the visible part of the panel.
-    CONTROL(Frame3, Frame8, .at = {0, 8040, 11055, 855}, .back = 0xFF8080);
-    CONTROL(Command2, Frame3, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = kLightOrange);
+    CONTROL(Frame3, Frame8, .at = {0, 8040, 11055, 855}, .back = appearance::LightBlue);
+    CONTROL(Command2, Frame3, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = appearance::Peach);
 
     Label33 = paper::addSectionRow(this, QStringLiteral("Frame21"), QStringLiteral("Label33"),
                                    QStringLiteral("单选题(共40题)"), QStringLiteral("Image14"), 1320);
@@ -102,9 +101,9 @@ Form28::Form28()
 
     CONTROL(Command3, this, .caption = "Command3", .at = {2040, 9360, 3195, 495}, .back = appearance::Orange);
     CONTROL(Command5, this, .caption = "打开考生文件夹", .at = {5280, 9360, 2295, 495}, .back = appearance::Orange);
-    CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = kLightOrange);
-    CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = 0xC0FFC0, .fore = 0xFF0000,
-            .align = Qt::AlignCenter, .link = true);
+    CONTROL(Command4, this, .caption = "试题评析", .at = {8280, 9480, 1215, 375}, .back = appearance::Peach);
+    CONTROL(Label47, this, .caption = "小题板", .at = {9720, 9480, 855, 255}, .back = appearance::PaleGreen,
+            .fore = appearance::Blue, .align = Qt::AlignCenter, .link = true);
 
     on(Command16, &Form28::Command16_Click);
     on(Command17, &Form28::Command17_Click);

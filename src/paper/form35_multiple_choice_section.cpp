@@ -17,7 +17,7 @@ const paper::SectionLayout kLayout{
     .scrollTop = 2400,
     .firstQuestion = paper::MultipleChoiceSection.first,
     .questions = paper::questionsIn(paper::MultipleChoiceSection),
-    .panelBack = 0x8000000E,
+    .panelBack = appearance::HighlightText,
     .currentIconLeft = 120,
 };
 
@@ -33,7 +33,7 @@ Form35::Form35() : SectionWindow(kLayout)
         const int top = 4440 + 600 * i;
         addIndicator(Frame6, i + 1, 240, 120, top + 120);
         CONTROL_AT(Check1, i, Frame6, .caption = "Check1", .at = {600, top, i == 0 ? 10335 : 10455, 495},
-                   .back = 0x8000000E, .font = font);
+                   .back = appearance::HighlightText, .font = font);
     }
     on(Check1, &Form35::Check1_Click);
     on(Image3, &Form35::Image3_Click);

@@ -16,7 +16,7 @@ const paper::SectionLayout kLayout{
     .scrollTop = 2880,
     .firstQuestion = paper::ClozeSection.first,
     .questions = paper::questionsIn(paper::ClozeSection),
-    .panelBack = 0xFFFFFF,
+    .panelBack = appearance::White,
     .currentIconLeft = 240,
 };
 
@@ -31,8 +31,8 @@ Form68::Form68() : SectionWindow(kLayout)
     for (int i = 0; i < 5; ++i) {
         const int top = 4440 + 600 * i;
         addIndicator(Frame6, i + 1, 360, 240, top + 120);
-        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10335, 495}, .back = 0x80000005, .fore = 0x80000008,
-                   .font = font);
+        CONTROL_AT(Option1, i, Frame6, .at = {600, top, 10335, 495}, .back = appearance::WindowBack,
+                   .fore = appearance::WindowText, .font = font);
     }
     Label34 = findChild<Label*>(QStringLiteral("Label34"));
     Label35 = findChild<Label*>(QStringLiteral("Label35"));

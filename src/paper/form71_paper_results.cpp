@@ -74,7 +74,7 @@ Form71::Form71()
 
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 4200, 1935, 2655});
     static const forms::Design score{.at = {840, 0, 855, 375},
-                                     .fore = 0xFF,
+                                     .fore = appearance::Red,
                                      .font = appearance::font(QStringLiteral("黑体"), 15.75, true)};
     CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 735, 255});
     CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 375});
@@ -86,11 +86,11 @@ Form71::Form71()
     CONTROL(Label5, Frame7, .caption = "操作题考生可参考答案给自己打分（答案见右边试题分析）！",
             .at = {120, 1800, 1695, 735}, .wrap = true);
 
-    CONTROL(Frame4, this, .caption = "试题分析", .at = {2160, 4200, 6735, 2655}, .back = 0xFFFFFF);
+    CONTROL(Frame4, this, .caption = "试题分析", .at = {2160, 4200, 6735, 2655}, .back = appearance::White);
     CONTROL(Text2, Frame4, .at = {120, 240, 6495, 1455}, .locked = true);
     CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。",
-            .at = {120, 1920, 2895, 375}, .back = 0xFFFF80, .fore = 0x80, .wrap = true);
-    CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
+            .at = {120, 1920, 2895, 375}, .back = appearance::LightCyan, .fore = appearance::Maroon, .wrap = true);
+    CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = appearance::White);
     CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
     CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375},

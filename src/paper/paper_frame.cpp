@@ -18,9 +18,8 @@ namespace paper {
 
 namespace {
 
-constexpr unsigned kBarBack = 0xFF8080;
-constexpr unsigned kWindowBack = 0xFFC0C0;
-constexpr unsigned kHighlightedText = 0x8000000E;
+constexpr unsigned kBarBack = appearance::LightBlue;
+constexpr unsigned kWindowBack = appearance::PaleBlue;
 constexpr int kScrollWidth = 255;
 constexpr int kScrollHeight = 2805;
 constexpr int kContentWidth = 11955;
@@ -123,7 +122,7 @@ Frame* addLegend(QWidget* window, const QString& frameName, int top, bool marked
 {
     Frame* frame =
         plainFrame(window, frameName, {.at = {11040, top, 3735, 495}, .back = appearance::White}, Frame::Border::None);
-    static const forms::Design legend{.back = kHighlightedText, .fore = appearance::Navy};
+    static const forms::Design legend{.back = appearance::HighlightText, .fore = appearance::Navy};
     const struct {
         const char* swatch;
         unsigned colour;
@@ -151,12 +150,12 @@ void Indicators::addIndicator(QWidget* panel, int i, int badgeLeft, int shapeLef
 {
     // The circle first: the badge lies in front of it.
     Shape* circle = CONTROL_AT(Shape1, i, panel, .at = {shapeLeft, top, 375, 255});
-    circle->setBorderColor(0x80000008);
+    circle->setBorderColor(appearance::WindowText);
     circle->setFillStyle(Shape::FillStyle::Transparent);
-    circle->setFillColor(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFFF : 0x0);
+    circle->setFillColor(i == 1 ? appearance::Blue : i == 2 ? appearance::White : appearance::Black);
     CONTROL_AT(Label67, i, panel, .caption = QString(QChar(u'A' + i - 1)), .at = {badgeLeft, top, 135, 255},
-               .back = appearance::White, .fore = 0x0, .font = appearance::font(QStringLiteral("宋体"), 12),
-               .align = Qt::AlignCenter);
+               .back = appearance::White, .fore = appearance::Black,
+               .font = appearance::font(QStringLiteral("宋体"), 12), .align = Qt::AlignCenter);
 }
 
 void Indicators::setIndicator(int i, bool chosen)
@@ -207,7 +206,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
                         Frame::Border::None);
     CONTROL(Label4, Frame1, .at = {2520, 240, 5055, 375}, .back = kBarBack, .fore = appearance::Red,
             .font = appearance::font(QStringLiteral("宋体"), 15.75));
-    CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = 0xC0E0FF);
+    CONTROL(Command8, Frame1, .caption = "试题评析", .at = {8760, 240, 1215, 375}, .back = appearance::Peach);
 
     // The answer card comes before the section rows: they lie in front of it,
     // so that only the band between the own row and the next shows it.
@@ -221,7 +220,7 @@ SectionWindow::SectionWindow(const SectionLayout& layout) : layout_(layout)
         forms::make<Label>(Picture2, QString::fromLatin1(kNumberLabels[k]),
                            {.caption = QString::number(layout.firstQuestion + k),
                             .at = {layout.numberLeft(k), top, layout.numberWidth(k), 255},
-                            .back = kHighlightedText,
+                            .back = appearance::HighlightText,
                             .fore = appearance::Navy,
                             .font = numberFont});
         CONTROL_AT(Command9, k, Picture2, .at = {720, top, 2175, 255}, .back = UnansweredQuestionColor);

@@ -16,9 +16,9 @@ namespace paper {
 
 using exam::CurrentQuestionColor;
 using exam::UnansweredQuestionColor;
-constexpr unsigned AnsweredQuestionColor = 0xFFFF00;
+constexpr unsigned AnsweredQuestionColor = appearance::Cyan;
 constexpr unsigned MarkedQuestionColor = appearance::Orange;
-constexpr unsigned ChosenOptionColor = 0xFF0000;
+constexpr unsigned ChosenOptionColor = appearance::Blue;
 
 QString windowCaption();
 

@@ -11,7 +11,7 @@ Form9::Form9()
     design({.caption = "操作步骤",
             .width = 6525,
             .height = 3405,
-            .back = 0x80C0FF,
+            .back = appearance::Orange,
             .boxes = TitleBoxes::None,
             .fixed = true});
 
@@ -23,9 +23,9 @@ Form9::Form9()
     const QFont link = appearance::font("微软雅黑", 9, false, true);
     for (int i = 1; i <= 6; ++i)
         CONTROL_AT(Label3, i, this, .caption = QString::number(i), .at = {1560 + 480 * (i - 1), 3000, 375, 255},
-                   .back = appearance::Yellow, .fore = 0xC00000, .font = link, .align = Qt::AlignCenter, .hidden = true,
-                   .link = true, .cursor = hand);
-    CONTROL(Command1, this, .caption = "查看答案", .at = {4560, 3000, 975, 375}, .back = 0xC0E0FF);
+                   .back = appearance::Yellow, .fore = appearance::DarkBlue, .font = link, .align = Qt::AlignCenter,
+                   .hidden = true, .link = true, .cursor = hand);
+    CONTROL(Command1, this, .caption = "查看答案", .at = {4560, 3000, 975, 375}, .back = appearance::Peach);
     CONTROL(Command2, this, .caption = "关闭", .at = {5640, 3000, 735, 375});
 
     createPopMenu(QStringLiteral("禁止右键"));

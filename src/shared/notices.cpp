@@ -42,7 +42,7 @@ Form30::Form30()
     : NoticeForm({.caption = "提示窗口",
                   .width = 5205,
                   .height = 3195,
-                  .back = 0x80C0FF,
+                  .back = appearance::Orange,
                   .boxes = TitleBoxes::None,
                   .fixed = true},
                  {.caption = "Label1", .at = {120, 120, 4815, 2535}},
@@ -51,7 +51,7 @@ Form30::Form30()
 }
 
 Form58::Form58()
-    : NoticeForm({.caption = "提示", .width = 8010, .height = 1665, .back = 0x80C0FF},
+    : NoticeForm({.caption = "提示", .width = 8010, .height = 1665, .back = appearance::Orange},
                  {.caption = "   ", .at = {240, 240, 7575, 855}, .font = appearance::font("宋体", 12)},
                  {.caption = "关闭", .at = {3600, 1200, 855, 375}, .font = appearance::font("宋体", 12)})
 {

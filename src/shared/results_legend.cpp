@@ -3,7 +3,7 @@
 
 void ResultsLegend::declareLegend(QWidget* window, int height, const std::array<unsigned, 4>& colours)
 {
-    const forms::Design legend{.back = 0xFFFFFF};
+    const forms::Design legend{.back = appearance::White};
     const forms::Design swatch{.border = true};
     CONTROL(Frame6, window, .caption = "说明", .at = {6720, 120, 2175, height});
     CONTROL(Label8, Frame6, .like = &legend, .caption = "已做试题：", .at = {240, 480, 975, 255});

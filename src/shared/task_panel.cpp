@@ -7,8 +7,6 @@ using exam::TaskType;
 
 namespace {
 
-constexpr unsigned kPanelGrey = 0xE0E0E0;
-
 // The mark of the panel's own type: a cyan double chevron pointing right.
 QPixmap chevron()
 {
@@ -101,7 +99,7 @@ TaskPanel::TaskPanel(QWidget* parent, const QString& name, TaskType own, const s
     static const QPixmap otherMark = ring();
 
     appearance::place(this, at.left, at.top, at.width, at.height);
-    appearance::setBackColor(this, kPanelGrey);
+    appearance::setBackColor(this, appearance::LightGrey);
     const forms::Design caption = {.at = {600, 240, at.width - 720, 255},
                                    .fore = appearance::Navy,
                                    .link = true,

@@ -19,8 +19,7 @@ QString Form59::MakerMailLink()
 }
 
 namespace {
-constexpr unsigned kLightYellow = 0xC0FFFF;
-constexpr unsigned kLinkBack = 0xFFC0C0;
+constexpr unsigned kLinkBack = appearance::PaleBlue;
 } // namespace
 
 Form59::Form59()
@@ -35,11 +34,14 @@ Form59::Form59()
 
     CONTROL(Image1, this, .at = {120, 0, 7230, 7230}, .picture = ":/assets/menu_picture.png");
     const QFont big = appearance::font("华文中宋", 12);
-    CONTROL(Command5, this, .caption = "考试大纲", .at = {1200, 6000, 1400, 495}, .back = kLightYellow, .font = big);
-    CONTROL(Command2, this, .caption = "考点练习", .at = {2760, 6000, 1400, 495}, .back = kLightYellow, .font = big);
-    CONTROL(Command4, this, .caption = "模拟考试", .at = {4320, 6000, 1400, 495}, .back = kLightYellow, .font = big);
+    CONTROL(Command5, this, .caption = "考试大纲", .at = {1200, 6000, 1400, 495}, .back = appearance::LightYellow,
+            .font = big);
+    CONTROL(Command2, this, .caption = "考点练习", .at = {2760, 6000, 1400, 495}, .back = appearance::LightYellow,
+            .font = big);
+    CONTROL(Command4, this, .caption = "模拟考试", .at = {4320, 6000, 1400, 495}, .back = appearance::LightYellow,
+            .font = big);
     // "退出" in its orange, in the default font.
-    CONTROL(Command7, this, .caption = "退出", .at = {6360, 6720, 615, 375}, .back = 0x80FF);
+    CONTROL(Command7, this, .caption = "退出", .at = {6360, 6720, 615, 375}, .back = appearance::DeepOrange);
 
     // A rectangle framing the three main buttons, and a rule along the top.
     appearance::line(this, QStringLiteral("Line2"), 960, 5760, 5880, 5760);
@@ -53,7 +55,8 @@ Form59::Form59()
             .back = kLinkBack, .fore = appearance::Blue, .font = link, .link = true,
             .cursor = appearance::handCursor());
     CONTROL(Label5, this, .caption = QStringLiteral("联系邮箱：") + site::mailAddress(), .at = {3480, 6840, 2415, 255},
-            .back = kLinkBack, .fore = 0xC00000, .font = link, .link = true, .cursor = appearance::handCursor());
+            .back = kLinkBack, .fore = appearance::DarkBlue, .font = link, .link = true,
+            .cursor = appearance::handCursor());
 
     on(Command2, &Form59::Command2_Click);
     on(Command4, &Form59::Command4_Click);

@@ -37,7 +37,7 @@ Form2::Form2()
     CONTROL(Frame4, this, .at = {5760, 4440, 5055, 855});
     CONTROL(Command1, Frame4, .caption = "本章节同步习题训练", .at = {720, 240, 3255, 495},
             .font = appearance::font("宋体", 15, true));
-    CONTROL(Command3, this, .caption = "返回", .at = {10080, 5400, 615, 375}, .back = 0x8080FF,
+    CONTROL(Command3, this, .caption = "返回", .at = {10080, 5400, 615, 375}, .back = appearance::Salmon,
             .font = appearance::font("宋体", 12));
 
     on(Optton, &Form2::Optton_Click);

@@ -9,7 +9,8 @@
 
 Form31::Form31()
 {
-    design({.caption = "操作步骤", .width = 5760, .height = 3345, .back = 0xC0E0FF, .boxes = TitleBoxes::None});
+    design(
+        {.caption = "操作步骤", .width = 5760, .height = 3345, .back = appearance::Peach, .boxes = TitleBoxes::None});
 
     CONTROL(Text1, this, .caption = "Text1", .at = {120, 120, 5535, 2655}, .font = appearance::font("宋体", 12),
             .locked = true);

@@ -10,8 +10,6 @@ using Module1::sheet;
 
 namespace {
 
-constexpr unsigned kLetterRowColor = 0xC0E0FF;
-
 // Column i of the grid: tiles, chosen and correct letters share their places.
 forms::Twips cell(int i, int top)
 {
@@ -25,7 +23,7 @@ Form3::Form3()
     design({.caption = " 评析",
             .width = 12600,
             .height = 8640,
-            .back = 0xFFFFFF,
+            .back = appearance::White,
             .boxes = TitleBoxes::Minimize,
             .fixed = true});
 
@@ -42,9 +40,9 @@ Form3::Form3()
     for (int i = 1; i <= unittest::kQuestions; ++i) {
         CONTROL_AT(Label3, i, Frame3, .caption = QString::number(i), .at = cell(i, 240),
                    .back = UnansweredQuestionColor, .align = Qt::AlignCenter, .link = true, .cursor = hand);
-        CONTROL_AT(Label4, i, Frame3, .at = cell(i, 540), .back = kLetterRowColor, .align = Qt::AlignCenter,
+        CONTROL_AT(Label4, i, Frame3, .at = cell(i, 540), .back = appearance::Peach, .align = Qt::AlignCenter,
                    .border = true);
-        CONTROL_AT(Label6, i, Frame3, .at = cell(i, 840), .back = kLetterRowColor, .align = Qt::AlignCenter,
+        CONTROL_AT(Label6, i, Frame3, .at = cell(i, 840), .back = appearance::Peach, .align = Qt::AlignCenter,
                    .border = true);
     }
 
@@ -61,14 +59,14 @@ Form3::Form3()
     CONTROL(Label150, Frame3, .caption = "测验结果", .at = {120, 1800, 1335, 300},
             .font = appearance::font("宋体", 10.5, true));
     CONTROL(Label153, Frame3, .caption = "本单元测验得分：", .at = {240, 2400, 2175, 300}, .font = song12);
-    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = 0x0000FF,
+    CONTROL(Label157, Frame3, .at = {2400, 2220, 1815, 615}, .fore = appearance::Red,
             .font = appearance::font("宋体", 21.75, true), .align = Qt::AlignCenter, .border = true);
     CONTROL(Label139, Frame3, .caption = "结论", .at = {4440, 2400, 615, 300}, .font = song12);
     CONTROL(Text1, Frame3, .at = {5160, 1920, 7020, 1515}, .font = appearance::font("宋体", 14.25, true));
 
     CONTROL(Frame2, this, .at = {120, 4440, 12360, 3615});
     CONTROL(Label106, Frame2, .caption = "说明：单击上面的题号标签可在下面迅速看到该题的内容和分析：",
-            .at = {120, 240, 10095, 285}, .back = 0xFFFF80, .fore = 0x000080,
+            .at = {120, 240, 10095, 285}, .back = appearance::LightCyan, .fore = appearance::Maroon,
             .align = Qt::AlignLeft | Qt::AlignVCenter);
     CONTROL(Label140, Frame2, .caption = "试题分析", .at = {120, 660, 1335, 255});
     CONTROL(Text2, Frame2, .caption = "Text2", .at = {120, 960, 10095, 2535}, .font = song12, .locked = true);

@@ -17,15 +17,15 @@ Form13::Form13() : WrittenSectionWindow(Section::FillIn, JudgeCaption, 10395, 56
     const QFont text = appearance::font("宋体", 14.25);
     CONTROL(Frame1, this, .at = {0, 120, 8055, 4455});
     CONTROL(Label4, Frame1, .caption = "  请仔细阅读填空题题目，然后将答案写在下边的填写答案处：",
-            .at = {120, 240, 7815, 375}, .back = 0xE0E0E0, .font = appearance::font("宋体", 12),
+            .at = {120, 240, 7815, 375}, .back = appearance::LightGrey, .font = appearance::font("宋体", 12),
             .align = Qt::AlignLeft | Qt::AlignVCenter);
     CONTROL(Text2, Frame1, .caption = "Text2", .at = {120, 720, 7815, 2895}, .font = text, .locked = true);
     // Five full-width characters at this size take 95 px; a little wider than
     // drawn at design, so that the colon is not clipped. The answer box still
     // starts clear of it.
-    CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3840, 1455, 375}, .fore = 0xFF0000,
+    CONTROL(Label5, Frame1, .caption = "填写答案：", .at = {120, 3840, 1455, 375}, .fore = appearance::Blue,
             .font = appearance::font("宋体", 14.25, true));
-    CONTROL(Text1, Frame1, .at = {1680, 3720, 6255, 585}, .back = 0x80C0FF, .font = text);
+    CONTROL(Text1, Frame1, .at = {1680, 3720, 6255, 585}, .back = appearance::Orange, .font = text);
     // Two lines of verdict: the tries' messages are long.
     appearance::place(Label3, 240, 4800, 3735, 615);
     Label3->setWordWrap(true);

@@ -15,7 +15,7 @@ Form23::Form23() : WrittenSectionWindow(Section::ShortAnswer, QStringLiteral("�
             .font = appearance::font("宋体", 12));
     // The system's window colours.
     CONTROL(Label5, Frame1, .caption = "提示:请单击“下一题”按钮开始做第一套题", .at = {120, 720, 7695, 615},
-            .back = 0x80000005, .fore = 0x80000008, .font = appearance::font("宋体", 15, true),
+            .back = appearance::WindowBack, .fore = appearance::WindowText, .font = appearance::font("宋体", 15, true),
             .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true);
     CONTROL(Text1, Frame1, .at = {120, 1320, 7695, 3015});
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -32,7 +32,7 @@ Form60::Form60()
     declareLegend(this, 3255,
                   {exam::AttemptedColor, exam::UntouchedTileColor, exam::RightAnswerColor, exam::WrongAnswerColor});
 
-    const forms::Design score{.fore = 0xFF, .font = appearance::font("黑体", 15.75, true)};
+    const forms::Design score{.fore = appearance::Red, .font = appearance::font("黑体", 15.75, true)};
     CONTROL(Frame7, this, .caption = "本次考试得分", .at = {120, 3480, 1935, 2655});
     CONTROL(Label1, Frame7, .caption = "单选题：", .at = {120, 360, 1095, 255});
     CONTROL(Label2, Frame7, .like = &score, .at = {840, 240, 855, 495});
@@ -40,13 +40,13 @@ Form60::Form60()
     CONTROL(Label4, Frame7, .like = &score, .at = {840, 960, 855, 495});
     CONTROL(Label5, Frame7, .caption = "简答题考生可参考答案给自己打分！", .at = {120, 1800, 1695, 375}, .wrap = true);
 
-    CONTROL(Frame4, this, .caption = "试题分析", .at = {2160, 3480, 6735, 2655}, .back = 0xFFFFFF);
+    CONTROL(Frame4, this, .caption = "试题分析", .at = {2160, 3480, 6735, 2655}, .back = appearance::White);
     CONTROL(Text2, Frame4, .at = {120, 240, 6495, 1455}, .locked = true);
-    CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = 0xFFFFFF);
+    CONTROL(Frame5, Frame4, .at = {3240, 1680, 2175, 735}, .back = appearance::White);
     CONTROL_AT(cmd, 0, Frame5, .caption = "上一题", .at = {120, 240, 855, 375});
     CONTROL_AT(cmd, 1, Frame5, .caption = "下一题", .at = {1200, 240, 855, 375});
     CONTROL(Label106, Frame4, .caption = "说明：单击上面的题号标签可迅速看到该题的内容和分析。",
-            .at = {120, 1920, 2895, 375}, .back = 0xFFFF80, .fore = 0x80, .wrap = true);
+            .at = {120, 1920, 2895, 375}, .back = appearance::LightCyan, .fore = appearance::Maroon, .wrap = true);
     CONTROL(Command5, Frame4, .caption = "返回", .at = {5640, 1920, 735, 375}, .font = appearance::font("宋体", 9));
     // The navigation frame reaches a pixel into the review box; the box's
     // border stays whole.

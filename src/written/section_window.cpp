@@ -7,8 +7,8 @@
 const QString WrittenSectionWindow::HandInCaption = QStringLiteral("交卷");
 
 namespace {
-constexpr unsigned kOwnSection = 0xFFFF;
-constexpr unsigned kAction = 0x80FF;
+constexpr unsigned kOwnSection = appearance::Yellow;
+constexpr unsigned kAction = appearance::DeepOrange;
 } // namespace
 
 WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCaption, int width, int height)
@@ -36,7 +36,7 @@ WrittenSectionWindow::WrittenSectionWindow(Section own, const QString& actionCap
     CONTROL_AT(cmd, 1, Frame3, .caption = "下一题", .at = {1320, 240, 855, 375});
     CONTROL(Command1, this, .caption = actionCaption, .at = {4200, 4920, 1215, 375}, .back = kAction,
             .font = appearance::font("黑体", 10.5, true));
-    CONTROL(Label3, this, .at = {240, 4920, 3735, 375}, .fore = 0xFF, .font = appearance::font("宋体", 12));
+    CONTROL(Label3, this, .at = {240, 4920, 3735, 375}, .fore = appearance::Red, .font = appearance::font("宋体", 12));
     CONTROL(Command5, this, .caption = "返回", .at = {9000, 4920, 735, 375});
 
     if (own != Section::SingleChoice)
