@@ -94,6 +94,17 @@ def read_table(path):
     return table
 
 
+def once(entries, what, faults):
+    """The (line, item) entries whose item was not written on an earlier line; each repeat is a fault."""
+    seen = {}
+    for line, item in entries:
+        if item in seen:
+            faults.append(f"{TABLE}:{line}: {what} {item} is written twice (also on line {seen[item]})")
+            continue
+        seen[item] = line
+        yield line, item
+
+
 def usable(table, sources):
     """Refuses every rule that would quietly check less than it says: a floor, window or
     hand-over that takes no file of src/, a floor or pattern written twice, a missing or unknown
@@ -136,13 +147,7 @@ def usable(table, sources):
         # needs the floors to stand first.
         raise TableError(faults)
     on_features = [s for s in sources if (table.floor_of(s) or (None,))[0] == table.features[1]]
-    seen = {}
-    for line, pattern in table.windows:
-        if pattern in seen:
-            faults.append(f"{TABLE}:{line}: the window pattern {pattern} is written twice (also "
-                          f"on line {seen[pattern]})")
-            continue
-        seen[pattern] = line
+    for line, pattern in once(table.windows, "the window pattern", faults):
         matched = [s for s in sources if fnmatch.fnmatchcase(s, pattern)]
         if not any(s in on_features for s in matched):
             faults.append(f"{TABLE}:{line}: the window pattern {pattern} matches no header on "
@@ -151,13 +156,7 @@ def usable(table, sources):
             if not source.endswith(HEADERS):
                 faults.append(f"{TABLE}:{line}: the window pattern {pattern} matches {source}, "
                               f"which is no header")
-    seen = {}
-    for line, path in table.handovers:
-        if path in seen:
-            faults.append(f"{TABLE}:{line}: the hand-over header {path} is written twice (also "
-                          f"on line {seen[path]})")
-            continue
-        seen[path] = line
+    for line, path in once(table.handovers, "the hand-over header", faults):
         if path not in sources:
             faults.append(f"{TABLE}:{line}: the hand-over header {path} is no source file in src/")
         elif path not in on_features:
