@@ -112,6 +112,10 @@ ROWS = [
     ("a hand-over header that does not exist",
      {}, TABLE.replace("beta_handover.h", "beta_hand_over.h"), REFUSED,
      ["scripts/floors.txt:7: the hand-over header src/beta/beta_hand_over.h is no source file"]),
+    ("a window pattern and a hand-over header written twice",
+     {}, TABLE + "window src/*/form[0-9]*_*.h\nhandover src/beta/beta_handover.h\n", REFUSED,
+     ["scripts/floors.txt:8: the window pattern src/*/form[0-9]*_*.h is written twice (also on line 6)",
+      "scripts/floors.txt:9: the hand-over header src/beta/beta_handover.h is written twice (also on line 7)"]),
 ]
 
 
