@@ -1,4 +1,5 @@
 #pragma once
+#include "common/colours.h"
 #include "common/judge.h"
 #include <QString>
 
@@ -8,19 +9,20 @@ namespace exam {
 
 // Background of the task button on view, and of the other task buttons.
 constexpr unsigned CurrentQuestionColor = 0x8000;
-constexpr unsigned UnansweredQuestionColor = 0x8000000F; // the button face
+constexpr unsigned UnansweredQuestionColor = appearance::ButtonFace;
 
 // The tiles of every results grid (the papers' and the unit test's): a right
 // or a wrong answer, an operation task whose program was started, and a
 // question never answered.
-constexpr unsigned RightAnswerColor = 0xFF;
-constexpr unsigned WrongAnswerColor = 0xFFFF;
-constexpr unsigned AttemptedColor = 0xFF8080;
-constexpr unsigned UntouchedTileColor = 0xE0E0E0;
+constexpr unsigned RightAnswerColor = appearance::Red;
+constexpr unsigned WrongAnswerColor = appearance::Yellow;
+constexpr unsigned AttemptedColor = appearance::LightBlue;
+constexpr unsigned UntouchedTileColor = appearance::LightGrey;
 
 // The tile colour that records a verdict, and the verdict a tile records:
-// some results grids keep how a question went only in its tile.
-constexpr unsigned tileColor(judge::Verdict verdict)
+// some results grids keep how a question went only in its tile. A grid drawn
+// with another colour for its unanswered tiles gives it as `blankTile`.
+constexpr unsigned tileColor(judge::Verdict verdict, unsigned blankTile = UntouchedTileColor)
 {
     switch (verdict) {
     case judge::Verdict::Right: return RightAnswerColor;
@@ -28,7 +30,7 @@ constexpr unsigned tileColor(judge::Verdict verdict)
     case judge::Verdict::Attempted: return AttemptedColor;
     case judge::Verdict::Blank: break;
     }
-    return UntouchedTileColor;
+    return blankTile;
 }
 constexpr judge::Verdict tileVerdict(unsigned tileColor)
 {

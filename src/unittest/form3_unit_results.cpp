@@ -108,8 +108,7 @@ void Form3::Label3_Click(int k)
     for (int i = 1; i <= unittest::kQuestions; ++i) {
         // An unanswered tile stays on the button face the grid was drawn with.
         const judge::Verdict verdict = judge::choice(Label6(i)->text(), Label4(i)->text());
-        appearance::setBackColor(Label3(i),
-                                 verdict == judge::Verdict::Blank ? UnansweredQuestionColor : exam::tileColor(verdict));
+        appearance::setBackColor(Label3(i), exam::tileColor(verdict, UnansweredQuestionColor));
     }
     sheet().currentQuestion = k;
     appearance::setBackColor(Label3(k), CurrentTileColor);
