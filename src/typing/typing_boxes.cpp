@@ -257,14 +257,14 @@ QString instructions()
 
 void showLines(const QList<TypingText>& texts, const QList<Label*>& labels)
 {
-    const QStringList lines = linesOf(texts, shared::selectedSetKey);
+    const QStringList lines = linesOf(texts, shared::selectedSetKey());
     for (qsizetype k = 0; k < std::min(lines.size(), labels.size()); ++k)
         labels.at(k)->setText(lines.at(k));
 }
 
 void judgeLine(const QList<TypingText>& texts, int k, const QString& typed, QWidget* box, QWidget* next)
 {
-    const QStringList lines = linesOf(texts, shared::selectedSetKey);
+    const QStringList lines = linesOf(texts, shared::selectedSetKey());
     if (lines.isEmpty())
         return;
     if (lineMatches(typed, lines.value(k - 1)))

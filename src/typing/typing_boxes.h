@@ -101,9 +101,8 @@ QFont lineFont(double points, bool bold = false);
 // The instructions beneath the lines of both windows.
 QString instructions();
 
-// Writes line k of the text the set chooser's key names (linesOf, reading the
-// key through shared::selectedSetKey) into label k; a key that names no text
-// leaves the labels' design captions.
+// Writes line k of the text the set chooser's key names into label k; a key
+// that names no text leaves the labels' design captions.
 void showLines(const QList<TypingText>& texts, const QList<Label*>& labels);
 
 // Judges what the box of line k holds against line k of the text the key names

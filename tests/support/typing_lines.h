@@ -7,12 +7,12 @@ namespace testdata {
 
 inline QStringList examLines(const QString& key)
 {
-    return typing::linesOf(typing::examTexts(), [&key] { return key; });
+    return typing::linesOf(typing::examTexts(), key);
 }
 
 inline QStringList standaloneLines(const QString& key)
 {
-    return typing::linesOf(typing::standaloneTexts(), [&key] { return key; });
+    return typing::linesOf(typing::standaloneTexts(), key);
 }
 
 } // namespace testdata

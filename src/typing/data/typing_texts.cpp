@@ -58,10 +58,10 @@ QStringList standaloneDesignLines()
     return standaloneFile().designLines;
 }
 
-QStringList linesOf(const QList<TypingText>& texts, const std::function<QString()>& readKey)
+QStringList linesOf(const QList<TypingText>& texts, const QString& key)
 {
     for (const TypingText& t : texts)
-        if (readKey() == t.key)
+        if (t.key == key)
             return t.lines;
     return {};
 }

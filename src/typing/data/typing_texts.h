@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The compiled-in texts of the two Chinese typing windows, the width rule their
 // reference lines are cut by, and the judge of a typed line.
@@ -49,12 +48,9 @@ const QList<TypingText>& standaloneTexts();
 // earlier five-line version of text 1; the sixth label has no caption.
 QStringList standaloneDesignLines();
 
-// The lines of the text among `texts` whose key equals the set key exactly (no
-// trimming, no width or case folding); empty when no key is equal. The set key
-// is compared with each text's key in turn and read afresh through readKey
-// before each comparison; the keys are distinct, so the first equal one is the
-// only one.
-QStringList linesOf(const QList<TypingText>& texts, const std::function<QString()>& readKey);
+// The lines of the text among `texts` whose key equals `key` exactly (no
+// trimming, no width or case folding); empty when no key is equal.
+QStringList linesOf(const QList<TypingText>& texts, const QString& key);
 
 // Display width of `text` in half-width columns (GBK bytes): a character of
 // the ASCII range counts one, any other character two. A character outside the
