@@ -96,13 +96,14 @@ def read_table(path):
 
 def once(entries, what, faults):
     """The (line, item) entries whose item was not written on an earlier line; each repeat is a fault."""
-    seen = {}
+    seen, kept = {}, []
     for line, item in entries:
         if item in seen:
             faults.append(f"{TABLE}:{line}: {what} {item} is written twice (also on line {seen[item]})")
             continue
         seen[item] = line
-        yield line, item
+        kept.append((line, item))
+    return kept
 
 
 def usable(table, sources):
@@ -112,31 +113,21 @@ def usable(table, sources):
     faults = []
     if not table.floors:
         faults.append(f"{TABLE}: no floor lines")
-    numbers, names, patterns = {}, {}, {}
-    for line, number, name, floor_patterns in table.floors:
-        if number in numbers:
-            faults.append(f"{TABLE}:{line}: floor {number} is written twice (also on line "
-                          f"{numbers[number]})")
-        numbers.setdefault(number, line)
-        if name in names:
-            faults.append(f"{TABLE}:{line}: the floor name {name} is written twice (also on "
-                          f"line {names[name]})")
-        names.setdefault(name, line)
-        for pattern in floor_patterns:
-            if pattern in patterns:
-                faults.append(f"{TABLE}:{line}: the pattern {pattern} is written twice (also on "
-                              f"line {patterns[pattern]})")
-                continue
-            patterns[pattern] = line
-            # A file belongs to the first floor line that matches it: a pattern that is the
-            # first match of no file puts nothing on its floor.
-            if not any(fnmatch.fnmatchcase(s, pattern) for s in sources):
-                faults.append(f"{TABLE}:{line}: the pattern {pattern} of floor {number} ({name}) "
-                              f"matches no source file in src/")
-            elif not any(fnmatch.fnmatchcase(s, pattern) and table.floor_of(s)[0] == number
-                         for s in sources):
-                faults.append(f"{TABLE}:{line}: the pattern {pattern} of floor {number} ({name}) "
-                              f"matches only files an earlier floor line takes")
+    numbers = {n for _, n in once(((line, n) for line, n, _, _ in table.floors), "floor", faults)}
+    once(((line, name) for line, _, name, _ in table.floors), "the floor name", faults)
+    floor_lines = {line: (number, name) for line, number, name, _ in table.floors}
+    written = ((line, pattern) for line, _, _, patterns in table.floors for pattern in patterns)
+    for line, pattern in once(written, "the pattern", faults):
+        number, name = floor_lines[line]
+        # A file belongs to the first floor line that matches it: a pattern that is the
+        # first match of no file puts nothing on its floor.
+        if not any(fnmatch.fnmatchcase(s, pattern) for s in sources):
+            faults.append(f"{TABLE}:{line}: the pattern {pattern} of floor {number} ({name}) "
+                          f"matches no source file in src/")
+        elif not any(fnmatch.fnmatchcase(s, pattern) and table.floor_of(s)[0] == number
+                     for s in sources):
+            faults.append(f"{TABLE}:{line}: the pattern {pattern} of floor {number} ({name}) "
+                          f"matches only files an earlier floor line takes")
     if table.features is None:
         faults.append(f"{TABLE}: no features line: without it no feature is kept out of another")
     elif table.features[1] not in numbers:
