@@ -168,6 +168,14 @@ QByteArray mountExt4Image(const QString& image, const QString& onto)
     return lack;
 }
 
+// In a child: a mount namespace of its own (privateMountNamespace) with
+// `mount` done in it. Returns what was missing or refused, or nothing.
+QByteArray mountedPrivately(const std::function<QByteArray()>& mount)
+{
+    const QByteArray missing = privateMountNamespace();
+    return missing.isEmpty() ? mount() : missing;
+}
+
 // Sets a file's or folder's attribute flags as chattr does.
 bool addAttribute(const QString& path, int flag)
 {
@@ -376,10 +384,9 @@ private slots:
         platform::FileSystem& fs = *env.fileSystem;
         QByteArray lack;
         const int result = inChild(lack, [&] {
-            QByteArray missing = privateMountNamespace();
-            if (missing.isEmpty())
-                missing = bindMount(mounted, localPath(env, mountPoint));
-            if (!missing.isEmpty())
+            if (const QByteArray missing =
+                    mountedPrivately([&] { return bindMount(mounted, localPath(env, mountPoint)); });
+                !missing.isEmpty())
                 return lacking(missing);
             const bool deleted = fs.deleteFolder(top, clearReadOnly);
             return deleted ? 1 : fs.lastFault() != Fault::OtherDevice ? 2 : 0;
@@ -574,10 +581,9 @@ private slots:
 
         QByteArray lack;
         const int result = inChild(lack, [&]() -> int {
-            QByteArray missing = privateMountNamespace();
-            if (missing.isEmpty())
-                missing = mountExt4Image(image, localPath(env, parent));
-            if (!missing.isEmpty())
+            if (const QByteArray missing =
+                    mountedPrivately([&] { return mountExt4Image(image, localPath(env, parent)); });
+                !missing.isEmpty())
                 return lacking(missing);
             makeFolder(env, top + QStringLiteral("\\OLD"));
             makeFolder(env, top + QStringLiteral("\\EMPTY"));
@@ -643,10 +649,9 @@ private slots:
 
         QByteArray lack;
         const int result = inChild(lack, [&]() -> int {
-            QByteArray missing = privateMountNamespace();
-            if (missing.isEmpty())
-                missing = bindMount(source.path(), localPath(env, mountPoint));
-            if (!missing.isEmpty())
+            if (const QByteArray missing =
+                    mountedPrivately([&] { return bindMount(source.path(), localPath(env, mountPoint)); });
+                !missing.isEmpty())
                 return lacking(missing);
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             if (atParent)
