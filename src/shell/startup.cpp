@@ -3,8 +3,27 @@
 #include "common/forms/form.h"
 #include "platform/services.h"
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace startup {
+
+namespace {
+
+// Qt's own Chinese catalogue, so that the texts Qt draws itself (a text box's
+// context menu, a scroll bar's menu, standard buttons) read as they do on a
+// Chinese desktop, whatever the machine's language. Where it is not installed
+// the program runs with Qt's English texts.
+void installQtTranslation()
+{
+    auto* catalogue = new QTranslator(qApp);
+    if (catalogue->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(catalogue);
+    else
+        delete catalogue;
+}
+
+} // namespace
 
 void prepareRun()
 {
@@ -14,6 +33,7 @@ void prepareRun()
     // the run is over (no window visible any more), not Qt's last-close rule.
     QApplication::setQuitOnLastWindowClosed(false);
     appearance::installFontFallbacks();
+    installQtTranslation();
     platform::installRealServices();
     forms::setQuitWhenNoneVisible(true);
 }

@@ -5,4 +5,4 @@
 // the same thing. Needs the application object to exist.
 namespace startup {
 void prepareRun();
-}
+} // namespace startup
