@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -155,6 +156,13 @@ bool startWatched(const QString& executable, const QStringList& arguments)
     if (middle == 0) {
         // Only calls that are safe after a fork from a threaded process.
         setsid();
+        // A SIGCHLD ignored by whoever started this program is still ignored
+        // here, and then the child is reaped unseen and cannot be watched:
+        // take the default back for the watch (and for the child, which
+        // starts as any program does).
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(SIGCHLD, &byDefault, nullptr);
         const pid_t child = fork();
         if (child == 0) {
             const int null = ::open("/dev/null", O_RDWR);

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 using platform::FileSystem;
 
@@ -522,14 +523,24 @@ private slots:
         QTest::addColumn<QString>("program"); // the only office program here, a script
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("message"); // empty: started, no message
+        // A parent that ignores SIGCHLD passes that on through exec; children
+        // of such a process are reaped unseen, and a watch that waits for them
+        // learns nothing unless it sets the signal back for itself.
+        QTest::addColumn<bool>("childSignalIgnored");
         const QString failed = QStringLiteral("，但它没有启动或启动后出错退出。");
         // clang-format off
         QTest::newRow("Word, soffice exits with an error")
-            << "WINWORD" << "soffice" << "exit 1" << "无法启动 Word（WINWORD.EXE）：找到了 soffice" + failed;
+            << "WINWORD" << "soffice" << "exit 1" << "无法启动 Word（WINWORD.EXE）：找到了 soffice" + failed << false;
         QTest::newRow("Excel, libreoffice exits with an error")
-            << "EXCEL.EXE" << "libreoffice" << "exit 1" << "无法启动 Excel（EXCEL.EXE）：找到了 libreoffice" + failed;
-        QTest::newRow("Word, handed to a suite already running") << "WINWORD" << "soffice" << "exit 0" << "";
-        QTest::newRow("Excel, the suite runs") << "EXCEL" << "libreoffice" << "exec /bin/sleep 5" << "";
+            << "EXCEL.EXE" << "libreoffice" << "exit 1" << "无法启动 Excel（EXCEL.EXE）：找到了 libreoffice" + failed << false;
+        QTest::newRow("Word, handed to a suite already running") << "WINWORD" << "soffice" << "exit 0" << "" << false;
+        QTest::newRow("Excel, the suite runs") << "EXCEL" << "libreoffice" << "exec /bin/sleep 5" << "" << false;
+        QTest::newRow("Word, soffice exits with an error, SIGCHLD ignored")
+            << "WINWORD" << "soffice" << "exit 1" << "无法启动 Word（WINWORD.EXE）：找到了 soffice" + failed << true;
+        QTest::newRow("Word, handed to a suite already running, SIGCHLD ignored")
+            << "WINWORD" << "soffice" << "exit 0" << "" << true;
+        QTest::newRow("Excel, the suite runs, SIGCHLD ignored")
+            << "EXCEL" << "libreoffice" << "exec /bin/sleep 5" << "" << true;
         // clang-format on
     }
     void officeSuiteThatFailsAtOnce()
@@ -538,6 +549,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, body);
         QFETCH(QString, message);
+        QFETCH(bool, childSignalIgnored);
         QTemporaryDir bin;
         const QString mark = writeMarkedScript(bin.path(), program, body);
         QVERIFY(!mark.isEmpty());
@@ -547,7 +559,13 @@ private slots:
         // Only the script: no office program installed here takes its place.
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()));
+        struct sigaction ignore = {}, before = {};
+        ignore.sa_handler = SIG_IGN;
+        if (childSignalIgnored)
+            QCOMPARE(sigaction(SIGCHLD, &ignore, &before), 0);
         const bool opened = platform::openApplications({windowsName});
+        if (childSignalIgnored)
+            sigaction(SIGCHLD, &before, nullptr);
         qputenv("PATH", path);
         platform::install(platform::Services{});
         QCOMPARE(opened, message.isEmpty());
