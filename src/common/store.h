@@ -32,6 +32,22 @@ constexpr int kColumns = 12;
 constexpr judge::Section SingleChoiceSection{1, 20, 1};
 constexpr judge::Section MultipleChoiceSection{21, 30, 2};
 constexpr judge::Section ClozeSection{31, 35, 2};
+// After them the typing question, then the operation questions to the end of
+// the paper (44 questions). The mock exam's window fills the same rows: its
+// typing text is row 36, its eight operation tasks rows 37 to 44.
+constexpr int TypingQuestion = 36;
+constexpr int FirstOperationQuestion = 37;
+constexpr int LastQuestion = 44;
+
+constexpr int questionsIn(const judge::Section& section)
+{
+    return section.last - section.first + 1;
+}
+
+constexpr bool isOperationQuestion(int q)
+{
+    return q >= FirstOperationQuestion && q <= LastQuestion;
+}
 
 class SheetColumn {
 public:

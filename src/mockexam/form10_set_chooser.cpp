@@ -155,7 +155,7 @@ void Form10::startOperationExam(bool clockRuns)
     exam.Command16(0)->setGraphicalBackColor(exam::CurrentQuestionColor);
     exam.Command3->setVisible(false);
     exam.Show();
-    exam.Text1->setText(sheet().QuestionStem()[37].text());
+    exam.Text1->setText(sheet().QuestionStem()[Module1::FirstOperationQuestion].text());
     if (clockRuns) {
         exam.Timer1->setEnabled(true);
         exam.Timer2->setEnabled(true);

@@ -19,13 +19,17 @@ using Module1::sheet;
 
 namespace {
 
-constexpr int kTasks = 8;
+// The eight tasks fill the paper's operation rows, task n in the n-th of them.
+constexpr int kTasks = Module1::LastQuestion - Module1::FirstOperationQuestion + 1;
 
-// The eight tasks in order: the store row, the type, and what the
-// open-application button offers with it and starts (nothing for the
-// Windows task).
+constexpr int rowOf(int n)
+{
+    return Module1::FirstOperationQuestion + n - 1;
+}
+
+// The eight tasks in order: the type, and what the open-application button
+// offers with it and starts (nothing for the Windows task).
 struct TaskEntry {
-    int row;
     TaskType type;
     QString application;
     QString program;
@@ -34,14 +38,14 @@ struct TaskEntry {
 const std::array<TaskEntry, kTasks>& tasks()
 {
     static const std::array<TaskEntry, kTasks> table = {{
-        {37, TaskType::Os, {}, {}},
-        {38, TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
-        {39, TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
-        {40, TaskType::Excel, QStringLiteral("打开[Excel]应用程序"), QStringLiteral("EXCEL")},
-        {41, TaskType::PowerPoint, QStringLiteral("打开[PowerPoint]应用程序"), QStringLiteral("POWERPNT")},
-        {42, TaskType::Access, QStringLiteral("打开[Access]应用程序"), QStringLiteral("MSACCESS")},
-        {43, TaskType::Internet, QStringLiteral("打开[Ie]应用程序"), QStringLiteral("iexplore")},
-        {44, TaskType::Outlook, QStringLiteral("打开[Outlook]应用程序"), QStringLiteral("OUTLOOK")},
+        {TaskType::Os, {}, {}},
+        {TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
+        {TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
+        {TaskType::Excel, QStringLiteral("打开[Excel]应用程序"), QStringLiteral("EXCEL")},
+        {TaskType::PowerPoint, QStringLiteral("打开[PowerPoint]应用程序"), QStringLiteral("POWERPNT")},
+        {TaskType::Access, QStringLiteral("打开[Access]应用程序"), QStringLiteral("MSACCESS")},
+        {TaskType::Internet, QStringLiteral("打开[Ie]应用程序"), QStringLiteral("iexplore")},
+        {TaskType::Outlook, QStringLiteral("打开[Outlook]应用程序"), QStringLiteral("OUTLOOK")},
     }};
     return table;
 }
@@ -160,7 +164,7 @@ TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
 void Form65::Form_Load()
 {
     clock_.reset(60, 4);
-    sheet().currentQuestion = 37;
+    sheet().currentQuestion = Module1::FirstOperationQuestion;
 }
 
 // --- Task and type choice ----------------------------------------------------
@@ -192,14 +196,14 @@ void Form65::hideAnalysisWindow()
 void Form65::showTask(int n)
 {
     const TaskEntry& t = task(n);
-    sheet().currentQuestion = t.row;
+    sheet().currentQuestion = rowOf(n);
     for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(p->own() == t.type);
     for (int other = 1; other <= kTasks; ++other)
         if (task(other).type == t.type)
             taskButton(other)->setGraphicalBackColor(other == n ? exam::CurrentQuestionColor
                                                                 : exam::UnansweredQuestionColor);
-    Text1->setText(sheet().QuestionStem()[t.row].text());
+    Text1->setText(sheet().QuestionStem()[rowOf(n)].text());
     Command3->setVisible(!t.application.isEmpty());
     if (!t.application.isEmpty())
         Command3->setText(t.application);
@@ -325,7 +329,7 @@ void Form65::Command4_Click()
     if (!mockexam::setKeys().contains(key))
         return;
     const int row = sheet().currentQuestion.number();
-    if (row < 37 || row > 44)
+    if (!Module1::isOperationQuestion(row))
         return;
     forms::get<Form9>().showLinks(mockexam::demoLinkCount(key, row));
 }

@@ -10,8 +10,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 0,
     .cardTop = 1800,
     .scrollTop = 1920,
-    .firstQuestion = paper::SingleChoiceSection.first,
-    .questions = paper::questionsIn(paper::SingleChoiceSection),
+    .firstQuestion = Module1::SingleChoiceSection.first,
+    .questions = Module1::questionsIn(Module1::SingleChoiceSection),
     .panelBack = appearance::White,
     .currentIconLeft = 240,
 };
@@ -68,8 +68,8 @@ void Form16::Image3_Click(int index)
         break;
     case 2:
         paper::enableBoth(Image3(0), Image3(1));
-        if (++q > paper::SingleChoiceSection.last) {
-            paper::enterMultipleChoice(*this, paper::MultipleChoiceSection.first, paper::captionOf(Label26));
+        if (++q > Module1::SingleChoiceSection.last) {
+            paper::enterMultipleChoice(*this, Module1::MultipleChoiceSection.first, paper::captionOf(Label26));
             return;
         }
         break;

@@ -25,8 +25,8 @@ Form1::Form1()
             .align = Qt::AlignCenter);
     CONTROL(Label3, Frame2, .like = &word, .caption = "题", .at = {960, 60, 255, 255});
     CONTROL(Label23, Frame2, .like = &word, .caption = "共", .at = {1560, 60, 255, 255});
-    CONTROL(Label24, Frame2, .like = &word, .caption = QString::number(paper::LastQuestion), .at = {1800, 60, 375, 255},
-            .fore = appearance::Red, .align = Qt::AlignCenter);
+    CONTROL(Label24, Frame2, .like = &word, .caption = QString::number(Module1::LastQuestion),
+            .at = {1800, 60, 375, 255}, .fore = appearance::Red, .align = Qt::AlignCenter);
     CONTROL(Label25, Frame2, .like = &word, .caption = "题", .at = {2160, 60, 255, 255});
     const char* const moves[] = {"最前一题", "上一题", "下一题", "最后一题"};
     // Wide enough for the four-character captions, and clear of "返回".
@@ -58,7 +58,7 @@ Form1::Form1()
 void Form1::Form_Load()
 {
     // The Windows task starts no program.
-    Command3->setVisible(sheet().currentQuestion.number() != paper::FirstOperationQuestion);
+    Command3->setVisible(sheet().currentQuestion.number() != Module1::FirstOperationQuestion);
 }
 
 void Form1::Command2_Click()
@@ -70,7 +70,7 @@ void Form1::Command2_Click()
     // operation question.
     if (paper::timedPaperRunning()) {
         q = Label2->text().toInt();
-        if (q < paper::FirstOperationQuestion || q > paper::LastQuestion)
+        if (q < Module1::FirstOperationQuestion || q > Module1::LastQuestion)
             return;
     }
     Form9& analysis = forms::get<Form9>();
@@ -113,7 +113,7 @@ void Form1::Command1_Click(int index)
     const int q = paper::operationStep(index, from);
     if (isUnloading())
         return;
-    if (q < paper::FirstOperationQuestion) {
+    if (q < Module1::FirstOperationQuestion) {
         sheet().currentQuestion = q;
         paper::enterTyping(*this, true);
         return;
@@ -128,8 +128,8 @@ void Form1::ShowPanelQuestion(int q)
 {
     Label2->setText(QString::number(q));
     Text1->setText(sheet().QuestionStem()[q].text());
-    Command3->setVisible(q != paper::FirstOperationQuestion);
-    if (q != paper::FirstOperationQuestion)
+    Command3->setVisible(q != Module1::FirstOperationQuestion);
+    if (q != Module1::FirstOperationQuestion)
         Command3->setText(Form28::OpenApplicationCaption(q));
 }
 

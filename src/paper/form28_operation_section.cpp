@@ -93,7 +93,7 @@ Form28::Form28()
                                           .width = {2655, 2655, 2655, 2655, 2655, 2655, 2655, 2655},
                                           .numberLeft = {360, 360, 360, 360, 360, 360, 360, 360},
                                           .numberWidth = 255,
-                                          .firstNumber = paper::FirstOperationQuestion});
+                                          .firstNumber = Module1::FirstOperationQuestion});
     for (TaskPanel* p : {Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
         p->setVisible(false);
 
@@ -276,7 +276,7 @@ void Form28::OpenMaterialFolder()
     const QString command = MaterialFolderCommand(shared::selectedSetKey());
     if (command.isEmpty() || !platform::services().explorer->run(command))
         return;
-    if (paper::isOperationQuestion(q))
+    if (Module1::isOperationQuestion(q))
         paper::writeTile(q, exam::AttemptedColor);
 }
 
@@ -295,8 +295,8 @@ void Form28::Image4_Click()
     Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
                                Command19(0), Command15,    Command20(0), Command21};
     const int q = sheet().currentQuestion.number();
-    if (paper::isOperationQuestion(q))
-        buttons[q - paper::FirstOperationQuestion]->setGraphicalBackColor(paper::MarkedQuestionColor);
+    if (Module1::isOperationQuestion(q))
+        buttons[q - Module1::FirstOperationQuestion]->setGraphicalBackColor(paper::MarkedQuestionColor);
 }
 
 // --- Entered from the other sections --------------------------------------------
@@ -335,7 +335,7 @@ void Form28::EnterQuestion(int q, ProgramButton program)
         return;
     Label1->setText(sheet().QuestionStem()[q].text());
     Label2->setText(QString::number(q));
-    if (q == paper::FirstOperationQuestion) {
+    if (q == Module1::FirstOperationQuestion) {
         Command3->setVisible(false);
         return;
     }
@@ -367,10 +367,10 @@ void Form28::connectMoves()
     const struct {
         Label* title;
         int q;
-    } titles[] = {{Label33, paper::SingleChoiceSection.first},
-                  {Label23, paper::MultipleChoiceSection.first},
-                  {Label22, paper::ClozeSection.first},
-                  {Label4, paper::TypingQuestion}};
+    } titles[] = {{Label33, Module1::SingleChoiceSection.first},
+                  {Label23, Module1::MultipleChoiceSection.first},
+                  {Label22, Module1::ClozeSection.first},
+                  {Label4, Module1::TypingQuestion}};
     for (const auto& t : titles) {
         t.title->setClickable(true);
         connect(t.title, &Label::Click, this,
@@ -409,7 +409,7 @@ void Form28::Image3_Click(int index)
     // The paper may have ended while the message was open.
     if (isUnloading())
         return;
-    if (q < paper::FirstOperationQuestion) {
+    if (q < Module1::FirstOperationQuestion) {
         // The typing window opens as it is: nothing is written into it.
         sheet().currentQuestion = q;
         paper::enterTyping(*this, false);
@@ -421,7 +421,7 @@ void Form28::Image3_Click(int index)
     Label2->setText(QString::number(q));
     Label1->setText(sheet().QuestionStem()[q].text());
     paintTask(q);
-    Command3->setText(q == paper::FirstOperationQuestion ? CandidateFolderCaption() : OpenApplicationCaption(q));
+    Command3->setText(q == Module1::FirstOperationQuestion ? CandidateFolderCaption() : OpenApplicationCaption(q));
 }
 
 void Form28::Image5_Click()

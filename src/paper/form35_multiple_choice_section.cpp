@@ -15,8 +15,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 1,
     .cardTop = 2400,
     .scrollTop = 2400,
-    .firstQuestion = paper::MultipleChoiceSection.first,
-    .questions = paper::questionsIn(paper::MultipleChoiceSection),
+    .firstQuestion = Module1::MultipleChoiceSection.first,
+    .questions = Module1::questionsIn(Module1::MultipleChoiceSection),
     .panelBack = appearance::HighlightText,
     .currentIconLeft = 120,
 };
@@ -110,18 +110,18 @@ void Form35::Image3_Click(int index)
         paper::enterSingleChoice(*this, 1, paper::captionOf(Label26));
         return;
     case 1:
-        if (from - 1 < paper::MultipleChoiceSection.first) {
-            sheet().currentQuestion = paper::SingleChoiceSection.last;
-            paper::enterSingleChoice(*this, paper::SingleChoiceSection.last, paper::captionOf(Label26));
+        if (from - 1 < Module1::MultipleChoiceSection.first) {
+            sheet().currentQuestion = Module1::SingleChoiceSection.last;
+            paper::enterSingleChoice(*this, Module1::SingleChoiceSection.last, paper::captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from - 1);
         return;
     case 2:
         paper::enableBoth(Image3(0), Image3(1));
-        if (from + 1 > paper::MultipleChoiceSection.last) {
-            sheet().currentQuestion = paper::ClozeSection.first;
-            paper::enterCloze(*this, paper::ClozeSection.first, paper::captionOf(Label26));
+        if (from + 1 > Module1::MultipleChoiceSection.last) {
+            sheet().currentQuestion = Module1::ClozeSection.first;
+            paper::enterCloze(*this, Module1::ClozeSection.first, paper::captionOf(Label26));
             return;
         }
         ShowMultipleChoiceQuestion(from + 1);

@@ -14,8 +14,8 @@ const paper::SectionLayout kLayout{
     .ownRow = 2,
     .cardTop = 2880,
     .scrollTop = 2880,
-    .firstQuestion = paper::ClozeSection.first,
-    .questions = paper::questionsIn(paper::ClozeSection),
+    .firstQuestion = Module1::ClozeSection.first,
+    .questions = Module1::questionsIn(Module1::ClozeSection),
     .panelBack = appearance::White,
     .currentIconLeft = 240,
 };

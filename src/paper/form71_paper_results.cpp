@@ -7,13 +7,13 @@
 #include "paper/paper_record.h"
 #include "shared/question_steps.h"
 
+using Module1::ClozeSection;
+using Module1::FirstOperationQuestion;
+using Module1::LastQuestion;
+using Module1::MultipleChoiceSection;
 using Module1::sheet;
-using paper::ClozeSection;
-using paper::FirstOperationQuestion;
-using paper::LastQuestion;
-using paper::MultipleChoiceSection;
-using paper::SingleChoiceSection;
-using paper::TypingQuestion;
+using Module1::SingleChoiceSection;
+using Module1::TypingQuestion;
 
 namespace {
 
@@ -109,7 +109,7 @@ QString Form71::ReviewText(int q)
     Module1::Store& s = sheet();
     const QString crlf = QStringLiteral("\r\n");
     const QString analysis = QStringLiteral("试题分析：") + s.AnalysisText()[q].text();
-    if (paper::isOperationQuestion(q))
+    if (Module1::isOperationQuestion(q))
         return s.QuestionStem()[q].text() + crlf + analysis;
     if (q < SingleChoiceSection.first || q > ClozeSection.last)
         return QString();

@@ -89,7 +89,8 @@ void TopBar::buildTopBar(QWidget* window, const QString& frameName, const QStrin
     CONTROL(Label3, bar, .like = &caption, .caption = "题", .at = {960, 1080, 255, 255});
     CONTROL(Image2, bar, .at = {1800, 120, 810, 795}, .picture = asset("paper_total.png"));
     CONTROL(Label23, bar, .like = &caption, .caption = "共", .at = {1800, 1080, 255, 255});
-    CONTROL(Label24, bar, .like = &number, .caption = QString::number(LastQuestion), .at = {2040, 1080, 255, 255});
+    CONTROL(Label24, bar, .like = &number, .caption = QString::number(Module1::LastQuestion),
+            .at = {2040, 1080, 255, 255});
     CONTROL(Label25, bar, .like = &caption, .caption = "题", .at = {2400, 1080, 255, 255});
 
     const QCursor hand(Qt::PointingHandCursor);
@@ -474,7 +475,7 @@ void SectionWindow::connectSectionTitles(const SectionTitles& titles)
     titles_ = titles;
     for (int row = 0; row < 11; ++row) {
         const int q = kFirstQuestion[row];
-        if ((q == TypingQuestion && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
+        if ((q == Module1::TypingQuestion && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
             continue;
         labels_[size_t(row)]->setClickable(true);
         connect(labels_[size_t(row)], &Label::Click, this, [this, row] { sectionTitleClick(row); });

@@ -3,7 +3,6 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
-#include "paper/paper_shape.h"
 #include <QList>
 #include <array>
 

@@ -80,7 +80,7 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::
 
 void enterLastQuestion(Form& from, const CaptionSource& caption)
 {
-    Form28& target = enterOperation(from, LastQuestion, caption);
+    Form28& target = enterOperation(from, Module1::LastQuestion, caption);
     enableBoth(target.Image3(2), target.Image3(3), false);
 }
 
@@ -89,7 +89,7 @@ void enterTyping(Form& from, bool writeNumber)
     Form34& typing = forms::get<Form34>();
     typing.Show();
     if (writeNumber)
-        typing.Label5->setText(QString::number(TypingQuestion));
+        typing.Label5->setText(QString::number(Module1::TypingQuestion));
     typing.paperSource = &from;
     from.Hide();
 }
@@ -101,15 +101,15 @@ bool leaveTyping(Form34& typing)
         return false;
     // The hand-in labels there keep their captions: the typing window has none.
     if (qobject_cast<Form68*>(from)) {
-        sheet().currentQuestion = ClozeSection.last;
-        enterCloze(typing, ClozeSection.last, {});
+        sheet().currentQuestion = Module1::ClozeSection.last;
+        enterCloze(typing, Module1::ClozeSection.last, {});
     } else if (auto* panel = qobject_cast<Form1*>(from)) {
-        sheet().currentQuestion = FirstOperationQuestion;
+        sheet().currentQuestion = Module1::FirstOperationQuestion;
         panel->Show();
-        panel->ShowPanelQuestion(FirstOperationQuestion);
+        panel->ShowPanelQuestion(Module1::FirstOperationQuestion);
         typing.Hide();
     } else if (qobject_cast<Form28*>(from)) {
-        enterOperation(typing, FirstOperationQuestion, {});
+        enterOperation(typing, Module1::FirstOperationQuestion, {});
     } else {
         return false;
     }
@@ -119,11 +119,11 @@ bool leaveTyping(Form34& typing)
 int operationStart(const Label* number)
 {
     const int current = sheet().currentQuestion.number();
-    if (isOperationQuestion(current))
+    if (Module1::isOperationQuestion(current))
         return current;
     bool ok = false;
     const int shown = number->text().toInt(&ok);
-    return ok && isOperationQuestion(shown) ? shown : FirstOperationQuestion;
+    return ok && Module1::isOperationQuestion(shown) ? shown : Module1::FirstOperationQuestion;
 }
 
 int operationStep(int index, int q)
@@ -133,9 +133,10 @@ int operationStep(int index, int q)
     case 2: {
         Cell& current = sheet().currentQuestion;
         current = q;
-        return questions::step(current, questions::Press::On, LastQuestion, {}, QStringLiteral("已是最后一题！"));
+        return questions::step(current, questions::Press::On, Module1::LastQuestion, {},
+                               QStringLiteral("已是最后一题！"));
     }
-    default: return LastQuestion;
+    default: return Module1::LastQuestion;
     }
 }
 
@@ -196,18 +197,18 @@ void bringBack(int q, void (W::*show)(int))
 
 void lookAtQuestion(int q)
 {
-    if (q <= SingleChoiceSection.last) {
+    if (q <= Module1::SingleChoiceSection.last) {
         bringBack(q, &Form16::ShowSingleChoiceQuestion);
-    } else if (q <= MultipleChoiceSection.last) {
+    } else if (q <= Module1::MultipleChoiceSection.last) {
         bringBack(q, &Form35::ShowMultipleChoiceQuestion);
-    } else if (q <= ClozeSection.last) {
+    } else if (q <= Module1::ClozeSection.last) {
         bringBack(q, &Form68::ShowClozeQuestion);
-    } else if (q == TypingQuestion) {
+    } else if (q == Module1::TypingQuestion) {
         forms::get<Form34>().Show();
-    } else if (isOperationQuestion(q)) {
+    } else if (Module1::isOperationQuestion(q)) {
         Form28& operation = forms::get<Form28>();
         operation.Show();
-        if (isOperationQuestion(operation.Label2->text().toInt()))
+        if (Module1::isOperationQuestion(operation.Label2->text().toInt()))
             return;
         copyCaption(operation.Label46, paperCaption(operation));
         operation.EnterQuestion(q);
@@ -220,10 +221,10 @@ void jumpToSection(Form& from, int q, Form28::ProgramButton program)
     // The caption always comes from the single-choice window, which this
     // read loads, after the target, when it is not loaded.
     switch (q) {
-    case SingleChoiceSection.first: enterSingleChoice(from, q, {}); return;
-    case MultipleChoiceSection.first: enterMultipleChoice(from, q, singleChoiceCaption()); return;
-    case ClozeSection.first: enterCloze(from, q, singleChoiceCaption()); return;
-    case TypingQuestion: enterTyping(from, true); return;
+    case Module1::SingleChoiceSection.first: enterSingleChoice(from, q, {}); return;
+    case Module1::MultipleChoiceSection.first: enterMultipleChoice(from, q, singleChoiceCaption()); return;
+    case Module1::ClozeSection.first: enterCloze(from, q, singleChoiceCaption()); return;
+    case Module1::TypingQuestion: enterTyping(from, true); return;
     default: enterOperation(from, q, singleChoiceCaption(), program); return;
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "paper/form28_operation_section.h"
-#include "paper/paper_shape.h"
 #include <QString>
 #include <functional>
 

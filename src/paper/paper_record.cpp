@@ -2,7 +2,6 @@
 #include "common/exam_constants.h"
 #include "common/store.h"
 #include "paper/form71_paper_results.h"
-#include "paper/paper_shape.h"
 
 using Module1::sheet;
 
@@ -11,7 +10,7 @@ namespace paper {
 void clearRecord()
 {
     Module1::Store& s = sheet();
-    for (int q = 1; q <= LastQuestion; ++q)
+    for (int q = 1; q <= Module1::LastQuestion; ++q)
         s.chosenLetters[size_t(q)].clear();
     s.paperVerdicts.clear();
     forms::unload<Form71>();
@@ -24,7 +23,7 @@ QString storedLetters(int q)
 
 void writeTile(int q, unsigned color)
 {
-    if (q < 1 || q > LastQuestion)
+    if (q < 1 || q > Module1::LastQuestion)
         return;
     // Loading the results window leaves CurrentQuestion as it is.
     appearance::setBackColor(forms::get<Form71>().Label10(q), color);

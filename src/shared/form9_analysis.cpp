@@ -39,10 +39,11 @@ Form9::Form9()
 
 void Form9::Form_Load()
 {
-    // A window created during a chapter exercise or a paper question (1..36)
-    // offers no answer folder; one created for an operation task does.
+    // A window created during a chapter exercise or a paper question before
+    // the operation questions offers no answer folder; one created for an
+    // operation task does.
     const int q = Module1::sheet().currentQuestion.number();
-    if (q >= 1 && q <= 36)
+    if (q >= 1 && q < Module1::FirstOperationQuestion)
         Command1->setVisible(false);
 }
 
