@@ -206,11 +206,16 @@ void lookAtQuestion(int q)
     } else if (q == Module1::TypingQuestion) {
         forms::get<Form34>().Show();
     } else if (Module1::isOperationQuestion(q)) {
+        // The compact panel may have moved on from the question this window
+        // was left on: it comes forward on the current question, so that its
+        // buttons act on the question on screen.
         Form28& operation = forms::get<Form28>();
         operation.Show();
-        if (Module1::isOperationQuestion(operation.Label2->text().toInt()))
+        const int shown = operation.Label2->text().toInt();
+        if (shown == q)
             return;
-        copyCaption(operation.Label46, paperCaption(operation));
+        if (!Module1::isOperationQuestion(shown))
+            copyCaption(operation.Label46, paperCaption(operation));
         operation.EnterQuestion(q);
     }
 }

@@ -46,11 +46,13 @@ bool leaveTyping(Form34& typing);
 // "看题": the window of question q comes forward (q below 21, and 0 and
 // below, the single-choice window; to 30 the multiple-choice one; to 35 the
 // cloze one; 36 the typing window; to 44 the operation window; nothing past
-// 44). A window that shows a question of its section comes as it was left.
-// One loaded afresh (its close box unloaded it), or one that shows none of
-// its questions, brings q up as a card click on q would, its stored answer
-// chosen again, its card showing the section's stored answers and its
-// hand-in caption that of the paper's other windows.
+// 44). A window that shows a question of its section comes as it was left,
+// except the operation window on another of its questions (its compact panel
+// moved on meanwhile), which brings q up as a section entry would. One loaded
+// afresh (its close box unloaded it), or one that shows none of its
+// questions, brings q up as a card click on q would, its stored answer chosen
+// again, its card showing the section's stored answers and its hand-in
+// caption that of the paper's other windows.
 void lookAtQuestion(int q);
 
 // A section entry of the cloze or operation window, or of a choice window

@@ -400,6 +400,61 @@ private slots:
         QCOMPARE(s.currentQuestion.number(), q);
     }
 
+    // The compact panel steps on from the question the operation window was
+    // left on, and is closed: "看题" brings the operation window forward on
+    // the current question, so that its folder button marks the tile of the
+    // question on screen and its "下一题" goes on from there.
+    void lookAfterThePanelMoved_data()
+    {
+        QTest::addColumn<int>("start");        // the operation window's task button
+        QTest::addColumn<QList<int>>("steps"); // the panel's moves: 1 上一题, 2 下一题
+        QTest::addColumn<int>("q");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("38 on to 40, another program") << 38 << QList<int>{2, 2} << 40 << "Frame16";
+        QTest::newRow("38 on to 39, the same frame") << 38 << QList<int>{2} << 39 << "Frame7";
+        QTest::newRow("40 back to 37, the Windows task") << 40 << QList<int>{1, 1, 1} << 37 << "Frame5";
+    }
+    void lookAfterThePanelMoved()
+    {
+        QFETCH(int, start);
+        QFETCH(QList<int>, steps);
+        QFETCH(int, q);
+        QFETCH(QString, frame);
+        TestEnv env;
+        Form16& single = sit(env, Road::StartNotice);
+        emit single.Label30->Click();
+        Form28& operation = forms::get<Form28>();
+        (start == 38 ? operation.Command17(0) : operation.Command18(0))->click();
+        QCOMPARE(operation.Label2->text(), QString::number(start));
+        emit operation.Label47->Click(); // 小题板
+        Form1& panel = forms::get<Form1>();
+        for (int index : steps)
+            click(panel.Command1(index));
+        QCOMPARE(sheet().currentQuestion.number(), q);
+        panel.close();
+        settle();
+
+        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题
+        settle();
+        QVERIFY(operation.isVisible());
+        QCOMPARE(sheet().currentQuestion.number(), q);
+        QCOMPARE(operation.Label2->text(), QString::number(q));
+        QCOMPARE(operation.Label1->text(), sheet().QuestionStem()[q].text());
+        QCOMPARE(visibleFrame(operation), frame);
+        QCOMPARE(operation.Command3->isHidden(), q == 37);
+        if (q != 37)
+            QCOMPARE(operation.Command3->text(), Form28::OpenApplicationCaption(q));
+        QCOMPARE(operation.Label46->text(), QStringLiteral("交卷"));
+
+        click(operation.Command5); // 打开考生文件夹
+        for (int k = 37; k <= 44; ++k)
+            QCOMPARE(tileOf(k), k == q ? exam::AttemptedColor : exam::UntouchedTileColor);
+        QTest::mouseClick(operation.Image3(2), Qt::LeftButton); // 下一题
+        settle();
+        QCOMPARE(operation.Label2->text(), QString::number(q + 1));
+        QCOMPARE(sheet().currentQuestion.number(), q + 1);
+    }
+
     // "小题板" loads the typing window out of sight before question 36 was
     // ever shown: its clock stands until 36 comes on screen, which then has
     // its full ten minutes.
