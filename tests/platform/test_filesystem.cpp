@@ -338,6 +338,73 @@ private slots:
         QVERIFY(QFileInfo(kept).isFile());
     }
 
+    // A folder made in a locked folder is made from the folder the lock
+    // holds open, and only while that folder still stands at its place: a
+    // link put in its place, in the place of a folder above it or of one
+    // below it on the way to the new folder carries nothing into the link's
+    // target (here inside the root, where a link on the way is otherwise
+    // followed) and is named; a folder put in its place is not the locked
+    // one, and nothing is made in either.
+    void createsOnlyInTheLockedFolder_data()
+    {
+        QTest::addColumn<QString>("swap"); // the folder under drive_c put aside for a link, or a fixture
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("nothing swapped") << "" << Fault::None << "";
+        QTest::newRow("the locked folder swapped for a link")
+            << "wexam/15010001" << Fault::LinkInPlace << "c:\\wexam\\15010001 是链接，不是文件夹";
+        QTest::newRow("a folder above it swapped for a link")
+            << "wexam" << Fault::LinkInPlace << "c:\\wexam 是链接，不是文件夹";
+        QTest::newRow("a folder on the way below it swapped for a link")
+            << "wexam/15010001/SSSQQQ" << Fault::LinkInPlace << "c:\\wexam\\15010001\\SSSQQQ 是链接，不是文件夹";
+        QTest::newRow("the locked folder swapped for another folder") << "another" << Fault::Missing << "";
+    }
+    void createsOnlyInTheLockedFolder()
+    {
+        QFETCH(QString, swap);
+        QFETCH(Fault, fault);
+        QFETCH(QString, blocker);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        const QString candidate = QStringLiteral("c:\\wexam\\15010001");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        // The link's target, inside the root, holds the same folders.
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("target/15010001/SSSQQQ")));
+        const FileSystem::FolderLock lock = fs.lockFolder(candidate, false);
+        QVERIFY(lock.held());
+        const QString aside = drive + QStringLiteral("aside");
+        // Where the locked folder is once the swap is done.
+        QString locked = drive + QStringLiteral("wexam/15010001");
+        if (swap == QLatin1String("wexam/15010001"))
+            locked = aside;
+        else if (swap == QLatin1String("wexam"))
+            locked = aside + QStringLiteral("/15010001");
+        if (swap == QLatin1String("another")) {
+            QVERIFY(QDir().rename(drive + QStringLiteral("wexam/15010001"), aside));
+            QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        } else if (!swap.isEmpty()) {
+            const QString target =
+                drive + (swap == QLatin1String("wexam") ? QStringLiteral("target") : QStringLiteral("target/15010001"));
+            QVERIFY(QDir().rename(drive + swap, aside));
+            QVERIFY(QFile::link(swap.endsWith(QLatin1String("SSSQQQ")) ? target + QStringLiteral("/SSSQQQ") : target,
+                                drive + swap));
+        }
+        const QStringList before =
+            QDir(drive + QStringLiteral("target/15010001/SSSQQQ")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+        const bool made = fs.createFolderIn(lock, candidate, candidate + QStringLiteral("\\SSSQQQ\\FBNRTY"));
+        QCOMPARE(made, fault == Fault::None);
+        QCOMPARE(fs.lastFault(), fault);
+        QCOMPARE(fs.lastBlocker(), blocker);
+        QCOMPARE(
+            QDir(drive + QStringLiteral("target/15010001/SSSQQQ")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            before);
+        if (swap == QLatin1String("another"))
+            QVERIFY(!present(drive + QStringLiteral("wexam/15010001/SSSQQQ/FBNRTY")));
+        QCOMPARE(present(locked + QStringLiteral("/SSSQQQ/FBNRTY")), made);
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
