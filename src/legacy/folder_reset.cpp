@@ -29,8 +29,10 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n, folders::When
             const QString path = base + relative;
             if (!folders::strictlyBelow(fs, folder, path))
                 return {{path, QStringLiteral("未创建"), platform::Fault::Outside}};
-            if (!fs.createFolder(path))
-                return {{path, QStringLiteral("无法创建"), fs.lastFault()}};
+            // Made in the folder the lock holds, never through a link put
+            // in its place.
+            if (!fs.createFolderIn(lock, folder, path))
+                return {{path, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()}};
         }
     }
     return {};

@@ -15,7 +15,9 @@ namespace legacy {
 // name, or anything when the candidate folder is reached through a link or
 // is itself a mount point. It holds the candidate folder's lock while it
 // works, and does nothing while another program holds it (past the wait, or
-// at all with SayAtOnce) or when the folder cannot be locked.
+// at all with SayAtOnce) or when the folder cannot be locked. Its folders
+// are made in the folder the lock holds, never through a link put in its
+// place, which stops the reset named.
 QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n,
                                            folders::WhenHeld whenHeld = folders::WhenHeld::Wait);
 

@@ -340,7 +340,7 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts)
                 return -1;
             continue;
         }
-        const int next = ::openat(fd.get(), part.constData(), DirFlags);
+        const int next = ::openat(fd.get(), part.constData(), WayFlags);
         if (next >= 0) {
             fd.reset(next);
             at << part;
@@ -409,7 +409,7 @@ int openParentOf(const QString& root, const QString& local, QByteArray& last, qs
     }
     last = parts.takeLast();
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const int next = ::openat(fd.get(), parts.at(i).constData(), DirFlags);
+        const int next = ::openat(fd.get(), parts.at(i).constData(), WayFlags);
         if (next < 0) {
             const int error = errno;
             if (refusedLink(fd.get(), parts.at(i), error)) {
@@ -468,6 +468,73 @@ bool FileSystem::createFolder(const QString& windowsPath)
         return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), Fault::Other);
 #endif
     return true;
+}
+
+bool FileSystem::createFolderIn(const FolderLock& lock, const QString& lockedFolder, const QString& windowsPath)
+{
+#ifndef _WIN32
+    if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
+        return createFolder(windowsPath);
+    log_ << QStringLiteral("create ") + windowsPath;
+    const QString base = map(lockedFolder);
+    const QString local = map(windowsPath);
+    if (base.isEmpty() || local.isEmpty() || !local.startsWith(base + QLatin1Char('/')))
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+    const QList<QByteArray> all = partsBelow(root_, local);
+    const qsizetype baseParts = partsBelow(root_, base).size();
+    // A link where the locked folder or a folder on the way stood: named,
+    // never followed.
+    const auto linkInPlace = [&](qsizetype at) {
+        const QString link = linkName(driveOf(windowsPath, current_), all, at);
+        fail(QStringLiteral("拒绝创建：%1 的上级 %2 是链接，未跟随它").arg(windowsPath, link), Fault::LinkInPlace);
+        lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
+        return false;
+    };
+    // The locked folder must still be the one at its place: a folder made
+    // in it after it was moved aside would be lost to the candidate.
+    QByteArray name;
+    qsizetype linkAt = -1;
+    const Fd holder(openParentOf(root_, base, name, &linkAt));
+    if (!holder.ok())
+        return errno == ELOOP && linkAt >= 0
+                   ? linkInPlace(linkAt)
+                   : fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
+    struct stat held {};
+    struct stat there {};
+    if (::fstatat(holder.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
+    if (S_ISLNK(there.st_mode))
+        return linkInPlace(baseParts - 1);
+    if (::fstat(lock.fd_, &held) != 0 || held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+        return fail(QStringLiteral("上级文件夹在准备时被移走了：%1").arg(windowsPath), Fault::Missing);
+    // The name is taken by an entry of any letter case.
+    if (const QStringList taken = namesakes(root_, local); !taken.isEmpty()) {
+        const QFileInfo other(taken.first());
+        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
+                    other.isDir() && !other.isSymLink() ? Fault::Other : occupant(taken.first()));
+    }
+    // From the locked folder down, one opened folder at a time.
+    Fd way;
+    int at = lock.fd_;
+    for (qsizetype i = baseParts; i + 1 < all.size(); ++i) {
+        const int next = ::openat(at, all.at(i).constData(), WayFlags);
+        if (next < 0) {
+            const int error = errno;
+            if (refusedLink(at, all.at(i), error))
+                return linkInPlace(i);
+            return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
+        }
+        way.reset(next);
+        at = way.get();
+    }
+    if (::mkdirat(at, all.last().constData(), 0777) != 0)
+        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
+    return true;
+#else
+    (void)lock;
+    (void)lockedFolder;
+    return createFolder(windowsPath);
+#endif
 }
 
 bool FileSystem::setCurrentDirectory(const QString& windowsPath)
@@ -530,13 +597,18 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
         return lockCall_ ? lockCall_(folder, operation) : ::flock(folder, operation);
     };
     // Polled rather than blocked on, so that the wait has an end. A file
-    // system that takes no locks (ENOLCK) says so rather than be taken for
-    // another program holding the folder.
+    // system that refuses the lock says so rather than be taken for another
+    // program holding the folder: one that takes no locks (ENOLCK), does not
+    // support them (EOPNOTSUPP, ENOSYS, EINVAL: a FUSE or network file
+    // system) or fails to take one (EIO: a lock service gone).
     QElapsedTimer waited;
     waited.start();
     while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            lock.fault_ = faultOf(errno);
+            const int error = errno;
+            const bool refused =
+                error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == EIO;
+            lock.fault_ = refused ? Fault::NoLocks : faultOf(error);
             return lock;
         }
         if (!wait || waited.elapsed() >= lockWaitMs_) {

@@ -36,6 +36,17 @@ bool staysInRoot(const QString& root, const QString& local);
 // could make two different names look alike written as escapes.
 QString shown(const QByteArray& name);
 
+// About how many Latin letters' width a path in a message may take: a line
+// of the message box breaks nowhere inside a path, and one much longer is
+// cut off.
+constexpr qsizetype kShownPathColumns = 80;
+
+// The Windows path of an entry below `folder` (its path below it as bytes,
+// parts split by '/'), each part as shown. A path too wide for a message
+// keeps the folder and the entry's own name whole and leaves out folders
+// between them ("c:\wexam\15010001\WORD1\…\x\y\名字").
+QString shownBelow(const QString& folder, const QByteArray& relative);
+
 #ifndef _WIN32
 Fault faultOf(int error);
 
@@ -61,14 +72,24 @@ private:
 };
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// A folder on the way, opened only to go on from it: entering it (search
+// right) is enough, reading it is not needed. Where the system has no such
+// opening, the folder is opened for reading.
+#ifdef O_PATH
+constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+#else
+constexpr int WayFlags = DirFlags;
+#endif
 
 // The parts of a local path below the root.
 QList<QByteArray> partsBelow(const QString& root, const QString& local);
 
 // Opens, one name at a time and without following a link, the folder that
 // holds the last part of `local`, which lies below `root`; the last part
-// comes back in `last`. -1 with errno set on failure (ELOOP: a link on the
-// way, whose place among the parts below the root comes back in linkAt).
+// comes back in `last`. The folders are opened as ways (WayFlags): the one
+// returned serves the *at calls, not reading. -1 with errno set on failure
+// (ELOOP: a link on the way, whose place among the parts below the root
+// comes back in linkAt).
 int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt = nullptr);
 
 // The opened folder that holds the folder a Windows path names, with that

@@ -155,7 +155,9 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
     // or a pipe is never opened for them.
     if (!known && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
         const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        const Fd fd(name.isEmpty() ? ::dup(dirFd) : ::openat(dirFd, name.constData(), openFlags));
+        // The folder itself is opened afresh: dirFd may be open only as a
+        // way (O_PATH), which gives no flags.
+        const Fd fd(::openat(dirFd, name.isEmpty() ? "." : name.constData(), openFlags));
         int attributes = 0;
         if (fd.ok() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &attributes) == 0) {
             immutable = attributes & FS_IMMUTABLE_FL;
@@ -506,7 +508,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     if (failure.holder)
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
-        entry += QLatin1Char('\\') + shown(failure.entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        entry = shownBelow(windowsPath, failure.entry);
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
     lastBlocker_ = blocker;

@@ -181,6 +181,14 @@ public:
     // that the folder is being prepared.
     FolderLock lockFolder(const QString& windowsPath, bool wait = true) const;
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
+    // Creates one folder below the folder a held lock is on (lockedFolder,
+    // the path it was locked by), from the folder the lock holds open and
+    // never through a link: not one put in the locked folder's place, nor
+    // one below it. The locked folder must still stand at its place; where a
+    // link stands there (or on the way to it, or below it on the way to the
+    // new folder) it fails as LinkInPlace, the link named in lastBlocker.
+    // Without a held lock it is createFolder.
+    bool createFolderIn(const FolderLock& lock, const QString& lockedFolder, const QString& windowsPath);
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
     // link on the way to the folder refuses the deletion) and never enters a
@@ -209,8 +217,9 @@ public:
 
     QString lastError() const { return lastError_; }
     Fault lastFault() const { return lastFault_; }
-    // After a failed deletion: the entry that stopped it (a Windows path)
-    // and why, in words; empty after any other failure.
+    // After a failed deletion, or a creation in a locked folder refused for
+    // a link: the entry that stopped it (a Windows path) and why, in words;
+    // empty after any other failure.
     QString lastBlocker() const { return lastBlocker_; }
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }

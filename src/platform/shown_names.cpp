@@ -101,6 +101,48 @@ QString shown(const QByteArray& name)
     return out;
 }
 
+namespace {
+
+// About how wide a text is in a message, in the width of a Latin letter:
+// the wide characters (CJK, kana, Hangul, full-width forms) count twice.
+qsizetype columns(QStringView text)
+{
+    const auto wide = [](char32_t u) {
+        return (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) || (u >= 0xac00 && u <= 0xd7a3) ||
+               (u >= 0xf900 && u <= 0xfaff) || (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60) ||
+               (u >= 0xffe0 && u <= 0xffe6) || (u >= 0x20000 && u <= 0x3fffd);
+    };
+    qsizetype n = 0;
+    for (const char32_t u : text.toUcs4())
+        n += wide(u) ? 2 : 1;
+    return n;
+}
+
+} // namespace
+
+QString shownBelow(const QString& folder, const QByteArray& relative)
+{
+    QStringList names;
+    for (const QByteArray& part : relative.split('/'))
+        names << shown(part);
+    QString whole = folder;
+    for (const QString& name : std::as_const(names))
+        whole += QLatin1Char('\\') + name;
+    if (columns(whole) <= kShownPathColumns || names.size() < 2)
+        return whole;
+    // The folder and the entry's own name stay whole; of the folders
+    // between them, those nearest the entry are kept while they fit.
+    QString tail = names.takeLast();
+    qsizetype room = kShownPathColumns - columns(folder) - columns(tail) - 4; // "\…\" and "\"
+    while (!names.isEmpty() && columns(names.last()) + 1 <= room) {
+        room -= columns(names.last()) + 1;
+        tail.prepend(names.takeLast() + QLatin1Char('\\'));
+    }
+    if (names.isEmpty())
+        return folder + QLatin1Char('\\') + tail;
+    return folder + QStringLiteral("\\…\\") + tail;
+}
+
 #ifndef _WIN32
 QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
 {

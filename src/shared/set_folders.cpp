@@ -16,6 +16,10 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::T
         return {*refused};
     QList<FolderTrouble> trouble;
     const QString base = candidate + QLatin1Char('\\');
+    // A link found in the candidate folder's place (or on the way to it) is
+    // named once, and nothing more is tried: every folder after it would
+    // meet the same link.
+    const auto linkFound = [&trouble] { return trouble.last().fault == platform::Fault::LinkInPlace; };
     for (const mockexam::FolderEntry& entry : set.folders) {
         if (entry.paths.isEmpty())
             continue;
@@ -26,6 +30,8 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::T
         }
         if (fs.folderExists(top) && !fs.deleteFolder(top, true)) {
             trouble.append({top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()});
+            if (linkFound())
+                break;
             continue;
         }
         if (!entry.recreate)
@@ -36,12 +42,16 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::T
                 trouble.append({folder, QStringLiteral("未创建"), platform::Fault::Outside});
                 break;
             }
-            if (!fs.createFolder(folder)) {
+            // Made in the folder the lock holds, never through a link put
+            // in its place.
+            if (!fs.createFolderIn(lock, candidate, folder)) {
                 // The folders beneath it cannot be made either.
-                trouble.append({folder, QStringLiteral("无法创建"), fs.lastFault()});
+                trouble.append({folder, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()});
                 break;
             }
         }
+        if (!trouble.isEmpty() && linkFound())
+            break;
     }
     return trouble;
 }

@@ -31,7 +31,10 @@ bool loadSet(int firstSet, int lastSet, const RowWriter& writeRows);
 // entry; a listed folder that does not lie strictly below the candidate
 // folder is refused. Nothing is done in a candidate folder that
 // claimForReset refuses, nor while another program holds its lock (waited
-// for as whenHeld says). Returns the trouble met, in order.
+// for as whenHeld says). The folders are made in the folder the lock holds
+// (FileSystem::createFolderIn); a link found in its place, or on the way to
+// it, stops the reset with that one trouble, the link named. Returns the
+// trouble met, in order.
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set,
                                      WhenHeld whenHeld = WhenHeld::Wait);
 

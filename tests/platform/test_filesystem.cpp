@@ -25,7 +25,8 @@ QByteArray bytes(const QString& path)
 
 // A chain of folders below `top`, made one name at a time so that the whole
 // path may be longer than the system's limit; the deepest one holds a file.
-void makeDeepTree(const QString& top, int depth, const QByteArray& name)
+void makeDeepTree(const QString& top, int depth, const QByteArray& name, const QByteArray& file = "deepest.txt",
+                  mode_t fileMode = 0644)
 {
     int fd = ::open(bytes(top).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(fd >= 0);
@@ -36,10 +37,20 @@ void makeDeepTree(const QString& top, int depth, const QByteArray& name)
         QVERIFY(next >= 0);
         fd = next;
     }
-    const int file = ::openat(fd, "deepest.txt", O_WRONLY | O_CREAT, 0644);
-    QVERIFY(file >= 0);
-    ::close(file);
+    const int made = ::openat(fd, file.constData(), O_WRONLY | O_CREAT, fileMode);
+    QVERIFY(made >= 0);
+    ::close(made);
     ::close(fd);
+}
+
+// How wide a text is in a message, in Latin letters: CJK characters (and
+// the other wide ones of these tests) take two.
+qsizetype columns(const QString& text)
+{
+    qsizetype n = 0;
+    for (const QChar c : text)
+        n += c.unicode() >= 0x2e80 ? 2 : 1;
+    return n;
 }
 
 // Whether a path exists, its links not followed.
@@ -327,6 +338,73 @@ private slots:
         QVERIFY(QFileInfo(kept).isFile());
     }
 
+    // A folder made in a locked folder is made from the folder the lock
+    // holds open, and only while that folder still stands at its place: a
+    // link put in its place, in the place of a folder above it or of one
+    // below it on the way to the new folder carries nothing into the link's
+    // target (here inside the root, where a link on the way is otherwise
+    // followed) and is named; a folder put in its place is not the locked
+    // one, and nothing is made in either.
+    void createsOnlyInTheLockedFolder_data()
+    {
+        QTest::addColumn<QString>("swap"); // the folder under drive_c put aside for a link, or a fixture
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("nothing swapped") << "" << Fault::None << "";
+        QTest::newRow("the locked folder swapped for a link")
+            << "wexam/15010001" << Fault::LinkInPlace << "c:\\wexam\\15010001 是链接，不是文件夹";
+        QTest::newRow("a folder above it swapped for a link")
+            << "wexam" << Fault::LinkInPlace << "c:\\wexam 是链接，不是文件夹";
+        QTest::newRow("a folder on the way below it swapped for a link")
+            << "wexam/15010001/SSSQQQ" << Fault::LinkInPlace << "c:\\wexam\\15010001\\SSSQQQ 是链接，不是文件夹";
+        QTest::newRow("the locked folder swapped for another folder") << "another" << Fault::Missing << "";
+    }
+    void createsOnlyInTheLockedFolder()
+    {
+        QFETCH(QString, swap);
+        QFETCH(Fault, fault);
+        QFETCH(QString, blocker);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        const QString candidate = QStringLiteral("c:\\wexam\\15010001");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        // The link's target, inside the root, holds the same folders.
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("target/15010001/SSSQQQ")));
+        const FileSystem::FolderLock lock = fs.lockFolder(candidate, false);
+        QVERIFY(lock.held());
+        const QString aside = drive + QStringLiteral("aside");
+        // Where the locked folder is once the swap is done.
+        QString locked = drive + QStringLiteral("wexam/15010001");
+        if (swap == QLatin1String("wexam/15010001"))
+            locked = aside;
+        else if (swap == QLatin1String("wexam"))
+            locked = aside + QStringLiteral("/15010001");
+        if (swap == QLatin1String("another")) {
+            QVERIFY(QDir().rename(drive + QStringLiteral("wexam/15010001"), aside));
+            QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ")));
+        } else if (!swap.isEmpty()) {
+            const QString target =
+                drive + (swap == QLatin1String("wexam") ? QStringLiteral("target") : QStringLiteral("target/15010001"));
+            QVERIFY(QDir().rename(drive + swap, aside));
+            QVERIFY(QFile::link(swap.endsWith(QLatin1String("SSSQQQ")) ? target + QStringLiteral("/SSSQQQ") : target,
+                                drive + swap));
+        }
+        const QStringList before =
+            QDir(drive + QStringLiteral("target/15010001/SSSQQQ")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+        const bool made = fs.createFolderIn(lock, candidate, candidate + QStringLiteral("\\SSSQQQ\\FBNRTY"));
+        QCOMPARE(made, fault == Fault::None);
+        QCOMPARE(fs.lastFault(), fault);
+        QCOMPARE(fs.lastBlocker(), blocker);
+        QCOMPARE(
+            QDir(drive + QStringLiteral("target/15010001/SSSQQQ")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            before);
+        if (swap == QLatin1String("another"))
+            QVERIFY(!present(drive + QStringLiteral("wexam/15010001/SSSQQQ/FBNRTY")));
+        QCOMPARE(present(locked + QStringLiteral("/SSSQQQ/FBNRTY")), made);
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
@@ -423,6 +501,61 @@ private slots:
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e && c != QChar::ReplacementCharacter &&
                          (c.isSurrogate() || c.category() != QChar::Other_Format),
                      qPrintable(fs.lastError()));
+    }
+
+    // An entry deep in a tree that stops its deletion is named by a path a
+    // message box can show: one too wide keeps the deleted folder (with the
+    // candidate folder) and the entry's own name whole, and of the folders
+    // between them only those nearest the entry, so that a line of
+    // thousands of characters is not cut off before the name.
+    void longBlockingPathsKeepTheEntrysName_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("tail"); // what the shown path ends with, empty where it is shown whole
+        QTest::newRow("a short path stays whole") << 2 << QByteArray("x") << QByteArray("名字") << QString();
+        QTest::newRow("thousands of short folders")
+            << 3000 << QByteArray("x") << QByteArray("名字") << QStringLiteral("\\x\\x\\x\\名字");
+        QTest::newRow("long folder names")
+            << 60 << QByteArray(100, 'd') << QByteArray("名字") << QStringLiteral("\\…\\名字");
+        QTest::newRow("CJK folder names")
+            << 800 << QByteArray("文件夹") << QByteArray("名字") << QStringLiteral("\\文件夹\\文件夹\\名字");
+        QTest::newRow("a name wider than a line stays whole")
+            << 60 << QByteArray(100, 'd') << QByteArray(240, 'n') << QStringLiteral("\\…\\") + QString(240, u'n');
+    }
+    void longBlockingPathsKeepTheEntrysName()
+    {
+        QFETCH(int, depth);
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, tail);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString set = QStringLiteral("c:\\wexam\\15010001\\WORD1");
+        const QString top = dir.path() + QStringLiteral("/drive_c/wexam/15010001/WORD1");
+        QVERIFY(QDir().mkpath(top));
+        makeDeepTree(top, depth, folder, name, 0444); // the read-only file stops the deletion
+        // Deeper than a path may be: only the walk can remove it.
+        const auto removeTree = qScopeGuard([&fs, &set] { fs.deleteFolder(set, true); });
+        QVERIFY(!fs.deleteFolder(set, false));
+        QCOMPARE(fs.lastFault(), Fault::NoPermission);
+        const QString blocker = fs.lastBlocker();
+        const QString what = QStringLiteral(" 是只读的");
+        QVERIFY2(blocker.endsWith(what), qPrintable(blocker));
+        const QString path = blocker.chopped(what.size());
+        QVERIFY2(fs.lastError().contains(path), qPrintable(fs.lastError()));
+        if (tail.isEmpty()) {
+            QString whole = set;
+            for (int i = 0; i < depth; ++i)
+                whole += QLatin1Char('\\') + QString::fromUtf8(folder);
+            QCOMPARE(path, whole + QLatin1Char('\\') + QString::fromUtf8(name));
+            return;
+        }
+        QVERIFY2(path.startsWith(set + QStringLiteral("\\…\\")), qPrintable(path));
+        QVERIFY2(path.endsWith(tail), qPrintable(path));
+        if (name.size() < 100) // else the name alone is wider than a line
+            QVERIFY2(columns(path) <= 80, qPrintable(path));
     }
 
     // A link on the way to a folder being made is followed only where it

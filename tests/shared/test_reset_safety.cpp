@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
@@ -451,6 +452,12 @@ private slots:
         QList<folders::FolderTrouble> trouble;
         {
             AsSecondUser user;
+            // The administrator may remove anything: run as them, the tree
+            // would go for the wrong reason.
+            if (::geteuid() == 0)
+                SKIP_OR_FAIL_LACKING("a second user to run as: the administrator may remove any entry, and cannot "
+                                     "become nobody (65534) here: " +
+                                     user.refused());
             if (reset == QLatin1String("older paper")) {
                 trouble = legacy::resetFolders(*env.fileSystem, 9);
             } else if (reset == QLatin1String("paper")) {
@@ -836,6 +843,13 @@ private slots:
         };
 
         AsSecondUser user;
+        // The administrator opens the file of another user as well: run as
+        // them, the entry could not stand in the lock's way for the reason
+        // this is about.
+        if (::geteuid() == 0)
+            SKIP_OR_FAIL_LACKING("a second user to run as: the administrator may open any file, and cannot become "
+                                 "nobody (65534) here: " +
+                                 user.refused());
         platform::FileSystem other(env.fileSystem->root());
         for (platform::FileSystem* holder : {&other, env.fileSystem.get()}) {
             platform::FileSystem& waiting = holder == &other ? *env.fileSystem : other;
@@ -888,20 +902,26 @@ private slots:
     void folderThatCannotBeLockedIsLeftAlone_data()
     {
         QTest::addColumn<bool>("legacy");
-        QTest::addColumn<bool>("noLocks");
+        QTest::addColumn<int>("lockError"); // what flock says, or 0 where the folder cannot be opened
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("words");
         addResetRows([](const char* reset, bool legacy) {
             QTest::addRow("%s, a folder this user cannot read", reset)
-                << legacy << false << Fault::CannotList << "不允许当前用户读取，无法列出其中的内容";
-            QTest::addRow("%s, a file system without locks", reset)
-                << legacy << true << Fault::NoLocks << "所在的文件系统无法给它加锁";
+                << legacy << 0 << Fault::CannotList << "不允许当前用户读取，无法列出其中的内容";
+            // A file system without locks, or one that does not support
+            // them (a FUSE or network file system), or whose lock service
+            // fails: the file system refused the lock, no program holds it.
+            const std::pair<int, const char*> refusals[] = {
+                {ENOLCK, "ENOLCK"}, {EOPNOTSUPP, "EOPNOTSUPP"}, {ENOSYS, "ENOSYS"}, {EINVAL, "EINVAL"}, {EIO, "EIO"}};
+            for (const auto& [error, name] : refusals)
+                QTest::addRow("%s, a file system that refuses the lock (%s)", reset, name)
+                    << legacy << error << Fault::NoLocks << "所在的文件系统无法给它加锁";
         });
     }
     void folderThatCannotBeLockedIsLeftAlone()
     {
         QFETCH(bool, legacy);
-        QFETCH(bool, noLocks);
+        QFETCH(int, lockError);
         QFETCH(Fault, fault);
         QFETCH(QString, words);
         TestEnv env;
@@ -911,9 +931,9 @@ private slots:
         shareWithSecondUser(env);
         const QStringList tree = folderTree(env, top);
         QList<folders::FolderTrouble> trouble;
-        if (noLocks) {
-            env.fileSystem->setLockCall([](int, int) {
-                errno = ENOLCK;
+        if (lockError != 0) {
+            env.fileSystem->setLockCall([lockError](int, int) {
+                errno = lockError;
                 return -1;
             });
             trouble = runReset(*env.fileSystem, legacy);
@@ -935,42 +955,102 @@ private slots:
         QCOMPARE(trouble.first().fault, fault);
         const QString text = folders::folderTroubleText(trouble);
         QVERIFY2(text.contains(candidate + QStringLiteral("（未清理本套文件夹：") + words), qPrintable(text));
-        for (const char* wrong : {"可能为只读", "正被其他程序使用", "请关闭正在使用这些文件夹的程序", "另一个窗口"})
+        for (const char* wrong :
+             {"可能为只读", "正被其他程序使用", "系统拒绝了操作", "请关闭正在使用这些文件夹的程序", "另一个窗口"})
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
     }
 
-    // The candidate folder is swapped for a link to a folder elsewhere while
-    // the mock exam's reset works in it: nothing in that folder is deleted,
-    // and the set folder that could no longer be reached is said to lie
-    // below a link, which is named, not behind a file in the way.
+    // The candidate folder is swapped for a link while a reset works in it,
+    // a link into the data location or to a folder elsewhere: nothing in
+    // the link's target is deleted and no folder is made there (the set's
+    // folders are made only in the folder the reset locked, never through a
+    // link put in its place), and the reset says so once, naming the link
+    // as what it is: not as a file in the way, nor as a link to elsewhere
+    // for each set folder. The older paper's reset says so too.
+    void candidateFolderSwappedForALink_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("inside");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, a link into the data location", reset) << legacy << true;
+            QTest::addRow("%s, a link elsewhere", reset) << legacy << false;
+        });
+    }
     void candidateFolderSwappedForALink()
     {
+        QFETCH(bool, legacy);
+        QFETCH(bool, inside);
         TestEnv env;
         QTemporaryDir outside;
-        makeFolder(env, kCandidateFolder + QStringLiteral("\\SSSQQQ\\OLD"));
-        // Someone's folder, named like the set's second one.
-        QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/QWERTU/QWBNMW")));
-        const QString kept = outside.path() + QStringLiteral("/QWERTU/QWBNMW/报告.docx");
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\OLD"));
+        const QString target = inside ? localPath(env, QStringLiteral("c:\\elsewhere")) : outside.path();
+        // Someone's folder, named like the mock exam set's second one.
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/QWERTU/QWBNMW")));
+        const QString kept = target + QStringLiteral("/QWERTU/QWBNMW/报告.docx");
         touchFile(kept);
-        const QString local = localPath(env, kCandidateFolder);
+        const QStringList before = snapshot(target);
+        const QString local = localPath(env, candidate);
         bool swapped = false;
         env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
                                           if (std::exchange(swapped, true))
                                               return;
                                           QVERIFY(QDir().rename(local, local + QStringLiteral(".aside")));
-                                          QVERIFY(QFile::link(outside.path(), local));
+                                          QVERIFY(QFile::link(target, local));
                                       }});
-        const auto set = mockexam::findSet(sets::key(1));
-        QVERIFY(set);
-        const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, *set);
+        const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
         QVERIFY(swapped);
         QVERIFY(QFileInfo(kept).isFile());
+        QCOMPARE(snapshot(target), before);
         const QString text = folders::folderTroubleText(trouble);
-        QVERIFY2(text.contains(kCandidateFolder +
-                               QStringLiteral("\\QWERTU（无法删除：本应是文件夹的地方是一个链接，未跟随它，") +
-                               kCandidateFolder + QStringLiteral(" 是链接，不是文件夹）")),
+        const QString link = candidate + QStringLiteral(" 是链接，不是文件夹");
+        QVERIFY2(text.count(link) == 1, qPrintable(text));
+        QVERIFY2(text.contains(top + QStringLiteral("（无法创建：本应是文件夹的地方是一个链接，未跟随它，") + link +
+                               QStringLiteral("）")),
                  qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("有同名的文件挡住了")), qPrintable(text));
+        for (const char* wrong : {"有同名的文件挡住了", "是指向别处的链接"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+    }
+
+    // The folder that holds the candidate folder ("wexam", "exam") may be
+    // one this user can enter but not read, or only enter: the reset opens
+    // the folders on the way only to go on from them, so entering is
+    // enough, and it resets the set's folders as ever. Run as a second user
+    // where the test runs as the administrator, who may read any folder.
+    void folderOnTheWayNeedsOnlyEntering_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<int>("mode");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, written and entered, not read (0300)", reset) << legacy << 0300;
+            QTest::addRow("%s, only entered (0100)", reset) << legacy << 0100;
+        });
+    }
+    void folderOnTheWayNeedsOnlyEntering()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(int, mode);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\OLD"));
+        makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
+        shareWithSecondUser(env);
+        const QString made = localPath(env, top);
+        const QByteArray way = QFile::encodeName(localPath(env, parent));
+        QCOMPARE(::chmod(way.constData(), mode_t(mode)), 0);
+        const auto restore = qScopeGuard([&way] { ::chmod(way.constData(), 0755); });
+        QList<folders::FolderTrouble> trouble;
+        {
+            AsSecondUser user;
+            if (::geteuid() == 0)
+                SKIP_OR_FAIL_LACKING("a second user to run as: the administrator may read any folder, and cannot "
+                                     "become nobody (65534) here: " +
+                                     user.refused());
+            trouble = runReset(*env.fileSystem, legacy);
+        }
+        QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
+        QVERIFY(QFileInfo(made).isDir());
+        QVERIFY(!QFileInfo::exists(made + QStringLiteral("/OLD")));
     }
 
     // While another program holds the candidate folder's lock, the paperless
