@@ -3,9 +3,9 @@
 // candidate-folder set-up and folder reset of the set going on beside it on
 // the real file system under a temporary root, message boxes faked -- against
 // showing an empty window of the exam window's size. The two alternate round
-// by round; reported as medians and their ratio, the first (cold) hand-over
-// apart. How long "确定" takes until the set's folders are ready, which the
-// paint does not wait for, is measured in rounds of its own.
+// by round; reported as medians and their ratio, and the first (cold)
+// hand-over, the one a candidate meets, against the empty window's median. How long "确定" takes until the set's
+// folders are ready, which the paint does not wait for, is measured in rounds of its own.
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -92,8 +92,14 @@ int main(int argc, char** argv)
     }
     const double e = median(emptyMs), x = median(examMs);
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
-    std::printf("first start: empty window %.2f ms, exam window %.2f ms, ratio %.2f\n", coldEmpty, coldExam,
-                coldExam / coldEmpty);
+    // The first start is the one a candidate meets: judged against the empty
+    // window's median, as a single first empty window varies too much to
+    // measure by. The later starts find the bank read and the first paint's
+    // caches done.
+    std::printf("first start: exam window %.2f ms, ratio to the empty window's median %.2f%s (first empty window "
+                "%.2f ms, ratio %.2f)\n",
+                coldExam, coldExam / e, targets.judge("first \"确定\" to the exam window, ratio", coldExam / e, 2),
+                coldEmpty, coldExam / coldEmpty);
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
                 "ratio %.2f%s\n",
                 run.rounds, e, x, x / e, targets.judge("\"确定\" to the exam window, ratio", x / e, 2));
