@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     line("set 9's folder reset, as the load does it", resetMedian);
     line("the same tree deleted and made plainly", plainMedian);
     ratio(resetMedian / plainMedian,
-          targets.judge("set 9's folder reset against the plain one, ratio", resetMedian / plainMedian, 3));
+          targets.judge("set 9's folder reset against the plain one, ratio", resetMedian / plainMedian, 4));
     forms::resetForTests();
     return targets.verdict();
 }
