@@ -3,9 +3,11 @@
 // candidate-folder set-up and folder reset of the set going on beside it on
 // the real file system under a temporary root, message boxes faked -- against
 // showing an empty window of the exam window's size. The two alternate round
-// by round; reported as medians and their ratio, the first (cold) hand-over
-// apart. How long "确定" takes until the set's folders are ready, which the
-// paint does not wait for, is measured in rounds of its own.
+// by round; reported as medians and their ratio. The first (cold) hand-over,
+// the one a candidate meets, is measured in fresh runs of this program, each
+// against the median of empty windows shown after it; judged is the median
+// of their ratios. How long "确定" takes until the set's
+// folders are ready, which the paint does not wait for, is measured in rounds of its own.
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -16,7 +18,10 @@
 #include "mockexam/form65_exam.h"
 #include "shared/candidate_folder.h"
 #include <QApplication>
+#include <QProcess>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -57,21 +62,81 @@ double foldersReadyMs()
     return ms;
 }
 
+// The road up to the set chooser, training mode, with the key in its box;
+// returns once the chooser is painted, as the candidate sees it before "确定".
+void toSetChooser(const QString& key)
+{
+    forms::get<Form21>().Show();
+    bench::FirstPaint chooserPainted;
+    forms::get<Form10>().installEventFilter(&chooserPainted);
+    forms::get<Form21>().Command4->click();
+    forms::get<Form10>().Combo1->setText(key);
+    bench::waitForPaint(chooserPainted);
+    forms::get<Form10>().removeEventFilter(&chooserPainted);
+    settle();
+}
+
+constexpr int kFreshEmptyWindows = 5;
+
+// A fresh run's first start, as a candidate meets it, and the median of the
+// empty windows shown after it; printed for the run that started this one.
+int firstStartChild(int argc, char** argv)
+{
+    bench::WindowRun run(argc, argv, 1, 1);
+    toSetChooser(QString::fromLocal8Bit(argv[2]));
+    const double first = examStartMs();
+    std::vector<double> empty;
+    for (int i = 0; i < kFreshEmptyWindows; ++i)
+        empty.push_back(emptyWindowMs());
+    if (!run.desktop.messageBox.shown.isEmpty())
+        return 1;
+    std::printf("%f %f\n", first, median(empty));
+    forms::resetForTests();
+    return 0;
+}
+
+struct FreshStarts {
+    double firstMs, emptyMs, ratio;
+};
+
+// The first start of `runs` fresh runs of this program: medians of the first
+// start, of the empty windows and of the runs' ratios.
+FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
+{
+    std::vector<double> first, empty, ratio;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--first-start"), key});
+        double f = 0, e = 0;
+        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+            std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf", &f, &e) != 2 || e <= 0) {
+            std::fprintf(stderr, "a fresh run's first start failed\n");
+            std::exit(1);
+        }
+        first.push_back(f);
+        empty.push_back(e);
+        ratio.push_back(f / e);
+    }
+    return {median(first), median(empty), median(ratio)};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--first-start") == 0)
+        return firstStartChild(argc, argv);
     bench::WindowRun run(argc, argv, 1, 30);
     bench::Targets targets(argc, argv);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
     const platform::FileSystem& fileSystem = run.desktop.fileSystem;
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
+    // Fresh runs first, while no window of this one is up.
+    const int freshRuns = bench::shortRun(argc, argv) ? 1 : 9;
+    const FreshStarts fresh = freshFirstStarts(argv[0], key, freshRuns);
 
-    // The road up to the set chooser, training mode.
-    forms::get<Form21>().Show();
-    forms::get<Form21>().Command4->click();
-    forms::get<Form10>().Combo1->setText(key);
-    settle();
+    toSetChooser(key);
 
     const double coldEmpty = emptyWindowMs();
     const double coldExam = examStartMs();
@@ -92,8 +157,16 @@ int main(int argc, char** argv)
     }
     const double e = median(emptyMs), x = median(examMs);
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
-    std::printf("first start: empty window %.2f ms, exam window %.2f ms, ratio %.2f\n", coldEmpty, coldExam,
-                coldExam / coldEmpty);
+    // The first start is the one a candidate meets: judged as the median of
+    // fresh runs, as one first start varies too much to measure by. This
+    // run's own is printed too; its later starts find the bank read and the
+    // first paint's caches done.
+    std::printf("first start (median of %d fresh runs): exam window %.2f ms, empty window %.2f ms, ratio %.2f%s\n",
+                freshRuns, fresh.firstMs, fresh.emptyMs, fresh.ratio,
+                targets.judge("first \"确定\" to the exam window, ratio", fresh.ratio, 2));
+    std::printf("this run's first start: exam window %.2f ms, ratio to the empty window's median %.2f (first empty "
+                "window %.2f ms)\n",
+                coldExam, coldExam / e, coldEmpty);
     std::printf("\"确定\" to exam window painted (median of %d): empty window %.2f ms, exam window %.2f ms, "
                 "ratio %.2f%s\n",
                 run.rounds, e, x, x / e, targets.judge("\"确定\" to the exam window, ratio", x / e, 2));

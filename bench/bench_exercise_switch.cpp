@@ -7,8 +7,8 @@
 // also parses the chapter's single-choice file.
 //
 // Then, against the same empty window: loading every single-choice set of
-// the Access and Internet chapters into the store (the first time with the
-// two chapter files read), and "选择题" of the short answers on Access exam
+// the Access and Internet chapters into the store, judged the first time,
+// with the two chapter files read, and "选择题" of the short answers on Access exam
 // point 0 up to the Access and Internet window painted with its 48 rows.
 //
 //   bench_exercise_switch [rounds | --short] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
@@ -122,9 +122,12 @@ int main(int argc, char** argv)
         return 1;
     }
     const double e2 = median(emptyAgain), l = median(loadTimes), h = median(handOverTimes);
+    // The first load, with the two chapter files read, is the one a candidate
+    // meets: it is judged; later ones only copy from the parsed sets.
     std::printf("all 13 Access and Internet single-choice sets loaded: first (files read) %.2f ms, "
-                "median %.2f ms, ratio to the empty window %.2f%s\n",
-                coldLoad, l, l / e2, targets.judge("Access and Internet sets loaded, ratio", l / e2, 3));
+                "ratio to the empty window %.2f%s; median of later loads %.2f ms, ratio %.2f\n",
+                coldLoad, coldLoad / e2,
+                targets.judge("Access and Internet sets first loaded, ratio", coldLoad / e2, 3), l, l / e2);
     std::printf("\"选择题\" of the short answers to the Access window painted (%d rows): first %.2f ms, "
                 "median %.2f ms against the empty window %.2f ms, ratio %.2f%s\n",
                 accessRows, coldHandOver, h, e2, h / e2,

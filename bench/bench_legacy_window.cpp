@@ -1,20 +1,33 @@
 // Measures, in one run, the older paper's operation window opened on set 9,
 // the set with the largest folder reset (three folders deleted with the
-// candidate's work in them, seven made): its load (reset and rows 11 to 29)
-// and its first paint, against an empty window of the same size. The
-// services are fakes over a temporary root (TMPDIR chooses its disk).
-// Reported as medians and as their ratio.
+// candidate's work in them, seven made), in two parts, each against what it
+// is set against:
+//  - the window: its load (the reset and rows 11 to 29) and first paint, with
+//    its folders in memory (/dev/shm, or else the runtime folder), so that it
+//    touches no disk, like the empty window of the same size it is set against;
+//  - the folder reset as the load does it, on the disk of the temporary root
+//    (TMPDIR chooses it), against the same deletion and creation of set 9's
+//    tree done plainly on that disk; the two alternate, so that the disk's
+//    load weighs on both alike.
+// Reported as medians and as their ratios.
 //
 //   bench_legacy_window [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
+#include "common/exam_constants.h"
 #include "common/store.h"
+#include "legacy/data/folder_resets.h"
+#include "legacy/folder_reset.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
+
+constexpr int kSet = 9;
 
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
@@ -31,35 +44,103 @@ void leaveWork(platform::FileSystem& fs)
     }
 }
 
+// A folder in memory for the window's folders: the window is judged without
+// the disk, as the empty window is.
+QString memoryFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+        return shm.filePath();
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+// Set 9's tree deleted and made again with plain Qt calls: what the disk
+// itself costs, without the reset's checks, lock and letter-case matching.
+double plainResetMs(const platform::FileSystem& fs)
+{
+    const QString base = fs.map(exam::legacyCandidateFolder()) + QLatin1Char('/');
+    QElapsedTimer t;
+    t.start();
+    for (const legacy::FolderReset& entry : legacy::folderResets(kSet)) {
+        QDir top(base + QString(entry.top).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (top.exists())
+            top.removeRecursively();
+        if (!entry.rebuilt)
+            continue;
+        QDir().mkdir(top.path());
+        for (const QString& relative : entry.subfolders)
+            QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+double resetMs()
+{
+    QElapsedTimer t;
+    t.start();
+    legacy::prepareFolders(kSet);
+    return t.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 3, 21);
     bench::Targets targets(argc, argv);
-    forms::get<Form10>().Combo1->setText(QStringLiteral("第9套"));
+    bench::FakeDesktop& desktop = run.desktop;
+    forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(kSet));
+
+    QTemporaryDir memoryRoot(memoryFolder() + QStringLiteral("/bench-legacy-XXXXXX"));
+    platform::FileSystem memory(memoryRoot.path());
+    QDir().mkpath(memoryRoot.path() + QStringLiteral("/drive_c"));
+    const auto use = [&desktop](platform::FileSystem* fs) {
+        platform::install(platform::Services{&desktop.messageBox, &desktop.shell, &desktop.explorer, fs});
+    };
 
     std::vector<double> window, empty;
+    use(&memory);
     for (int r = 0; r < run.rounds; ++r) {
         forms::unload<Form63>();
-        leaveWork(run.desktop.fileSystem);
+        leaveWork(memory);
         bench::settle();
         window.push_back(
             bench::msUntilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); }));
         empty.push_back(bench::emptyWindowMs(9285, 3780));
     }
-    if (!run.desktop.messageBox.shown.isEmpty()) {
-        std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(run.desktop.messageBox.shown.first().text));
+    forms::unload<Form63>();
+    bench::settle();
+    const bool rows = !Module1::sheet().QuestionStem()[29].isEmpty();
+
+    use(&desktop.fileSystem);
+    leaveWork(desktop.fileSystem);
+    resetMs(); // makes the candidate folder; its first creation is not what a reset costs
+    std::vector<double> reset, plain;
+    for (int r = 0; r < run.rounds; ++r) {
+        leaveWork(desktop.fileSystem);
+        reset.push_back(resetMs());
+        leaveWork(desktop.fileSystem);
+        plain.push_back(plainResetMs(desktop.fileSystem));
+    }
+    if (!desktop.messageBox.shown.isEmpty()) {
+        std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;
     }
-    const bool rows = !Module1::sheet().QuestionStem()[29].isEmpty();
-    const double windowMs = bench::median(window);
-    const double emptyMs = bench::median(empty);
-    std::printf("set 9 loaded and painted (rows 11-29 %s) %8.3f ms\n", rows ? "written" : "absent: no set file",
-                windowMs);
-    std::printf("empty window of the same size          %8.3f ms\n", emptyMs);
-    std::printf("ratio                                  %8.1f%s\n", windowMs / emptyMs,
-                targets.judge("set 9 loaded and painted, ratio", windowMs / emptyMs, 4));
+    const double windowMs = bench::median(window), emptyMs = bench::median(empty);
+    const double resetMedian = bench::median(reset), plainMedian = bench::median(plain);
+    const auto line = [](const char* what, double ms) { std::printf("  %-46s %8.3f ms\n", what, ms); };
+    const auto ratio = [](double value, const char* beside) {
+        std::printf("  %-46s %8.2f%s\n", "ratio", value, beside);
+    };
+    std::printf("the window, its folders in memory (rows 11-29 %s):\n", rows ? "written" : "absent: no set file");
+    line("set 9 loaded and painted", windowMs);
+    line("empty window of the same size", emptyMs);
+    ratio(windowMs / emptyMs, targets.judge("set 9 loaded and painted, ratio", windowMs / emptyMs, 4));
+    std::printf("its folder reset, on the disk of %s:\n", qPrintable(QDir::tempPath()));
+    line("set 9's folder reset, as the load does it", resetMedian);
+    line("the same tree deleted and made plainly", plainMedian);
+    ratio(resetMedian / plainMedian,
+          targets.judge("set 9's folder reset against the plain one, ratio", resetMedian / plainMedian, 4));
     forms::resetForTests();
     return targets.verdict();
 }

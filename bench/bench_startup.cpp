@@ -1,7 +1,11 @@
 // Measures, in one run, the cold start of the program to its main menu painted
-// against the start of an empty Qt Widgets window painted, and the peak memory
-// of both. Each start is a fresh process; the two kinds alternate so that the
-// machine's state affects both alike. Reported as ratios to the empty window.
+// against the start of a window of the menu's size holding one Chinese label,
+// painted, and the peak memory of the menu against an empty Qt Widgets window.
+// The label window pays what every window with text pays and the empty one
+// does not (the font list read, the Chinese face loaded, its first line
+// shaped), so the menu is judged against it; the ratio to the empty window is
+// printed beside it. Each start is a fresh process; the three kinds alternate
+// so that the machine's state affects them alike.
 //
 //   bench_startup [rounds | --short]        (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -12,6 +16,7 @@
 #include "shell/startup.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +50,16 @@ int child(const char* kind, int argc, char** argv)
     FirstPaint watcher;
     if (std::strcmp(kind, "empty") == 0) {
         QWidget w;
+        w.resize(491, 479);
+        w.installEventFilter(&watcher);
+        w.show();
+        return app.exec();
+    }
+    if (std::strcmp(kind, "label") == 0) {
+        // Text in the menu's own face, with the fonts as the program has them.
+        bench::prepareWindows();
+        QLabel w(QStringLiteral("计算机应用基础全真练习"));
+        w.setFont(appearance::font("宋体", 9));
         w.resize(491, 479);
         w.installEventFilter(&watcher);
         w.show();
@@ -90,21 +105,25 @@ int main(int argc, char** argv)
         return child(argv[2], 1, argv);
     const int rounds = bench::rounds(argc, argv, 1, 15);
     bench::Targets targets(argc, argv);
-    runChild(argv[0], "empty"); // warm the file cache for both alike
-    runChild(argv[0], "menu");
-    std::vector<double> emptyMs, menuMs, emptyKiB, menuKiB;
+    for (const char* kind : {"empty", "label", "menu"})
+        runChild(argv[0], kind); // warm the file cache for all alike
+    std::vector<double> emptyMs, labelMs, menuMs, emptyKiB, menuKiB;
     for (int i = 0; i < rounds; ++i) {
         const Sample e = runChild(argv[0], "empty");
+        const Sample l = runChild(argv[0], "label");
         const Sample m = runChild(argv[0], "menu");
         emptyMs.push_back(e.ms);
+        labelMs.push_back(l.ms);
         menuMs.push_back(m.ms);
         emptyKiB.push_back(double(e.maxRssKiB));
         menuKiB.push_back(double(m.maxRssKiB));
     }
-    const double eMs = bench::median(emptyMs), mMs = bench::median(menuMs);
+    const double eMs = bench::median(emptyMs), lMs = bench::median(labelMs), mMs = bench::median(menuMs);
     const double eKiB = bench::median(emptyKiB), mKiB = bench::median(menuKiB);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, main menu %.1f ms, ratio %.2f%s\n", rounds,
-                eMs, mMs, mMs / eMs, targets.judge("start to the main menu, ratio", mMs / eMs, 1.25));
+    std::printf("start to first paint (median of %d): one-label window %.1f ms, main menu %.1f ms, ratio %.2f%s; "
+                "empty window %.1f ms, ratio %.2f\n",
+                rounds, lMs, mMs, mMs / lMs,
+                targets.judge("start to the main menu against one label, ratio", mMs / lMs, 1.10), eMs, mMs / eMs);
     const double moreMiB = (mKiB - eKiB) / 1024;
     std::printf("peak memory (median): empty window %.1f MiB, main menu %.1f MiB, difference %.1f MiB%s\n", eKiB / 1024,
                 mKiB / 1024, moreMiB, targets.judge("peak memory of the main menu, MiB more", moreMiB, 10));

@@ -13,6 +13,7 @@
 #include "paper/paper_hand_in.h"
 #include "shared/candidate_folder.h"
 #include "shared/selections.h"
+#include <QTimer>
 
 using Module1::sheet;
 
@@ -83,6 +84,9 @@ void Form10::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     forms::prepareAhead<Form65>();
+    // The tasks of the set in the box are read while the candidate reads this
+    // window, so that "确定" finds them ready; a set chosen later is read then.
+    QTimer::singleShot(0, this, [this] { mockexam::findSet(Combo1->text()); });
 }
 
 void Form10::Command1_Click()

@@ -95,6 +95,31 @@ public:
     Label* Caption;
 };
 
+// A window whose caption counts the times it is drawn.
+class Counted : public Form {
+    Q_OBJECT
+public:
+    class CountedLabel : public Label {
+    public:
+        using Label::Label;
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            ++paints;
+            Label::paintEvent(event);
+        }
+    };
+    Counted()
+    {
+        resize(200, 120);
+        Caption = new CountedLabel(this, QStringLiteral("Label1"), QStringLiteral("操作系统应用"));
+        Caption->setGeometry(20, 30, 150, 40);
+    }
+    CountedLabel* Caption;
+};
+
 // Gathers what of a window has been painted since it was watched: the
 // window's own ground and its controls alike, for a control that fills its
 // own ground is left out of the window's paint.
@@ -322,6 +347,18 @@ private slots:
         QCOMPARE(ahead, fresh);
         // The caption is there, not only the window's ground.
         QCOMPARE(ahead.pixelColor(25, 35), appearance::color(0x80FFFF));
+    }
+
+    // A window made ahead is drawn once before it is touched, so that its
+    // first paint on the screen finds the fonts, glyphs and copies of frames
+    // it draws with ready.
+    void madeAheadIsDrawnOnce()
+    {
+        TestEnv env;
+        forms::prepareAhead<Counted>();
+        QCoreApplication::processEvents();
+        QVERIFY(!forms::isLoaded<Counted>());
+        QCOMPARE(forms::get<Counted>().Caption->paints, 1);
     }
 
     // What was asked for before a reset is not made after it.

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -301,6 +302,13 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
         Form* form = spare.form;
         form->setAttribute(Qt::WA_DontShowOnScreen, true);
         form->show();
+        // Drawn once into a scratch image, so that the copies its frames and
+        // scroll bars are drawn from, its fonts and the glyphs of its captions
+        // are ready for its first paint on the screen.
+        {
+            QImage scratch(form->size(), QImage::Format_ARGB32_Premultiplied);
+            form->render(&scratch);
+        }
         form->hide();
         form->setAttribute(Qt::WA_DontShowOnScreen, false);
         // Its native window too, so that showing it later only maps it, and
