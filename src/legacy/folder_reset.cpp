@@ -31,7 +31,7 @@ QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n, folders::When
                 return {{path, QStringLiteral("未创建"), platform::Fault::Outside}};
             // Made in the folder the lock holds, never through a link put
             // in its place.
-            if (!fs.createFolderIn(lock, folder, path))
+            if (!fs.createFolderIn(lock, path))
                 return {{path, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()}};
         }
     }

@@ -435,6 +435,17 @@ int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& n
 } // namespace detail
 #endif
 
+bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
+{
+    const QStringList taken = namesakes(root_, local);
+    if (taken.isEmpty())
+        return false;
+    const QFileInfo holder(taken.first());
+    fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
+         holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
+    return true;
+}
+
 bool FileSystem::createFolder(const QString& windowsPath)
 {
     log_ << QStringLiteral("create ") + windowsPath;
@@ -444,12 +455,8 @@ bool FileSystem::createFolder(const QString& windowsPath)
     if (!staysInRoot(root_, local))
         return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     QFileInfo info(local);
-    // The name is taken by an entry of any letter case.
-    if (const QStringList taken = namesakes(root_, local); !taken.isEmpty()) {
-        const QFileInfo holder(taken.first());
-        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
-                    holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
-    }
+    if (nameTaken(windowsPath, local))
+        return false;
     if (!QFileInfo(info.absolutePath()).isDir())
         return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
 #ifndef _WIN32
@@ -470,13 +477,13 @@ bool FileSystem::createFolder(const QString& windowsPath)
     return true;
 }
 
-bool FileSystem::createFolderIn(const FolderLock& lock, const QString& lockedFolder, const QString& windowsPath)
+bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPath)
 {
 #ifndef _WIN32
     if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
         return createFolder(windowsPath);
     log_ << QStringLiteral("create ") + windowsPath;
-    const QString base = map(lockedFolder);
+    const QString base = map(lock.folder_);
     const QString local = map(windowsPath);
     if (base.isEmpty() || local.isEmpty() || !local.startsWith(base + QLatin1Char('/')))
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
@@ -507,12 +514,8 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& lockedFol
         return linkInPlace(baseParts - 1);
     if (::fstat(lock.fd_, &held) != 0 || held.st_dev != there.st_dev || held.st_ino != there.st_ino)
         return fail(QStringLiteral("上级文件夹在准备时被移走了：%1").arg(windowsPath), Fault::Missing);
-    // The name is taken by an entry of any letter case.
-    if (const QStringList taken = namesakes(root_, local); !taken.isEmpty()) {
-        const QFileInfo other(taken.first());
-        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
-                    other.isDir() && !other.isSymLink() ? Fault::Other : occupant(taken.first()));
-    }
+    if (nameTaken(windowsPath, local))
+        return false;
     // From the locked folder down, one opened folder at a time.
     Fd way;
     int at = lock.fd_;
@@ -532,7 +535,6 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& lockedFol
     return true;
 #else
     (void)lock;
-    (void)lockedFolder;
     return createFolder(windowsPath);
 #endif
 }
@@ -557,6 +559,7 @@ FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) no
 #endif
         fd_ = std::exchange(other.fd_, -1);
         fault_ = std::exchange(other.fault_, Fault::Other);
+        folder_ = std::move(other.folder_);
     }
     return *this;
 }
@@ -572,6 +575,7 @@ FileSystem::FolderLock::~FolderLock()
 FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool wait) const
 {
     FolderLock lock;
+    lock.folder_ = windowsPath;
 #ifndef _WIN32
     // The lock is on the folder itself, opened as it is (never through a
     // link): no entry beside it, whoever made it and whatever it is, can

@@ -157,7 +157,8 @@ public:
     public:
         FolderLock() = default;
         FolderLock(FolderLock&& other) noexcept
-            : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other))
+            : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other)),
+              folder_(std::move(other.folder_))
         {
         }
         FolderLock& operator=(FolderLock&& other) noexcept;
@@ -174,6 +175,7 @@ public:
         friend class FileSystem;
         int fd_ = -1;
         Fault fault_ = Fault::Other;
+        QString folder_; // the Windows path it was taken for
     };
     // Takes the lock for the folder, waiting for another program that holds
     // it up to the lock wait (ten seconds unless set), or, without wait, not
@@ -181,14 +183,13 @@ public:
     // that the folder is being prepared.
     FolderLock lockFolder(const QString& windowsPath, bool wait = true) const;
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
-    // Creates one folder below the folder a held lock is on (lockedFolder,
-    // the path it was locked by), from the folder the lock holds open and
-    // never through a link: not one put in the locked folder's place, nor
-    // one below it. The locked folder must still stand at its place; where a
-    // link stands there (or on the way to it, or below it on the way to the
-    // new folder) it fails as LinkInPlace, the link named in lastBlocker.
-    // Without a held lock it is createFolder.
-    bool createFolderIn(const FolderLock& lock, const QString& lockedFolder, const QString& windowsPath);
+    // Creates one folder below the folder a held lock is on, from the folder
+    // the lock holds open and never through a link: not one put in the
+    // locked folder's place, nor one below it. The locked folder must still
+    // stand at its place; where a link stands there (or on the way to it, or
+    // below it on the way to the new folder) it fails as LinkInPlace, the
+    // link named in lastBlocker. Without a held lock it is createFolder.
+    bool createFolderIn(const FolderLock& lock, const QString& windowsPath);
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
     // link on the way to the folder refuses the deletion) and never enters a
@@ -240,6 +241,9 @@ public:
 
 private:
     bool fail(const QString& message, Fault fault);
+    // Whether an entry of any letter case takes the name of the folder to be
+    // made at `local`; if so, the failure is recorded.
+    bool nameTaken(const QString& windowsPath, const QString& local);
     // Deletes the one tree at local, or with survey only finds what would
     // stop its deletion.
     bool deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey);

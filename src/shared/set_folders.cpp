@@ -44,7 +44,7 @@ QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::T
             }
             // Made in the folder the lock holds, never through a link put
             // in its place.
-            if (!fs.createFolderIn(lock, candidate, folder)) {
+            if (!fs.createFolderIn(lock, folder)) {
                 // The folders beneath it cannot be made either.
                 trouble.append({folder, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()});
                 break;

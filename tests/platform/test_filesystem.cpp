@@ -393,7 +393,7 @@ private slots:
         const QStringList before =
             QDir(drive + QStringLiteral("target/15010001/SSSQQQ")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-        const bool made = fs.createFolderIn(lock, candidate, candidate + QStringLiteral("\\SSSQQQ\\FBNRTY"));
+        const bool made = fs.createFolderIn(lock, candidate + QStringLiteral("\\SSSQQQ\\FBNRTY"));
         QCOMPARE(made, fault == Fault::None);
         QCOMPARE(fs.lastFault(), fault);
         QCOMPARE(fs.lastBlocker(), blocker);

@@ -11,6 +11,7 @@
 #include "support/expected_set_folders.h"
 #include "support/fixture.h"
 #include "support/mock_exam_road.h"
+#include "support/required_by_run.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -67,22 +68,10 @@ QStringList snapshot(const QString& folder)
 // Where the machine lacks what a test here needs (root, a mount namespace,
 // a loop device, mkfs.ext4, a second user), the test is skipped on a
 // developer's machine and fails where the run asks for all of them
-// (TRAINER_REQUIRE_SAFETY_TESTS=1, as CI does): a skip counts as a pass,
-// and these tests are what keeps the deletion walk off files it must not
-// touch.
-bool safetyTestsRequired()
-{
-    const QByteArray required = qgetenv("TRAINER_REQUIRE_SAFETY_TESTS");
-    return !required.isEmpty() && required != "0";
-}
-
+// (TRAINER_REQUIRE_SAFETY_TESTS=1, as CI does): these tests are what keeps
+// the deletion walk off files it must not touch.
 #define SKIP_OR_FAIL_LACKING(lack) \
-    do { \
-        const QByteArray lacking_ = QByteArray("this machine lacks ") + (lack); \
-        if (safetyTestsRequired()) \
-            QFAIL(("TRAINER_REQUIRE_SAFETY_TESTS is set, but " + lacking_).constData()); \
-        QSKIP(lacking_.constData()); \
-    } while (false)
+    SKIP_OR_FAIL_WHERE_REQUIRED("TRAINER_REQUIRE_SAFETY_TESTS", QByteArray("this machine lacks ") + (lack))
 
 QByteArray errnoText()
 {

@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "support/required_by_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,15 +69,10 @@ private slots:
 void TestQtTexts::initTestCase()
 {
     const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
-    if (!QFile::exists(catalogue)) {
-        // CI installs the catalogue with the other packages; there a missing one is a fault.
-        const QByteArray required = qgetenv("TRAINER_REQUIRE_QT_CATALOGUE");
-        if (!required.isEmpty() && required != "0")
-            QFAIL(qPrintable(QStringLiteral("TRAINER_REQUIRE_QT_CATALOGUE is set, but %1 (from "
-                                            "qt6-translations-l10n) is missing")
-                                 .arg(catalogue)));
-        QSKIP(qPrintable(QStringLiteral("%1 is missing").arg(catalogue)));
-    }
+    // CI installs the catalogue with the other packages; there a missing one is a fault.
+    if (!QFile::exists(catalogue))
+        SKIP_OR_FAIL_WHERE_REQUIRED("TRAINER_REQUIRE_QT_CATALOGUE",
+                                    (catalogue + QStringLiteral(" (from qt6-translations-l10n) is missing")).toUtf8());
     startup::prepareRun();
 }
 
