@@ -73,13 +73,13 @@ private:
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // A folder on the way, opened only to go on from it: entering it (search
-// right) is enough, reading it is not needed. Where the system has no such
-// opening, the folder is opened for reading.
-#ifdef O_PATH
-constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-#else
-constexpr int WayFlags = DirFlags;
+// right) is enough, reading it is not needed. A system that cannot open a
+// folder that way is not one this program runs on: opening it for reading
+// instead would refuse folders that may only be entered.
+#ifndef O_PATH
+#error "O_PATH is missing from <fcntl.h>: folders on the way could not be opened only to be entered"
 #endif
+constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // The parts of a local path below the root.
 QList<QByteArray> partsBelow(const QString& root, const QString& local);
