@@ -33,7 +33,9 @@ QStringList namesakes(const QString& root, const QString& local);
 bool staysInRoot(const QString& root, const QString& local);
 
 // A name as a message may show it, from the bytes it is on disk, with what
-// could make two different names look alike written as escapes.
+// could make two different names look alike written as escapes and, where
+// there is one, the name put in double quotes: no two entries below a folder
+// show as the same path.
 QString shown(const QByteArray& name);
 
 // About how many Latin letters' width a path in a message may take: a line
@@ -44,7 +46,8 @@ constexpr qsizetype kShownPathColumns = 80;
 // The Windows path of an entry below `folder` (its path below it as bytes,
 // parts split by '/'), each part as shown. A path too wide for a message
 // keeps the folder and the entry's own name whole and leaves out folders
-// between them ("c:\wexam\15010001\WORD1\…\x\y\名字").
+// between them ("c:\wexam\15010001\WORD1\…\x\y\名字"); a folder named "…" shows
+// in quotes.
 QString shownBelow(const QString& folder, const QByteArray& relative);
 
 #ifndef _WIN32
@@ -73,13 +76,13 @@ private:
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // A folder on the way, opened only to go on from it: entering it (search
-// right) is enough, reading it is not needed. Where the system has no such
-// opening, the folder is opened for reading.
-#ifdef O_PATH
-constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-#else
-constexpr int WayFlags = DirFlags;
+// right) is enough, reading it is not needed. A system that cannot open a
+// folder that way is not one this program runs on: opening it for reading
+// instead would refuse folders that may only be entered.
+#ifndef O_PATH
+#error "O_PATH is missing from <fcntl.h>: folders on the way could not be opened only to be entered"
 #endif
+constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // The parts of a local path below the root.
 QList<QByteArray> partsBelow(const QString& root, const QString& local);

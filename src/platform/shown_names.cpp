@@ -61,43 +61,61 @@ char32_t decodeAt(const QByteArray& bytes, qsizetype i, int& n)
 
 namespace detail {
 
-// A name as a message may show it, from the bytes it is on disk: control
-// characters (a newline would split the message and could make a line of
-// its own) and the characters that cannot be seen or that turn the
-// direction of text are written as escapes, and so is each byte that is not
+// Stands in a shortened path for the folders left out.
+constexpr QChar kLeftOut = u'…';
+
+// A name as a message may show it, from the bytes it is on disk. One that
+// needs no escape is shown as it is. Any other is shown between double
+// quotes, with escapes for the control characters (a newline would split the
+// message and could make a line of its own), for the characters that cannot
+// be seen or that turn the direction of text, and for each byte that is not
 // UTF-8 (as \xHH), so that two names that differ never look alike. Every
 // byte that is not UTF-8 is at least 0x80, and the controls written as \xHH
-// are below it: the two never meet. A backslash of the name itself is
-// doubled, so that a name typed as the text of an escape ("a\u202eb") is
-// not taken for the character the escape stands for.
+// are below it: the two never meet. A backslash of the name is doubled and a
+// double quote written as \", so that an escape typed as text ("a\u202eb")
+// is not taken for the character it stands for. The quotes keep a path,
+// whose names are joined by a bare backslash, read one way only: the folder
+// "a" holding "nb" shows as a\nb, the one name a<newline>b as "a\nb". A
+// name that is just the mark of a shortened path is quoted too. No name
+// Windows allows holds a control character, a backslash or a double quote:
+// such names stay as they are.
 QString shown(const QByteArray& name)
 {
     QString out;
+    bool quoted = false;
+    const auto escape = [&](const QString& text) {
+        out += text;
+        quoted = true;
+    };
     for (qsizetype i = 0; i < name.size();) {
         int n = 0;
         const char32_t u = decodeAt(name, i, n);
         if (n == 0) {
-            out += QStringLiteral("\\x%1").arg(uint(uchar(name.at(i))), 2, 16, QLatin1Char('0'));
+            escape(QStringLiteral("\\x%1").arg(uint(uchar(name.at(i))), 2, 16, QLatin1Char('0')));
             ++i;
             continue;
         }
         i += n;
         if (u == '\\')
-            out += QStringLiteral("\\\\");
+            escape(QStringLiteral("\\\\"));
+        else if (u == '"')
+            escape(QStringLiteral("\\\""));
         else if (u == '\n')
-            out += QStringLiteral("\\n");
+            escape(QStringLiteral("\\n"));
         else if (u == '\r')
-            out += QStringLiteral("\\r");
+            escape(QStringLiteral("\\r"));
         else if (u == '\t')
-            out += QStringLiteral("\\t");
+            escape(QStringLiteral("\\t"));
         else if (u < 0x20 || u == 0x7f)
-            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+            escape(QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0')));
         else if ((u >= 0x80 && u < 0xa0) || invisible(u))
-            out += u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
-                               : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
+            escape(u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0')));
         else
             out += QString::fromUcs4(&u, 1);
     }
+    if (quoted || (out.size() == 1 && out.front() == kLeftOut))
+        return QLatin1Char('"') + out + QLatin1Char('"');
     return out;
 }
 
@@ -140,7 +158,7 @@ QString shownBelow(const QString& folder, const QByteArray& relative)
     }
     if (names.isEmpty())
         return folder + QLatin1Char('\\') + tail;
-    return folder + QStringLiteral("\\…\\") + tail;
+    return folder + QLatin1Char('\\') + kLeftOut + QLatin1Char('\\') + tail;
 }
 
 #ifndef _WIN32

@@ -43,6 +43,27 @@ void makeDeepTree(const QString& top, int depth, const QByteArray& name, const Q
     ::close(fd);
 }
 
+// An entry at a path below `top` (its parts split by '/'): the folders on
+// the way, made one name at a time so that names which are not UTF-8 and
+// paths longer than the system's limit can be made, and a file at the end.
+void makeEntry(const QString& top, const QByteArray& relative, mode_t fileMode)
+{
+    const QList<QByteArray> parts = relative.split('/');
+    int fd = ::open(bytes(top).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        QVERIFY(::mkdirat(fd, parts.at(i).constData(), 0755) == 0 || errno == EEXIST);
+        const int next = ::openat(fd, parts.at(i).constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        QVERIFY(next >= 0);
+        fd = next;
+    }
+    const int made = ::openat(fd, parts.last().constData(), O_WRONLY | O_CREAT, fileMode);
+    ::close(fd);
+    QVERIFY(made >= 0);
+    ::close(made);
+}
+
 // How wide a text is in a message, in Latin letters: CJK characters (and
 // the other wide ones of these tests) take two.
 qsizetype columns(const QString& text)
@@ -410,97 +431,149 @@ private slots:
     // What cannot be seen or turns the direction of text is escaped too, and
     // a byte that is not UTF-8 is shown as itself, so that two names that
     // differ never look alike; what can be seen stays as it is. A backslash
-    // of the name is doubled: an escape typed as text is not taken for the
-    // character it stands for.
+    // of the name is doubled and a double quote escaped: an escape typed as
+    // text is not taken for the character it stands for. A name with an
+    // escape is shown in quotes; one that needs none (a name Windows allows,
+    // unless it holds what cannot be seen) is shown as it is.
     void blockingNamesAreShownEscaped_data()
     {
-        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("entry"); // below the folder deleted, parts split by '/'
         QTest::addColumn<QString>("shown");
-        QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("a\\n请删除全部文件");
-        QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("a\\r\\tb");
-        QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("a\\x1b[2Jb");
-        QTest::newRow("delete") << QByteArray("a\x7f") << QStringLiteral("a\\x7f");
+        QTest::newRow("newline") << QByteArray("a\n请删除全部文件") << QStringLiteral("\"a\\n请删除全部文件\"");
+        QTest::newRow("carriage return and tab") << QByteArray("a\r\tb") << QStringLiteral("\"a\\r\\tb\"");
+        QTest::newRow("escape") << QByteArray("a\x1b[2Jb") << QStringLiteral("\"a\\x1b[2Jb\"");
+        QTest::newRow("delete") << QByteArray("a\x7f") << QStringLiteral("\"a\\x7f\"");
         QTest::newRow("right-to-left override")
-            << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\u202etxt.exe");
+            << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("\"a\\u202etxt.exe\"");
         QTest::newRow("left-to-right mark") << QByteArray("a\xe2\x80\x8e"
                                                           "b")
-                                            << QStringLiteral("a\\u200eb");
+                                            << QStringLiteral("\"a\\u200eb\"");
         QTest::newRow("right-to-left mark") << QByteArray("a\xe2\x80\x8f"
                                                           "b")
-                                            << QStringLiteral("a\\u200fb");
+                                            << QStringLiteral("\"a\\u200fb\"");
         QTest::newRow("Arabic letter mark") << QByteArray("a\xd8\x9c"
                                                           "b")
-                                            << QStringLiteral("a\\u061cb");
+                                            << QStringLiteral("\"a\\u061cb\"");
         QTest::newRow("left-to-right embedding") << QByteArray("\xe2\x80\xaa"
                                                                "ab")
-                                                 << QStringLiteral("\\u202aab");
+                                                 << QStringLiteral("\"\\u202aab\"");
         QTest::newRow("first strong isolate and its end") << QByteArray("a\xe2\x81\xa8"
                                                                         "b\xe2\x81\xa9")
-                                                          << QStringLiteral("a\\u2068b\\u2069");
+                                                          << QStringLiteral("\"a\\u2068b\\u2069\"");
         QTest::newRow("zero-width space, non-joiner, joiner") << QByteArray("a\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d"
                                                                             "b")
-                                                              << QStringLiteral("a\\u200b\\u200c\\u200db");
+                                                              << QStringLiteral("\"a\\u200b\\u200c\\u200db\"");
         QTest::newRow("word joiner") << QByteArray("a\xe2\x81\xa0"
                                                    "b")
-                                     << QStringLiteral("a\\u2060b");
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfwork") << QStringLiteral("\\ufeffwork");
+                                     << QStringLiteral("\"a\\u2060b\"");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfwork") << QStringLiteral("\"\\ufeffwork\"");
         QTest::newRow("soft hyphen, a format character") << QByteArray("a\xc2\xad"
                                                                        "b")
-                                                         << QStringLiteral("a\\u00adb");
+                                                         << QStringLiteral("\"a\\u00adb\"");
         QTest::newRow("format character beyond the first plane")
-            << QByteArray("a\xf3\xa0\x81\x81") << QStringLiteral("a\\U000e0041");
+            << QByteArray("a\xf3\xa0\x81\x81") << QStringLiteral("\"a\\U000e0041\"");
         QTest::newRow("Hangul filler, shown as nothing") << QByteArray("a\xe3\x85\xa4"
                                                                        "b")
-                                                         << QStringLiteral("a\\u3164b");
+                                                         << QStringLiteral("\"a\\u3164b\"");
         QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8"
                                                       "b")
-                                        << QStringLiteral("a\\u2028b");
+                                        << QStringLiteral("\"a\\u2028b\"");
         QTest::newRow("control of the second range") << QByteArray("a\xc2\x85"
                                                                    "b")
-                                                     << QStringLiteral("a\\u0085b");
-        QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("caf\\xe9");
+                                                     << QStringLiteral("\"a\\u0085b\"");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9") << QStringLiteral("\"caf\\xe9\"");
         QTest::newRow("lone continuation byte") << QByteArray("a\x80"
                                                               "b")
-                                                << QStringLiteral("a\\x80b");
-        QTest::newRow("sequence cut short") << QByteArray("a\xe4\xbd") << QStringLiteral("a\\xe4\\xbd");
+                                                << QStringLiteral("\"a\\x80b\"");
+        QTest::newRow("sequence cut short") << QByteArray("a\xe4\xbd") << QStringLiteral("\"a\\xe4\\xbd\"");
         QTest::newRow("sequence cut by a letter") << QByteArray("\xe4\xbd"
                                                                 "b")
-                                                  << QStringLiteral("\\xe4\\xbdb");
-        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QStringLiteral("a\\xc0\\xaf");
-        QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("a\\xed\\xa0\\x80");
-        QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80") << QStringLiteral("a\\xf4\\x90\\x80\\x80");
-        QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("a\\xff");
-        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("a\\\\b");
+                                                  << QStringLiteral("\"\\xe4\\xbdb\"");
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf") << QStringLiteral("\"a\\xc0\\xaf\"");
+        QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80") << QStringLiteral("\"a\\xed\\xa0\\x80\"");
+        QTest::newRow("past U+10FFFF") << QByteArray("a\xf4\x90\x80\x80")
+                                       << QStringLiteral("\"a\\xf4\\x90\\x80\\x80\"");
+        QTest::newRow("byte never in UTF-8") << QByteArray("a\xff") << QStringLiteral("\"a\\xff\"");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QStringLiteral("\"a\\\\b\"");
+        QTest::newRow("double quote") << QByteArray("a\"b") << QStringLiteral("\"a\\\"b\"");
+        QTest::newRow("just the mark of a shortened path") << QByteArray("…") << QStringLiteral("\"…\"");
+        QTest::newRow("escaped folder, ordinary file")
+            << QByteArray("q\xe4/x.txt") << QStringLiteral("\"q\\xe4\"\\x.txt");
         // The character and its escape typed as six characters of a name
         // must not look alike.
         QTest::newRow("right-to-left override between letters") << QByteArray("a\xe2\x80\xae"
                                                                               "b")
-                                                                << QStringLiteral("a\\u202eb");
-        QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("a\\\\u202eb");
-        QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("caf\\\\xe9");
+                                                                << QStringLiteral("\"a\\u202eb\"");
+        QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("\"a\\\\u202eb\"");
+        QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("\"caf\\\\xe9\"");
+        // What needs no escape is shown as it is.
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
+        QTest::newRow("set folders and a file")
+            << QByteArray("QWERTU/sub/keep.txt") << QStringLiteral("QWERTU\\sub\\keep.txt");
+        QTest::newRow("spaces and brackets")
+            << QByteArray("作业 (1)/第2套【答案】 v2.docx") << QStringLiteral("作业 (1)\\第2套【答案】 v2.docx");
+        QTest::newRow("punctuation Windows allows")
+            << QByteArray(".a'b#%&+,;=@[]^_`{}~!$") << QStringLiteral(".a'b#%&+,;=@[]^_`{}~!$");
+        QTest::newRow("the mark within names") << QByteArray("等等…/…/…txt") << QStringLiteral("等等…\\\"…\"\\…txt");
     }
     void blockingNamesAreShownEscaped()
     {
-        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, entry);
         QFETCH(QString, shown);
         QTemporaryDir dir;
         FileSystem fs(dir.path());
         const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
         QVERIFY(QDir().mkpath(top));
-        const QByteArray file = bytes(top) + '/' + name;
-        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0444);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        makeEntry(top, entry, 0444); // the read-only file stops the deletion
         // A name that is not UTF-8 cannot be removed through QString paths.
-        const auto removeFile = qScopeGuard([&file] { ::unlink(file.constData()); });
+        const auto removeTree = qScopeGuard([&fs] { fs.deleteFolder(QStringLiteral("C:\\TOP"), true); });
         QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
         QCOMPARE(fs.lastBlocker(), QStringLiteral("C:\\TOP\\") + shown + QStringLiteral(" 是只读的"));
         for (const QChar c : fs.lastError())
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x202e && c != QChar::ReplacementCharacter &&
                          (c.isSurrogate() || c.category() != QChar::Other_Format),
                      qPrintable(fs.lastError()));
+    }
+
+    // Two different entries never show as the same path: the names are
+    // joined by a bare backslash, so a name's own backslash, an escape and
+    // the folder it would seem to end must be told apart, and so must a
+    // folder named "…" and the mark of folders left out.
+    void differentEntriesShowApart_data()
+    {
+        QTest::addColumn<QByteArray>("first"); // below the folder deleted, parts split by '/'
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("a folder's file named by a byte, a name with a backslash")
+            << QByteArray("q/\xe4x") << QByteArray("q\\xe4x");
+        QTest::newRow("a folder's file named like an escape, a name with a newline")
+            << QByteArray("a/nb") << QByteArray("a\nb");
+        QTest::newRow("a folder's file named like an escape, a name with a format character")
+            << QByteArray("a/u202eb")
+            << QByteArray("a\xe2\x80\xae"
+                          "b");
+        QTest::newRow("folders whose quotes would enclose an escape, a name with a newline")
+            << QByteArray("\"a/nb\"") << QByteArray("a\nb");
+        QTest::newRow("a name ending in a backslash, a folder") << QByteArray("a\\/b") << QByteArray("a/\\b");
+        QTest::newRow("a folder named as the mark, folders left out")
+            << QByteArray("…/名字") << QByteArray(QByteArray(100, 'd') + '/').repeated(60) + "名字";
+    }
+    void differentEntriesShowApart()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QStringList blockers;
+        for (const QByteArray& entry : {first, second}) {
+            QTemporaryDir dir;
+            FileSystem fs(dir.path());
+            const QString top = dir.path() + QStringLiteral("/drive_c/TOP");
+            QVERIFY(QDir().mkpath(top));
+            makeEntry(top, entry, 0444);
+            const auto removeTree = qScopeGuard([&fs] { fs.deleteFolder(QStringLiteral("C:\\TOP"), true); });
+            QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
+            blockers << fs.lastBlocker();
+        }
+        QVERIFY2(blockers.first() != blockers.last(), qPrintable(blockers.first()));
     }
 
     // An entry deep in a tree that stops its deletion is named by a path a
