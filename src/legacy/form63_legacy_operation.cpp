@@ -1,5 +1,6 @@
 #include "legacy/form63_legacy_operation.h"
 #include "common/forms/declare.h"
+#include "common/operation_rows.h"
 #include "common/store.h"
 #include "legacy/candidate_login.h"
 #include "legacy/data/legacy_bank.h"
@@ -30,16 +31,17 @@ QString openButtonCaption(int q)
 {
     if (q < 16)
         return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
+    using exam::TaskType;
     if (q < 20)
-        return QStringLiteral("打开[Word]应用程序");
+        return exam::applicationCaption(TaskType::Word);
     if (q < 25)
-        return QStringLiteral("打开[Excel]应用程序");
+        return exam::applicationCaption(TaskType::Excel);
     if (q < 28)
-        return QStringLiteral("打开[PowerPoint]应用程序");
+        return exam::applicationCaption(TaskType::PowerPoint);
     if (q == 28)
-        return QStringLiteral("打开[Ie]应用程序");
+        return exam::applicationCaption(TaskType::Internet);
     if (q == 29)
-        return QStringLiteral("打开[Outlook]应用程序");
+        return exam::applicationCaption(TaskType::Outlook);
     return {};
 }
 
@@ -160,7 +162,7 @@ void Form63::Command1_Click(int index)
     case 3: { // 最后一题: the operation section's last question
         Form28& section = forms::get<Form28>();
         section.Show();
-        s.currentQuestion = 44;
+        s.currentQuestion = Module1::LastQuestion;
         section.Label46->setText(Label46->text());
         section.Command15->setGraphicalBackColor(appearance::Yellow);
         section.Image3(2)->setEnabled(false);

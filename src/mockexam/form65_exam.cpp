@@ -1,6 +1,7 @@
 #include "mockexam/form65_exam.h"
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
+#include "common/operation_rows.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
@@ -20,39 +21,21 @@ using Module1::sheet;
 namespace {
 
 // The eight tasks fill the paper's operation rows, task n in the n-th of them.
-constexpr int kTasks = Module1::LastQuestion - Module1::FirstOperationQuestion + 1;
+constexpr int kTasks = exam::kOperationRows;
 
 constexpr int rowOf(int n)
 {
     return Module1::FirstOperationQuestion + n - 1;
 }
 
-// The eight tasks in order: the type, and what the open-application button
-// offers with it and starts (nothing for the Windows task).
-struct TaskEntry {
-    TaskType type;
-    QString application;
-    QString program;
-};
-
-const std::array<TaskEntry, kTasks>& tasks()
+constexpr int taskOf(int row)
 {
-    static const std::array<TaskEntry, kTasks> table = {{
-        {TaskType::Os, {}, {}},
-        {TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
-        {TaskType::Word, QStringLiteral("打开[Word]应用程序"), QStringLiteral("WINWORD")},
-        {TaskType::Excel, QStringLiteral("打开[Excel]应用程序"), QStringLiteral("EXCEL")},
-        {TaskType::PowerPoint, QStringLiteral("打开[PowerPoint]应用程序"), QStringLiteral("POWERPNT")},
-        {TaskType::Access, QStringLiteral("打开[Access]应用程序"), QStringLiteral("MSACCESS")},
-        {TaskType::Internet, QStringLiteral("打开[Ie]应用程序"), QStringLiteral("iexplore")},
-        {TaskType::Outlook, QStringLiteral("打开[Outlook]应用程序"), QStringLiteral("OUTLOOK")},
-    }};
-    return table;
+    return row - Module1::FirstOperationQuestion + 1;
 }
 
-const TaskEntry& task(int n)
+TaskType typeOf(int n)
 {
-    return tasks().at(n - 1);
+    return exam::operationRowType(rowOf(n));
 }
 
 } // namespace
@@ -195,18 +178,19 @@ void Form65::hideAnalysisWindow()
 // type, its text, and the button that opens its application.
 void Form65::showTask(int n)
 {
-    const TaskEntry& t = task(n);
+    const TaskType type = typeOf(n);
     sheet().currentQuestion = rowOf(n);
     for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
-        p->setVisible(p->own() == t.type);
+        p->setVisible(p->own() == type);
     for (int other = 1; other <= kTasks; ++other)
-        if (task(other).type == t.type)
+        if (typeOf(other) == type)
             taskButton(other)->setGraphicalBackColor(other == n ? exam::CurrentQuestionColor
                                                                 : exam::UnansweredQuestionColor);
     Text1->setText(sheet().QuestionStem()[rowOf(n)].text());
-    Command3->setVisible(!t.application.isEmpty());
-    if (!t.application.isEmpty())
-        Command3->setText(t.application);
+    const QString application = exam::applicationCaption(type);
+    Command3->setVisible(!application.isEmpty());
+    if (!application.isEmpty())
+        Command3->setText(application);
 }
 
 void Form65::Task_Click(int n)
@@ -225,12 +209,8 @@ void Form65::Header_Click(TaskType type)
     }
     // A header does the same in every panel: it brings its type's panel up on
     // the type's first task. The analysis window is left alone.
-    for (int n = 1; n <= kTasks; ++n) {
-        if (task(n).type == type) {
-            showTask(n);
-            return;
-        }
-    }
+    if (const int row = exam::firstRowOf(type))
+        showTask(taskOf(row));
 }
 
 // --- End of the exam -----------------------------------------------------------
@@ -287,13 +267,8 @@ void Form65::Timer2_Timer()
 
 void Form65::Command3_Click()
 {
-    const QString caption = Command3->text();
-    for (const TaskEntry& t : tasks()) {
-        if (!t.application.isEmpty() && caption == t.application) {
-            platform::openApplications({t.program});
-            return;
-        }
-    }
+    if (const std::optional<TaskType> type = exam::typeOfApplicationCaption(Command3->text()))
+        platform::openApplications({exam::applicationProgram(*type)});
 }
 
 void Form65::openSetFolder(const QString& folderName)

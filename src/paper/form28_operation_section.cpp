@@ -1,6 +1,7 @@
 #include "paper/form28_operation_section.h"
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
+#include "common/operation_rows.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
@@ -26,18 +27,17 @@ constexpr unsigned kWindowBack = appearance::PaleBlue;
 // Where the seven frames stand, stacked.
 constexpr forms::Twips kPanelPlace{11040, 3240, 3735, 6015};
 
-// The open-application captions and the program each starts; the tile is
-// the question's, Word's chosen by CurrentQuestion.
-struct Launch {
-    const char* caption;
-    const char* program;
-    int tile; // 0: 38 or 39 by CurrentQuestion
-};
-const Launch kLaunches[] = {
-    {"打开[Word]应用程序", "WINWORD", 0},         {"打开[Excel]应用程序", "EXCEL", 40},
-    {"打开[PowerPoint]应用程序", "POWERPNT", 41}, {"打开[Access]应用程序", "MSACCESS", 42},
-    {"打开[Ie]应用程序", "iexplore", 43},         {"打开[Outlook]应用程序", "OUTLOOK", 44},
-};
+// The tile a started program marks: its type's question, or for a type of
+// several questions (Word) the one on screen, and none while another is.
+int launchedTile(TaskType type)
+{
+    const int first = exam::firstRowOf(type);
+    const int last = exam::lastRowOf(type);
+    if (first == last)
+        return first;
+    const int q = sheet().currentQuestion.number();
+    return q >= first && q <= last ? q : 0;
+}
 
 } // namespace
 
@@ -169,10 +169,25 @@ void Form28::showFrame(TaskPanel* shown)
         p->setVisible(p == shown);
 }
 
+Button* Form28::rowButton(int q) const
+{
+    Button* const buttons[exam::kOperationRows] = {Command16(0), Command17(0), Command17(1), Command18(0),
+                                                   Command19(0), Command15,    Command20(0), Command21};
+    return buttons[q - Module1::FirstOperationQuestion];
+}
+
+TaskPanel* Form28::frameOf(TaskType type) const
+{
+    for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
+        if (p->own() == type)
+            return p;
+    return nullptr;
+}
+
 void Form28::Command16_Click(int)
 {
     paper::hideAnalysis();
-    showTask(37);
+    showTask(exam::firstRowOf(TaskType::Os));
     showFrame(Frame5);
     Command16(0)->setGraphicalBackColor(paper::CurrentQuestionColor);
     Command3->setVisible(false);
@@ -183,40 +198,40 @@ void Form28::Command17_Click(int index)
     paper::hideAnalysis();
     Command17(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
     Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
-    showProgramTask(38 + index);
+    showProgramTask(exam::firstRowOf(TaskType::Word) + index);
     Command17(index)->setGraphicalBackColor(paper::CurrentQuestionColor);
 }
 
 void Form28::Command18_Click(int)
 {
     paper::hideAnalysis();
-    showProgramTask(40);
+    showProgramTask(exam::firstRowOf(TaskType::Excel));
 }
 
 void Form28::Command19_Click(int)
 {
     paper::hideAnalysis();
-    showProgramTask(41);
+    showProgramTask(exam::firstRowOf(TaskType::PowerPoint));
 }
 
 void Form28::Command15_Click()
 {
     paper::hideAnalysis();
-    showProgramTask(42);
+    showProgramTask(exam::firstRowOf(TaskType::Access));
 }
 
 void Form28::Command20_Click(int)
 {
     paper::hideAnalysis();
     Command20(0)->setGraphicalBackColor(paper::UnansweredQuestionColor);
-    showProgramTask(43);
+    showProgramTask(exam::firstRowOf(TaskType::Internet));
     Command20(0)->setGraphicalBackColor(paper::CurrentQuestionColor);
 }
 
 void Form28::Command21_Click()
 {
     paper::hideAnalysis();
-    showProgramTask(44);
+    showProgramTask(exam::firstRowOf(TaskType::Outlook));
 }
 
 // --- Steps, program, folder, mark ----------------------------------------------
@@ -237,28 +252,18 @@ void Form28::OpenApplication(const QString& caption)
         platform::services().explorer->run(QStringLiteral("explorer /n,") + exam::legacyCandidateFolder());
         return;
     }
-    for (const Launch& launch : kLaunches) {
-        if (caption != QString::fromUtf8(launch.caption))
-            continue;
-        if (!platform::openApplications({QString::fromLatin1(launch.program)}))
-            return; // nothing started: nothing was attempted either
-        int tile = launch.tile;
-        if (tile == 0) {
-            const int q = sheet().currentQuestion.number();
-            tile = q == 38 || q == 39 ? q : 0;
-        }
-        if (tile)
-            paper::writeTile(tile, exam::AttemptedColor);
+    const std::optional<TaskType> type = exam::typeOfApplicationCaption(caption);
+    if (!type)
         return;
-    }
+    if (!platform::openApplications({exam::applicationProgram(*type)}))
+        return; // nothing started: nothing was attempted either
+    if (const int tile = launchedTile(*type))
+        paper::writeTile(tile, exam::AttemptedColor);
 }
 
 QString Form28::OpenApplicationCaption(int q)
 {
-    for (const Launch& launch : kLaunches)
-        if (launch.tile == q || (launch.tile == 0 && (q == 38 || q == 39)))
-            return QString::fromUtf8(launch.caption);
-    return QString();
+    return Module1::isOperationQuestion(q) ? exam::applicationCaption(exam::operationRowType(q)) : QString();
 }
 
 QString Form28::MaterialFolderCommand(const QString& setKey)
@@ -292,40 +297,31 @@ void Form28::Command5_Click()
 
 void Form28::Image4_Click()
 {
-    Button* const buttons[] = {Command16(0), Command17(0), Command17(1), Command18(0),
-                               Command19(0), Command15,    Command20(0), Command21};
     const int q = sheet().currentQuestion.number();
     if (Module1::isOperationQuestion(q))
-        buttons[q - Module1::FirstOperationQuestion]->setGraphicalBackColor(paper::MarkedQuestionColor);
+        rowButton(q)->setGraphicalBackColor(paper::MarkedQuestionColor);
 }
 
 // --- Entered from the other sections --------------------------------------------
 
 bool Form28::paintTask(int q)
 {
-    const struct {
-        int q;
-        TaskPanel* frame;
-        Button* button;
-    } tasks[] = {{37, Frame5, Command16(0)},  {38, Frame7, Command17(0)},  {39, Frame7, Command17(1)},
-                 {40, Frame16, Command18(0)}, {41, Frame17, Command19(0)}, {42, Frame20, Command15},
-                 {43, Frame18, Command20(0)}, {44, Frame19, Command21}};
-    for (const auto& t : tasks) {
-        if (t.q != q)
-            continue;
-        showFrame(t.frame);
-        t.button->setGraphicalBackColor(paper::CurrentQuestionColor);
-        return true;
-    }
-    return false;
+    if (!Module1::isOperationQuestion(q))
+        return false;
+    showFrame(frameOf(exam::operationRowType(q)));
+    rowButton(q)->setGraphicalBackColor(paper::CurrentQuestionColor);
+    return true;
 }
 
 bool Form28::ShowQuestionFrame(int q)
 {
     if (!paintTask(q))
         return false;
-    if (q == 38)
-        Command17(1)->setGraphicalBackColor(paper::UnansweredQuestionColor);
+    // Entering the first of a type's questions, its others unanswered.
+    const TaskType type = exam::operationRowType(q);
+    if (q == exam::firstRowOf(type))
+        for (int other = q + 1; other <= exam::lastRowOf(type); ++other)
+            rowButton(other)->setGraphicalBackColor(paper::UnansweredQuestionColor);
     return true;
 }
 
@@ -376,16 +372,14 @@ void Form28::connectMoves()
         connect(t.title, &Label::Click, this,
                 [this, q = t.q] { paper::jumpToSection(*this, q, ProgramButton::Shown); });
     }
-    const struct {
-        const ControlArray<Label>* tree;
-        int q;
-    } tree[] = {{&Label21, 37}, {&Label20, 38}, {&Label19, 40}, {&Label17, 41},
-                {&Label3, 42},  {&Label15, 43}, {&Label12, 44}};
-    for (const auto& t : tree) {
-        for (const auto& [k, label] : t.tree->items()) {
+    // The tree's rows in type order, each entering its type's first question.
+    const ControlArray<Label>* const tree[exam::kTaskTypes - 1] = {&Label21, &Label20, &Label19, &Label17,
+                                                                   &Label3,  &Label15, &Label12};
+    for (int t = 0; t < exam::kTaskTypes - 1; ++t) {
+        for (const auto& [k, label] : tree[t]->items()) {
             label->setClickable(true);
             // Its own tasks: nothing shown or hidden, and the hand-in label left.
-            connect(label, &Label::Click, this, [this, q = t.q] {
+            connect(label, &Label::Click, this, [this, q = exam::firstRowOf(TaskType(t))] {
                 sheet().currentQuestion = q;
                 EnterQuestion(q);
             });

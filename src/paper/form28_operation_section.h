@@ -105,6 +105,9 @@ private:
     // A task of a program: its number and stem, and the program button for it.
     void showProgramTask(int q);
     void showFrame(TaskPanel* shown);
+    // The button of question q (37..44), and the frame of a task type.
+    Button* rowButton(int q) const;
+    TaskPanel* frameOf(exam::TaskType type) const;
     // Only the frame of q shown and q's button current; false for a q that
     // is no operation question.
     bool paintTask(int q);

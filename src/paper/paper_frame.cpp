@@ -1,5 +1,6 @@
 #include "paper/paper_frame.h"
 #include "common/forms/declare.h"
+#include "common/operation_rows.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -25,8 +26,17 @@ constexpr int kScrollHeight = 2805;
 constexpr int kContentWidth = 11955;
 constexpr int kContentHeight = 66575;
 
-// The first question of each section row's section, top to bottom.
-constexpr int kFirstQuestion[11] = {1, 21, 31, 36, 37, 38, 40, 41, 42, 43, 44};
+// The first question of each section row's section, top to bottom: the
+// scored sections, typing, then the operation types in type order.
+constexpr std::array<int, 11> firstQuestions()
+{
+    std::array<int, 11> first = {Module1::SingleChoiceSection.first, Module1::MultipleChoiceSection.first,
+                                 Module1::ClozeSection.first, Module1::TypingQuestion};
+    for (int t = 0; t < exam::kTaskTypes - 1; ++t)
+        first[size_t(4 + t)] = exam::firstRowOf(exam::TaskType(t));
+    return first;
+}
+constexpr std::array<int, 11> kFirstQuestion = firstQuestions();
 
 QString asset(const char* file)
 {
@@ -474,7 +484,7 @@ void SectionWindow::connectSectionTitles(const SectionTitles& titles)
 {
     titles_ = titles;
     for (int row = 0; row < 11; ++row) {
-        const int q = kFirstQuestion[row];
+        const int q = kFirstQuestion[size_t(row)];
         if ((q == Module1::TypingQuestion && !titles.typingTitle) || (ownQuestion(q) && !titles.ownTitle))
             continue;
         labels_[size_t(row)]->setClickable(true);
@@ -484,7 +494,7 @@ void SectionWindow::connectSectionTitles(const SectionTitles& titles)
 
 void SectionWindow::sectionTitleClick(int row)
 {
-    const int q = kFirstQuestion[row];
+    const int q = kFirstQuestion[size_t(row)];
     if (ownQuestion(q)) {
         // The multiple-choice title in its own window keeps it on screen and
         // hides the single-choice window instead.

@@ -1,5 +1,6 @@
 #include "study/data/exercise_bank.h"
 #include "common/content.h"
+#include "common/operation_rows.h"
 #include "study/data/access_text.h"
 
 #include <QFile>
@@ -80,6 +81,12 @@ OpenApplicationButton shown(OpenApplicationButton::Target target, const char* ca
     return OpenApplicationButton{target, true, QString::fromUtf8(caption)};
 }
 
+// The button with the caption the exam windows give a task type's program.
+OpenApplicationButton shown(OpenApplicationButton::Target target, exam::TaskType type)
+{
+    return OpenApplicationButton{target, true, exam::applicationCaption(type)};
+}
+
 OpenApplicationButton hidden()
 {
     return OpenApplicationButton{OpenApplicationButton::Target::Command7, false, QString()};
@@ -90,6 +97,7 @@ OpenApplicationButton hidden()
 OpenApplicationButton openApplicationChain(int chapter, int row)
 {
     using T = OpenApplicationButton::Target;
+    using exam::TaskType;
     switch (chapter) {
     case 2:
         if (row == 0 || row == 2)
@@ -99,20 +107,20 @@ OpenApplicationButton openApplicationChain(int chapter, int row)
         if (row == 3 || row == 4)
             return shown(T::Command7, "打开[Windows资源管理器]");
         break;
-    case 3: return shown(T::Command7, "打开[Word]应用程序");
-    case 4: return shown(T::Command7, "打开[Excel]应用程序");
-    case 5: return shown(T::Command7, "打开[PowerPoint]应用程序");
+    case 3: return shown(T::Command7, TaskType::Word);
+    case 4: return shown(T::Command7, TaskType::Excel);
+    case 5: return shown(T::Command7, TaskType::PowerPoint);
     case 6:
         if (row == 0)
-            return shown(T::Command7, "打开[Access]应用程序");
+            return shown(T::Command7, TaskType::Access);
         if (row >= 1 && row <= 6)
-            return shown(T::Command2, "打开[Access]应用程序");
+            return shown(T::Command2, TaskType::Access);
         break;
     case 7:
         if (row == 0 || row == 1)
             return hidden();
         if (row == 2 || row == 3 || row == 5)
-            return shown(T::Command7, "打开[Ie]应用程序");
+            return shown(T::Command7, TaskType::Internet);
         if (row == 4)
             return shown(T::Command7, "打开[记事本]应用程序");
         break;

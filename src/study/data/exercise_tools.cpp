@@ -1,5 +1,6 @@
 #include "study/data/exercise_tools.h"
 #include "common/content.h"
+#include "common/operation_rows.h"
 
 namespace study {
 
@@ -123,35 +124,34 @@ bool hintShowsAnswerButton(int chapter, int row, int exercise)
 
 QString openApplicationCaption(int chapter, int row, int exercise)
 {
+    using exam::TaskType;
     if (chapter != 7)
         return QString();
     if (row == 3 && exercise == 1)
-        return QStringLiteral("打开[Ie]应用程序");
+        return exam::applicationCaption(TaskType::Internet);
     if (row == 3 && exercise == 2)
-        return QStringLiteral("打开[Outlook]应用程序");
+        return exam::applicationCaption(TaskType::Outlook);
     if (row == 4 && exercise == 1)
         return QStringLiteral("打开[记事本]应用程序");
     if (row == 4 && exercise == 2)
-        return QStringLiteral("打开[Word]应用程序");
+        return exam::applicationCaption(TaskType::Word);
     return QString();
 }
 
 QStringList programsForCaption(const QString& caption)
 {
-    static const QList<std::pair<QString, QStringList>> table = {
+    // The study windows' own buttons, for tools no exam task opens; the
+    // others start the program the exam windows start for the caption.
+    static const QList<std::pair<QString, QStringList>> tools = {
         {QStringLiteral("打开[记事本和写字板程序]"), {QStringLiteral("notepad"), QStringLiteral("wordpad")}},
         {QStringLiteral("打开[记事本]应用程序"), {QStringLiteral("notepad")}},
         {QStringLiteral("打开[Windows资源管理器]"), {QStringLiteral("explorer")}},
-        {QStringLiteral("打开[Word]应用程序"), {QStringLiteral("WINWORD")}},
-        {QStringLiteral("打开[Excel]应用程序"), {QStringLiteral("EXCEL")}},
-        {QStringLiteral("打开[PowerPoint]应用程序"), {QStringLiteral("POWERPNT")}},
-        {QStringLiteral("打开[Access]应用程序"), {QStringLiteral("MSACCESS")}},
-        {QStringLiteral("打开[Ie]应用程序"), {QStringLiteral("iexplore")}},
-        {QStringLiteral("打开[Outlook]应用程序"), {QStringLiteral("OUTLOOK")}},
     };
-    for (const auto& [c, programs] : table)
+    for (const auto& [c, programs] : tools)
         if (c == caption)
             return programs;
+    if (const std::optional<exam::TaskType> type = exam::typeOfApplicationCaption(caption))
+        return {exam::applicationProgram(*type)};
     return {};
 }
 
