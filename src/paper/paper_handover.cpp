@@ -90,28 +90,46 @@ void enterTyping(Form& from, bool writeNumber)
     typing.Show();
     if (writeNumber)
         typing.Label5->setText(QString::number(Module1::TypingQuestion));
-    typing.paperSource = &from;
+    using Source = Form34::PaperSource;
+    typing.paperSource = qobject_cast<Form68*>(&from)   ? Source::Cloze
+                         : qobject_cast<Form1*>(&from)  ? Source::Panel
+                         : qobject_cast<Form28*>(&from) ? Source::Operation
+                                                        : Source::None;
     from.Hide();
 }
 
 bool leaveTyping(Form34& typing)
 {
-    Form* from = typing.paperSource;
-    if (!from || from->isUnloading())
+    using Source = Form34::PaperSource;
+    const Source source = typing.paperSource;
+    if (source == Source::None)
         return false;
     // The hand-in labels there keep their captions: the typing window has none.
-    if (qobject_cast<Form68*>(from)) {
+    // A window closed meanwhile comes back as "看题" brings it, loaded afresh
+    // with the paper's caption, and the typing window goes all the same.
+    if (source == Source::Cloze) {
         sheet().currentQuestion = Module1::ClozeSection.last;
-        enterCloze(typing, Module1::ClozeSection.last, {});
-    } else if (auto* panel = qobject_cast<Form1*>(from)) {
-        sheet().currentQuestion = Module1::FirstOperationQuestion;
-        panel->Show();
-        panel->ShowPanelQuestion(Module1::FirstOperationQuestion);
+        if (forms::isLoaded<Form68>()) {
+            enterCloze(typing, Module1::ClozeSection.last, {});
+        } else {
+            lookAtQuestion(Module1::ClozeSection.last);
+            typing.Hide();
+        }
+        return true;
+    }
+    sheet().currentQuestion = Module1::FirstOperationQuestion;
+    // A compact panel that was closed leaves the operation window to take the
+    // candidate back: it is the section's own window.
+    if (source == Source::Panel && forms::isLoaded<Form1>()) {
+        Form1& panel = forms::get<Form1>();
+        panel.Show();
+        panel.ShowPanelQuestion(Module1::FirstOperationQuestion);
         typing.Hide();
-    } else if (qobject_cast<Form28*>(from)) {
+    } else if (forms::isLoaded<Form28>()) {
         enterOperation(typing, Module1::FirstOperationQuestion, {});
     } else {
-        return false;
+        lookAtQuestion(Module1::FirstOperationQuestion);
+        typing.Hide();
     }
     return true;
 }
@@ -211,6 +229,10 @@ void lookAtQuestion(int q)
         // buttons act on the question on screen.
         Form28& operation = forms::get<Form28>();
         operation.Show();
+        // The compact panel goes, as its own "返回" takes it away: the two
+        // operation windows never stand on screen on different questions.
+        if (forms::isLoaded<Form1>())
+            forms::get<Form1>().Hide();
         const int shown = operation.Label2->text().toInt();
         if (shown == q)
             return;

@@ -33,26 +33,28 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption,
 // and "最后一题" disabled there.
 void enterLastQuestion(Form& from, const CaptionSource& caption);
 // The typing window shown, "36" written beside its clock when asked; its
-// first touch loads its lines and starts its clock. It notes from, the
-// window to go back to when it is closed.
+// first touch loads its lines and starts its clock. It notes which kind of
+// window from is, the one to go back to when it is closed.
 void enterTyping(Form& from, bool writeNumber);
 // The close box of the typing window on question 36: back to the window
 // that handed the question over, on the neighbouring question there (35 in
 // the cloze window, 37 in the operation window or its compact panel), the
-// typing window hidden with its lines and clock. False, and nothing done,
-// when no window of the paper handed it over.
+// typing window hidden with its lines and clock. Where that window was
+// closed meanwhile, the window of that question comes back as "看题" brings
+// it (the operation window in place of a closed panel). False, and nothing
+// done, when no window of the paper handed it over.
 bool leaveTyping(Form34& typing);
 
 // "看题": the window of question q comes forward (q below 21, and 0 and
 // below, the single-choice window; to 30 the multiple-choice one; to 35 the
-// cloze one; 36 the typing window; to 44 the operation window; nothing past
-// 44). A window that shows a question of its section comes as it was left,
-// except the operation window on another of its questions (its compact panel
-// moved on meanwhile), which brings q up as a section entry would. One loaded
-// afresh (its close box unloaded it), or one that shows none of its
-// questions, brings q up as a card click on q would, its stored answer chosen
-// again, its card showing the section's stored answers and its hand-in
-// caption that of the paper's other windows.
+// cloze one; 36 the typing window; to 44 the operation window, the compact
+// panel hidden; nothing past 44). A window that shows a question of its
+// section comes as it was left, except the operation window on another of
+// its questions (its compact panel moved on meanwhile), which brings q up as
+// a section entry would. One loaded afresh (its close box unloaded it), or
+// one that shows none of its questions, brings q up as a card click on q
+// would, its stored answer chosen again, its card showing the section's
+// stored answers and its hand-in caption that of the paper's other windows.
 void lookAtQuestion(int q);
 
 // A section entry of the cloze or operation window, or of a choice window

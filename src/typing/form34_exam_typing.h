@@ -3,7 +3,6 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "typing/typing_boxes.h"
-#include <QPointer>
 #include <cstdint>
 
 // The typing task of the mock exam: the chosen set's text as eight reference
@@ -41,13 +40,17 @@ public:
     // What box k holds.
     QString boxText(int k) const;
 
-    // The paper's window that handed question 36 over to this one, written
-    // by the paper's moves; none while the window serves the mock exam.
-    QPointer<Form> paperSource;
+    // Which kind of the paper's windows handed question 36 over to this one,
+    // written by the paper's moves; None while the window serves the mock
+    // exam. A kind, not the window: it holds when that window is unloaded
+    // meanwhile, so that closing 36 still leads back into the paper and
+    // never discards what was typed or restarts the clock.
+    enum class PaperSource { None, Cloze, Operation, Panel };
+    PaperSource paperSource = PaperSource::None;
 
 protected:
     void Form_Load() override;
-    // Back to the paper when a paper window handed over; else unloaded.
+    // Back into the paper, hidden, when a paper window handed over; else unloaded.
     void onCloseBox() override;
     // The first showing starts the clock.
     void showEvent(QShowEvent* event) override;

@@ -122,7 +122,7 @@ private slots:
             const int timeUpsBefore = int(env.messages().count(QStringLiteral("时间已到，考试结束！")));
             if (dice < 3) {
                 auto* typing = qobject_cast<Form34*>(form);
-                const bool handedOver = typing && typing->paperSource;
+                const bool handedOver = typing && typing->paperSource != Form34::PaperSource::None;
                 form->close();
                 if (handedOver) {
                     settle();

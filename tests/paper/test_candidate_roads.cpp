@@ -14,6 +14,7 @@
 #include "typing/form34_exam_typing.h"
 #include <QPointer>
 #include <QtTest>
+#include <optional>
 
 // Candidates sitting a real paper, set 7, in exam and in training mode:
 // through the typing question and back, and on to the end of the time.
@@ -90,6 +91,62 @@ Source reach(Form16& single, int source, int at)
     return {&panel, panel.Label2, panel.Label46};
 }
 
+template <class W>
+Form* ifLoaded()
+{
+    return forms::isLoaded<W>() ? &forms::get<W>() : nullptr;
+}
+
+// The paper's windows by number, as the tables name them (20 the time bar);
+// nullptr for one that is not loaded.
+Form* paperWindow(int n)
+{
+    switch (n) {
+    case 16: return ifLoaded<Form16>();
+    case 35: return ifLoaded<Form35>();
+    case 68: return ifLoaded<Form68>();
+    case 28: return ifLoaded<Form28>();
+    case 1: return ifLoaded<Form1>();
+    case 20: return ifLoaded<Form20>();
+    default: return ifLoaded<Form34>();
+    }
+}
+
+bool isOnScreen(int n)
+{
+    Form* w = paperWindow(n);
+    return w && w->isVisible();
+}
+
+// The question number a window of the paper shows, and its hand-in label.
+QString numberShown(int n)
+{
+    switch (n) {
+    case 28: return forms::get<Form28>().Label2->text();
+    case 1: return forms::get<Form1>().Label2->text();
+    default: return static_cast<paper::SectionWindow*>(paperWindow(n))->Label2->text();
+    }
+}
+
+Label* handInOf(int n)
+{
+    switch (n) {
+    case 28: return forms::get<Form28>().Label46;
+    case 1: return forms::get<Form1>().Label46;
+    default: return static_cast<paper::SectionWindow*>(paperWindow(n))->Label26;
+    }
+}
+
+// What the typing clock shows ms after it started, while it runs: its
+// minutes, and its seconds from 60 down through 59..0 again and again.
+QString typingClock(qint64 ms)
+{
+    const qint64 seconds = ms / 1000;
+    return QStringLiteral("%1:%2").arg(10 - ms / exam::MinuteTick).arg(seconds == 0 ? 60 : (60 - seconds % 60) % 60);
+}
+
+constexpr qint64 kTypingEnds = 11 * qint64(exam::MinuteTick); // its 0 stays on screen for one minute
+
 } // namespace
 
 class CandidateRoadsTest : public QObject {
@@ -163,6 +220,14 @@ private slots:
         QCOMPARE(env.quitRequests, 0);
         if (exam) {
             QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton);
+            if (source == 1) {
+                // "看题" brings the panel's question up in the operation
+                // window, in the panel's place; "小题板" leads back to it.
+                Form28& op = forms::get<Form28>();
+                QVERIFY(typing->isHidden() && from.window->isHidden() && op.isVisible());
+                QCOMPARE(op.Label2->text(), QString::number(back));
+                emit op.Label47->Click();
+            }
             QVERIFY(typing->isHidden() && from.window->isVisible());
         }
 
@@ -188,6 +253,153 @@ private slots:
         } else {
             QVERIFY(forms::get<Form10>().isVisible());
         }
+        QCOMPARE(env.quitRequests, 0);
+    }
+
+    // What was typed on question 36 and its clock survive every road to the
+    // hand-in: the typing window's close box leads back into the paper also
+    // where the window that handed 36 over was closed behind it meanwhile
+    // (by its kind: the cloze window on 35, the operation window on 37 for
+    // the operation window and for the compact panel), and it is never
+    // loaded again. "看题" on an operation question takes the compact panel
+    // away, so that after every move each operation window on screen shows
+    // the current question. A candidate's step reaches only what is on
+    // screen; "gone N" unloads window N behind the typing window; "> N:q"
+    // expects N alone on screen of the paper's windows, on question q.
+    void typingKeptOnEveryRoad_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        // clang-format off
+        QTest::newRow("看题 beside the compact panel, then 上一题 into 36 and out") << QStringList{
+            "16 操作系统应用 > 28:37", "28 小题板 > 1:37", "看题 > 28:37", "28 上一题 > 34:36", "type", "wait",
+            "close 34 > 28:37", "close 28", "看题 > 28:37", "28 上一题 > 34:36", "wait", "type",
+            "close 34 > 28:37"};
+        QTest::newRow("the operation window gone behind 36") << QStringList{
+            "16 操作系统应用 > 28:37", "28 上一题 > 34:36", "type", "wait", "gone 28",
+            "close 34 > 28:37", "wait", "28 上一题 > 34:36", "type", "close 34 > 28:37"};
+        QTest::newRow("the cloze window gone behind 36") << QStringList{
+            "16 完形填空题 > 68:31", "68 card 35 > 68:35", "68 下一题 > 34:36", "type", "wait", "gone 68",
+            "close 34 > 68:35", "68 中文录入题 > 34:36", "type", "close 34 > 68:35"};
+        QTest::newRow("the compact panel gone behind 36") << QStringList{
+            "16 操作系统应用 > 28:37", "28 小题板 > 1:37", "1 上一题 > 34:36", "type", "wait", "gone 1",
+            "close 34 > 28:37", "28 小题板 > 1:37", "1 上一题 > 34:36", "type", "close 34 > 1:37"};
+        QTest::newRow("the panel and the operation window gone behind 36") << QStringList{
+            "16 操作系统应用 > 28:37", "28 小题板 > 1:37", "1 上一题 > 34:36", "type", "gone 1", "gone 28", "wait",
+            "close 34 > 28:37", "28 上一题 > 34:36", "close 34 > 28:37"};
+        QTest::newRow("the typing time over, then its window left and sought again") << QStringList{
+            "16 操作系统应用 > 28:37", "28 中文录入题 > 34:36", "type", "typing time-up", "gone 28",
+            "close 34 > 28:37", "28 上一题 > 34:36", "close 34 > 28:37"};
+        QTest::newRow("看题 after the panel's moves, then both windows on") << QStringList{
+            "16 操作系统应用 > 28:37", "28 小题板 > 1:37", "1 下一题 > 1:38", "1 下一题 > 1:39",
+            "看题 > 28:39", "28 下一题 > 28:40", "28 小题板 > 1:40",
+            "1 上一题 > 1:39", "1 上一题 > 1:38", "1 上一题 > 1:37", "1 上一题 > 34:36", "type", "wait",
+            "close 34 > 1:37", "看题 > 28:37", "28 上一题 > 34:36", "type", "close 34 > 28:37"};
+        // clang-format on
+    }
+    void typingKeptOnEveryRoad()
+    {
+        QFETCH(QStringList, steps);
+        TestEnv env;
+        forms::setQuitWhenNoneVisible(true);
+        sitPaper(env, true);
+
+        // The candidate's moves: the window each is taken on, and the move.
+        const QHash<QString, std::pair<int, std::function<void()>>> moves = {
+            {"16 操作系统应用", {16, [] { emit forms::get<Form16>().Label30->Click(); }}},
+            {"16 完形填空题", {16, [] { emit forms::get<Form16>().Label31->Click(); }}},
+            {"68 card 35", {68, [] { forms::get<Form68>().Command9(4)->click(); }}},
+            {"68 下一题", {68, [] { QTest::mouseClick(forms::get<Form68>().Image3(2), Qt::LeftButton); }}},
+            {"68 中文录入题", {68, [] { emit forms::get<Form68>().Label42->Click(); }}},
+            {"28 上一题", {28, [] { QTest::mouseClick(forms::get<Form28>().Image3(1), Qt::LeftButton); }}},
+            {"28 下一题", {28, [] { QTest::mouseClick(forms::get<Form28>().Image3(2), Qt::LeftButton); }}},
+            {"28 小题板", {28, [] { emit forms::get<Form28>().Label47->Click(); }}},
+            {"28 中文录入题", {28, [] { emit forms::get<Form28>().Label4->Click(); }}},
+            {"1 上一题", {1, [] { click(forms::get<Form1>().Command1(1)); }}},
+            {"1 下一题", {1, [] { click(forms::get<Form1>().Command1(2)); }}},
+            {"看题", {20, [] { QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); }}},
+        };
+
+        QString typed;
+        std::optional<qint64> typingStarted; // the clock's time when 36 first came on screen
+        for (const QString& step : steps) {
+            const QString move = step.section(QStringLiteral(" > "), 0, 0);
+            const QString expected = step.section(QStringLiteral(" > "), 1);
+            const QByteArray where = step.toUtf8();
+            if (move == QLatin1String("type")) {
+                QVERIFY2(isOnScreen(34), where.constData());
+                QTest::keyClicks(forms::get<Form34>().Text1, QStringLiteral("abc"));
+                typed += QStringLiteral("abc");
+            } else if (move == QLatin1String("wait")) {
+                env.clock.advance(61000);
+            } else if (move == QLatin1String("typing time-up")) {
+                env.clock.advance(kTypingEnds);
+            } else if (move.startsWith(QLatin1String("close "))) {
+                const int n = move.mid(6).toInt();
+                QVERIFY2(isOnScreen(n), where.constData());
+                paperWindow(n)->close();
+            } else if (move.startsWith(QLatin1String("gone "))) {
+                const int n = move.mid(5).toInt();
+                QVERIFY2(paperWindow(n) && !isOnScreen(n), where.constData());
+                paperWindow(n)->Unload();
+            } else {
+                QVERIFY2(moves.contains(move), where.constData());
+                const auto& [n, act] = moves.value(move);
+                QVERIFY2(isOnScreen(n), where.constData());
+                act();
+            }
+            settle();
+            if (!typingStarted && isOnScreen(34))
+                typingStarted = env.clock.now();
+
+            const int current = sheet().currentQuestion.number();
+            if (!expected.isEmpty()) {
+                const int n = expected.section(QLatin1Char(':'), 0, 0).toInt();
+                const int q = expected.section(QLatin1Char(':'), 1).toInt();
+                QCOMPARE(current, q);
+                for (int other : {16, 35, 68, 28, 1, 34})
+                    QVERIFY2(isOnScreen(other) == (other == n), where.constData());
+                if (n != 34) {
+                    QCOMPARE(numberShown(n), QString::number(q));
+                    QCOMPARE(handInOf(n)->text(), QStringLiteral("交卷"));
+                }
+            }
+            // Every operation window on screen is on the current question.
+            for (int n : {28, 1})
+                if (isOnScreen(n))
+                    QVERIFY2(numberShown(n) == QString::number(current), where.constData());
+            // One typing window from its first showing on, with every line
+            // typed and its clock counting from then.
+            QVERIFY2(!forms::lifeLog().contains(QStringLiteral("unload Form34")), where.constData());
+            if (!typingStarted)
+                continue;
+            Form34& typing = forms::get<Form34>();
+            QCOMPARE(forms::loadCount(typeid(Form34)), 1);
+            QCOMPARE(typing.boxText(1), typed);
+            const qint64 ran = env.clock.now() - *typingStarted;
+            if (ran < kTypingEnds) {
+                QCOMPARE(typing.Label13->text() + QLatin1Char(':') + typing.Label4->text(), typingClock(ran));
+                QVERIFY(typing.Timer1->isEnabled() && typing.Timer2->isEnabled());
+            } else {
+                QCOMPARE(typing.Label13->text(), QStringLiteral("0"));
+                QVERIFY(!typing.Timer1->isEnabled() && !typing.Timer2->isEnabled());
+                QVERIFY(typing.Text1->locked());
+                QCOMPARE(env.messages().count(kTypingTimeUpText), 1);
+            }
+        }
+        QVERIFY(typingStarted);
+        QCOMPARE(env.quitRequests, 0);
+
+        // Handed in from the window on screen: only now does question 36 go.
+        env.messageBox.answerNext(platform::Answer::Ok);
+        Form* last = nullptr;
+        for (int n : {16, 68, 28, 1})
+            if (isOnScreen(n))
+                last = paperWindow(n);
+        QVERIFY(last);
+        use(last->findChild<QWidget*>(last == paperWindow(1) ? QStringLiteral("Label46") : QStringLiteral("Image5")));
+        settle();
+        QVERIFY(forms::get<Form71>().isVisible());
+        QCOMPARE(forms::lifeLog().count(QStringLiteral("unload Form34")), 1);
         QCOMPARE(env.quitRequests, 0);
     }
 
@@ -331,8 +543,8 @@ private slots:
         QVERIFY(op.Command4->isHidden());
         emit op.Label47->Click(); // 小题板
         Form1& panel = forms::get<Form1>();
-        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题: the operation window beside it
-        QVERIFY(op.isVisible() && panel.isVisible());
+        QTest::mouseClick(forms::get<Form20>().Label1, Qt::LeftButton); // 看题: the operation window in its place
+        QVERIFY(op.isVisible() && panel.isHidden());
 
         emit op.findChild<Label*>(section)->Click();
         QCOMPARE(sheet().currentQuestion.number(), first);
