@@ -174,7 +174,7 @@ private slots:
         const QString base = kCandidate + QLatin1Char('\\');
         auto topsOf = [](const QString& key) {
             QStringList tops;
-            for (const mockexam::FolderEntry& e : mockexam::findSet(key)->folders)
+            for (const folders::FolderEntry& e : mockexam::findSet(key)->folders)
                 if (e.recreate)
                     tops << e.paths.first();
             return tops;
