@@ -109,10 +109,13 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
         return {*refused};
     QList<FolderTrouble> trouble;
     // What went wrong with the last step, as a trouble. The locked folder no
-    // longer at its place is said of the candidate folder itself.
+    // longer at its place is said of the candidate folder itself, and a
+    // folder this user may not enter names that folder.
     const auto failed = [&](const QString& folder, const QString& action) {
         if (fs.lastFault() == Fault::Moved)
             trouble.append({candidate, QStringLiteral("准备中断"), Fault::Moved});
+        else if (fs.lastFault() == Fault::CannotEnter)
+            trouble.append({fs.lastBlocker(), QStringLiteral("无法进入"), Fault::CannotEnter});
         else
             trouble.append({folder, action, fs.lastFault(), fs.lastBlocker()});
     };
