@@ -61,14 +61,13 @@ double plainResetMs(const platform::FileSystem& fs)
     const QString base = fs.map(exam::legacyCandidateFolder()) + QLatin1Char('/');
     QElapsedTimer t;
     t.start();
-    for (const legacy::FolderReset& entry : legacy::folderResets(kSet)) {
-        QDir top(base + QString(entry.top).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    for (const folders::FolderEntry& entry : legacy::folderResets(kSet)) {
+        QDir top(base + entry.paths.first());
         if (top.exists())
             top.removeRecursively();
-        if (!entry.rebuilt)
+        if (!entry.recreate)
             continue;
-        QDir().mkdir(top.path());
-        for (const QString& relative : entry.subfolders)
+        for (const QString& relative : entry.paths)
             QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
     }
     return t.nsecsElapsed() / 1e6;

@@ -8,34 +8,9 @@ using folders::FolderTrouble;
 
 QList<FolderTrouble> resetFolders(platform::FileSystem& fs, int n, folders::WhenHeld whenHeld)
 {
-    const QString folder = exam::legacyCandidateFolder();
-    const QString base = folder + QLatin1Char('\\');
     // A missing candidate folder makes the first creation fail, and says so.
-    platform::FileSystem::FolderLock lock;
-    if (const std::optional<FolderTrouble> refused = folders::claimForReset(fs, folder, lock, whenHeld))
-        return {*refused};
-    for (const FolderReset& entry : folderResets(n)) {
-        // Test, delete and creation of one folder use the same path text.
-        const QString top = base + entry.top;
-        if (!folders::strictlyBelow(fs, folder, top))
-            return {{top, QStringLiteral("未删除"), platform::Fault::Outside}};
-        if (fs.folderExists(top) && !fs.deleteFolder(top, false))
-            return {{top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()}};
-        if (!entry.rebuilt)
-            continue;
-        QStringList made{entry.top};
-        made += entry.subfolders;
-        for (const QString& relative : std::as_const(made)) {
-            const QString path = base + relative;
-            if (!folders::strictlyBelow(fs, folder, path))
-                return {{path, QStringLiteral("未创建"), platform::Fault::Outside}};
-            // Made in the folder the lock holds, never through a link put
-            // in its place.
-            if (!fs.createFolderIn(lock, path))
-                return {{path, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()}};
-        }
-    }
-    return {};
+    return folders::resetCandidateFolder(fs, exam::legacyCandidateFolder(), folderResets(n), folders::kOlderPaperPolicy,
+                                         whenHeld);
 }
 
 void prepareFolders(int n)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 #ifndef _WIN32
@@ -249,6 +250,10 @@ Fault faultOf(int error)
     case EBUSY:
     case ETXTBSY: return Fault::InUse;
     case ENOLCK: return Fault::NoLocks;
+    // What a name or handle stood for is no longer there as it was: a file
+    // replaced on a network file system's server, or, as the walks here use
+    // it, an entry found otherwise at a second look than at the first.
+    case ESTALE: return Fault::Changed;
     default: return Fault::Other;
     }
 }
@@ -293,15 +298,19 @@ bool FileSystem::folderExists(const QString& windowsPath) const
 #ifndef _WIN32
 namespace {
 
-// Whether an open of `name` in dirFd without following a link failed with
-// `error` because a link stands there: the system says "not a folder"
-// (ENOTDIR) for a link opened as a folder, and that must not read as a
-// file in the way.
-bool refusedLink(int dirFd, const QByteArray& name, int error)
+// The folders above the root are taken as they are, links and all (a
+// linked home folder, say), and the root itself is opened only to go on
+// from it: like every folder on the way, it need only be entered.
+int openRoot(const QString& root)
 {
-    struct stat st {};
-    return (error == ENOTDIR || error == ELOOP) && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISLNK(st.st_mode);
+    return ::open(QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root).constData(),
+                  O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Whether this user may enter (search) the open folder dirFd.
+bool mayEnter(int dirFd)
+{
+    return ::faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0;
 }
 
 // Opens the folder that `parts` name below `root` one opened folder at a
@@ -309,15 +318,14 @@ bool refusedLink(int dirFd, const QByteArray& name, int error)
 // is read and followed here, and only where its target lies inside the
 // root: a link swapped in meanwhile is met by an open that refuses it, read
 // afresh and refused when it points elsewhere. -1 with errno set on failure
-// (ELOOP: a link that leaves the root, or too many links).
-int openFolderBelow(const QString& root, const QList<QByteArray>& parts)
+// (ELOOP: a link that leaves the root, or too many links), and in `reached`
+// the folders (below the root) from the root to the one the open failed in.
+int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached = nullptr)
 {
     const QByteArray rootBytes = QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root);
     const QByteArray canonicalRoot =
         QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root).canonicalFilePath());
-    // Links above the root (a linked home folder, say) are no concern.
-    const auto openRoot = [&] { return ::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); };
-    Fd fd(openRoot());
+    Fd fd(openRoot(root));
     if (!fd.ok())
         return -1;
     QList<QByteArray> at; // the folders from the root to fd
@@ -335,25 +343,27 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts)
             at.removeLast();
             todo = at + todo;
             at.clear();
-            fd.reset(openRoot());
+            fd.reset(openRoot(root));
             if (!fd.ok())
                 return -1;
             continue;
         }
-        const int next = ::openat(fd.get(), part.constData(), WayFlags);
+        const int next = openWayAt(fd.get(), part);
         if (next >= 0) {
             fd.reset(next);
             at << part;
             continue;
         }
-        if (errno != ELOOP && errno != ENOTDIR)
+        if (errno != ELOOP) {
+            if (reached)
+                *reached = at;
             return -1;
-        const int error = errno;
+        }
         char target[4096];
         const ssize_t length = ::readlinkat(fd.get(), part.constData(), target, sizeof target);
         if (length < 0) {
             if (errno == EINVAL)
-                errno = error; // no link: a file in the way
+                errno = ESTALE; // a link a moment ago, no link now
             return -1;
         }
         if (length == 0 || length == ssize_t(sizeof target) || ++links > 40) {
@@ -375,7 +385,7 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts)
                 return -1;
             }
             at.clear();
-            fd.reset(openRoot());
+            fd.reset(openRoot(root));
             if (!fd.ok())
                 return -1;
             to = rest;
@@ -399,8 +409,7 @@ QList<QByteArray> partsBelow(const QString& root, const QString& local)
 
 int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt)
 {
-    // Links above the root (a linked home folder, say) are no concern.
-    Fd fd(::open(root.isEmpty() ? "/" : QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(openRoot(root));
     QList<QByteArray> parts = partsBelow(root, local);
     if (!fd.ok() || parts.isEmpty()) {
         if (fd.ok())
@@ -409,16 +418,10 @@ int openParentOf(const QString& root, const QString& local, QByteArray& last, qs
     }
     last = parts.takeLast();
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const int next = ::openat(fd.get(), parts.at(i).constData(), WayFlags);
+        const int next = openWayAt(fd.get(), parts.at(i));
         if (next < 0) {
-            const int error = errno;
-            if (refusedLink(fd.get(), parts.at(i), error)) {
-                if (linkAt)
-                    *linkAt = i;
-                errno = ELOOP;
-            } else {
-                errno = error;
-            }
+            if (errno == ELOOP && linkAt)
+                *linkAt = i;
             return -1;
         }
         fd.reset(next);
@@ -430,6 +433,32 @@ int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& n
 {
     const QString local = fs.map(windowsPath);
     return local.isEmpty() ? -1 : openParentOf(fs.root(), local, name);
+}
+
+int openWayAt(int dirFd, const QByteArray& name)
+{
+    // Opened as whatever stands there, a link as the link: what the open
+    // found is what its descriptor is.
+    Fd fd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode))
+        return fd.release();
+    fd.reset();
+    errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+    return -1;
+}
+
+bool sameButForAsciiCase(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
 }
 
 } // namespace detail
@@ -446,6 +475,61 @@ bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
     return true;
 }
 
+#ifndef _WIN32
+namespace {
+
+// The Windows path of the folder that holds windowsPath.
+QString holderPath(const QString& windowsPath, const QString& current)
+{
+    WinPath p = absolute(windowsPath, current);
+    normalise(p.parts);
+    if (!p.parts.isEmpty())
+        p.parts.removeLast();
+    return QString(p.drive) + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));
+}
+
+} // namespace
+
+bool FileSystem::failCannotEnter(const QString& folder)
+{
+    fail(QStringLiteral("不允许当前用户进入文件夹：%1").arg(folder), Fault::CannotEnter);
+    lastBlocker_ = folder;
+    return false;
+}
+
+bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QByteArray& name, Fault existing,
+                              const QString& holder)
+{
+    // Every entry that takes the name in any letter case, from the folder
+    // opened; one this user may enter but not read is asked for the name
+    // itself only.
+    QList<QByteArray> names;
+    const Fd listing(::openat(parentFd, ".", DirFlags));
+    if (!listing.ok() || !listNames(listing.get(), names)) {
+        if (!mayEnter(parentFd))
+            return failCannotEnter(holder);
+        names = {name};
+    }
+    std::sort(names.begin(), names.end());
+    for (const QByteArray& other : std::as_const(names)) {
+        struct stat st {};
+        if (!sameButForAsciiCase(other, name) || ::fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone meanwhile, or never there
+        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
+                                                                         : S_ISLNK(st.st_mode) ? Fault::Link
+                                                                                               : Fault::InTheWay);
+    }
+    if (::mkdirat(parentFd, name.constData(), 0777) == 0)
+        return true;
+    const int error = errno;
+    if (error == EACCES && !mayEnter(parentFd))
+        return failCannotEnter(holder);
+    // Free a moment ago, taken now.
+    return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath),
+                error == EEXIST ? Fault::Changed : faultOf(error));
+}
+#endif
+
 bool FileSystem::createFolder(const QString& windowsPath)
 {
     log_ << QStringLiteral("create ") + windowsPath;
@@ -454,28 +538,140 @@ bool FileSystem::createFolder(const QString& windowsPath)
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
     if (!staysInRoot(root_, local))
         return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+#ifndef _WIN32
+    QList<QByteArray> parts = partsBelow(root_, local);
+    if (parts.isEmpty())
+        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+    const QByteArray name = parts.takeLast();
+    // A folder named as messages name it: the data location's own folder by
+    // where it lies, the others as Windows paths.
+    const auto named = [&](const QList<QByteArray>& folders) {
+        return folders.isEmpty() ? QDir::toNativeSeparators(root_)
+                                 : linkName(driveOf(windowsPath, current_), folders, folders.size() - 1);
+    };
+    QList<QByteArray> reached;
+    Fd parent(openFolderBelow(root_, parts, &reached));
+    if (!parent.ok()) {
+        if (errno == ELOOP)
+            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+        if (errno == EACCES)
+            return failCannotEnter(named(reached));
+        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
+    }
+    return makeFolderAt(parent.get(), windowsPath, name, Fault::Other, named(parts));
+#else
     QFileInfo info(local);
     if (nameTaken(windowsPath, local))
         return false;
     if (!QFileInfo(info.absolutePath()).isDir())
         return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
-#ifndef _WIN32
-    QList<QByteArray> parts = partsBelow(root_, local);
-    const QByteArray name = parts.takeLast();
-    Fd parent(openFolderBelow(root_, parts));
-    if (!parent.ok()) {
-        if (errno == ELOOP)
-            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
-    }
-    if (::mkdirat(parent.get(), name.constData(), 0777) != 0)
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
-#else
     if (!QDir().mkdir(local))
         return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), Fault::Other);
+    return true;
 #endif
+}
+
+#ifndef _WIN32
+bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
+                                 qsizetype at)
+{
+    const QString link = linkName(driveOf(windowsPath, current_), parts, at);
+    fail(QStringLiteral("%1：%2 的上级 %3 是链接，未跟随它").arg(refused, windowsPath, link), Fault::LinkInPlace);
+    lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
+    return false;
+}
+
+bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+{
+    // Looked for from the root, one opened folder at a time: the folder at
+    // the locked path must be the very folder the lock holds. A folder made
+    // or deleted in it after it was moved aside, or replaced, would be lost
+    // to the candidate, or the work would land in a folder not locked.
+    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    const auto moved = [&] {
+        return fail(QStringLiteral("考生文件夹在准备时被移走或替换了：%1").arg(lock.folder_), Fault::Moved);
+    };
+    QByteArray name;
+    qsizetype linkAt = -1;
+    const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
+    if (!holder.ok()) {
+        if (errno == ELOOP && linkAt >= 0)
+            return failLinkInPlace(refused, windowsPath, parts, linkAt);
+        return errno == ENOENT || errno == ENOTDIR
+                   ? moved()
+                   : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+    }
+    const Fd there(::openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat now {};
+    struct stat held {};
+    if (!there.ok() || ::fstat(there.get(), &now) != 0)
+        return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+    if (S_ISLNK(now.st_mode))
+        return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
+    if (::fstat(lock.fd_, &held) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+        return moved();
     return true;
 }
+
+int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
+                              QByteArray& last)
+{
+    // The names below the locked folder, as written.
+    WinPath held = absolute(lock.folder_, current_);
+    WinPath path = absolute(windowsPath, current_);
+    bool below = normalise(held.parts) && normalise(path.parts) && path.drive == held.drive &&
+                 path.parts.size() > held.parts.size();
+    for (qsizetype i = 0; below && i < held.parts.size(); ++i)
+        below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
+    if (!below) {
+        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return -1;
+    }
+    if (!lockInPlace(lock, windowsPath, refused))
+        return -1;
+    Fd at(::fcntl(lock.fd_, F_DUPFD_CLOEXEC, 0));
+    QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
+    const QStringList names = path.parts.mid(held.parts.size());
+    for (qsizetype i = 0; at.ok() && i + 1 < names.size(); ++i) {
+        QByteArray part = QFile::encodeName(names.at(i));
+        int next = openWayAt(at.get(), part);
+        if (next < 0 && errno == ENOENT) {
+            // Written in another letter case on disk: the first such name.
+            QList<QByteArray> entries;
+            const Fd listing(::openat(at.get(), ".", DirFlags));
+            if (listing.ok() && listNames(listing.get(), entries)) {
+                std::sort(entries.begin(), entries.end());
+                for (const QByteArray& entry : std::as_const(entries))
+                    if (sameButForAsciiCase(entry, part)) {
+                        part = entry;
+                        next = openWayAt(at.get(), part);
+                        break;
+                    }
+            }
+            if (next < 0 && errno != ELOOP && errno != ENOTDIR && errno != EACCES)
+                errno = ENOENT;
+        }
+        onDisk << part;
+        if (next < 0) {
+            const int error = errno;
+            if (error == ELOOP)
+                failLinkInPlace(refused, windowsPath, onDisk, onDisk.size() - 1);
+            else if (error == EACCES && !mayEnter(at.get()))
+                failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
+            else
+                fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
+            return -1;
+        }
+        at.reset(next);
+    }
+    if (!at.ok()) {
+        fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        return -1;
+    }
+    last = QFile::encodeName(names.last());
+    return at.release();
+}
+#endif
 
 bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPath)
 {
@@ -483,56 +679,12 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPa
     if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
         return createFolder(windowsPath);
     log_ << QStringLiteral("create ") + windowsPath;
-    const QString base = map(lock.folder_);
-    const QString local = map(windowsPath);
-    if (base.isEmpty() || local.isEmpty() || !local.startsWith(base + QLatin1Char('/')))
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-    const QList<QByteArray> all = partsBelow(root_, local);
-    const qsizetype baseParts = partsBelow(root_, base).size();
-    // A link where the locked folder or a folder on the way stood: named,
-    // never followed.
-    const auto linkInPlace = [&](qsizetype at) {
-        const QString link = linkName(driveOf(windowsPath, current_), all, at);
-        fail(QStringLiteral("拒绝创建：%1 的上级 %2 是链接，未跟随它").arg(windowsPath, link), Fault::LinkInPlace);
-        lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
-        return false;
-    };
-    // The locked folder must still be the one at its place: a folder made
-    // in it after it was moved aside would be lost to the candidate.
     QByteArray name;
-    qsizetype linkAt = -1;
-    const Fd holder(openParentOf(root_, base, name, &linkAt));
-    if (!holder.ok())
-        return errno == ELOOP && linkAt >= 0
-                   ? linkInPlace(linkAt)
-                   : fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
-    struct stat held {};
-    struct stat there {};
-    if (::fstatat(holder.get(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
-    if (S_ISLNK(there.st_mode))
-        return linkInPlace(baseParts - 1);
-    if (::fstat(lock.fd_, &held) != 0 || held.st_dev != there.st_dev || held.st_ino != there.st_ino)
-        return fail(QStringLiteral("上级文件夹在准备时被移走了：%1").arg(windowsPath), Fault::Missing);
-    if (nameTaken(windowsPath, local))
-        return false;
-    // From the locked folder down, one opened folder at a time.
-    Fd way;
-    int at = lock.fd_;
-    for (qsizetype i = baseParts; i + 1 < all.size(); ++i) {
-        const int next = ::openat(at, all.at(i).constData(), WayFlags);
-        if (next < 0) {
-            const int error = errno;
-            if (refusedLink(at, all.at(i), error))
-                return linkInPlace(i);
-            return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
-        }
-        way.reset(next);
-        at = way.get();
-    }
-    if (::mkdirat(at, all.last().constData(), 0777) != 0)
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(errno));
-    return true;
+    const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name));
+    // The reset has just deleted every folder of that name: one there now
+    // was made meanwhile.
+    return holder.ok() &&
+           makeFolderAt(holder.get(), windowsPath, name, Fault::Changed, holderPath(windowsPath, current_));
 #else
     (void)lock;
     return createFolder(windowsPath);
@@ -560,6 +712,7 @@ FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) no
         fd_ = std::exchange(other.fd_, -1);
         fault_ = std::exchange(other.fault_, Fault::Other);
         folder_ = std::move(other.folder_);
+        local_ = std::move(other.local_);
     }
     return *this;
 }
@@ -580,21 +733,36 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // The lock is on the folder itself, opened as it is (never through a
     // link): no entry beside it, whoever made it and whatever it is, can
     // stand in its place or keep it from being taken.
+    lock.local_ = map(windowsPath);
     QByteArray name;
-    const Fd parent(openHolderOf(*this, windowsPath, name));
+    errno = EINVAL;
+    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
     if (!parent.ok()) {
         lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
         return lock;
     }
+    // What stands there is seen in one open; the folder is then opened for
+    // reading by its name, and must be the one seen.
+    const Fd way(openWayAt(parent.get(), name));
+    if (!way.ok()) {
+        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
+        return lock;
+    }
     Fd fd(::openat(parent.get(), name.constData(), DirFlags));
+    struct stat seen {};
+    struct stat opened {};
     if (!fd.ok()) {
-        // The folder is opened for reading: one this user may write and
-        // search but not read cannot be locked, and says so, not that it
-        // may be read-only.
+        // One this user may write and search but not read cannot be
+        // locked, and says so, not that it may be read-only.
         const int error = errno;
-        lock.fault_ = refusedLink(parent.get(), name, error) ? Fault::LinkInPlace
-                      : error == EACCES                      ? Fault::CannotList
-                                                             : faultOf(error);
+        lock.fault_ = error == EACCES                                         ? Fault::CannotList
+                      : error == ENOENT || error == ENOTDIR || error == ELOOP ? Fault::Changed
+                                                                              : faultOf(error);
+        return lock;
+    }
+    if (::fstat(way.get(), &seen) != 0 || ::fstat(fd.get(), &opened) != 0 || seen.st_dev != opened.st_dev ||
+        seen.st_ino != opened.st_ino) {
+        lock.fault_ = Fault::Changed;
         return lock;
     }
     const auto flockCall = [this](int folder, int operation) {

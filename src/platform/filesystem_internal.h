@@ -103,6 +103,20 @@ int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& n
 // then the names on disk (parts below the root, the drive's folder first)
 // up to the link at place `at`, each as shown.
 QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at);
+
+// Opens the folder `name` in dirFd to go on from it (as WayFlags do), and
+// says from that one open what stands there: the folder's descriptor, or -1
+// with errno ELOOP for a link, ENOTDIR for any other entry that is no
+// folder, else the open's own error. Never a second look at the name, which
+// could find something else.
+int openWayAt(int dirFd, const QByteArray& name);
+
+// The names in an open folder (one opened for reading), as the bytes they
+// are; false with errno set where it cannot be read.
+bool listNames(int dirFd, QList<QByteArray>& names);
+
+// Whether two names on disk are the same but for the letter case of A to Z.
+bool sameButForAsciiCase(const QByteArray& a, const QByteArray& b);
 #endif
 
 } // namespace platform::detail

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #ifndef _WIN32
 #include <cerrno>
@@ -69,7 +70,10 @@ struct WalkFailure {
     QString what;
 };
 
-// The names in a folder, as the bytes they are.
+} // namespace
+
+namespace detail {
+
 bool listNames(int dirFd, QList<QByteArray>& names)
 {
     const int copy = ::dup(dirFd);
@@ -96,6 +100,10 @@ bool listNames(int dirFd, QList<QByteArray>& names)
     errno = error;
     return error == 0;
 }
+
+} // namespace detail
+
+namespace {
 
 // The mount an entry lies on: the mount id where the kernel gives one (a
 // folder bind-mounted from elsewhere on the same disk keeps its device number
@@ -192,8 +200,10 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
 class DeletionWalk {
 public:
     enum class Mode { Delete, Survey };
-    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode = Mode::Delete)
-        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid())
+    // `found`: the device and inode the top entry had when it was found, or
+    // nothing.
+    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode, std::pair<quint64, quint64> found)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid()), found_(found)
     {
     }
 
@@ -203,8 +213,14 @@ public:
         if (::fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
             return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
         struct stat top {};
-        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0)
+        const bool wasFound = found_.second != 0;
+        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && wasFound)
+                return true; // gone meanwhile: nothing left to delete
             return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
+        }
+        if (wasFound && (quint64(top.st_dev) != found_.first || quint64(top.st_ino) != found_.second))
+            return stopAt(Top, Fault::Changed, QStringLiteral("在删除时被替换了"));
         if (const QString locked = lockedWords(parentFd, {}, parent); !locked.isEmpty())
             return stopAt(Holder, Fault::Locked, locked);
         if (const QString locked = lockedWords(parentFd, name, top); !locked.isEmpty())
@@ -269,7 +285,7 @@ public:
             struct stat upStat {};
             if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
                 upStat.st_ino != levels.last().st.st_ino)
-                return stop(levels, {}, Fault::Other, QStringLiteral("在删除时被移走了"));
+                return stop(levels, {}, Fault::Changed, QStringLiteral("在删除时被移走了"));
             current.reset(up.release());
             if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
                 return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
@@ -369,8 +385,9 @@ private:
             return stop(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
         if (survey_)
             return true;
+        // A folder again by now (EISDIR): changed meanwhile.
         if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
-            return stop(levels, name, faultOf(errno), QStringLiteral("无法删除"));
+            return stop(levels, name, errno == EISDIR ? Fault::Changed : faultOf(errno), QStringLiteral("无法删除"));
         return true;
     }
 
@@ -378,24 +395,37 @@ private:
 
     // Opens the folder `name` found in dirFd (with `st` as found) and reads
     // its names onto a new level. A folder that turned into a link or a file
-    // in between goes as the entry it has become.
+    // in between goes as the entry it has become. What stands there is seen
+    // in one open; the folder is then opened for reading by its name, and
+    // must be the one seen, else it changed meanwhile.
     Step enter(int dirFd, const QByteArray& name, const struct stat& st, Fd& opened, Levels& levels)
     {
         if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
             return fault(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
         if (seams_.beforeOpen && !survey_)
             seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
-        opened.reset(::openat(dirFd, name.constData(), DirFlags));
         struct stat now {};
+        const Fd seen(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!seen.ok() || ::fstat(seen.get(), &now) != 0) {
+            if (errno == ENOENT)
+                return Gone;
+            return fault(levels, name, faultOf(errno), QStringLiteral("无法打开"));
+        }
+        if (!S_ISDIR(now.st_mode))
+            return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
+        opened.reset(::openat(dirFd, name.constData(), DirFlags));
+        struct stat read {};
         if (!opened.ok()) {
             const int error = errno;
-            if ((error == ELOOP || error == ENOTDIR) &&
-                ::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(now.st_mode))
-                return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
+            if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+                return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
             return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
         }
-        if (::fstat(opened.get(), &now) != 0)
+        if (::fstat(opened.get(), &read) != 0)
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+        if (read.st_dev != now.st_dev || read.st_ino != now.st_ino)
+            return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
+        now = read;
         // What was opened must still be on the walk's mount: a mount made in
         // between is left as it is.
         Mount mount;
@@ -440,6 +470,7 @@ private:
     bool survey_;
     const FileSystem::WalkSeams& seams_;
     uid_t user_;
+    std::pair<quint64, quint64> found_;
     Mount mount_;
     WalkFailure failure_;
 };
@@ -483,14 +514,10 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
     Fd parent(openParentOf(root_, local, name, &linkAt));
     if (!parent.ok()) {
         const Fault fault = faultOf(errno);
-        if (fault == Fault::Link && linkAt >= 0) {
-            // A folder on the way became a link (or was swapped for one)
-            // after the path was looked up: it is named, not followed.
-            const QString link = linkName(driveOf(windowsPath, current_), partsBelow(root_, local), linkAt);
-            fail(QStringLiteral("拒绝删除：%1 的上级 %2 是链接，未跟随它").arg(windowsPath, link), Fault::LinkInPlace);
-            lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
-            return false;
-        }
+        // A folder on the way became a link (or was swapped for one) after
+        // the path was looked up: it is named, not followed.
+        if (fault == Fault::Link && linkAt >= 0)
+            return failLinkInPlace(QStringLiteral("拒绝删除"), windowsPath, partsBelow(root_, local), linkAt);
         if (fault == Fault::Link)
             return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
         return fail(missingFolderText(windowsPath), fault);
@@ -500,19 +527,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         return fail(missingFolderText(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
-    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete);
-    if (walk.run(parent.get(), name))
-        return true;
-    const WalkFailure& failure = walk.failure();
-    QString entry = windowsPath;
-    if (failure.holder)
-        entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
-    else if (!failure.entry.isEmpty())
-        entry = shownBelow(windowsPath, failure.entry);
-    const QString blocker = entry + QLatin1Char(' ') + failure.what;
-    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
-    lastBlocker_ = blocker;
-    return false;
+    return walkTree(windowsPath, parent.get(), name, clearReadOnly, survey);
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
@@ -530,6 +545,80 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
                         .arg(windowsPath, QDir(root_).relativeFilePath(failed)),
                     Fault::NoPermission);
     return true;
+#endif
+}
+
+#ifndef _WIN32
+bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly,
+                          bool survey, std::pair<quint64, quint64> found)
+{
+    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete, found);
+    if (walk.run(parentFd, name))
+        return true;
+    const WalkFailure& failure = walk.failure();
+    QString entry = windowsPath;
+    if (failure.holder)
+        entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
+    else if (!failure.entry.isEmpty())
+        entry = shownBelow(windowsPath, failure.entry);
+    const QString blocker = entry + QLatin1Char(' ') + failure.what;
+    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
+    lastBlocker_ = blocker;
+    return false;
+}
+#endif
+
+bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly)
+{
+#ifndef _WIN32
+    if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
+        return !folderExists(windowsPath) || deleteFolder(windowsPath, clearReadOnly);
+    const QString refused = QStringLiteral("拒绝删除");
+    QByteArray name;
+    const Fd holder(openBelowLock(lock, windowsPath, refused, name));
+    if (!holder.ok())
+        return false;
+    // Every folder the name stands for, whatever its letter case, as the
+    // folder opened holds them now: a folder, or a link to one, which goes
+    // as the link it is. A name that only a file holds is left to the
+    // creation after it, which names the file.
+    QList<QByteArray> names;
+    const Fd listing(::openat(holder.get(), ".", DirFlags));
+    if (!listing.ok() || !listNames(listing.get(), names))
+        return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath),
+                    errno == EACCES ? Fault::CannotList : faultOf(errno));
+    std::sort(names.begin(), names.end());
+    if (names.removeOne(name))
+        names.prepend(name);
+    QList<std::pair<QByteArray, std::pair<quint64, quint64>>> targets;
+    for (const QByteArray& other : std::as_const(names)) {
+        struct stat st {};
+        struct stat to {};
+        if (!sameButForAsciiCase(other, name) ||
+            ::fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // A link is only looked through to see what it points to.
+        if (S_ISDIR(st.st_mode) ||
+            (S_ISLNK(st.st_mode) && ::fstatat(holder.get(), other.constData(), &to, 0) == 0 && S_ISDIR(to.st_mode)))
+            targets.append({other, {quint64(st.st_dev), quint64(st.st_ino)}});
+    }
+    if (targets.isEmpty())
+        return true;
+    log_ << QStringLiteral("delete ") + windowsPath;
+    // Whatever would stop the deletion is found before anything goes, and
+    // the folder must still stand at its place when it does.
+    for (const auto& [other, found] : std::as_const(targets))
+        if (!walkTree(windowsPath, holder.get(), other, clearReadOnly, true, found))
+            return false;
+    if (!lockInPlace(lock, windowsPath, refused))
+        return false;
+    for (const auto& [other, found] : std::as_const(targets))
+        if (!walkTree(windowsPath, holder.get(), other, clearReadOnly, false, found))
+            return false;
+    return true;
+#else
+    (void)lock;
+    return !folderExists(windowsPath) || deleteFolder(windowsPath, clearReadOnly);
 #endif
 }
 

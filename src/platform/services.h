@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -99,10 +101,13 @@ enum class Fault {
     OtherDevice, // another file system (a stick, a share) is mounted in the folder
     Outside,     // the path leaves the folder it must stay in
     Missing,
-    InUse,     // held by a program
-    Locked,    // set immutable or append-only (chattr +i, +a): not even its owner may change it
-    Preparing, // another window of the program is resetting the same folder
-    NoLocks,   // the folder's file system cannot lock it (an NFS home without a lock service)
+    InUse,       // held by a program
+    Locked,      // set immutable or append-only (chattr +i, +a): not even its owner may change it
+    Preparing,   // another window of the program is resetting the same folder
+    NoLocks,     // the folder's file system cannot lock it (an NFS home without a lock service)
+    Moved,       // the locked folder no longer stands at its place: moved, or replaced by another folder
+    Changed,     // an entry found otherwise at a second look than at the first: changed meanwhile
+    CannotEnter, // a folder this user may not enter (no search permission), named in lastBlocker
     Other,
 };
 
@@ -158,7 +163,7 @@ public:
         FolderLock() = default;
         FolderLock(FolderLock&& other) noexcept
             : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other)),
-              folder_(std::move(other.folder_))
+              folder_(std::move(other.folder_)), local_(std::move(other.local_))
         {
         }
         FolderLock& operator=(FolderLock&& other) noexcept;
@@ -176,6 +181,7 @@ public:
         int fd_ = -1;
         Fault fault_ = Fault::Other;
         QString folder_; // the Windows path it was taken for
+        QString local_;  // where that path was on disk when the lock was taken
     };
     // Takes the lock for the folder, waiting for another program that holds
     // it up to the lock wait (ten seconds unless set), or, without wait, not
@@ -183,13 +189,24 @@ public:
     // that the folder is being prepared.
     FolderLock lockFolder(const QString& windowsPath, bool wait = true) const;
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
-    // Creates one folder below the folder a held lock is on, from the folder
-    // the lock holds open and never through a link: not one put in the
-    // locked folder's place, nor one below it. The locked folder must still
-    // stand at its place; where a link stands there (or on the way to it, or
-    // below it on the way to the new folder) it fails as LinkInPlace, the
-    // link named in lastBlocker. Without a held lock it is createFolder.
+    // What a reset does in the folder a held lock is on works below the
+    // folder the lock holds open, and only while that folder still stands at
+    // its place (the same folder, not a link, at the path it was locked at).
+    // Where it no longer does, nothing is done and the failure is Moved, or
+    // LinkInPlace where a link stands there or on the way to it, the link
+    // named in lastBlocker. Folders below it are opened one at a time, never
+    // through a link (LinkInPlace again), each cause read from the call that
+    // failed; an entry found otherwise than a moment before is Changed.
+    //
+    // Creates one folder below the locked folder; no entry may hold the name
+    // in any letter case (a folder holding it was made meanwhile: Changed).
+    // Without a held lock it is createFolder.
     bool createFolderIn(const FolderLock& lock, const QString& windowsPath);
+    // Deletes every folder the name stands for below the locked folder, as
+    // deleteFolder does; a name that no folder (nor link to one) holds is
+    // left as it is, and that is no failure. Without a held lock it is
+    // deleteFolder where folderExists.
+    bool deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly);
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
     // link on the way to the folder refuses the deletion) and never enters a
@@ -220,7 +237,8 @@ public:
     Fault lastFault() const { return lastFault_; }
     // After a failed deletion, or a creation in a locked folder refused for
     // a link: the entry that stopped it (a Windows path) and why, in words;
-    // empty after any other failure.
+    // after CannotEnter, the folder this user may not enter (its Windows
+    // path alone); empty after any other failure.
     QString lastBlocker() const { return lastBlocker_; }
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
@@ -244,6 +262,30 @@ private:
     // Whether an entry of any letter case takes the name of the folder to be
     // made at `local`; if so, the failure is recorded.
     bool nameTaken(const QString& windowsPath, const QString& local);
+    // Records a link found where a folder should stand, on the way to
+    // windowsPath (refused: "拒绝创建", "拒绝删除"); the link is the part
+    // at `at` of `parts`, the parts below the root.
+    bool failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
+                         qsizetype at);
+    // Records that this user may not enter `folder` (a Windows path).
+    bool failCannotEnter(const QString& folder);
+    // Makes the folder `name` in the open folder parentFd (named `holder` in
+    // messages), as windowsPath names it, where no entry holds the name in
+    // any letter case; a folder holding it fails as `existing`.
+    bool makeFolderAt(int parentFd, const QString& windowsPath, const QByteArray& name, Fault existing,
+                      const QString& holder);
+    // Opens the folder that holds the last part of windowsPath below the
+    // folder the lock holds (see createFolderIn), that part's name, as
+    // written, coming back in `last`; -1 with the failure recorded.
+    int openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused, QByteArray& last);
+    // Whether the locked folder still stands at its place; the failure is
+    // recorded where it does not.
+    bool lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
+    // Deletes (or with survey looks through) the tree `name` in the open
+    // folder parentFd; `found`, where given, is the device and inode the
+    // entry had when it was found a moment before.
+    bool walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly, bool survey,
+                  std::pair<quint64, quint64> found = {});
     // Deletes the one tree at local, or with survey only finds what would
     // stop its deletion.
     bool deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey);

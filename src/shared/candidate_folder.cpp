@@ -17,18 +17,18 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
     const qsizetype cut = candidate.lastIndexOf(QLatin1Char('\\'));
     const QString parent = candidate.left(cut);
     const QString drive = candidate.left(candidate.indexOf(QLatin1Char('\\')) + 1);
+    // A folder on the way that this user may not enter is named itself.
+    const auto failed = [&](const QString& path, const QString& action) {
+        if (fs.lastFault() == platform::Fault::CannotEnter)
+            trouble.append({fs.lastBlocker(), QStringLiteral("无法进入"), platform::Fault::CannotEnter});
+        else
+            trouble.append({path, action, fs.lastFault()});
+        return false;
+    };
     auto chdir = [&](const QString& path) {
-        if (fs.setCurrentDirectory(path))
-            return true;
-        trouble.append({path, QStringLiteral("无法进入"), fs.lastFault()});
-        return false;
+        return fs.setCurrentDirectory(path) || failed(path, QStringLiteral("无法进入"));
     };
-    auto mkdir = [&](const QString& path) {
-        if (fs.createFolder(path))
-            return true;
-        trouble.append({path, QStringLiteral("无法创建"), fs.lastFault()});
-        return false;
-    };
+    auto mkdir = [&](const QString& path) { return fs.createFolder(path) || failed(path, QStringLiteral("无法创建")); };
     if (fs.folderExists(candidate))
         return chdir(candidate);
     if (fs.folderExists(parent))
@@ -56,8 +56,14 @@ bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
 
 std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder)
 {
-    if (!folderIsItself(fs, folder))
-        return FolderTrouble{linkedPart(fs, folder), QStringLiteral("未清理本套文件夹"), platform::Fault::Link};
+    if (!folderIsItself(fs, folder)) {
+        // Looked at again to name the link: where none is found any more,
+        // the folder changed between the two looks.
+        const QString link = linkedPart(fs, folder);
+        const bool found = link != folder || QFileInfo(fs.map(folder)).isSymLink();
+        return FolderTrouble{link, QStringLiteral("未清理本套文件夹"),
+                             found ? platform::Fault::Link : platform::Fault::Changed};
+    }
     if (fs.isMountPoint(folder))
         return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::OtherDevice,
                              folder + QStringLiteral(" 是另一个磁盘的挂载点")};
@@ -94,6 +100,61 @@ bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const 
     return local.startsWith(candidate + QLatin1Char('/'), cs) && local.size() > candidate.size() + 1;
 }
 
+QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QString& candidate,
+                                          const QList<FolderEntry>& entries, ResetPolicy policy, WhenHeld whenHeld)
+{
+    using platform::Fault;
+    platform::FileSystem::FolderLock lock;
+    if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock, whenHeld))
+        return {*refused};
+    QList<FolderTrouble> trouble;
+    // What went wrong with the last step, as a trouble. The locked folder no
+    // longer at its place is said of the candidate folder itself, and a
+    // folder this user may not enter names that folder.
+    const auto failed = [&](const QString& folder, const QString& action) {
+        if (fs.lastFault() == Fault::Moved)
+            trouble.append({candidate, QStringLiteral("准备中断"), Fault::Moved});
+        else if (fs.lastFault() == Fault::CannotEnter)
+            trouble.append({fs.lastBlocker(), QStringLiteral("无法进入"), Fault::CannotEnter});
+        else
+            trouble.append({folder, action, fs.lastFault(), fs.lastBlocker()});
+    };
+    const QString base = candidate + QLatin1Char('\\');
+    for (const FolderEntry& entry : entries) {
+        if (entry.paths.isEmpty())
+            continue;
+        const qsizetype before = trouble.size();
+        const QString top = base + entry.paths.first();
+        if (!strictlyBelow(fs, candidate, top))
+            trouble.append({top, QStringLiteral("未删除"), Fault::Outside});
+        else if (!fs.deleteFolderIn(lock, top, policy.clearReadOnly))
+            failed(top, QStringLiteral("无法删除"));
+        else if (entry.recreate) {
+            for (const QString& relative : entry.paths) {
+                // The folders beneath one that cannot be made cannot be made either.
+                const QString folder = base + relative;
+                if (!strictlyBelow(fs, candidate, folder)) {
+                    trouble.append({folder, QStringLiteral("未创建"), Fault::Outside});
+                    break;
+                }
+                if (!fs.createFolderIn(lock, folder)) {
+                    failed(folder, QStringLiteral("无法创建"));
+                    break;
+                }
+            }
+        }
+        if (trouble.size() == before)
+            continue;
+        // A link in the candidate folder's place (or on the way to it), or
+        // the folder moved or replaced, would meet every later entry again:
+        // said once, and nothing more is tried.
+        const Fault fault = trouble.last().fault;
+        if (policy.stopAtFirstTrouble || fault == Fault::LinkInPlace || fault == Fault::Moved)
+            break;
+    }
+    return trouble;
+}
+
 namespace {
 
 // What a cause is in words, and what the candidate can do about it.
@@ -123,6 +184,12 @@ const Cause& causeOf(platform::Fault fault)
         {Fault::Locked, "被锁定，不允许更改",
          "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
         {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
+        {Fault::Moved, "在准备时被移走或替换了",
+         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
+        {Fault::Changed, "在准备时被改动了",
+         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
+        {Fault::CannotEnter, "不允许当前用户进入这个文件夹",
+         "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。"},
         {Fault::NoLocks, "所在的文件系统无法给它加锁",
          "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
          "设为本机磁盘上的文件夹后重新启动本程序。"},

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/folder_entries.h"
 #include "platform/services.h"
 #include <QList>
 #include <QString>
@@ -110,6 +111,41 @@ std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QStri
                                            platform::FileSystem::FolderLock& lock, WhenHeld whenHeld = WhenHeld::Wait);
 // Whether path lies strictly below folder once "." and ".." are resolved.
 bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
+
+// How a reset meets a folder it cannot prepare: the one way the two papers'
+// resets differ.
+struct ResetPolicy {
+    // Read-only entries in a practice folder are made writable so that they
+    // can go; without it a read-only entry keeps its whole folder.
+    bool clearReadOnly = true;
+    // The reset ends at the first folder it cannot prepare; without it that
+    // folder is named and the reset goes on with the next entry.
+    bool stopAtFirstTrouble = false;
+};
+// The mock exam's and the paperless paper's, in "c:\wexam\15010001".
+inline constexpr ResetPolicy kSetFoldersPolicy{true, false};
+// The older paper's, in "c:\exam\1501001": its tasks begin with whatever
+// read-only entry the candidate left kept as it is, and a reset that fails
+// goes no further.
+inline constexpr ResetPolicy kOlderPaperPolicy{false, true};
+
+// The reset of a candidate folder's set folders, the one both papers run:
+// entry by entry in table order, each top folder deleted (every folder its
+// name stands for, whatever its letter case) and, where the entry makes it
+// again, made again, empty, with the folders below it, parent before child.
+// A listed folder that does not lie strictly below the candidate folder is
+// refused by name. Nothing is done in a folder that claimForReset refuses;
+// after the lock every deletion and creation works below the folder the
+// lock holds and only while it stands at its place. A folder that cannot be
+// prepared is named with its cause, and the reset goes on with the next
+// entry unless the policy stops it. Trouble with the candidate folder itself
+// (a link in its place or on the way to it, the folder moved or replaced
+// since it was locked) stops the reset, said once. Files in the candidate
+// folder and folders the table does not name are never touched. Returns the
+// trouble met, in order.
+QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QString& candidate,
+                                          const QList<FolderEntry>& entries, ResetPolicy policy,
+                                          WhenHeld whenHeld = WhenHeld::Wait);
 
 // A load's folder work: `work` prepares the folders and returns its trouble,
 // `report` says it on the main thread, and `meanwhile` is the rest of the

@@ -10,50 +10,7 @@ namespace folders {
 
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set, WhenHeld whenHeld)
 {
-    const QString candidate = exam::candidateFolder();
-    platform::FileSystem::FolderLock lock;
-    if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock, whenHeld))
-        return {*refused};
-    QList<FolderTrouble> trouble;
-    const QString base = candidate + QLatin1Char('\\');
-    // A link found in the candidate folder's place (or on the way to it) is
-    // named once, and nothing more is tried: every folder after it would
-    // meet the same link.
-    const auto linkFound = [&trouble] { return trouble.last().fault == platform::Fault::LinkInPlace; };
-    for (const mockexam::FolderEntry& entry : set.folders) {
-        if (entry.paths.isEmpty())
-            continue;
-        const QString top = base + entry.paths.first();
-        if (!strictlyBelow(fs, exam::candidateFolder(), top)) {
-            trouble.append({top, QStringLiteral("未删除"), platform::Fault::Outside});
-            continue;
-        }
-        if (fs.folderExists(top) && !fs.deleteFolder(top, true)) {
-            trouble.append({top, QStringLiteral("无法删除"), fs.lastFault(), fs.lastBlocker()});
-            if (linkFound())
-                break;
-            continue;
-        }
-        if (!entry.recreate)
-            continue;
-        for (const QString& relative : entry.paths) {
-            const QString folder = base + relative;
-            if (!strictlyBelow(fs, exam::candidateFolder(), folder)) {
-                trouble.append({folder, QStringLiteral("未创建"), platform::Fault::Outside});
-                break;
-            }
-            // Made in the folder the lock holds, never through a link put
-            // in its place.
-            if (!fs.createFolderIn(lock, folder)) {
-                // The folders beneath it cannot be made either.
-                trouble.append({folder, QStringLiteral("无法创建"), fs.lastFault(), fs.lastBlocker()});
-                break;
-            }
-        }
-        if (!trouble.isEmpty() && linkFound())
-            break;
-    }
-    return trouble;
+    return resetCandidateFolder(fs, exam::candidateFolder(), set.folders, kSetFoldersPolicy, whenHeld);
 }
 
 bool loadSet(int firstSet, int lastSet, const RowWriter& writeRows)

@@ -25,16 +25,10 @@ namespace folders {
 using RowWriter = std::function<void(const QString& key)>;
 bool loadSet(int firstSet, int lastSet, const RowWriter& writeRows);
 
-// Deletes and re-creates the set's starting folders in the candidate folder
-// (which must be the current directory's real folder), and deletes the
-// folders its file-management task asks the candidate to create, entry by
-// entry; a listed folder that does not lie strictly below the candidate
-// folder is refused. Nothing is done in a candidate folder that
-// claimForReset refuses, nor while another program holds its lock (waited
-// for as whenHeld says). The folders are made in the folder the lock holds
-// (FileSystem::createFolderIn); a link found in its place, or on the way to
-// it, stops the reset with that one trouble, the link named. Returns the
-// trouble met, in order.
+// The reset of the set's starting folders in the candidate folder (which
+// must be the current directory's real folder): resetCandidateFolder with
+// the set's folder table, read-only entries cleared, and every folder that
+// cannot be prepared named.
 QList<FolderTrouble> resetSetFolders(platform::FileSystem& fs, const mockexam::TaskSet& set,
                                      WhenHeld whenHeld = WhenHeld::Wait);
 

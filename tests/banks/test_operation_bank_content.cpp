@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(i.explanation.size(), 5);
             for (int k = 0; k < 5; ++k)
                 QVERIFY(i.explanation[k].startsWith(QStringLiteral("（%1）").arg(k + 1)));
-            for (const mockexam::FolderEntry& e : mockexam::findSet(key(n))->folders)
+            for (const folders::FolderEntry& e : mockexam::findSet(key(n))->folders)
                 for (const QString& path : e.paths) {
                     const QString name = path.section(QLatin1Char('\\'), -1);
                     if (n == 19 && name == QLatin1String("TWQZ"))

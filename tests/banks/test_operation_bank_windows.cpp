@@ -32,7 +32,7 @@ QStringList treeOf(TestEnv& env)
 QStringList treeOfSet(int n)
 {
     QStringList out;
-    for (const mockexam::FolderEntry& e : mockexam::findSet(key(n))->folders)
+    for (const folders::FolderEntry& e : mockexam::findSet(key(n))->folders)
         if (e.recreate)
             out << e.paths;
     return out;
@@ -162,7 +162,7 @@ private slots:
         for (int n : sets) {
             // The candidate's own work inside the set's folders and the folders it
             // was asked to make, as a previous sitting leaves them.
-            for (const mockexam::FolderEntry& e : mockexam::findSet(key(n))->folders) {
+            for (const folders::FolderEntry& e : mockexam::findSet(key(n))->folders) {
                 makeFolder(env, kCandidate + QLatin1Char('\\') + e.paths.first() + QStringLiteral("\\WORK"));
                 makeFile(env, kCandidate + QLatin1Char('\\') + e.paths.first() + QStringLiteral("\\WORK\\a.txt"));
             }
@@ -172,7 +172,7 @@ private slots:
         const QStringList tree = treeOf(env).filter(QRegularExpression(QStringLiteral("^[^*]")));
         for (const QString& folder : treeOfSet(sets.last()))
             QVERIFY2(tree.contains(folder), qPrintable(folder));
-        for (const mockexam::FolderEntry& e : mockexam::findSet(key(sets.last()))->folders) {
+        for (const folders::FolderEntry& e : mockexam::findSet(key(sets.last()))->folders) {
             QVERIFY2(!tree.contains(e.paths.first() + QStringLiteral("\\WORK")), qPrintable(e.paths.first()));
             if (!e.recreate)
                 QVERIFY2(!tree.contains(e.paths.first()), qPrintable(e.paths.first()));

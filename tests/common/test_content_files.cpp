@@ -168,7 +168,7 @@ private slots:
             [](const QByteArray& j, const QString& f) { typing::parseTypingFile(j, f); });
         row("stand-alone typing texts", "typing/standalone_texts.json", "topic", ": texts[0]",
             [](const QByteArray& j, const QString& f) { typing::parseTypingFile(j, f); });
-        row("folder resets", "legacy/folder_resets.json", "rebuild", ": sets[0].entries[1]",
+        row("folder resets", "legacy/folder_resets.json", "recreate", ": sets[0].entries[1]",
             [](const QByteArray& j, const QString& f) { legacy::parseFolderResets(j, f); });
         row("starting documents", "legacy/starting/set01.json", "questions", ": workbook block 1", startingSet);
         row("site", "shell/site.json", "mailbox", "", [](const QByteArray& j, const QString& f) { site::parse(j, f); });

@@ -134,12 +134,11 @@ QStringList folderNames(const QString& stem)
 QSet<QString> namesAfterReset(int n)
 {
     QSet<QString> out;
-    for (const legacy::FolderReset& e : legacy::folderResets(n)) {
-        if (!e.rebuilt)
+    for (const folders::FolderEntry& e : legacy::folderResets(n)) {
+        if (!e.recreate)
             continue;
-        out.insert(e.top.toUpper());
-        for (const QString& sub : e.subfolders)
-            for (const QString& part : sub.split(QLatin1Char('\\')))
+        for (const QString& path : e.paths)
+            for (const QString& part : path.split(QLatin1Char('\\')))
                 out.insert(part.toUpper());
     }
     return out;

@@ -53,11 +53,11 @@ private slots:
         int entries = 0, rebuilt = 0, cleared = 0, subfolders = 0;
         QCOMPARE(legacy::folderResetSets(), 15);
         for (int n = 1; n <= 15; ++n) {
-            for (const legacy::FolderReset& e : legacy::folderResets(n)) {
+            for (const folders::FolderEntry& e : legacy::folderResets(n)) {
                 ++entries;
-                (e.rebuilt ? rebuilt : cleared) += 1;
-                subfolders += e.subfolders.size();
-                QVERIFY(e.rebuilt || e.subfolders.isEmpty());
+                (e.recreate ? rebuilt : cleared) += 1;
+                subfolders += e.paths.size() - 1;
+                QVERIFY(e.recreate || e.paths.size() == 1);
             }
         }
         QCOMPARE(entries, 36);

@@ -47,7 +47,7 @@ const QRegularExpression& requirementPattern()
 QString folderFault(const TaskSet& set)
 {
     QStringList tops;
-    for (const FolderEntry& e : set.folders) {
+    for (const folders::FolderEntry& e : set.folders) {
         if (e.paths.isEmpty())
             return QStringLiteral("entry without folders");
         const QString top = e.paths.first();

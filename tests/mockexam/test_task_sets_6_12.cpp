@@ -28,7 +28,7 @@ private slots:
         QVERIFY(set);
         const Task* windows = findTask(key, 37);
         QVERIFY(windows);
-        for (const FolderEntry& e : set->folders)
+        for (const folders::FolderEntry& e : set->folders)
             for (const QString& path : e.paths)
                 for (const QString& name : path.split(QLatin1Char('\\')))
                     QVERIFY2(windows->stem.contains(name), qPrintable(name));

@@ -378,7 +378,7 @@ private slots:
             << "wexam" << Fault::LinkInPlace << "c:\\wexam 是链接，不是文件夹";
         QTest::newRow("a folder on the way below it swapped for a link")
             << "wexam/15010001/SSSQQQ" << Fault::LinkInPlace << "c:\\wexam\\15010001\\SSSQQQ 是链接，不是文件夹";
-        QTest::newRow("the locked folder swapped for another folder") << "another" << Fault::Missing << "";
+        QTest::newRow("the locked folder swapped for another folder") << "another" << Fault::Moved << "";
     }
     void createsOnlyInTheLockedFolder()
     {

@@ -174,7 +174,7 @@ private slots:
         const QString base = kCandidate + QLatin1Char('\\');
         auto topsOf = [](const QString& key) {
             QStringList tops;
-            for (const mockexam::FolderEntry& e : mockexam::findSet(key)->folders)
+            for (const folders::FolderEntry& e : mockexam::findSet(key)->folders)
                 if (e.recreate)
                     tops << e.paths.first();
             return tops;
@@ -492,6 +492,15 @@ private slots:
         QTest::newRow("another disk mounted") << Fault::OtherDevice << "其中挂载着另一个磁盘"
                                               << "请先卸载挂载在其中的磁盘（U盘、网络共享等）。";
         QTest::newRow("in use") << Fault::InUse << "正被其他程序使用" << "请关闭正在使用这些文件夹的程序。";
+        QTest::newRow("moved or replaced")
+            << Fault::Moved << "在准备时被移走或替换了"
+            << "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。";
+        QTest::newRow("changed between two looks")
+            << Fault::Changed << "在准备时被改动了"
+            << "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。";
+        QTest::newRow("a folder this user may not enter")
+            << Fault::CannotEnter << "不允许当前用户进入这个文件夹"
+            << "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。";
         QTest::newRow("anything else") << Fault::Other << "系统拒绝了操作" << "请关闭正在使用这些文件夹的程序。";
         // clang-format on
     }

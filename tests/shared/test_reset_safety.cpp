@@ -5,6 +5,7 @@
 #include "common/set_keys.h"
 #include "legacy/folder_reset.h"
 #include "platform/fakes.h"
+#include "shared/candidate_folder.h"
 #include "shared/set_folders.h"
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
@@ -23,12 +24,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/loop.h>
 #include <mutex>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -1010,22 +1013,26 @@ private slots:
     {
         QTest::addColumn<bool>("legacy");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("dataLocation"); // the data location's own folder, else the candidate's parent
         addResetRows([](const char* reset, bool legacy) {
-            QTest::addRow("%s, written and entered, not read (0300)", reset) << legacy << 0300;
-            QTest::addRow("%s, only entered (0100)", reset) << legacy << 0100;
+            QTest::addRow("%s, written and entered, not read (0300)", reset) << legacy << 0300 << false;
+            QTest::addRow("%s, only entered (0100)", reset) << legacy << 0100 << false;
+            QTest::addRow("%s, the data location written and entered (0300)", reset) << legacy << 0300 << true;
+            QTest::addRow("%s, the data location only entered (0100)", reset) << legacy << 0100 << true;
         });
     }
     void folderOnTheWayNeedsOnlyEntering()
     {
         QFETCH(bool, legacy);
         QFETCH(int, mode);
+        QFETCH(bool, dataLocation);
         TestEnv env;
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, top + QStringLiteral("\\OLD"));
         makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
         shareWithSecondUser(env);
         const QString made = localPath(env, top);
-        const QByteArray way = QFile::encodeName(localPath(env, parent));
+        const QByteArray way = QFile::encodeName(dataLocation ? env.fileSystem->root() : localPath(env, parent));
         QCOMPARE(::chmod(way.constData(), mode_t(mode)), 0);
         const auto restore = qScopeGuard([&way] { ::chmod(way.constData(), 0755); });
         QList<folders::FolderTrouble> trouble;
@@ -1040,6 +1047,162 @@ private slots:
         QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
         QVERIFY(QFileInfo(made).isDir());
         QVERIFY(!QFileInfo::exists(made + QStringLiteral("/OLD")));
+    }
+
+    // A folder on the way to a candidate folder that this user may list but
+    // not enter (0600) is named as what it is: the folder this user may not
+    // enter, not a missing folder beside a folder that exists.
+    void folderThatCannotBeEnteredIsNamed_data()
+    {
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("closed"); // the folder at 0600
+        QTest::newRow("wexam") << kCandidateFolder << "c:\\wexam";
+        QTest::newRow("exam") << kLegacyFolder << "c:\\exam";
+        QTest::newRow("drive_c") << kCandidateFolder << "c:\\";
+    }
+    void folderThatCannotBeEnteredIsNamed()
+    {
+        QFETCH(QString, candidate);
+        QFETCH(QString, closed);
+        TestEnv env;
+        makeFolder(env, candidate);
+        shareWithSecondUser(env);
+        const QByteArray local = QFile::encodeName(localPath(env, closed));
+        QCOMPARE(::chmod(local.constData(), 0600), 0);
+        const auto restore = qScopeGuard([&local] { ::chmod(local.constData(), 0755); });
+        QList<folders::FolderTrouble> trouble;
+        {
+            AsSecondUser user;
+            if (::geteuid() == 0)
+                SKIP_OR_FAIL_LACKING("a second user to run as: the administrator may enter any folder, and cannot "
+                                     "become nobody (65534) here: " +
+                                     user.refused());
+            folders::setUpCandidateFolder(*env.fileSystem, candidate, trouble);
+        }
+        QCOMPARE(trouble.size(), 1);
+        QCOMPARE(trouble.first().fault, Fault::CannotEnter);
+        const QString text = folders::folderTroubleText(trouble);
+        QVERIFY2(text.contains(closed + QStringLiteral("（无法进入：不允许当前用户进入这个文件夹）")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("让当前用户可以进入它")), qPrintable(text));
+        for (const char* wrong : {"上级文件夹不存在", "移走或改名", "可能为只读"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+    }
+
+    // Right after the reset has locked the candidate folder, it is exchanged
+    // (renameat2 with RENAME_EXCHANGE, as a person renaming folders at that
+    // moment does) with a real folder beside it, or with a link, both
+    // holding the set's first folder with a file in it. Nothing is deleted
+    // or made in either: neither in the folder exchanged in, which is not
+    // the one locked, nor in the locked one now beside it, and the reset
+    // stops with one line, which says that the candidate folder was moved
+    // or replaced, or names the link in its place.
+    void exchangeRightAfterTheLock_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("link");
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, a real folder", reset) << legacy << false;
+            QTest::addRow("%s, a link", reset) << legacy << true;
+        });
+    }
+    void exchangeRightAfterTheLock()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(bool, link);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        const QString topName = top.mid(candidate.size() + 1);
+        makeFolder(env, top + QStringLiteral("\\sub"));
+        makeFile(env, top + QStringLiteral("\\sub\\keep.txt"));
+        const QString beside = parent + QStringLiteral("\\beside");
+        const QString besideTarget = link ? QStringLiteral("c:\\elsewhere") : beside;
+        makeFolder(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\sub"));
+        makeFile(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\sub\\keep.txt"));
+        if (link)
+            QVERIFY(QFile::link(localPath(env, besideTarget), localPath(env, beside)));
+        const QString lockedLocal = localPath(env, candidate);
+        const QString besideLocal = localPath(env, beside);
+        const QString targetLocal = localPath(env, besideTarget);
+        const QStringList locked = snapshot(lockedLocal);
+        const QStringList other = snapshot(targetLocal);
+
+        bool exchanged = false;
+        env.fileSystem->setLockCall([&](int fd, int operation) {
+            const int result = ::flock(fd, operation);
+            if (result == 0 && !std::exchange(exchanged, true))
+                exchanged = ::renameat2(AT_FDCWD, QFile::encodeName(lockedLocal).constData(), AT_FDCWD,
+                                        QFile::encodeName(besideLocal).constData(), RENAME_EXCHANGE) == 0;
+            return result;
+        });
+        const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+        QVERIFY(exchanged);
+        // The locked folder now stands at the other name; the folder
+        // exchanged in (or the link's target) at the candidate's.
+        QCOMPARE(snapshot(besideLocal), locked);
+        QCOMPARE(snapshot(targetLocal), other);
+        QCOMPARE(QFileInfo(lockedLocal).isSymLink(), link);
+        const QString text = folders::folderTroubleText(trouble);
+        QVERIFY2(trouble.size() == 1, qPrintable(text));
+        if (link) {
+            QCOMPARE(trouble.first().fault, Fault::LinkInPlace);
+            QVERIFY2(text.count(candidate + QStringLiteral(" 是链接，不是文件夹")) == 1, qPrintable(text));
+        } else {
+            QCOMPARE(trouble.first().fault, Fault::Moved);
+            QCOMPARE(trouble.first().folder, candidate);
+            QVERIFY2(text.contains(candidate + QStringLiteral("（准备中断：在准备时被移走或替换了）")),
+                     qPrintable(text));
+        }
+        for (const char* wrong : {"上级文件夹不存在", "有同名的文件挡住了", "系统拒绝了操作"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+    }
+
+    // The candidate folder is exchanged with a link into the data location
+    // as fast as another thread can, again and again, while the reset runs
+    // again and again: nothing outside the candidate folder changes, and a
+    // run that meets the race says so in one line with the cause it met (a
+    // link in the folder's place, the folder moved or replaced, a name that
+    // changed between two looks), never a file in the way, a missing
+    // folder or a refusal of the system.
+    void raceNamesItsCauseOnce_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+    }
+    void raceNamesItsCauseOnce()
+    {
+        QFETCH(bool, legacy);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top);
+        const QString target = QStringLiteral("c:\\elsewhere");
+        makeFolder(env, target + top.mid(candidate.size()) + QStringLiteral("\\sub"));
+        makeFile(env, target + top.mid(candidate.size()) + QStringLiteral("\\sub\\keep.txt"));
+        const QStringList before = snapshot(localPath(env, target));
+        const QByteArray place = QFile::encodeName(localPath(env, candidate));
+        const QByteArray link = QFile::encodeName(localPath(env, parent + QStringLiteral("\\link")));
+        QCOMPARE(::symlink(QFile::encodeName(localPath(env, target)).constData(), link.constData()), 0);
+        std::atomic<bool> stop{false};
+        std::thread exchanger([&] {
+            while (!stop.load())
+                ::renameat2(AT_FDCWD, place.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        });
+        QStringList wrong;
+        for (int round = 0; round < 300; ++round) {
+            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            const QString text = folders::folderTroubleText(trouble);
+            const bool named = trouble.isEmpty() ||
+                               (trouble.size() == 1 &&
+                                (trouble.first().fault == Fault::LinkInPlace || trouble.first().fault == Fault::Link ||
+                                 trouble.first().fault == Fault::Moved || trouble.first().fault == Fault::Changed));
+            if (!named)
+                wrong << text;
+        }
+        stop = true;
+        exchanger.join();
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("%1 runs, the first:\n").arg(wrong.size()) + wrong.value(0)));
+        QCOMPARE(snapshot(localPath(env, target)), before);
     }
 
     // While another program holds the candidate folder's lock, the paperless

@@ -13,7 +13,7 @@
 inline QStringList flatFolders(const mockexam::TaskSet& set)
 {
     QStringList out;
-    for (const mockexam::FolderEntry& e : set.folders)
+    for (const folders::FolderEntry& e : set.folders)
         for (const QString& p : e.paths)
             out << (e.recreate ? p : QStringLiteral("-") + p);
     return out;

@@ -1,8 +1,8 @@
 #pragma once
+#include "common/folder_entries.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // The working folders of the older paper's Windows questions: loading its
 // operation window brings the chosen set's folders under the legacy candidate
@@ -10,18 +10,12 @@
 // (content/legacy/folder_resets.json), read once and checked as it is read.
 namespace legacy {
 
-struct FolderReset {
-    QString top;            // relative to the candidate folder, its letter case as written
-    bool rebuilt = false;   // made again, empty, after the delete; else only deleted
-    QStringList subfolders; // made after the top folder, in order; relative to the candidate folder
-};
-
 // Reads and checks the table, one list of entries a set; a fault is a
 // content::Fault naming the file and field.
-QList<QList<FolderReset>> parseFolderResets(const QByteArray& json, const QString& fileName);
+QList<QList<folders::FolderEntry>> parseFolderResets(const QByteArray& json, const QString& fileName);
 
 // The entries of set n (1..15), in order; empty for any other n.
-const QList<FolderReset>& folderResets(int n);
+const QList<folders::FolderEntry>& folderResets(int n);
 
 // The number of sets the table holds.
 int folderResetSets();

@@ -18,19 +18,8 @@ TaskSet parseSet(const QByteArray& json, const QString& fileName)
     root.only({QStringLiteral("key"), QStringLiteral("folders"), QStringLiteral("tasks")});
     TaskSet set;
     set.key = root.string(QStringLiteral("key"));
-    for (const content::Object& o : root.objects(QStringLiteral("folders"))) {
-        // Either {"recreate": [top, subfolders...]} or {"deleteOnly": top}.
-        FolderEntry e;
-        if (o.has(QStringLiteral("recreate"))) {
-            o.only({QStringLiteral("recreate")});
-            e.paths = o.lines(QStringLiteral("recreate"));
-        } else {
-            o.only({QStringLiteral("deleteOnly")});
-            e.recreate = false;
-            e.paths = QStringList{o.string(QStringLiteral("deleteOnly"))};
-        }
-        set.folders << e;
-    }
+    for (const content::Object& o : root.objects(QStringLiteral("folders")))
+        set.folders << folders::readFolderEntry(o);
     for (const content::Object& o : root.objects(QStringLiteral("tasks"))) {
         o.only({QStringLiteral("row"), QStringLiteral("kind"), QStringLiteral("links"), QStringLiteral("stem"),
                 QStringLiteral("steps")});

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/folder_entries.h"
 #include "common/store.h"
 #include <QByteArray>
 #include <QList>
@@ -11,13 +12,6 @@
 // model steps and the number of demonstration links of each.
 namespace mockexam {
 
-struct FolderEntry {
-    // Re-created: the top folder and its tree, parent before child.
-    // Only deleted: one top folder the candidate is asked to create.
-    bool recreate = true;
-    QStringList paths; // relative to the candidate folder, '\' separated
-};
-
 struct Task {
     int row = 0;   // 37..44
     QString kind;  // Windows, Word, Excel, PowerPoint, Access, Internet, Outlook
@@ -28,7 +22,7 @@ struct Task {
 
 struct TaskSet {
     QString key; // "第1套".."第20套"
-    QList<FolderEntry> folders;
+    QList<folders::FolderEntry> folders;
     QList<Task> tasks; // rows 37..44 in order
 };
 
