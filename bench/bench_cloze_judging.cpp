@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     std::printf("first judging, results window created %8.3f ms\n", firstMs);
     std::printf("later judging, results window loaded  %8.3f ms\n", laterMs);
     std::printf("ratio first / later                   %8.1f%s\n", firstMs / laterMs,
-                targets.judge("first judging against a later one, ratio", firstMs / laterMs, 50));
+                targets.judge("first judging against a later one, ratio", firstMs / laterMs, 50, 1));
     forms::resetForTests();
     return targets.verdict();
 }

@@ -6,7 +6,9 @@
 // by round; reported as medians and their ratio. The first (cold) hand-over,
 // the one a candidate meets, is measured in fresh runs of this program, each
 // against the median of empty windows shown after it; judged is the median
-// of their ratios. How long "确定" takes until the set's
+// of their ratios. The same fresh runs measure "进入模拟考试系统" of the mode
+// window to the set chooser painted, before their first "确定", against empty
+// windows of the chooser's size. How long "确定" takes until the set's
 // folders are ready, which the paint does not wait for, is measured in rounds of its own.
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
@@ -18,6 +20,7 @@
 #include "mockexam/form65_exam.h"
 #include "shared/candidate_folder.h"
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
@@ -62,63 +65,116 @@ double foldersReadyMs()
     return ms;
 }
 
+// How many exam windows exist, loaded or made ahead.
+int examWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<Form65*>(w) != nullptr;
+    return n;
+}
+
+// Notes the first paint of the set chooser, which the click that shows it
+// creates and loads.
+class ChooserPainted : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<Form10*>(watched))
+            seen = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct ChooserTimes {
+    double paintedMs; // "进入模拟考试系统" to the set chooser painted
+    double aheadMs;   // from that paint until the exam window is made ahead
+};
+
 // The road up to the set chooser, training mode, with the key in its box;
-// returns once the chooser is painted, as the candidate sees it before "确定".
-void toSetChooser(const QString& key)
+// returns once the chooser is painted and what it makes ahead while the
+// candidate reads it is made, as the candidate meets it before "确定".
+ChooserTimes toSetChooser(const QString& key)
 {
     forms::get<Form21>().Show();
-    bench::FirstPaint chooserPainted;
-    forms::get<Form10>().installEventFilter(&chooserPainted);
+    settle();
+    ChooserPainted chooserPainted;
+    qApp->installEventFilter(&chooserPainted);
+    QElapsedTimer t;
+    t.start();
     forms::get<Form21>().Command4->click();
     forms::get<Form10>().Combo1->setText(key);
-    bench::waitForPaint(chooserPainted);
-    forms::get<Form10>().removeEventFilter(&chooserPainted);
+    while (!chooserPainted.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double painted = t.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&chooserPainted);
+    t.restart();
+    while (examWindows() == 0 && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ahead = t.nsecsElapsed() / 1e6;
     settle();
+    return {painted, ahead};
 }
 
 constexpr int kFreshEmptyWindows = 5;
 
-// A fresh run's first start, as a candidate meets it, and the median of the
-// empty windows shown after it; printed for the run that started this one.
+double emptyChooserMs()
+{
+    return bench::emptyWindowMs(10200, 6600);
+}
+
+// A fresh run's set chooser shown and first start, as a candidate meets
+// them, and the medians of the empty windows of their sizes shown after;
+// printed for the run that started this one.
 int firstStartChild(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 1, 1);
-    toSetChooser(QString::fromLocal8Bit(argv[2]));
+    const ChooserTimes chooser = toSetChooser(QString::fromLocal8Bit(argv[2]));
     const double first = examStartMs();
-    std::vector<double> empty;
-    for (int i = 0; i < kFreshEmptyWindows; ++i)
+    std::vector<double> empty, emptyChooser;
+    for (int i = 0; i < kFreshEmptyWindows; ++i) {
         empty.push_back(emptyWindowMs());
+        emptyChooser.push_back(emptyChooserMs());
+    }
     if (!run.desktop.messageBox.shown.isEmpty())
         return 1;
-    std::printf("%f %f\n", first, median(empty));
+    std::printf("%f %f %f %f %f\n", first, median(empty), chooser.paintedMs, median(emptyChooser), chooser.aheadMs);
     forms::resetForTests();
     return 0;
 }
 
 struct FreshStarts {
     double firstMs, emptyMs, ratio;
+    double chooserMs, emptyChooserMs, chooserRatio, aheadMs;
 };
 
-// The first start of `runs` fresh runs of this program: medians of the first
-// start, of the empty windows and of the runs' ratios.
+// The set chooser and the first start of `runs` fresh runs of this program:
+// medians of the times, of the empty windows and of the runs' ratios.
 FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
 {
-    std::vector<double> first, empty, ratio;
+    std::vector<double> first, empty, ratio, chooser, emptyChooser, chooserRatio, ahead;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QString::fromLocal8Bit(self), {QStringLiteral("--first-start"), key});
-        double f = 0, e = 0;
+        double f = 0, e = 0, c = 0, ec = 0, a = 0;
         if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-            std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf", &f, &e) != 2 || e <= 0) {
+            std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf", &f, &e, &c, &ec, &a) != 5 ||
+            e <= 0 || ec <= 0) {
             std::fprintf(stderr, "a fresh run's first start failed\n");
             std::exit(1);
         }
         first.push_back(f);
         empty.push_back(e);
         ratio.push_back(f / e);
+        chooser.push_back(c);
+        emptyChooser.push_back(ec);
+        chooserRatio.push_back(c / ec);
+        ahead.push_back(a);
     }
-    return {median(first), median(empty), median(ratio)};
+    return {median(first),        median(empty),        median(ratio), median(chooser),
+            median(emptyChooser), median(chooserRatio), median(ahead)};
 }
 
 } // namespace
@@ -161,6 +217,13 @@ int main(int argc, char** argv)
     // fresh runs, as one first start varies too much to measure by. This
     // run's own is printed too; its later starts find the bank read and the
     // first paint's caches done.
+    // The set chooser as a fresh run shows it, before its first "确定";
+    // what it makes ahead once it is painted is printed beside, as the time a
+    // click in it may wait then.
+    std::printf("\"进入模拟考试系统\" to the set chooser painted (median of %d fresh runs): chooser %.2f ms, empty "
+                "window %.2f ms, ratio %.2f%s; then the exam window made ahead in %.2f ms\n",
+                freshRuns, fresh.chooserMs, fresh.emptyChooserMs, fresh.chooserRatio,
+                targets.judge("\"进入模拟考试系统\" to the set chooser, ratio", fresh.chooserRatio, 2), fresh.aheadMs);
     std::printf("first start (median of %d fresh runs): exam window %.2f ms, empty window %.2f ms, ratio %.2f%s\n",
                 freshRuns, fresh.firstMs, fresh.emptyMs, fresh.ratio,
                 targets.judge("first \"确定\" to the exam window, ratio", fresh.ratio, 2));

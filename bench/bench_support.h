@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,14 +58,18 @@ public:
     Targets(int argc, char** argv) : judged_(!shortRun(argc, argv)) {}
 
     // What follows the figure on its line: " (target <= most)" in a full run,
-    // nothing in the short run. `figure` names it in the verdict.
-    const char* judge(const char* figure, double value, double most)
+    // nothing in the short run. `figure` names it in the verdict. The value is
+    // judged as its line prints it, to `digits` decimals, so that a line never
+    // shows a figure at its target that the verdict names as over it.
+    const char* judge(const char* figure, double value, double most, int digits = 2)
     {
         if (!judged_)
             return "";
+        const double scale = std::pow(10.0, digits);
+        const double shown = std::round(value * scale) / scale;
         char text[160];
-        if (value > most) {
-            std::snprintf(text, sizeof text, "%s %.3f, target <= %g", figure, value, most);
+        if (shown > most) {
+            std::snprintf(text, sizeof text, "%s %.*f, target <= %g", figure, digits, shown, most);
             over_.emplace_back(text);
         }
         std::snprintf(text, sizeof text, " (target <= %g)", most);

@@ -83,10 +83,26 @@ void Form10::Form_Load()
 void Form10::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    forms::prepareAhead<Form65>();
-    // The tasks of the set in the box are read while the candidate reads this
-    // window, so that "确定" finds them ready; a set chosen later is read then.
-    QTimer::singleShot(0, this, [this] { mockexam::findSet(Combo1->text()); });
+    readAheadAfterPaint_ = true;
+}
+
+void Form10::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    if (!readAheadAfterPaint_)
+        return;
+    readAheadAfterPaint_ = false;
+    // This window is drawn first: what is made ahead waits until its first
+    // paint is on the screen. Then, while the candidate reads it, the exam
+    // window is made and the tasks of the set in the box are read, so that
+    // "确定" finds them ready; a set chosen later is read then, and a "确定"
+    // pressed before makes the exam window at once.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        forms::prepareAhead<Form65>();
+        mockexam::findSet(Combo1->text());
+    });
 }
 
 void Form10::Command1_Click()

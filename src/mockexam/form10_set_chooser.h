@@ -32,12 +32,16 @@ public:
 
 protected:
     void Form_Load() override;
-    // While the candidate picks a set, the exam window is made ahead.
+    // Once this window is painted, while the candidate picks a set, the exam
+    // window is made ahead.
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void onCloseBox() override;
 
 private:
     void Command1_Click();
     void Command2_Click();
     void startOperationExam(bool clockRuns);
+
+    bool readAheadAfterPaint_ = false; // shown, its first paint not yet done
 };

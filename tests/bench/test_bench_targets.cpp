@@ -16,6 +16,10 @@ private slots:
         QTest::newRow("full, within") << false << QList<double>{1.1, 0.9} << " (target <= 1.25)" << 0;
         QTest::newRow("full, at the target") << false << QList<double>{1.25} << " (target <= 1.25)" << 0;
         QTest::newRow("full, one over") << false << QList<double>{1.1, 1.26} << " (target <= 1.25)" << 1;
+        // Judged as printed, to two decimals: a line reading 1.25 is at the target.
+        QTest::newRow("full, over past the printed digits")
+            << false << QList<double>{1.2549} << " (target <= 1.25)" << 0;
+        QTest::newRow("full, over in the printed digits") << false << QList<double>{1.256} << " (target <= 1.25)" << 1;
         QTest::newRow("short, over") << true << QList<double>{3.0} << "" << 0;
     }
     void judged()

@@ -292,6 +292,65 @@ private slots:
         QVERIFY(!forms::isLoaded<Other>());
     }
 
+    // A window the window manager places partly off the screen is centred on
+    // it, and one larger than the screen keeps its corner on it; a window
+    // placed wholly on the screen, one with a place of its design, and one
+    // the candidate moves once it is up stay where they are put. Places and
+    // sizes are fractions of the screen's free area.
+    void windowsAppearOnTheScreen_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QPointF>("place");
+        QTest::addColumn<QString>("how"); // "manager", "design" or "candidate"
+        QTest::addColumn<QString>("expected");
+        const QSizeF small(0.5, 0.5);
+        QTest::newRow("wholly on") << small << QPointF(0.05, 0.4) << "manager"
+                                   << "stays";
+        QTest::newRow("partly below") << small << QPointF(0.2, 0.8) << "manager"
+                                      << "centred";
+        QTest::newRow("partly right") << small << QPointF(0.9, 0.1) << "manager"
+                                      << "centred";
+        QTest::newRow("partly above and left") << small << QPointF(-0.1, -0.05) << "manager"
+                                               << "centred";
+        QTest::newRow("larger than the screen") << QSizeF(1.2, 1.1) << QPointF(0.1, 0.1) << "manager"
+                                                << "corner";
+        QTest::newRow("a place of its design") << small << QPointF(0.2, 0.8) << "design"
+                                               << "stays";
+        QTest::newRow("moved once up") << small << QPointF(0.2, 0.8) << "candidate"
+                                       << "stays";
+    }
+    void windowsAppearOnTheScreen()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(QPointF, place);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        TestEnv env;
+        Form window;
+        const QRect room = window.screen()->availableGeometry();
+        const QPoint at(room.left() + qRound(place.x() * room.width()), room.top() + qRound(place.y() * room.height()));
+        window.resize(qRound(size.width() * room.width()), qRound(size.height() * room.height()));
+        if (how == QLatin1String("design"))
+            window.placeAtTwips(at.x() * 15, at.y() * 15);
+        PaintWatch painted(window);
+        window.Show();
+        if (how == QLatin1String("manager"))
+            window.move(at); // as the window manager places it, before the first paint
+        QVERIFY(QTest::qWaitFor([&] { return painted.whole(); }, 10000));
+        if (how == QLatin1String("candidate"))
+            window.move(at);
+        QTest::qWait(20);
+        const QRect outer = window.frameGeometry();
+        if (expected == QLatin1String("stays")) {
+            QCOMPARE(outer.topLeft(), at);
+        } else if (expected == QLatin1String("centred")) {
+            QVERIFY(room.contains(outer));
+            QVERIFY((outer.center() - room.center()).manhattanLength() <= 2);
+        } else {
+            QCOMPARE(outer.topLeft(), room.topLeft());
+        }
+    }
+
     // Automation, screenshots and debugging see a window by its class name.
     void objectNameIsClassName()
     {

@@ -75,6 +75,27 @@ QString cutOff(QWidget* w)
     return QString();
 }
 
+// How many exam windows exist, loaded or made ahead.
+int examWindows()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<Form65*>(w) != nullptr;
+    return n;
+}
+
+// Notes how many exam windows exist when the watched window is first painted.
+class ExamWindowsAtFirstPaint : public QObject {
+public:
+    int atPaint = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && atPaint < 0)
+            atPaint = examWindows();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class MockWindowsTest : public QObject {
@@ -203,6 +224,45 @@ private slots:
         for (Button* b : {exam.Command17(0), exam.Command17(1), exam.Command18(0), exam.Command19(0), exam.Command20(0),
                           exam.Command15, exam.Command21})
             QCOMPARE(colourOf(b), appearance::color(0x8000000F));
+    }
+
+    // The set chooser is painted before the exam window is made ahead, which
+    // then happens while the candidate reads it; a "确定" pressed before the
+    // first paint makes the exam window then, and nothing is made beside it.
+    void chooserPaintedBeforeMakingAhead_data()
+    {
+        QTest::addColumn<bool>("pressBeforePaint");
+        QTest::newRow("set picked after the paint") << false;
+        QTest::newRow("确定 before the paint") << true;
+    }
+    void chooserPaintedBeforeMakingAhead()
+    {
+        QFETCH(bool, pressBeforePaint);
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        forms::get<Form21>().Show();
+        settle();
+        Form10& chooser = forms::get<Form10>();
+        ExamWindowsAtFirstPaint watch;
+        chooser.installEventFilter(&watch);
+        click(forms::get<Form21>().Command4);
+        if (pressBeforePaint) {
+            click(chooser.Command2);
+            QVERIFY(forms::get<Form65>().isVisible());
+        } else {
+            QVERIFY(QTest::qWaitFor([&watch] { return watch.atPaint >= 0; }));
+            QCOMPARE(watch.atPaint, 0);
+        }
+        QTest::qWait(50);
+        QCOMPARE(examWindows(), 1);
+        QCOMPARE(forms::isLoaded<Form65>(), pressBeforePaint);
+        if (!pressBeforePaint) {
+            click(chooser.Command2); // takes the one made ahead
+            QCOMPARE(examWindows(), 1);
+            QVERIFY(forms::get<Form65>().isVisible());
+        }
+        QCOMPARE(forms::loadCount(typeid(Form65)), 1);
+        QVERIFY(env.messages().isEmpty());
     }
 
     // What the candidate types into the set chooser's box is the key, as

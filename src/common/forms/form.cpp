@@ -74,6 +74,9 @@ void Form::Show()
 {
     if (unloading_)
         return;
+    // Where the window manager puts a window that appears is checked until
+    // its first paint (see keepOnScreen); a window already up stays where it is.
+    placing_ = !isVisible() && !maximized_ && !placed_;
     if (maximized_) {
         // Placed on the screen first: without a window manager to maximise
         // it (or with one that ignores frameless windows) it fills it all the same.
@@ -154,8 +157,35 @@ void Form::setPicture(const QString& resource)
     update();
 }
 
+void Form::keepOnScreen()
+{
+    QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect room = s->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (room.contains(outer))
+        return;
+    // Centred; one larger than the screen keeps its title bar on it.
+    move(std::max(room.left(), room.left() + (room.width() - outer.width()) / 2),
+         std::max(room.top(), room.top() + (room.height() - outer.height()) / 2));
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (placing_ && isVisible())
+        keepOnScreen();
+}
+
 void Form::paintEvent(QPaintEvent* event)
 {
+    if (placing_) {
+        // By its first paint the window manager has placed the window; a
+        // move the candidate makes later is theirs.
+        placing_ = false;
+        keepOnScreen();
+    }
     if (!picture_.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
@@ -175,6 +205,7 @@ void Form::setTopmost(bool topmost)
 
 void Form::placeAtTwips(int left, int top)
 {
+    placed_ = true;
     move(twips::px(left), twips::px(top));
 }
 

@@ -23,7 +23,9 @@ public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
-    // Shows the window modeless; an open window comes to the front.
+    // Shows the window modeless; an open window comes to the front. A window
+    // that appears without a place of its own lies wholly on the screen: one
+    // the window manager would put partly off it is centred on it.
     void Show();
     void Hide();
     // Destroys the window; the next touch creates and loads it again.
@@ -102,12 +104,19 @@ protected:
     void on(const ControlArray<Control>& array, void (Window::*procedure)());
 
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A window that appears where the window manager puts it must lie wholly
+    // on the screen: one placed partly off it is centred on it instead.
+    void keepOnScreen();
+
     bool unloading_ = false;
     bool maximized_ = false;
+    bool placed_ = false;  // a fixed place of its design
+    bool placing_ = false; // shown, where it is placed not checked yet
     QPixmap picture_;
 };
 
