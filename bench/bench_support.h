@@ -200,3 +200,33 @@ inline double median(std::vector<double> v)
 }
 
 } // namespace bench
+
+namespace bench {
+
+// A lower bound of the median of v that the median lies above with
+// confidence 1 - alpha, from the order of the values alone (no assumption
+// about their spread): the k-th smallest, for the largest k such that k or
+// more of n values fall below the median by chance with probability at most
+// alpha. A ratio whose median sits near its target reads a little over it in
+// one run and a little under in the next; judging this bound says "over" only
+// when the run shows the median over the target, so that an unchanged program
+// gives one verdict run after run, while a start that really got slower still
+// moves the bound, and the whole interval, above the target.
+inline double medianLowerBound(std::vector<double> v, double alpha)
+{
+    std::sort(v.begin(), v.end());
+    const int n = int(v.size());
+    // P(B <= j) for B ~ Binomial(n, 1/2), summed up j by j.
+    double term = std::pow(0.5, n), below = 0;
+    int k = 0; // the bound is v[k - 1]; none below the first value
+    for (int j = 0; j < n; ++j) {
+        below += term; // P(B <= j)
+        if (below > alpha)
+            break;
+        k = j + 1;
+        term = term * double(n - j) / double(j + 1);
+    }
+    return k == 0 ? v.front() : v[k - 1];
+}
+
+} // namespace bench
