@@ -14,8 +14,11 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
+#include "mockexam/form76_bank_sets_1_12.h"
+#include "mockexam/form77_bank_sets_13_20.h"
 #include "paper/exam_start.h"
 #include "paper/form12_candidate_login.h"
+#include "paper/form14_paper_draw.h"
 #include "paper/form15_start_notice.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -40,7 +43,9 @@
 #include "study/samples.h"
 #include "typing/form19_typing_test_window.h"
 #include "typing/form34_exam_typing.h"
+#include "unittest/form3_unit_results.h"
 #include "unittest/form4_unit_test_window.h"
+#include "written/form11_written_single_choice.h"
 #include "written/paper.h"
 #include <QPoint>
 
@@ -229,6 +234,22 @@ void openPaperSection(const Args& a, void (F::*showQuestion)(int), int q)
     section.Show();
     single.Hide();
 }
+// The written paper of the set, its single-choice section on screen.
+Form11& openWrittenPaper(const Args& a)
+{
+    return written::openPaper(sets::key(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
+}
+
+// The candidate login with the candidate's details, "登 录", then "确 定".
+void confirmLogin()
+{
+    Form12& login = forms::get<Form12>();
+    login.Show();
+    login.Text1->setText(Form12::AdmissionNumber);
+    login.Text2->setText(Form12::CandidateName);
+    login.Command1->click(); // 登 录
+    login.Command1->click(); // 确 定
+}
 } // namespace
 
 const QList<Entry>& all()
@@ -269,6 +290,8 @@ const QList<Entry>& all()
         {QStringLiteral("Form4"),
          QStringLiteral("unit test, from the main menu's opener; --unit U chosen from its list"),
          [](const Args& a) { openUnitTest(a.unit); }},
+        {QStringLiteral("Form3"), QStringLiteral("unit test's results of --unit U, from the unit test's 评析本单元"),
+         [](const Args& a) { openUnitTest(a.unit).Command1->click(); }},
         {QStringLiteral("Form16"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 1"),
          [](const Args& a) { openPaper(a.set, a.examMode); }},
         {QStringLiteral("Form35"), QStringLiteral("paperless paper of --set N in --mode training|exam, question 21"),
@@ -286,6 +309,8 @@ const QList<Entry>& all()
          }},
         direct<Form12>(QStringLiteral(
             "candidate login of the timed paperless paper, where the older paper's exit leads in exam mode")),
+        {QStringLiteral("Form14"), QStringLiteral("paper draw wait, from the candidate login's 登 录 and 确 定"),
+         [](const Args&) { confirmLogin(); }},
         direct<Form15>(QStringLiteral("start notice of the timed paperless paper: 开始考试 loads a drawn set")),
         direct<Form27>(QStringLiteral("exam loader: after 8 s a drawn set, the time bar and question 1")),
         direct<Form20>(QStringLiteral("time bar of the paperless paper, its clock running")),
@@ -297,8 +322,19 @@ const QList<Entry>& all()
         direct<Form19>(QStringLiteral("stand-alone typing window (opened by no menu)")),
         {QStringLiteral("Form11"),
          QStringLiteral("written mock paper of --set N in --mode training|exam (opened by no menu)"),
+         [](const Args& a) { openWrittenPaper(a); }},
+        {QStringLiteral("Form13"),
+         QStringLiteral("written mock paper's fill-in section of --set N, from the single-choice section's 填空题"),
+         [](const Args& a) { openWrittenPaper(a).Command3->click(); }},
+        {QStringLiteral("Form23"),
+         QStringLiteral(
+             "written mock paper's short-answer section of --set N, from the single-choice section's 简答题"),
+         [](const Args& a) { openWrittenPaper(a).Command4->click(); }},
+        {QStringLiteral("Form60"),
+         QStringLiteral("written mock paper's results of --set N, handed in unanswered as 交卷 does"),
          [](const Args& a) {
-             written::openPaper(sets::key(a.set), a.examMode ? written::Mode::Exam : written::Mode::Training);
+             openWrittenPaper(a);
+             written::handIn();
          }},
         direct<Form17>(QStringLiteral("last-five-minutes notice of the exam clock")),
         direct<Form18>(QStringLiteral("notice window (opened by no menu)")),
@@ -312,6 +348,8 @@ const QList<Entry>& all()
             QStringLiteral("operation items 37-44 of the paperless paper, sets 1-12 (--set N), beside the store")),
         bankWindow<Form75>(
             QStringLiteral("operation items 37-44 of the paperless paper, sets 13-20 (--set N), beside the store")),
+        bankWindow<Form76>(QStringLiteral("operation tasks of the mock exam, sets 1-12 (--set N), beside the store")),
+        bankWindow<Form77>(QStringLiteral("operation tasks of the mock exam, sets 13-20 (--set N), beside the store")),
         direct<Form32>(QStringLiteral("sample picture: the table of students' marks")),
         direct<Form36>(QStringLiteral("sample picture: the table with title and borders")),
         direct<Form37>(QStringLiteral("sample picture: the flag drawn from shapes")),

@@ -3,6 +3,8 @@
 #include "study/form2_chapter_study.h"
 #include "support/fixture.h"
 #include <QApplication>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Every entry of the preview tool opens its window, through the same opener
@@ -59,6 +61,29 @@ private slots:
         QCOMPARE(study.selectedExamPoint(), 2);
         QVERIFY(forms::loaded().last()->isVisible());
         QCOMPARE(forms::loaded().last()->objectName(), name);
+    }
+
+    // The entries name exactly the window classes declared in the headers.
+    void everyWindowHasAnEntry()
+    {
+        QStringList names;
+        for (const openers::Entry& e : openers::all())
+            names << e.name;
+        const QRegularExpression declaration(QStringLiteral("^class (Form\\d+) "), QRegularExpression::MultilineOption);
+        int windows = 0;
+        QDirIterator it(QStringLiteral(SOURCE_TREE), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile header(it.next());
+            QVERIFY(header.open(QIODevice::ReadOnly));
+            QRegularExpressionMatchIterator found = declaration.globalMatch(QString::fromUtf8(header.readAll()));
+            while (found.hasNext()) {
+                const QString window = found.next().captured(1);
+                QVERIFY2(names.contains(window), qPrintable(window + " has no entry"));
+                ++windows;
+            }
+        }
+        QCOMPARE(windows, names.size());
     }
 
     void namesAreUnique()
