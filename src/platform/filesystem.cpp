@@ -97,21 +97,6 @@ bool present(const QString& local)
     return info.exists() || info.isSymLink();
 }
 
-// Whether two names are the same but for the letter case of A to Z. Only
-// those letters count: the set folders' names are plain ASCII, and Unicode
-// case folding would take "ſSSQQQ" (long s) or a name with the Kelvin sign
-// for one of them, and delete it with the candidate's work in it.
-bool sameButForAsciiCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (lower(a[i].unicode()) != lower(b[i].unicode()))
-            return false;
-    return true;
-}
-
 // The entries of folder `dir` whose names equal `name` without regard to
 // letter case, as paths: the exact name first, then the others sorted.
 QStringList sameNames(const QString& dir, const QString& name)
@@ -120,7 +105,7 @@ QStringList sameNames(const QString& dir, const QString& name)
     const QStringList names =
         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& n : names)
-        if (sameButForAsciiCase(n, name))
+        if (detail::sameButForAsciiCase(n, name))
             out << dir + QLatin1Char('/') + n;
     const QString exact = dir + QLatin1Char('/') + name;
     if (out.removeOne(exact))
@@ -450,14 +435,17 @@ int openWayAt(int dirFd, const QByteArray& name)
     return -1;
 }
 
-bool sameButForAsciiCase(const QByteArray& a, const QByteArray& b)
+bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found)
 {
-    if (a.size() != b.size())
+    QList<QByteArray> names;
+    const Fd listing(::openat(dirFd, ".", DirFlags));
+    if (!listing.ok() || !listNames(listing.get(), names))
         return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
+    found.clear();
+    for (const QByteArray& other : std::as_const(names))
+        if (sameButForAsciiCase(other, name))
+            found << other;
+    std::sort(found.begin(), found.end());
     return true;
 }
 
@@ -504,16 +492,14 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
     // opened; one this user may enter but not read is asked for the name
     // itself only.
     QList<QByteArray> names;
-    const Fd listing(::openat(parentFd, ".", DirFlags));
-    if (!listing.ok() || !listNames(listing.get(), names)) {
+    if (!namesakesIn(parentFd, name, names)) {
         if (!mayEnter(parentFd))
             return failCannotEnter(holder);
         names = {name};
     }
-    std::sort(names.begin(), names.end());
     for (const QByteArray& other : std::as_const(names)) {
         struct stat st {};
-        if (!sameButForAsciiCase(other, name) || ::fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile, or never there
         return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
                                                                          : S_ISLNK(st.st_mode) ? Fault::Link
@@ -637,16 +623,10 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
         int next = openWayAt(at.get(), part);
         if (next < 0 && errno == ENOENT) {
             // Written in another letter case on disk: the first such name.
-            QList<QByteArray> entries;
-            const Fd listing(::openat(at.get(), ".", DirFlags));
-            if (listing.ok() && listNames(listing.get(), entries)) {
-                std::sort(entries.begin(), entries.end());
-                for (const QByteArray& entry : std::as_const(entries))
-                    if (sameButForAsciiCase(entry, part)) {
-                        part = entry;
-                        next = openWayAt(at.get(), part);
-                        break;
-                    }
+            QList<QByteArray> same;
+            if (namesakesIn(at.get(), part, same) && !same.isEmpty()) {
+                part = same.first();
+                next = openWayAt(at.get(), part);
             }
             if (next < 0 && errno != ELOOP && errno != ENOTDIR && errno != EACCES)
                 errno = ENOENT;

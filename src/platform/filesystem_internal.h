@@ -18,6 +18,35 @@
 
 namespace platform::detail {
 
+// Whether two names are the same but for the letter case of A to Z, as
+// text or as the bytes on disk. Only those letters count: the set folders'
+// names are plain ASCII, and Unicode case folding would take "ſSSQQQ" (long
+// s) or a name with the Kelvin sign for one of them, and delete it with the
+// candidate's work in it.
+inline char32_t asciiLower(char32_t u)
+{
+    return u >= U'A' && u <= U'Z' ? u + (U'a' - U'A') : u;
+}
+inline char32_t asciiLower(QChar c)
+{
+    return asciiLower(char32_t(c.unicode()));
+}
+inline char32_t asciiLower(char c)
+{
+    return asciiLower(char32_t(uchar(c)));
+}
+template <class Name>
+bool sameButForAsciiCase(const Name& a, const Name& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](auto c) { return asciiLower(c); };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
 // The drive letter (lower case) of a Windows path, a relative one taken from
 // the current directory.
 QChar driveOf(const QString& windowsPath, const QString& current);
@@ -115,8 +144,10 @@ int openWayAt(int dirFd, const QByteArray& name);
 // are; false with errno set where it cannot be read.
 bool listNames(int dirFd, QList<QByteArray>& names);
 
-// Whether two names on disk are the same but for the letter case of A to Z.
-bool sameButForAsciiCase(const QByteArray& a, const QByteArray& b);
+// The entries of the open folder dirFd whose names are the same as `name`
+// but for the letter case of A to Z, sorted; false with errno set where the
+// folder cannot be read.
+bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found);
 #endif
 
 } // namespace platform::detail

@@ -583,19 +583,16 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     // as the link it is. A name that only a file holds is left to the
     // creation after it, which names the file.
     QList<QByteArray> names;
-    const Fd listing(::openat(holder.get(), ".", DirFlags));
-    if (!listing.ok() || !listNames(listing.get(), names))
+    if (!namesakesIn(holder.get(), name, names))
         return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath),
                     errno == EACCES ? Fault::CannotList : faultOf(errno));
-    std::sort(names.begin(), names.end());
     if (names.removeOne(name))
         names.prepend(name);
     QList<std::pair<QByteArray, std::pair<quint64, quint64>>> targets;
     for (const QByteArray& other : std::as_const(names)) {
         struct stat st {};
         struct stat to {};
-        if (!sameButForAsciiCase(other, name) ||
-            ::fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         // A link is only looked through to see what it points to.
         if (S_ISDIR(st.st_mode) ||
