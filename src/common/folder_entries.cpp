@@ -18,9 +18,7 @@ FolderEntry readFolderEntry(const content::Object& o)
     FolderEntry entry;
     if (o.has(QStringLiteral("recreate"))) {
         o.only({QStringLiteral("recreate")});
-        entry.paths = o.lines(QStringLiteral("recreate"));
-        if (entry.paths.isEmpty())
-            o.fail(QStringLiteral("\"recreate\" names no folder"));
+        entry.paths = o.lines(QStringLiteral("recreate")); // refuses an empty list
     } else {
         o.only({QStringLiteral("deleteOnly")});
         entry.recreate = false;
