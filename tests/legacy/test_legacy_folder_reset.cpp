@@ -9,11 +9,10 @@
 #include "legacy_sets.h"
 #include "roads/openers.h"
 #include "support/fixture.h"
+#include "support/held_reset.h"
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <chrono>
-#include <semaphore>
 
 using platform::Fault;
 
@@ -281,20 +280,10 @@ private slots:
         makeFile(env, at(QStringLiteral("forest\\OLD\\locked.txt")));
         QVERIFY(QFile::setPermissions(localPath(env, at(QStringLiteral("forest\\OLD\\locked.txt"))),
                                       QFileDevice::ReadOwner));
-        // The reset is held as it opens its first folder, until let go; not
-        // for ever, so that a load that ran it on the window's thread ends in
-        // a failure rather than a hang.
-        std::binary_semaphore reached{0}, goOn{0};
-        bool held = false; // touched by the reset's thread only
-        env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
-                                          if (!std::exchange(held, true)) {
-                                              reached.release();
-                                              (void)goOn.try_acquire_for(std::chrono::seconds(20));
-                                          }
-                                      }});
-
+        // Held as it looks through HNWQMW, before anything is deleted.
+        HeldReset hold(*env.fileSystem);
         Form63& w = openers::openLegacyOperation(9);
-        QVERIFY(reached.try_acquire_for(std::chrono::seconds(20)));
+        QVERIFY(hold.reached());
         QVERIFY(w.isVisible());
         QVERIFY(env.messages().isEmpty());
         QVERIFY(QFileInfo::exists(localPath(env, at(QStringLiteral("HNWQMW\\work.txt")))));
@@ -321,7 +310,7 @@ private slots:
         env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
             startsWhenTold = env.programs.starts.size();
         };
-        goOn.release();
+        hold.letGo();
         click(w.Command3); // 打开考生文件夹
         QCOMPARE(env.messages().size(), 1);
         QVERIFY2(env.messages().first().contains(at(QStringLiteral("FOREST（无法删除"))),
