@@ -2,9 +2,10 @@
 // the set with the largest folder reset (three folders deleted with the
 // candidate's work in them, seven made), in two parts, each against what it
 // is set against:
-//  - the window: its load (the reset and rows 11 to 29) and first paint, with
-//    its folders in memory (/dev/shm, or else the runtime folder), so that it
-//    touches no disk, like the empty window of the same size it is set against;
+//  - the window: its load (rows 11 to 29, the reset handed to its worker
+//    thread) and first paint, with its folders in memory (/dev/shm, or else
+//    the runtime folder), so that it touches no disk, like the empty window of
+//    the same size it is set against; the reset is finished after the paint;
 //  - the folder reset as the load does it, on the disk of the temporary root
 //    (TMPDIR chooses it), against the same deletion and creation of set 9's
 //    tree done plainly on that disk; the two alternate, so that the disk's
@@ -19,6 +20,7 @@
 #include "legacy/folder_reset.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
+#include "shared/candidate_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,7 @@ double resetMs()
     QElapsedTimer t;
     t.start();
     legacy::prepareFolders(kSet);
+    folders::finishFolderWork();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -105,6 +108,7 @@ int main(int argc, char** argv)
         bench::settle();
         window.push_back(
             bench::msUntilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); }));
+        folders::finishFolderWork();
         empty.push_back(bench::emptyWindowMs(9285, 3780));
     }
     forms::unload<Form63>();

@@ -16,8 +16,13 @@ QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n,
 
 // What the window's load does with the folders of set n: makes sure the
 // candidate folder exists and is the current directory, then resets the
-// set's folders, never waiting for another program's reset. Trouble is said
-// in one message; the load goes on after it.
+// set's folders, never waiting for another program's reset. The work runs on
+// the worker thread of the folder work (folders::runFolderWork) and this
+// returns at once, so that the window is shown and answers meanwhile. Trouble
+// is said in one message on the windows' thread once the work is done: as
+// soon as the event loop sees it done, or earlier when the program next uses
+// a desktop service (the open button's press waits for it so), or when
+// folders::finishFolderWork is called. The program's end waits for it.
 void prepareFolders(int n);
 
 } // namespace legacy

@@ -121,8 +121,10 @@ void Form63::Form_Load()
     const int n = legacy::matchSet(shared::selectedSetKey);
     if (n == 0)
         return;
-    // Folder trouble is said and the rows still come, so the window never
-    // shows another set's texts as this set's.
+    // The folders are prepared on a worker thread while the rows are written
+    // and the window is shown; folder trouble is said once that is done, and
+    // the rows come all the same, so the window never shows another set's
+    // texts as this set's.
     legacy::prepareFolders(n);
     if (const bank::ItemSet* set = legacy::questionSet(n))
         legacy::writeRows(*set, sheet());

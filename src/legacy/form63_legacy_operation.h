@@ -4,9 +4,10 @@
 
 // The operation questions 11 to 29 of the older thirty-item paper, one at a
 // time: Windows file tasks, Word, Excel and PowerPoint documents, an Internet
-// Explorer task and an e-mail task. Loading it resets the chosen set's
-// working folders and writes the set's task texts and model steps into rows
-// 11 to 29; showing it puts no question up until a navigation press. It
+// Explorer task and an e-mail task. Loading it has the chosen set's working
+// folders reset on a worker thread and writes the set's task texts and model
+// steps into rows 11 to 29; showing it puts no question up until a navigation
+// press. It
 // hands over to the single-choice section before question 11, to the typing
 // task at question 30 and to the operation section at its last button.
 class Form63 : public Form {

@@ -36,8 +36,10 @@ Form16& openPaper(int n, bool examMode);
 
 // The older paper's operation questions of set n as their opener leaves
 // them: the set picked in the set chooser, question 11 current and the
-// window shown (its load resets the set's folders and writes its rows); the
-// first navigation press puts a question on screen.
+// window shown (its load writes its rows and leaves the set's folders to be
+// reset on a worker thread: what looks at the folders or the messages next,
+// a test say, calls folders::finishFolderWork first); the first navigation
+// press puts a question on screen.
 Form63& openLegacyOperation(int n);
 
 // The main menu's "考点练习", a chapter and an exam point chosen on the chapter

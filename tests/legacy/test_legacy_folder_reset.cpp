@@ -1,10 +1,15 @@
 // The reset of the older paper's working folders under c:\exam\1501001: for
 // each of the fifteen sets, which folders it makes again (empty, with their
 // subfolders, in the table's letter case) and which it only deletes, and
-// that it leaves everything else as it was; then what stops it.
+// that it leaves everything else as it was; then what stops it, and that the
+// window's load leaves it to a worker thread.
 #include "legacy/data/folder_resets.h"
 #include "legacy/folder_reset.h"
+#include "legacy/form63_legacy_operation.h"
+#include "legacy_sets.h"
+#include "roads/openers.h"
 #include "support/fixture.h"
+#include "support/held_reset.h"
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -259,6 +264,62 @@ private slots:
         QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/precious.txt")));
         const QFileInfo made(localPath(env, at(QStringLiteral("forest"))));
         QVERIFY(made.isDir() && !made.isSymLink());
+    }
+
+    // The window's load leaves the reset to a worker thread: the window is
+    // shown, painted and answers a press while the reset is held halfway.
+    // Let go, the reset ends as before, and the open-folder button, pressed
+    // before it was told, waits for it: the trouble is said in one message,
+    // and only then is the folder opened.
+    void windowStaysLiveDuringReset()
+    {
+        TestEnv env;
+        LegacyFixtureSets sets;
+        fillCandidateFolder(env);
+        // Set 9 makes HNWQMW and ASERTU again, then stops at a read-only file in FOREST.
+        makeFile(env, at(QStringLiteral("forest\\OLD\\locked.txt")));
+        QVERIFY(QFile::setPermissions(localPath(env, at(QStringLiteral("forest\\OLD\\locked.txt"))),
+                                      QFileDevice::ReadOwner));
+        // Held as it looks through HNWQMW, before anything is deleted.
+        HeldReset hold(*env.fileSystem);
+        Form63& w = openers::openLegacyOperation(9);
+        QVERIFY(hold.reached());
+        QVERIFY(w.isVisible());
+        QVERIFY(env.messages().isEmpty());
+        QVERIFY(QFileInfo::exists(localPath(env, at(QStringLiteral("HNWQMW\\work.txt")))));
+        // Its event loop runs: the window is painted, and a press is answered
+        // with the set's rows, written while the reset waits.
+        struct PaintSeen : QObject {
+            bool seen = false;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                seen = seen || event->type() == QEvent::Paint;
+                return QObject::eventFilter(watched, event);
+            }
+        } paint;
+        w.installEventFilter(&paint);
+        w.update();
+        QTRY_VERIFY(paint.seen);
+        w.removeEventFilter(&paint);
+        click(w.Command1(2)); // 下一题
+        QCOMPARE(w.Label2->text(), QStringLiteral("12"));
+        QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(9, 12));
+        QVERIFY(env.messages().isEmpty());
+
+        qsizetype startsWhenTold = -1;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            startsWhenTold = env.programs.starts.size();
+        };
+        hold.letGo();
+        click(w.Command3); // 打开考生文件夹
+        QCOMPARE(env.messages().size(), 1);
+        QVERIFY2(env.messages().first().contains(at(QStringLiteral("FOREST（无法删除"))),
+                 qPrintable(env.messages().first()));
+        QCOMPARE(startsWhenTold, 0);
+        QCOMPARE(env.programs.starts.size(), 1);
+        QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
+        QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));
+        QCOMPARE(folderTree(env, at(QStringLiteral("forest"))), (QStringList{"*OLD\\locked.txt", "*work.txt", "OLD"}));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "roads/openers.h"
+#include "shared/candidate_folder.h"
 #include "shared/form9_analysis.h"
 #include "shared/notices.h"
 #include "support/fixture.h"
@@ -107,6 +108,7 @@ private slots:
         sheet().currentQuestion = 7;
         chooseKey(QStringLiteral("第2套"));
         Form63& w = forms::get<Form63>();
+        folders::finishFolderWork(); // the folders are reset on a worker thread
         using Module1::Column;
         for (int c = 0; c < Module1::kColumns; ++c) {
             for (int row = 1; row <= 40; ++row) {
@@ -212,6 +214,7 @@ private slots:
         Form63& w = forms::get<Form63>();
         w.Show();
         w.Hide();
+        folders::finishFolderWork();
         chooseKey(QStringLiteral("第3套"));
         w.Show();
         QCOMPARE(forms::loadCount(typeid(Form63)), 1);
@@ -220,6 +223,7 @@ private slots:
         w.Unload();
         settle();
         forms::get<Form63>();
+        folders::finishFolderWork();
         QCOMPARE(sheet().QuestionStem()[20].text(), LegacyFixtureSets::stem(3, 20));
         QVERIFY(env.fileSystem->folderExists(kFolder + QStringLiteral("\\ghstre\\FRVBW")));
     }
@@ -236,6 +240,7 @@ private slots:
                                       QFileDevice::ReadOwner));
         chooseKey(QStringLiteral("第2套"));
         forms::get<Form63>();
+        folders::finishFolderWork();
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(env.messages().first().contains(kFolder + QStringLiteral("\\forest（无法删除")));
         QVERIFY(QFileInfo::exists(localPath(env, kFolder + QStringLiteral("\\forest\\locked.txt"))));
@@ -255,6 +260,7 @@ private slots:
         forms::unload<Form63>();
         settle();
         forms::get<Form63>();
+        folders::finishFolderWork();
         QCOMPARE(env.messages().size(), 1);
         QVERIFY(env.messages().first().contains(QStringLiteral("没有主目录")));
     }
@@ -591,7 +597,7 @@ private slots:
     }
 
     // The preview's road: the set picked, question 11 current, the window
-    // shown with its folders reset; the first press puts a question up.
+    // shown with its folders being reset; the first press puts a question up.
     void openerOfThePreview()
     {
         TestEnv env;
@@ -600,6 +606,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(sheet().currentQuestion.number(), 11);
         QCOMPARE(w.Text1->text(), QStringLiteral("Text1"));
+        folders::finishFolderWork();
         QVERIFY(env.fileSystem->folderExists(kFolder + QStringLiteral("\\rrrwww")));
         w.Command1(2)->click();
         QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(5, 12));

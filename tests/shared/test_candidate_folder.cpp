@@ -3,12 +3,11 @@
 #include "shared/set_folders.h"
 #include "support/candidate_folder.h"
 #include "support/expected_set_folders.h"
+#include "support/held_reset.h"
 #include "support/mock_exam_road.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
-#include <chrono>
-#include <semaphore>
 #include <utility>
 
 using Module1::sheet;
@@ -224,17 +223,8 @@ private slots:
         QVERIFY(QDir(localPath(env, base + QStringLiteral("APPLE"))).removeRecursively());
         makeFile(env, base + QStringLiteral("APPLE")); // stands where a set folder goes
 
-        // The reset is held as it opens its first folder, until let go; not
-        // for ever, so that a "确定" that waited for it ends in a failure
-        // rather than a hang.
-        std::binary_semaphore reached{0}, goOn{0};
-        bool held = false; // touched by the reset's thread only
-        env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
-                                          if (!std::exchange(held, true)) {
-                                              reached.release();
-                                              (void)goOn.try_acquire_for(std::chrono::seconds(20));
-                                          }
-                                      }});
+        // The reset is held as it opens its first folder, until let go.
+        HeldReset hold(*env.fileSystem);
         // What had been done, and told, when the folder button reached the desktop.
         QStringList logAtUse, messagesAtUse;
         RecordingExplorer explorer([&] {
@@ -244,14 +234,14 @@ private slots:
         platform::install(platform::Services{&env.messageBox, &env.shell, &explorer, env.fileSystem.get()});
 
         click(forms::get<Form10>().Command2);
-        reached.acquire();
+        QVERIFY(hold.reached());
         Form65& exam = forms::get<Form65>();
         QVERIFY(exam.isVisible());
         QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
         QVERIFY(env.messages().isEmpty());
         QVERIFY(QFileInfo(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))).isFile());
 
-        goOn.release();
+        hold.letGo();
         click(exam.Command5);
         QCOMPARE(messagesAtUse.size(), 1);
         QVERIFY2(messagesAtUse[0].contains(base + QStringLiteral("APPLE（")), qPrintable(messagesAtUse[0]));

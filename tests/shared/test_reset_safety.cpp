@@ -1206,10 +1206,9 @@ private slots:
     }
 
     // While another program holds the candidate folder's lock, the paperless
-    // paper's start and the older paper's window, which prepare the folders
-    // on the windows' own thread, do not wait for it: the message that
-    // another window is preparing the folder comes at once, long before the
-    // lock wait would end, and the folder stays as it is.
+    // paper's start and the older paper's window do not wait for it: the
+    // message that another window is preparing the folder comes at once,
+    // long before the lock wait would end, and the folder stays as it is.
     void windowsThatPrepareOnTheirThreadDoNotWait_data()
     {
         QTest::addColumn<bool>("legacy");
@@ -1234,6 +1233,7 @@ private slots:
             openers::openLegacyOperation(9);
         else
             openers::openPaper(1, true);
+        folders::finishFolderWork(); // the older paper's, left on its worker thread
         QCOMPARE(folderTree(env, top), tree);
         const QStringList messages = env.messages();
         QCOMPARE(messages.size(), 1);
