@@ -64,6 +64,12 @@ inline QString legacyCandidateFolder()
 {
     return QStringLiteral("c:\\exam\\1501001");
 }
+// The caption of the button that opens it on the Windows question of those
+// papers.
+inline QString legacyCandidateFolderCaption()
+{
+    return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
+}
 
 // The title of the program's own notices (time up, folder trouble).
 inline QString programTitle()

@@ -1,4 +1,5 @@
 #include "legacy/form63_legacy_operation.h"
+#include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/operation_rows.h"
 #include "common/store.h"
@@ -30,7 +31,7 @@ constexpr unsigned kNavigationBack = appearance::LightCyan;
 QString openButtonCaption(int q)
 {
     if (q < 16)
-        return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
+        return exam::legacyCandidateFolderCaption();
     using exam::TaskType;
     if (q < 20)
         return exam::applicationCaption(TaskType::Word);

@@ -10,8 +10,8 @@
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "platform/services.h"
+#include "shared/exam_clock.h"
 #include "shared/form9_analysis.h"
-#include "shared/notices.h"
 #include "shared/selections.h"
 #include "typing/form34_exam_typing.h"
 
@@ -243,18 +243,10 @@ void Form65::onCloseBox()
 
 void Form65::Timer1_Timer()
 {
-    const Countdown::Event event = clock_.minuteTick();
-    Label13->setText(QString::number(clock_.minutes()));
-    if (event == Countdown::Event::Notice) {
-        forms::get<Form17>().Show();
-    } else if (event == Countdown::Event::TimeUp) {
-        // The exam is over: no further minute may count while the message is open.
-        Timer1->setEnabled(false);
-        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), exam::programTitle(),
-                                               platform::Buttons::Ok, platform::Icon::None});
+    shared::examMinuteTick({*this, clock_, Label13, Timer1, Timer2}, [this] {
         unloadExam();
         forms::get<Form21>().Show();
-    }
+    });
 }
 
 void Form65::Timer2_Timer()

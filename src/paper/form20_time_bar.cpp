@@ -5,9 +5,7 @@
 #include "paper/paper_hand_in.h"
 #include "paper/paper_handover.h"
 #include "paper/paper_mode.h"
-#include "platform/services.h"
-#include "shared/notices.h"
-#include <QPointer>
+#include "shared/exam_clock.h"
 
 using Module1::sheet;
 
@@ -74,27 +72,10 @@ void Form20::onCloseBox()
 
 void Form20::Timer1_Timer()
 {
-    const Countdown::Event event = clock_.minuteTick();
-    Label3->setText(QString::number(clock_.minutes()));
-    if (event == Countdown::Event::Notice) {
-        forms::get<Form17>().Show();
-    } else if (event == Countdown::Event::TimeUp) {
-        // The clock stops at 0 before the message: no minute counts on below
-        // it while the message is open, and no second time-up can come.
-        Timer1->setEnabled(false);
-        Timer2->setEnabled(false);
-        const QPointer<Form20> self(this);
-        platform::services().messageBox->show({QStringLiteral("时间已到，考试结束！"), exam::programTitle(),
-                                               platform::Buttons::Ok, platform::Icon::None});
-        // A paper that ended while the message was open (its bar went with
-        // it) is not this bar's to hand in: a new one may have begun.
-        if (!self || isUnloading())
-            return;
-        // Handed in as a confirmed "交卷" hands it in: what was answered is
-        // scored, every window of the paper closes, this bar among them, and
-        // the results come up. Nothing of this window is touched after it.
-        paper::handInPaper();
-    }
+    // Handed in as a confirmed "交卷" hands it in: what was answered is
+    // scored, every window of the paper closes, this bar among them, and the
+    // results come up. Nothing of this window is touched after it.
+    shared::examMinuteTick({*this, clock_, Label3, Timer1, Timer2}, [] { paper::handInPaper(); });
 }
 
 void Form20::Timer2_Timer()

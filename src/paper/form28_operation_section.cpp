@@ -122,11 +122,6 @@ Form28::Form28()
     connectMoves();
 }
 
-QString Form28::CandidateFolderCaption()
-{
-    return QStringLiteral("打开考生文件夹[C:\\exam\\1501001]");
-}
-
 void Form28::TakeBackQuestion(Form& from, const QString& text, const QString& number, const QString& caption)
 {
     Form28& section = forms::get<Form28>();
@@ -248,7 +243,7 @@ void Form28::Command4_Click()
 
 void Form28::OpenApplication(const QString& caption)
 {
-    if (caption == CandidateFolderCaption()) {
+    if (caption == exam::legacyCandidateFolderCaption()) {
         platform::services().explorer->run(QStringLiteral("explorer /n,") + exam::legacyCandidateFolder());
         return;
     }
@@ -415,7 +410,8 @@ void Form28::Image3_Click(int index)
     Label2->setText(QString::number(q));
     Label1->setText(sheet().QuestionStem()[q].text());
     paintTask(q);
-    Command3->setText(q == Module1::FirstOperationQuestion ? CandidateFolderCaption() : OpenApplicationCaption(q));
+    Command3->setText(q == Module1::FirstOperationQuestion ? exam::legacyCandidateFolderCaption()
+                                                           : OpenApplicationCaption(q));
 }
 
 void Form28::Image5_Click()

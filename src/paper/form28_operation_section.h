@@ -66,9 +66,6 @@ public:
     // folder is missing. Any other caption, or a start that fails, does
     // nothing more.
     static void OpenApplication(const QString& caption);
-    // The caption the navigation gives the program button on question 37,
-    // which names the candidate folder.
-    static QString CandidateFolderCaption();
     // Opens the material folder of the set chosen, for the keys of sets 1 to
     // 20 only, and once it opened marks the tile of CurrentQuestion (37..44)
     // attempted.

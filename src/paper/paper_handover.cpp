@@ -10,6 +10,7 @@
 #include "paper/paper_record.h"
 #include "shared/question_steps.h"
 #include "typing/form34_exam_typing.h"
+#include <QPointer>
 
 using Module1::sheet;
 
@@ -84,24 +85,47 @@ void enterLastQuestion(Form& from, const CaptionSource& caption)
     enableBoth(target.Image3(2), target.Image3(3), false);
 }
 
+namespace {
+
+// The typing window question 36 was last handed over to and by which kind of
+// window: it belongs to that instance of the typing window, and a typing
+// window loaded afresh has had nothing handed over.
+struct TypingHandOver {
+    QPointer<Form34> typing;
+    TypingSource source = TypingSource::None;
+};
+TypingHandOver& typingHandOver()
+{
+    static TypingHandOver handOver;
+    return handOver;
+}
+
+} // namespace
+
+TypingSource typingSource(const Form34& typing)
+{
+    const TypingHandOver& handOver = typingHandOver();
+    return handOver.typing == &typing ? handOver.source : TypingSource::None;
+}
+
 void enterTyping(Form& from, bool writeNumber)
 {
     Form34& typing = forms::get<Form34>();
     typing.Show();
     if (writeNumber)
         typing.Label5->setText(QString::number(Module1::TypingQuestion));
-    using Source = Form34::PaperSource;
-    typing.paperSource = qobject_cast<Form68*>(&from)   ? Source::Cloze
-                         : qobject_cast<Form1*>(&from)  ? Source::Panel
-                         : qobject_cast<Form28*>(&from) ? Source::Operation
-                                                        : Source::None;
+    using Source = TypingSource;
+    typingHandOver() = {&typing, qobject_cast<Form68*>(&from)   ? Source::Cloze
+                                 : qobject_cast<Form1*>(&from)  ? Source::Panel
+                                 : qobject_cast<Form28*>(&from) ? Source::Operation
+                                                                : Source::None};
     from.Hide();
 }
 
 bool leaveTyping(Form34& typing)
 {
-    using Source = Form34::PaperSource;
-    const Source source = typing.paperSource;
+    using Source = TypingSource;
+    const Source source = typingSource(typing);
     if (source == Source::None)
         return false;
     // The hand-in labels there keep their captions: the typing window has none.

@@ -36,6 +36,14 @@ void enterLastQuestion(Form& from, const CaptionSource& caption);
 // first touch loads its lines and starts its clock. It notes which kind of
 // window from is, the one to go back to when it is closed.
 void enterTyping(Form& from, bool writeNumber);
+// Which kind of the paper's windows handed question 36 over to this typing
+// window, as enterTyping noted it; None while the window serves the mock exam
+// (no window of the paper handed it over since it was loaded). A kind, not the
+// window: it holds when that window is unloaded meanwhile, so that closing 36
+// still leads back into the paper and never discards what was typed or
+// restarts the clock.
+enum class TypingSource { None, Cloze, Operation, Panel };
+TypingSource typingSource(const Form34& typing);
 // The close box of the typing window on question 36: back to the window
 // that handed the question over, on the neighbouring question there (35 in
 // the cloze window, 37 in the operation window or its compact panel), the

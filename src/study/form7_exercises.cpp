@@ -1,5 +1,6 @@
 #include "study/form7_exercises.h"
 #include "common/forms/declare.h"
+#include "common/operation_rows.h"
 #include "common/store.h"
 #include "platform/services.h"
 #include "shared/form9_analysis.h"
@@ -215,7 +216,7 @@ void Form7::Command7_Click()
 
 void Form7::Command2_Click()
 {
-    platform::openApplications({QStringLiteral("MSACCESS")});
+    platform::openApplications({exam::applicationProgram(exam::TaskType::Access)});
 }
 
 void Form7::Command3_Click()

@@ -40,14 +40,6 @@ public:
     // What box k holds.
     QString boxText(int k) const;
 
-    // Which kind of the paper's windows handed question 36 over to this one,
-    // written by the paper's moves; None while the window serves the mock
-    // exam. A kind, not the window: it holds when that window is unloaded
-    // meanwhile, so that closing 36 still leads back into the paper and
-    // never discards what was typed or restarts the clock.
-    enum class PaperSource { None, Cloze, Operation, Panel };
-    PaperSource paperSource = PaperSource::None;
-
 protected:
     void Form_Load() override;
     // Back into the paper, hidden, when a paper window handed over; else unloaded.

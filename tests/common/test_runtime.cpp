@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -160,6 +161,16 @@ QImage onScreen(Form& form)
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitFor([&] { return painted.whole(); }, 10000))
         return {};
     return form.screen()->grabWindow(form.winId()).toImage();
+}
+
+// Returns once the events queued so far, the window system's among them,
+// have been handled, with whatever a window did in answer to them.
+bool eventsHandled()
+{
+    QObject pass;
+    bool handled = false;
+    QTimer::singleShot(0, &pass, [&handled] { handled = true; });
+    return QTest::qWaitFor([&handled] { return handled; }, 10000);
 }
 
 } // namespace
@@ -314,10 +325,14 @@ private slots:
                                                << "centred";
         QTest::newRow("larger than the screen") << QSizeF(1.2, 1.1) << QPointF(0.1, 0.1) << "manager"
                                                 << "corner";
+        QTest::newRow("shown twice before its first paint") << small << QPointF(0.2, 0.8) << "manager, shown twice"
+                                                            << "centred";
         QTest::newRow("a place of its design") << small << QPointF(0.2, 0.8) << "design"
                                                << "stays";
         QTest::newRow("moved once up") << small << QPointF(0.2, 0.8) << "candidate"
                                        << "stays";
+        QTest::newRow("moved, hidden and shown again") << small << QPointF(0.2, 0.8) << "candidate, hidden and shown"
+                                                       << "stays";
     }
     void windowsAppearOnTheScreen()
     {
@@ -332,14 +347,26 @@ private slots:
         window.resize(qRound(size.width() * room.width()), qRound(size.height() * room.height()));
         if (how == QLatin1String("design"))
             window.placeAtTwips(at.x() * 15, at.y() * 15);
-        PaintWatch painted(window);
-        window.Show();
-        if (how == QLatin1String("manager"))
-            window.move(at); // as the window manager places it, before the first paint
-        QVERIFY(QTest::qWaitFor([&] { return painted.whole(); }, 10000));
-        if (how == QLatin1String("candidate"))
+        {
+            PaintWatch painted(window);
+            window.Show();
+            if (how.endsWith(QLatin1String("shown twice")))
+                window.Show();
+            if (how.startsWith(QLatin1String("manager")))
+                window.move(at); // as the window manager places it, before the first paint
+            QVERIFY(QTest::qWaitFor([&] { return painted.whole(); }, 10000));
+        }
+        if (how.startsWith(QLatin1String("candidate")))
             window.move(at);
-        QTest::qWait(20);
+        if (how.endsWith(QLatin1String("hidden and shown"))) {
+            // As a section move hides the window and brings it back.
+            QVERIFY(eventsHandled());
+            window.Hide();
+            PaintWatch painted(window);
+            window.Show();
+            QVERIFY(QTest::qWaitFor([&] { return painted.whole(); }, 10000));
+        }
+        QVERIFY(eventsHandled());
         const QRect outer = window.frameGeometry();
         if (expected == QLatin1String("stays")) {
             QCOMPARE(outer.topLeft(), at);

@@ -92,7 +92,23 @@ private slots:
         QVERIFY(exam.isVisible());
         QCOMPARE(forms::loadCount(typeid(Form17)), 1);
         QCOMPARE(exam.Label13->text(), QStringLiteral("1"));
+        // While the message is open the clock stands at 0, both of its timers
+        // stopped, and the exam windows are still there.
+        QString minutesWhileOpen, secondsWhileOpen;
+        bool stoppedWhileOpen = false, examWhileOpen = false;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            minutesWhileOpen = exam.Label13->text();
+            secondsWhileOpen = exam.Label4->text();
+            stoppedWhileOpen = !exam.Timer1->isEnabled() && !exam.Timer2->isEnabled();
+            examWhileOpen = forms::isLoaded<Form65>() && forms::isLoaded<Form76>();
+            env.clock.advance(5000);
+        };
         env.clock.advance(1); // 63 min: the 60th minute tick
+        QCOMPARE(minutesWhileOpen, QStringLiteral("0"));
+        QCOMPARE(exam.Label4->text(), secondsWhileOpen); // no second ticks on under the message
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY(examWhileOpen);
+        env.messageBox.whileOpen = nullptr;
         QCOMPARE(env.messages(), QStringList{QStringLiteral("时间已到，考试结束！")});
         QCOMPARE(env.messageBox.shown[0].title, QStringLiteral("Norvane"));
         QCOMPARE(env.messageBox.shown[0].buttons, platform::Buttons::Ok);
@@ -196,6 +212,32 @@ private slots:
         QCOMPARE(env.clock.activeTimers(), 0);
         env.clock.advance(3600 * 1000);
         QCOMPARE(env.messages().size(), 2);
+    }
+
+    // An exam that ended while its time-up message was open, and the next
+    // one begun meanwhile, are left as they are once the message is answered:
+    // the old exam's end neither unloads the new exam's windows nor brings
+    // the mode window over it.
+    void examEndedUnderTheMessage()
+    {
+        TestEnv env;
+        Form65& exam = openExam(QStringLiteral("第2套"), true);
+        QPointer<Form65> old = &exam;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
+            click(old->Command6);
+            click(forms::get<Form10>().Command2);
+        };
+        env.clock.advance(63 * 60 * 1000);
+        QCOMPARE(env.messages(), QStringList{QStringLiteral("时间已到，考试结束！")});
+        settle();
+        QVERIFY(old.isNull());
+        QVERIFY(forms::isLoaded<Form65>());
+        Form65& next = forms::get<Form65>();
+        QVERIFY(next.isVisible());
+        QVERIFY(forms::isLoaded<Form76>());
+        QVERIFY(!forms::isLoaded<Form21>() || !forms::get<Form21>().isVisible());
+        QVERIFY(next.Timer1->isEnabled() && next.Timer2->isEnabled());
+        QCOMPARE(next.Label13->text(), QStringLiteral("60"));
     }
 
     // "退出" half-way stops the clock; the next exam starts at 60 again.

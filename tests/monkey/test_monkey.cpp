@@ -3,6 +3,7 @@
 #include "paper/form15_start_notice.h"
 #include "paper/form20_time_bar.h"
 #include "paper/form71_paper_results.h"
+#include "paper/paper_handover.h"
 #include "roads/openers.h"
 #include "shell/form59_main_menu.h"
 #include "support/fixture.h"
@@ -122,7 +123,7 @@ private slots:
             const int timeUpsBefore = int(env.messages().count(QStringLiteral("时间已到，考试结束！")));
             if (dice < 3) {
                 auto* typing = qobject_cast<Form34*>(form);
-                const bool handedOver = typing && typing->paperSource != Form34::PaperSource::None;
+                const bool handedOver = typing && paper::typingSource(*typing) != paper::TypingSource::None;
                 form->close();
                 if (handedOver) {
                     settle();

@@ -287,7 +287,7 @@ private slots:
         TestEnv env;
         Form28& f = operationSection();
         Form1& panel = forms::get<Form1>();
-        QStringList captions{Form28::CandidateFolderCaption()};
+        QStringList captions{exam::legacyCandidateFolderCaption()};
         for (int q = 38; q <= 44; ++q)
             captions << Form28::OpenApplicationCaption(q);
         for (Button* button : {f.Command3, panel.Command3}) {

@@ -1,6 +1,7 @@
 // Every button that opens something follows one rule: when nothing here can
 // start what it asks for, one message names what was asked for and what was
 // looked for in its place, for each of the buttons below.
+#include "common/exam_constants.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form21_exam_mode.h"
 #include "paper/form16_single_choice_section.h"
@@ -63,7 +64,7 @@ private slots:
                 emit forms::get<Form1>().Label47->Click();
             }
             QTest::mouseClick(op.Image3(1), Qt::LeftButton); // back on 37: the folder button
-            QCOMPARE(op.Command3->text(), Form28::CandidateFolderCaption());
+            QCOMPARE(op.Command3->text(), exam::legacyCandidateFolderCaption());
             QWidget* window = &op;
             if (button.startsWith(QLatin1String("Form1."))) {
                 emit op.Label47->Click();

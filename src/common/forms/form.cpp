@@ -74,9 +74,14 @@ void Form::Show()
 {
     if (unloading_)
         return;
-    // Where the window manager puts a window that appears is checked until
-    // its first paint (see keepOnScreen); a window already up stays where it is.
-    placing_ = !isVisible() && !maximized_ && !placed_;
+    // Where the window manager puts a window that appears the first time is
+    // checked until its first paint (see keepOnScreen), also across a second
+    // Show before that paint. A window shown again after a hide comes back
+    // where it was, wherever the candidate had moved it.
+    if (!shown_) {
+        shown_ = true;
+        placing_ = !maximized_ && !placed_;
+    }
     if (maximized_) {
         // Placed on the screen first: without a window manager to maximise
         // it (or with one that ignores frameless windows) it fills it all the same.

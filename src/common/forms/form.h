@@ -24,8 +24,9 @@ public:
     ~Form() override;
 
     // Shows the window modeless; an open window comes to the front. A window
-    // that appears without a place of its own lies wholly on the screen: one
-    // the window manager would put partly off it is centred on it.
+    // that appears the first time without a place of its own lies wholly on
+    // the screen: one the window manager would put partly off it is centred
+    // on it. Shown again after a hide, it stays where it was.
     void Show();
     void Hide();
     // Destroys the window; the next touch creates and loads it again.
@@ -116,6 +117,7 @@ private:
     bool unloading_ = false;
     bool maximized_ = false;
     bool placed_ = false;  // a fixed place of its design
+    bool shown_ = false;   // Show has run once
     bool placing_ = false; // shown, where it is placed not checked yet
     QPixmap picture_;
 };

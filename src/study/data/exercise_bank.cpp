@@ -2,6 +2,7 @@
 #include "common/content.h"
 #include "common/operation_rows.h"
 #include "study/data/access_text.h"
+#include "study/data/exercise_tools.h"
 
 #include <QFile>
 #include <QHash>
@@ -76,9 +77,10 @@ bool folderButtonsChain(int chapter, int row)
     }
 }
 
-OpenApplicationButton shown(OpenApplicationButton::Target target, const char* caption)
+// The button of one of the study windows' own tools.
+OpenApplicationButton shown(OpenApplicationButton::Target target, StudyTool tool)
 {
-    return OpenApplicationButton{target, true, QString::fromUtf8(caption)};
+    return OpenApplicationButton{target, true, toolCaption(tool)};
 }
 
 // The button with the caption the exam windows give a task type's program.
@@ -103,9 +105,9 @@ OpenApplicationButton openApplicationChain(int chapter, int row)
         if (row == 0 || row == 2)
             return hidden();
         if (row == 1)
-            return shown(T::Command7, "打开[记事本和写字板程序]");
+            return shown(T::Command7, StudyTool::NotepadAndWordpad);
         if (row == 3 || row == 4)
-            return shown(T::Command7, "打开[Windows资源管理器]");
+            return shown(T::Command7, StudyTool::Explorer);
         break;
     case 3: return shown(T::Command7, TaskType::Word);
     case 4: return shown(T::Command7, TaskType::Excel);
@@ -122,7 +124,7 @@ OpenApplicationButton openApplicationChain(int chapter, int row)
         if (row == 2 || row == 3 || row == 5)
             return shown(T::Command7, TaskType::Internet);
         if (row == 4)
-            return shown(T::Command7, "打开[记事本]应用程序");
+            return shown(T::Command7, StudyTool::Notepad);
         break;
     default: break;
     }

@@ -1,6 +1,7 @@
 #include "study/data/exercise_tools.h"
 #include "common/content.h"
 #include "common/operation_rows.h"
+#include <array>
 
 namespace study {
 
@@ -61,7 +62,26 @@ QString lookUp(const QList<FolderRow>& table, int chapter, int row, int exercise
     return QString();
 }
 
+struct ToolButton {
+    const char* caption; // UTF-8
+    QStringList programs;
+};
+const std::array<ToolButton, 3>& toolButtons()
+{
+    static const std::array<ToolButton, 3> buttons = {{
+        {"打开[记事本和写字板程序]", {QStringLiteral("notepad"), QStringLiteral("wordpad")}}, // NotepadAndWordpad
+        {"打开[记事本]应用程序", {QStringLiteral("notepad")}},                                // Notepad
+        {"打开[Windows资源管理器]", {QStringLiteral("explorer")}},                            // Explorer
+    }};
+    return buttons;
+}
+
 } // namespace
+
+QString toolCaption(StudyTool tool)
+{
+    return QString::fromUtf8(toolButtons()[size_t(tool)].caption);
+}
 
 FolderTables parseFolderTables(const QByteArray& json, const QString& fileName)
 {
@@ -132,7 +152,7 @@ QString openApplicationCaption(int chapter, int row, int exercise)
     if (row == 3 && exercise == 2)
         return exam::applicationCaption(TaskType::Outlook);
     if (row == 4 && exercise == 1)
-        return QStringLiteral("打开[记事本]应用程序");
+        return toolCaption(StudyTool::Notepad);
     if (row == 4 && exercise == 2)
         return exam::applicationCaption(TaskType::Word);
     return QString();
@@ -142,14 +162,9 @@ QStringList programsForCaption(const QString& caption)
 {
     // The study windows' own buttons, for tools no exam task opens; the
     // others start the program the exam windows start for the caption.
-    static const QList<std::pair<QString, QStringList>> tools = {
-        {QStringLiteral("打开[记事本和写字板程序]"), {QStringLiteral("notepad"), QStringLiteral("wordpad")}},
-        {QStringLiteral("打开[记事本]应用程序"), {QStringLiteral("notepad")}},
-        {QStringLiteral("打开[Windows资源管理器]"), {QStringLiteral("explorer")}},
-    };
-    for (const auto& [c, programs] : tools)
-        if (c == caption)
-            return programs;
+    for (const ToolButton& tool : toolButtons())
+        if (caption == QString::fromUtf8(tool.caption))
+            return tool.programs;
     if (const std::optional<exam::TaskType> type = exam::typeOfApplicationCaption(caption))
         return {exam::applicationProgram(*type)};
     return {};

@@ -42,6 +42,11 @@ bool hasExerciseFolders(int chapter, int row, int exercise);
 // Whether a hint button leaves the hint window's "查看答案文件" visible.
 bool hintShowsAnswerButton(int chapter, int row, int exercise);
 
+// The study windows' own open-application buttons, for tools no exam task
+// opens, and their captions.
+enum class StudyTool { NotepadAndWordpad, Notepad, Explorer };
+QString toolCaption(StudyTool tool);
+
 // The caption stepping to this exercise gives the open-application button,
 // or empty when stepping leaves the button as it is.
 QString openApplicationCaption(int chapter, int row, int exercise);

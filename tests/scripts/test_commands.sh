@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# What README.md says of its two commands, scripts/run.sh and scripts/test.sh: how many jobs
+# they build and test with (JOBS, else CMAKE_BUILD_PARALLEL_LEVEL, else every core), that the
+# start command builds ./build-run/trainer and starts it, and that installing what is missing
+# goes through sudo, which asks for the administrator's password, unless run as root. The
+# scripts run on a copy of scripts/, with stand-ins for the package tools, CMake, CTest, the
+# checks and the program that write down how they were called.
+set -uo pipefail
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The sources the formatting check looks through, none of them a file.
+mkdir -p "$work/bin" "$work/repo/src" "$work/repo/tests" "$work/repo/bench" "$work/repo/tools"
+cp -r "$source_dir/scripts" "$work/repo/"
+export CALLS="$work/calls"
+
+stub() { # stub NAME BODY: a stand-in on PATH that notes "NAME ARGS" and runs BODY
+  printf '#!/usr/bin/env bash\necho "%s $*" >> "$CALLS"\n%s\n' "$1" "${2:-}" > "$work/bin/$1"
+  chmod +x "$work/bin/$1"
+}
+# Installed unless named in MISSING.
+stub dpkg-query 'for p in $MISSING; do [ "$p" = "${@: -1}" ] && exit 1; done; echo "install ok installed"'
+stub id '[ "$1" = -u ] && echo "$FAKE_UID"'
+stub sudo 'exec "$@"'
+stub apt-get
+stub nproc 'echo 8'
+stub clang-format '[ "${1:-}" = --version ] && echo "clang-format version 14.0.6"; exit 0'
+stub python3
+stub ctest
+# Configuring makes the build folder; the build of the start command leaves a program that
+# notes that it was started.
+stub cmake 'args=("$@"); for i in "${!args[@]}"; do [ "${args[i]}" = -B ] && mkdir -p "${args[i + 1]}"; done
+if [ "$1" = --build ] && [ "$2" = build-run ]; then
+  printf "#!/usr/bin/env bash\necho \"trainer started\" >> \"\$CALLS\"\n" > build-run/trainer; chmod +x build-run/trainer; fi'
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# run SCRIPT [VAR=VALUE...]: runs scripts/SCRIPT in the copy with the stand-ins, nothing of
+# the caller's JOBS, CMAKE_BUILD_PARALLEL_LEVEL or MISSING; the calls are in $CALLS.
+run() {
+  local script="$1"
+  shift
+  rm -f "$CALLS"
+  rm -rf "$work/repo/build-run" "$work/repo/build-test"
+  touch "$CALLS"
+  env -u JOBS -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$work/bin:$PATH" FAKE_UID=0 MISSING= "$@" \
+    bash "$work/repo/scripts/$script" > "$work/out" 2>&1
+}
+called() { grep -qxF -- "$1" "$CALLS"; }
+
+# The number of jobs: name, the variables set, the -j expected ("refused" when the script
+# must stop before building).
+while read -r name vars jobs; do
+  read -ra settings <<< "${vars//,/ }"
+  [ "$vars" = - ] && settings=()
+  for script in run.sh test.sh; do
+    run "$script" "${settings[@]}"
+    status=$?
+    if [ "$jobs" = refused ]; then
+      [ $status -ne 0 ] || fail "$script, $name: exits 0"
+      grep -q "^cmake" "$CALLS" && fail "$script, $name: builds all the same"
+      grep -q "number of jobs" "$work/out" || fail "$script, $name: does not say why: $(cat "$work/out")"
+      continue
+    fi
+    [ $status -eq 0 ] || fail "$script, $name: exits $status: $(cat "$work/out")"
+    if [ "$script" = run.sh ]; then
+      called "cmake --build build-run --target trainer -j$jobs" || fail "$script, $name: not built with -j$jobs"
+      called "trainer started" || fail "$script, $name: ./build-run/trainer not started"
+    else
+      called "cmake --build build-test -j$jobs" || fail "$script, $name: not built with -j$jobs"
+      called "ctest --output-on-failure -j$jobs" || fail "$script, $name: not tested with -j$jobs"
+    fi
+  done
+done <<'ROWS'
+every-core           -                                     8
+JOBS                 JOBS=3                                3
+cmake's-variable     CMAKE_BUILD_PARALLEL_LEVEL=5          5
+JOBS-before-cmake's  JOBS=2,CMAKE_BUILD_PARALLEL_LEVEL=6   2
+no-number            JOBS=many                             refused
+zero                 JOBS=0                                refused
+zero-in-cmake's      CMAKE_BUILD_PARALLEL_LEVEL=0          refused
+ROWS
+
+# Installing: through sudo unless run as root, and only what is missing.
+run run.sh FAKE_UID=1000 MISSING=ninja-build
+called "sudo apt-get install -y -q ninja-build" || fail "not root: not installed through sudo"
+run run.sh FAKE_UID=0 MISSING=ninja-build
+called "apt-get install -y -q ninja-build" || fail "root: not installed"
+grep -q "^sudo" "$CALLS" && fail "root: sudo used"
+run run.sh FAKE_UID=1000
+grep -q "^sudo\|^apt-get" "$CALLS" && fail "nothing missing: installs all the same"
+
+[ $failures -eq 0 ] && echo "All checks of the README's commands passed."
+exit $((failures > 0))
