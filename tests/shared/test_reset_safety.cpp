@@ -394,9 +394,10 @@ private slots:
     }
 
     // Where this user may not remove the whole tree, none of it goes, in
-    // each of the three resets, and the message names what blocks and why.
-    // Run as a second user where the test runs as the administrator, who
-    // may remove anything.
+    // each of the three resets, and the message names what blocks and why,
+    // in one line: the candidate folder itself at fault (read-only) stops
+    // the reset before anything is tried. Run as a second user where the
+    // test runs as the administrator, who may remove anything.
     void treeThatCannotGoStaysWhole_data()
     {
         QTest::addColumn<QString>("reset");
@@ -405,6 +406,7 @@ private slots:
             QTest::addRow("%s, read-only holding folder", reset) << reset << "readOnlyHolder";
             QTest::addRow("%s, sub-folder of another owner", reset) << reset << "otherOwner";
             QTest::addRow("%s, folder that cannot be entered", reset) << reset << "unsearchable";
+            QTest::addRow("%s, folder that may be entered but not listed", reset) << reset << "unlistable";
         }
     }
     void treeThatCannotGoStaysWhole()
@@ -421,8 +423,9 @@ private slots:
         makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
         shareWithSecondUser(env);
-        const QString blocker = fixture == QLatin1String("readOnlyHolder") ? holder : top + QStringLiteral("\\OLD");
-        if (fixture == QLatin1String("readOnlyHolder")) {
+        const bool holderAtFault = fixture == QLatin1String("readOnlyHolder");
+        const QString blocker = holderAtFault ? holder : top + QStringLiteral("\\OLD");
+        if (holderAtFault) {
             QVERIFY(QFile::setPermissions(localPath(env, holder), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
         } else if (fixture == QLatin1String("otherOwner")) {
@@ -430,6 +433,8 @@ private slots:
             const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
             QVERIFY(::chown(old.constData(), 0, 0) == 0);
             QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
+        } else if (fixture == QLatin1String("unlistable")) {
+            QVERIFY(::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0300) == 0);
         } else {
             // The second user's own folder, readable but not searchable,
             // hides a folder of the administrator that it may not empty.
@@ -459,19 +464,35 @@ private slots:
             }
             messages = env.messages();
         }
+        if (fixture == QLatin1String("unlistable"))
+            ::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0755);
         QCOMPARE(folderTree(env, top), tree);
+        const bool unlistable = fixture == QLatin1String("unlistable");
         if (legacy) {
             QCOMPARE(trouble.size(), 1);
-            QCOMPARE(trouble.first().folder, top);
-            QCOMPARE(trouble.first().fault, Fault::NoPermission);
+            QCOMPARE(trouble.first().folder, holderAtFault ? holder : top);
+            QCOMPARE(trouble.first().fault, unlistable ? Fault::CannotList : Fault::NoPermission);
             messages << folders::folderTroubleText(trouble);
         }
         QCOMPARE(messages.size(), 1);
-        const QString why = fixture == QLatin1String("readOnlyHolder") ? QStringLiteral("不允许当前用户删除")
-                            : fixture == QLatin1String("otherOwner")   ? QStringLiteral("属于其他用户")
+        const QString& text = messages.first();
+        const QString why = holderAtFault                            ? QStringLiteral("不允许当前用户删除")
+                            : fixture == QLatin1String("otherOwner") ? QStringLiteral("属于其他用户")
                                                                      : QStringLiteral("不允许当前用户查看其中的内容");
-        QVERIFY2(messages.first().contains(top + QStringLiteral("（无法删除")), qPrintable(messages.first()));
-        QVERIFY2(messages.first().contains(blocker + QLatin1Char(' ') + why), qPrintable(messages.first()));
+        const QString line =
+            holderAtFault ? holder + QStringLiteral("（未清理本套文件夹") : top + QStringLiteral("（无法删除");
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY2(text.contains(blocker + QLatin1Char(' ') + why), qPrintable(text));
+        // The candidate folder at fault is its one line: no practice folder
+        // is named after it as unmade.
+        if (holderAtFault)
+            QVERIFY2(text.count(QStringLiteral("（")) == 1, qPrintable(text));
+        // One that may be entered but not listed is said to be so, not to be
+        // read-only.
+        if (unlistable) {
+            QVERIFY2(text.contains(QStringLiteral("无法列出其中的内容")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("可能为只读")), qPrintable(text));
+        }
     }
 
     // Another process keeps swapping the first folder of a tree for a link
@@ -997,7 +1018,7 @@ private slots:
         const QString text = folders::folderTroubleText(trouble);
         const QString link = candidate + QStringLiteral(" 是链接，不是文件夹");
         QVERIFY2(text.count(link) == 1, qPrintable(text));
-        QVERIFY2(text.contains(top + QStringLiteral("（无法创建：本应是文件夹的地方是一个链接，未跟随它，") + link +
+        QVERIFY2(text.contains(top + QStringLiteral("（无法删除：本应是文件夹的地方是一个链接，未跟随它，") + link +
                                QStringLiteral("）")),
                  qPrintable(text));
         for (const char* wrong : {"有同名的文件挡住了", "是指向别处的链接"})
