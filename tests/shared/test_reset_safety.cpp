@@ -408,6 +408,7 @@ private slots:
             QTest::addRow("%s, sub-folder of another owner", reset) << reset << "otherOwner";
             QTest::addRow("%s, folder that cannot be entered", reset) << reset << "unsearchable";
             QTest::addRow("%s, folder that may be entered but not listed", reset) << reset << "unlistable";
+            QTest::addRow("%s, another user's file in a sticky folder", reset) << reset << "sticky";
         }
     }
     void treeThatCannotGoStaysWhole()
@@ -425,7 +426,9 @@ private slots:
         makeFile(env, top + QStringLiteral("\\work.txt"));
         shareWithSecondUser(env);
         const bool holderAtFault = fixture == QLatin1String("readOnlyHolder");
-        const QString blocker = holderAtFault ? holder : top + QStringLiteral("\\OLD");
+        const QString blocker = holderAtFault                        ? holder
+                                : fixture == QLatin1String("sticky") ? top + QStringLiteral("\\OLD\\mine.txt")
+                                                                     : top + QStringLiteral("\\OLD");
         if (holderAtFault) {
             QVERIFY(QFile::setPermissions(localPath(env, holder), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -433,6 +436,13 @@ private slots:
             // Left to the administrator: the second user may not empty it.
             const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
             QVERIFY(::chown(old.constData(), 0, 0) == 0);
+            QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
+        } else if (fixture == QLatin1String("sticky")) {
+            // Open to all, as /tmp is, and the administrator's: the second
+            // user may remove only their own entries in it.
+            const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
+            QVERIFY(::chown(old.constData(), 0, 0) == 0);
+            QVERIFY(::chmod(old.constData(), 01777) == 0);
             QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
         } else if (fixture == QLatin1String("unlistable")) {
             QVERIFY(::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0300) == 0);
@@ -479,7 +489,9 @@ private slots:
         const QString& text = messages.first();
         const QString why = holderAtFault                            ? QStringLiteral("不允许当前用户删除")
                             : fixture == QLatin1String("otherOwner") ? QStringLiteral("属于其他用户")
-                                                                     : QStringLiteral("不允许当前用户查看其中的内容");
+                            : fixture == QLatin1String("sticky")
+                                ? QStringLiteral("在设有粘滞位的文件夹中，属于其他用户")
+                                : QStringLiteral("不允许当前用户查看其中的内容");
         const QString line =
             holderAtFault ? holder + QStringLiteral("（未清理本套文件夹") : top + QStringLiteral("（无法删除");
         QVERIFY2(text.contains(line), qPrintable(text));
