@@ -427,6 +427,21 @@ private slots:
         QCOMPARE(present(locked + QStringLiteral("/SSSQQQ/FBNRTY")), made);
     }
 
+    // The deletion and the creation of a reset work only with a held lock:
+    // without one they refuse, and the folder stays as it was.
+    void nothingWithoutAHeldLock()
+    {
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ/sub")));
+        const FileSystem::FolderLock none;
+        QVERIFY(!fs.deleteFolderIn(none, QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
+        QVERIFY(!fs.createFolderIn(none, QStringLiteral("c:\\wexam\\15010001\\NEW")));
+        QVERIFY(present(drive + QStringLiteral("wexam/15010001/SSSQQQ/sub")));
+        QVERIFY(!present(drive + QStringLiteral("wexam/15010001/NEW")));
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
