@@ -182,6 +182,14 @@ bool addAttribute(const QString& path, int flag)
     return ok;
 }
 
+// Exchanges two entries at once (renameat2 with RENAME_EXCHANGE), as a person
+// renaming folders at that moment does; whether it was done.
+bool exchange(const QString& local, const QString& other)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(local).constData(), AT_FDCWD, QFile::encodeName(other).constData(),
+                       RENAME_EXCHANGE) == 0;
+}
+
 // The two resets a table runs, by name: the mock exam's and the older paper's.
 void addResetRows(const std::function<void(const char* reset, bool legacy)>& addRows)
 {
@@ -1209,8 +1217,7 @@ private slots:
         env.fileSystem->setLockCall([&](int fd, int operation) {
             const int result = ::flock(fd, operation);
             if (result == 0 && !std::exchange(exchanged, true))
-                exchanged = ::renameat2(AT_FDCWD, QFile::encodeName(lockedLocal).constData(), AT_FDCWD,
-                                        QFile::encodeName(besideLocal).constData(), RENAME_EXCHANGE) == 0;
+                exchanged = exchange(lockedLocal, besideLocal);
             return result;
         });
         const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
@@ -1283,10 +1290,8 @@ private slots:
             QString exchangedIn;
             QStringList movedHeld;
             QStringList inHeld;
-            const auto exchange = [&] {
-                QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(lockedLocal).constData(), AT_FDCWD,
-                                     QFile::encodeName(besideLocal).constData(), RENAME_EXCHANGE),
-                         0);
+            const auto exchangeCandidate = [&] {
+                QVERIFY(exchange(lockedLocal, besideLocal));
                 moved = besideLocal;
                 exchangedIn = lockedLocal;
                 movedHeld = snapshot(moved);
@@ -1295,7 +1300,7 @@ private slots:
             fs.setLockCall([&](int fd, int operation) {
                 const int result = ::flock(fd, operation);
                 if (result == 0 && step == 0)
-                    exchange();
+                    exchangeCandidate();
                 return result;
             });
             int opens = 0;
@@ -1303,7 +1308,7 @@ private slots:
                                  if (++opens != step)
                                      return;
                                  if (!outOfTheData) {
-                                     exchange();
+                                     exchangeCandidate();
                                      return;
                                  }
                                  if (relative.isEmpty())
@@ -1350,13 +1355,11 @@ private slots:
         TestEnv env;
         makeFolder(env, kCandidateFolder);
         makeFolder(env, QStringLiteral("c:\\wexam\\beside"));
-        const QByteArray locked = QFile::encodeName(localPath(env, kCandidateFolder));
-        const QByteArray beside = QFile::encodeName(localPath(env, QStringLiteral("c:\\wexam\\beside")));
         bool exchanged = false;
         env.fileSystem->setLockCall([&](int fd, int operation) {
             const int result = ::flock(fd, operation);
             exchanged = result == 0 &&
-                        ::renameat2(AT_FDCWD, locked.constData(), AT_FDCWD, beside.constData(), RENAME_EXCHANGE) == 0;
+                        exchange(localPath(env, kCandidateFolder), localPath(env, QStringLiteral("c:\\wexam\\beside")));
             return result;
         });
         const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, mockexam::TaskSet{});
