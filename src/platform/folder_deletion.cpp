@@ -533,7 +533,7 @@ QString namesakePath(const QString& windowsPath, const QByteArray& onDisk)
         std::max(windowsPath.lastIndexOf(QLatin1Char('\\')), windowsPath.lastIndexOf(QLatin1Char('/')));
     if (QFile::encodeName(windowsPath.mid(cut + 1)) == onDisk)
         return windowsPath;
-    return windowsPath.left(cut) + QLatin1Char('\\') + shown(onDisk);
+    return cut < 0 ? shown(onDisk) : windowsPath.left(cut) + QLatin1Char('\\') + shown(onDisk);
 }
 
 } // namespace
