@@ -206,6 +206,7 @@ bool staysInRoot(const QString& root, const QString& local)
 bool FileSystem::fail(const QString& message, Fault fault)
 {
     lastBlocker_.clear();
+    lockLost_ = false;
     lastError_ = message;
     lastFault_ = fault;
     return false;
@@ -222,6 +223,7 @@ Fault faultOf(int error)
     case EACCES:
     case EPERM:
     case EROFS: return Fault::NoPermission;
+    case EIO: return Fault::DiskError;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -478,6 +480,12 @@ QString holderPath(const QString& windowsPath, const QString& current)
 
 } // namespace
 
+QString FileSystem::wayName(const QString& windowsPath, const QList<QByteArray>& folders) const
+{
+    return folders.isEmpty() ? QDir::toNativeSeparators(root_)
+                             : linkName(driveOf(windowsPath, current_), folders, folders.size() - 1);
+}
+
 bool FileSystem::failCannotEnter(const QString& folder)
 {
     fail(QStringLiteral("不允许当前用户进入文件夹：%1").arg(folder), Fault::CannotEnter);
@@ -529,12 +537,7 @@ bool FileSystem::createFolder(const QString& windowsPath)
     if (parts.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
     const QByteArray name = parts.takeLast();
-    // A folder named as messages name it: the data location's own folder by
-    // where it lies, the others as Windows paths.
-    const auto named = [&](const QList<QByteArray>& folders) {
-        return folders.isEmpty() ? QDir::toNativeSeparators(root_)
-                                 : linkName(driveOf(windowsPath, current_), folders, folders.size() - 1);
-    };
+    const auto named = [&](const QList<QByteArray>& folders) { return wayName(windowsPath, folders); };
     QList<QByteArray> reached;
     Fd parent(openFolderBelow(root_, parts, &reached));
     if (!parent.ok()) {
@@ -569,6 +572,14 @@ bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsP
 
 bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
 {
+    if (inPlace(lock, windowsPath, refused))
+        return true;
+    lockLost_ = true;
+    return false;
+}
+
+bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+{
     // Looked for from the root, one opened folder at a time: the folder at
     // the locked path must be the very folder the lock holds. A folder made
     // or deleted in it after it was moved aside, or replaced, would be lost
@@ -600,7 +611,7 @@ bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath,
 }
 
 int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
-                              QByteArray& last)
+                              QByteArray& last, QList<QByteArray>* holder)
 {
     // The names below the locked folder, as written.
     WinPath held = absolute(lock.folder_, current_);
@@ -649,15 +660,30 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
         return -1;
     }
     last = QFile::encodeName(names.last());
+    if (holder)
+        *holder = onDisk.mid(partsBelow(root_, lock.local_).size());
     return at.release();
 }
 #endif
 
+bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
+{
+#ifndef _WIN32
+    if (!lock.held() || lock.fd_ < 0)
+        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+    return lockInPlace(lock, lock.folder_, QStringLiteral("准备中断"));
+#else
+    (void)lock;
+    return true;
+#endif
+}
+
 bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPath)
 {
 #ifndef _WIN32
-    if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
-        return createFolder(windowsPath);
+    // Never by path: what stands at the path without a lock may be anything.
+    if (!lock.held() || lock.fd_ < 0)
+        return fail(QStringLiteral("未加锁，拒绝创建：%1").arg(windowsPath), Fault::Other);
     log_ << QStringLiteral("create ") + windowsPath;
     QByteArray name;
     const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name));
@@ -674,8 +700,19 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPa
 bool FileSystem::setCurrentDirectory(const QString& windowsPath)
 {
     log_ << QStringLiteral("chdir ") + windowsPath;
-    if (!folderExists(windowsPath))
+    if (!folderExists(windowsPath)) {
+#ifndef _WIN32
+        // A folder on the way that this user may not enter hides the rest:
+        // it is named itself, the data location's own folder included, not
+        // taken for a missing one.
+        const QString local = map(windowsPath);
+        QList<QByteArray> reached;
+        if (!local.isEmpty() && !root_.isEmpty() &&
+            !Fd(openFolderBelow(root_, partsBelow(root_, local), &reached)).ok() && errno == EACCES)
+            return failCannotEnter(wayName(windowsPath, reached));
+#endif
         return fail(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);
+    }
     WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);
     current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));

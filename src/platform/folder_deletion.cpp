@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
 #ifndef _WIN32
 #include <cerrno>
@@ -68,7 +69,14 @@ struct WalkFailure {
     bool holder = false; // the folder that holds the deleted one
     Fault fault = Fault::None;
     QString what;
+    bool recorded = false; // the file system has recorded it already (the locked folder moved)
 };
+
+// Before the removals in a folder of a walk below a locked folder: whether
+// that folder (open as fd, reached from the folder that holds the tree by
+// the names given) still stands there, and the locked folder at its place.
+enum class Placed { Yes, Moved, LockLost };
+using PlaceCheck = std::function<Placed(const QList<QByteArray>& below, int fd)>;
 
 } // namespace
 
@@ -202,8 +210,11 @@ public:
     enum class Mode { Delete, Survey };
     // `found`: the device and inode the top entry had when it was found, or
     // nothing.
-    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode, std::pair<quint64, quint64> found)
-        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid()), found_(found)
+    // `placed`, where given, is asked before the removals in each folder.
+    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode, std::pair<quint64, quint64> found,
+                 PlaceCheck placed)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid()),
+          found_(found), placed_(std::move(placed))
     {
     }
 
@@ -234,7 +245,7 @@ public:
         if (!sameMount(parentFd, name, top, {}))
             return false;
         if (!S_ISDIR(top.st_mode))
-            return unlinkEntry(parentFd, name, top, {});
+            return inPlace({}, {}, parentFd) && unlinkEntry(parentFd, name, top, {});
 
         Levels levels;
         Fd current;
@@ -277,6 +288,8 @@ public:
                 current.reset();
                 if (survey_)
                     return true;
+                if (!inPlace({}, {}, parentFd))
+                    return false;
                 if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
                     return stopAt(Top, faultOf(errno), QStringLiteral("无法删除"));
                 return true;
@@ -287,6 +300,8 @@ public:
                 upStat.st_ino != levels.last().st.st_ino)
                 return stop(levels, {}, Fault::Changed, QStringLiteral("在删除时被移走了"));
             current.reset(up.release());
+            if (!inPlace(levels, {}, current.get()))
+                return false;
             if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
                 return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
         }
@@ -419,6 +434,9 @@ private:
             const int error = errno;
             if (error == ENOENT || error == ENOTDIR || error == ELOOP)
                 return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
+            // Reached a moment ago, so it may be entered: refused for reading.
+            if (error == EACCES)
+                return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
             return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
         }
         if (::fstat(opened.get(), &read) != 0)
@@ -433,13 +451,18 @@ private:
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
         if (!onWalkMount(mount, quint64(now.st_dev), levels, name))
             return Failed;
+        if (!inPlace(levels, name, opened.get()))
+            return Failed;
         const mode_t wanted = S_IRUSR | S_IWUSR | S_IXUSR;
         if (survey_) {
             // Its entries are looked at without changing it. One this user
             // may not list and enter could hide anything (a mount, a folder
             // of another owner) and stops the deletion itself.
-            if (::faccessat(opened.get(), ".", R_OK | X_OK, AT_EACCESS) != 0)
+            // One that may be entered but not read cannot be listed.
+            if (::faccessat(opened.get(), ".", X_OK, AT_EACCESS) != 0)
                 return fault(levels, name, Fault::NoPermission, QStringLiteral("不允许当前用户查看其中的内容"));
+            if (::faccessat(opened.get(), ".", R_OK, AT_EACCESS) != 0)
+                return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
         } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
                    ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
             // The folder's own mode may change (a folder cannot be
@@ -466,14 +489,52 @@ private:
         return Failed;
     }
 
+    // Before the removals in a folder: the folder (`levels` down to `entry`,
+    // or the folder that holds the tree where both are empty) is asked
+    // whether it still stands where the walk found it below the locked
+    // folder, and that folder at its place. A survey removes nothing.
+    bool inPlace(const Levels& levels, const QByteArray& entry, int fd)
+    {
+        if (survey_ || !placed_)
+            return true;
+        QList<QByteArray> below;
+        for (const Level& level : levels)
+            below << level.name;
+        if (!entry.isEmpty())
+            below << entry;
+        switch (placed_(below, fd)) {
+        case Placed::Yes: return true;
+        case Placed::LockLost: failure_ = {{}, false, Fault::Moved, {}, true}; return false;
+        case Placed::Moved: break;
+        }
+        const QString moved = QStringLiteral("在删除时被移走或替换了");
+        if (below.isEmpty())
+            return stopAt(Holder, Fault::Changed, moved);
+        return stop(levels, entry, Fault::Changed, moved);
+    }
+
     bool clearReadOnly_;
     bool survey_;
     const FileSystem::WalkSeams& seams_;
     uid_t user_;
     std::pair<quint64, quint64> found_;
+    PlaceCheck placed_;
     Mount mount_;
     WalkFailure failure_;
 };
+
+// The Windows path of the namesake `onDisk` of the folder windowsPath names:
+// that path where the name on disk is the one written, else the folder that
+// holds it with the name as it is on disk, so that a message names an entry
+// that exists.
+QString namesakePath(const QString& windowsPath, const QByteArray& onDisk)
+{
+    const qsizetype cut =
+        std::max(windowsPath.lastIndexOf(QLatin1Char('\\')), windowsPath.lastIndexOf(QLatin1Char('/')));
+    if (QFile::encodeName(windowsPath.mid(cut + 1)) == onDisk)
+        return windowsPath;
+    return cut < 0 ? shown(onDisk) : windowsPath.left(cut) + QLatin1Char('\\') + shown(onDisk);
+}
 
 } // namespace
 #endif
@@ -527,7 +588,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         return fail(missingFolderText(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
-    return walkTree(windowsPath, parent.get(), name, clearReadOnly, survey);
+    return walkTree(namesakePath(windowsPath, name), parent.get(), name, clearReadOnly, survey, BelowLock{});
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
@@ -550,12 +611,32 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
 
 #ifndef _WIN32
 bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly,
-                          bool survey, std::pair<quint64, quint64> found)
+                          bool survey, const BelowLock& below)
 {
-    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete, found);
+    PlaceCheck placed;
+    if (below.lock)
+        placed = [this, &below, &windowsPath](const QList<QByteArray>& names, int fd) {
+            if (!lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")))
+                return Placed::LockLost;
+            // From the locked folder down by the names found, never through
+            // a link: the very folder the walk holds open must stand there.
+            Fd at(::fcntl(below.lock->fd_, F_DUPFD_CLOEXEC, 0));
+            for (const QByteArray& part : below.holder + names)
+                if (at.ok())
+                    at.reset(openWayAt(at.get(), part));
+            struct stat there {};
+            struct stat held {};
+            const bool same = at.ok() && ::fstat(at.get(), &there) == 0 && ::fstat(fd, &held) == 0 &&
+                              there.st_dev == held.st_dev && there.st_ino == held.st_ino;
+            return same ? Placed::Yes : Placed::Moved;
+        };
+    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
+                      below.found, std::move(placed));
     if (walk.run(parentFd, name))
         return true;
     const WalkFailure& failure = walk.failure();
+    if (failure.recorded)
+        return false;
     QString entry = windowsPath;
     if (failure.holder)
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
@@ -571,11 +652,13 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
 bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly)
 {
 #ifndef _WIN32
-    if (!lock.held() || lock.fd_ < 0 || root_.isEmpty())
-        return !folderExists(windowsPath) || deleteFolder(windowsPath, clearReadOnly);
+    // Never by path: what stands at the path without a lock may be anything.
+    if (!lock.held() || lock.fd_ < 0)
+        return fail(QStringLiteral("未加锁，拒绝删除：%1").arg(windowsPath), Fault::Other);
     const QString refused = QStringLiteral("拒绝删除");
     QByteArray name;
-    const Fd holder(openBelowLock(lock, windowsPath, refused, name));
+    QList<QByteArray> holderParts;
+    const Fd holder(openBelowLock(lock, windowsPath, refused, name, &holderParts));
     if (!holder.ok())
         return false;
     // Every folder the name stands for, whatever its letter case, as the
@@ -605,17 +688,46 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     // Whatever would stop the deletion is found before anything goes, and
     // the folder must still stand at its place when it does.
     for (const auto& [other, found] : std::as_const(targets))
-        if (!walkTree(windowsPath, holder.get(), other, clearReadOnly, true, found))
+        if (!walkTree(namesakePath(windowsPath, other), holder.get(), other, clearReadOnly, true,
+                      {&lock, holderParts, found}))
             return false;
-    if (!lockInPlace(lock, windowsPath, refused))
-        return false;
     for (const auto& [other, found] : std::as_const(targets))
-        if (!walkTree(windowsPath, holder.get(), other, clearReadOnly, false, found))
+        if (!walkTree(namesakePath(windowsPath, other), holder.get(), other, clearReadOnly, false,
+                      {&lock, holderParts, found}))
             return false;
     return true;
 #else
     (void)lock;
     return !folderExists(windowsPath) || deleteFolder(windowsPath, clearReadOnly);
+#endif
+}
+
+bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
+{
+#ifndef _WIN32
+    struct stat st {};
+    if (!lock.held() || lock.fd_ < 0 || ::fstat(lock.fd_, &st) != 0)
+        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+    // Read from the folder the lock holds: every practice folder is deleted
+    // and made in it, so it alone at fault would fail each of them.
+    Fault fault = Fault::None;
+    QString why = lockedWords(lock.fd_, {}, st);
+    if (!why.isEmpty()) {
+        fault = Fault::Locked;
+    } else if (::faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        fault = faultOf(error);
+        why = error == EROFS ? QStringLiteral("在只读的文件系统上")
+                             : QStringLiteral("不允许当前用户删除或创建其中的文件夹");
+    }
+    if (fault == Fault::None)
+        return true;
+    fail(QStringLiteral("无法更改文件夹：%1").arg(lock.folder_), fault);
+    lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
+    return false;
+#else
+    (void)lock;
+    return true;
 #endif
 }
 

@@ -94,6 +94,7 @@ enum class Fault {
     InTheWay,     // a file (not a folder) holds the name
     NoPermission, // read-only, or no write access
     DiskFull,
+    DiskError,   // the disk failed to read or write (an I/O error): no program or permission is at fault
     Link,        // the folder, or one on the way to it, is a link to elsewhere
     LinkInPlace, // a link was found where a folder stood a moment before, and was not followed
     CannotList,  // a folder this user may not read: its contents cannot be listed
@@ -198,15 +199,33 @@ public:
     // through a link (LinkInPlace again), each cause read from the call that
     // failed; an entry found otherwise than a moment before is Changed.
     //
+    // Nothing is done without a held lock: the two refuse one that is not
+    // held, and deletion and creation by path are left to Windows alone.
+    //
     // Creates one folder below the locked folder; no entry may hold the name
     // in any letter case (a folder holding it was made meanwhile: Changed).
-    // Without a held lock it is createFolder.
     bool createFolderIn(const FolderLock& lock, const QString& windowsPath);
     // Deletes every folder the name stands for below the locked folder, as
     // deleteFolder does; a name that no folder (nor link to one) holds is
-    // left as it is, and that is no failure. Without a held lock it is
-    // deleteFolder where folderExists.
+    // left as it is, and that is no failure. Before the removals in each
+    // folder of the tree, and in the folder that holds it, the deletion
+    // checks that this folder still stands where it was found below the
+    // locked folder (else it stops there: Changed) and the locked folder at
+    // its place (else Moved or LinkInPlace, as above). An entry found in a
+    // namesake of another letter case is named as it is on disk.
     bool deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly);
+    // Whether the locked folder still stands at its place, as every step
+    // below it checks first; the failure is recorded where it does not.
+    bool lockedFolderInPlace(const FolderLock& lock);
+    // Whether this user may delete and make folders in the locked folder
+    // itself: it is not set immutable or append-only (Locked) and this user
+    // may write in it (NoPermission); the folder and why in lastBlocker.
+    bool mayChangeLockedFolder(const FolderLock& lock);
+    // After a failure below a locked folder: whether it was the locked folder
+    // itself that no longer stood at its place (moved, replaced, or a link
+    // in its place or on the way to it), which every later step would meet
+    // again; false after a failure of one folder below it.
+    bool lockLost() const { return lockLost_; }
     // Deletes a folder tree. Never leaves the root, never follows a link (a
     // link inside the tree is removed as an entry, its target untouched; a
     // link on the way to the folder refuses the deletion) and never enters a
@@ -276,16 +295,32 @@ private:
                       const QString& holder);
     // Opens the folder that holds the last part of windowsPath below the
     // folder the lock holds (see createFolderIn), that part's name, as
-    // written, coming back in `last`; -1 with the failure recorded.
-    int openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused, QByteArray& last);
+    // written, coming back in `last`, and the names on disk from the locked
+    // folder down to the folder opened in `holder`; -1 with the failure
+    // recorded.
+    int openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused, QByteArray& last,
+                      QList<QByteArray>* holder = nullptr);
     // Whether the locked folder still stands at its place; the failure is
-    // recorded where it does not.
+    // recorded where it does not, and lockLost says so.
     bool lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
+    bool inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
+    // A folder on the way to windowsPath, given by its names below the root,
+    // as messages name it: the data location's own folder by where it lies
+    // on disk, the others as Windows paths.
+    QString wayName(const QString& windowsPath, const QList<QByteArray>& folders) const;
+    // Where a deletion below a locked folder works: the lock, the names on
+    // disk from the locked folder down to the folder that holds the tree,
+    // and the device and inode the tree had when it was found.
+    struct BelowLock {
+        const FolderLock* lock = nullptr;
+        QList<QByteArray> holder;
+        std::pair<quint64, quint64> found;
+    };
     // Deletes (or with survey looks through) the tree `name` in the open
-    // folder parentFd; `found`, where given, is the device and inode the
-    // entry had when it was found a moment before.
+    // folder parentFd, below a lock where `below` gives one (an empty one
+    // for none).
     bool walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly, bool survey,
-                  std::pair<quint64, quint64> found = {});
+                  const BelowLock& below);
     // Deletes the one tree at local, or with survey only finds what would
     // stop its deletion.
     bool deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey);
@@ -297,6 +332,7 @@ private:
     QString lastError_;
     QString lastBlocker_;
     Fault lastFault_ = Fault::None;
+    bool lockLost_ = false;
     QStringList log_;
     WalkSeams seams_;
     std::function<int(int fd, int operation)> lockCall_;

@@ -23,6 +23,28 @@ bool invisible(char32_t u)
            (u >= 0xfff0 && u <= 0xfff8) || (u >= 0xe0000 && u <= 0xe0fff);
 }
 
+// A space other than the plain one (a no-break space, an ideographic space,
+// the typographic ones): it reads as a plain space.
+bool otherSpace(char32_t u)
+{
+    return u != U' ' && QChar::category(u) == QChar::Separator_Space;
+}
+
+// Whether a character is one that canonical composition may join with its
+// neighbours or replace (a combining mark, a conjoining Hangul letter, a
+// singleton such as the Angstrom sign): in a name not in that form, such a
+// character and its composed counterpart look the same.
+bool composable(char32_t u)
+{
+    const QChar::Category c = QChar::category(u);
+    if (c == QChar::Mark_NonSpacing || c == QChar::Mark_SpacingCombining || c == QChar::Mark_Enclosing)
+        return true;
+    if ((u >= 0x1100 && u <= 0x11ff) || (u >= 0xa960 && u <= 0xa97f) || (u >= 0xd7b0 && u <= 0xd7ff))
+        return true;
+    const QString one = QString::fromUcs4(&u, 1);
+    return one.normalized(QString::NormalizationForm_C) != one;
+}
+
 // The code point of the UTF-8 sequence at bytes[i], with its length in n;
 // none (n = 0) where the bytes there are not UTF-8: a stray or missing
 // continuation byte, an overlong form, a surrogate or a value past U+10FFFF.
@@ -78,11 +100,17 @@ constexpr QChar kLeftOut = u'…';
 // "a" holding "nb" shows as a\nb, the one name a<newline>b as "a\nb". A
 // name that is just the mark of a shortened path is quoted too. No name
 // Windows allows holds a control character, a backslash or a double quote:
-// such names stay as they are.
+// such names stay as they are. What would read the same as something else is
+// escaped as well: a space other than the plain one, and, in a name not in
+// composed form (NFC), each character that composition joins or replaces
+// ("e" and a combining acute accent shows as e\u0301, not as "é"). A name
+// that begins or ends with a space is quoted, so that the space is seen.
 QString shown(const QByteArray& name)
 {
     QString out;
-    bool quoted = false;
+    bool quoted = name.startsWith(' ') || name.endsWith(' ');
+    const QString text = QString::fromUtf8(name);
+    const bool decomposed = text.normalized(QString::NormalizationForm_C) != text;
     const auto escape = [&](const QString& text) {
         out += text;
         quoted = true;
@@ -108,7 +136,7 @@ QString shown(const QByteArray& name)
             escape(QStringLiteral("\\t"));
         else if (u < 0x20 || u == 0x7f)
             escape(QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0')));
-        else if ((u >= 0x80 && u < 0xa0) || invisible(u))
+        else if ((u >= 0x80 && u < 0xa0) || invisible(u) || otherSpace(u) || (decomposed && composable(u)))
             escape(u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
                                : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0')));
         else

@@ -73,17 +73,28 @@ std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, co
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
                                            platform::FileSystem::FolderLock& lock, WhenHeld whenHeld)
 {
+    using platform::Fault;
+    const QString notDone = QStringLiteral("未清理本套文件夹");
+    // The set-up has just made or found the folder: one not there now was
+    // moved away or replaced meanwhile (perhaps to come back a moment later).
+    const FolderTrouble gone{folder, notDone, Fault::Moved};
     if (!fs.folderExists(folder))
-        return std::nullopt;
+        return gone;
     if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
-        return refused;
+        return refused->fault == Fault::Changed ? gone : *refused;
     lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
     if (!lock.held()) {
+        if (lock.fault() == Fault::Missing)
+            return gone;
         // A link that took the place of the folder (or of one above it)
         // since it was looked at is named itself.
-        const QString named = lock.fault() == platform::Fault::LinkInPlace ? linkedPart(fs, folder) : folder;
-        return FolderTrouble{named, QStringLiteral("未清理本套文件夹"), lock.fault()};
+        const QString named = lock.fault() == Fault::LinkInPlace ? linkedPart(fs, folder) : folder;
+        return FolderTrouble{named, notDone, lock.fault()};
     }
+    // Every practice folder is deleted and made in it: the folder itself at
+    // fault is said once, and nothing is tried.
+    if (!fs.mayChangeLockedFolder(lock))
+        return FolderTrouble{folder, notDone, fs.lastFault(), fs.lastBlocker()};
     return std::nullopt;
 }
 
@@ -108,10 +119,14 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
     if (const std::optional<FolderTrouble> refused = claimForReset(fs, candidate, lock, whenHeld))
         return {*refused};
     QList<FolderTrouble> trouble;
+    // Whether the candidate folder itself stopped the reset: moved, replaced
+    // or a link in its place or on the way to it since it was locked.
+    bool lockLost = false;
     // What went wrong with the last step, as a trouble. The locked folder no
     // longer at its place is said of the candidate folder itself, and a
     // folder this user may not enter names that folder.
     const auto failed = [&](const QString& folder, const QString& action) {
+        lockLost = fs.lockLost();
         if (fs.lastFault() == Fault::Moved)
             trouble.append({candidate, QStringLiteral("准备中断"), Fault::Moved});
         else if (fs.lastFault() == Fault::CannotEnter)
@@ -147,11 +162,15 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
             continue;
         // A link in the candidate folder's place (or on the way to it), or
         // the folder moved or replaced, would meet every later entry again:
-        // said once, and nothing more is tried.
-        const Fault fault = trouble.last().fault;
-        if (policy.stopAtFirstTrouble || fault == Fault::LinkInPlace || fault == Fault::Moved)
+        // said once, and nothing more is tried. A link in a practice folder's
+        // place below it is that folder's trouble only.
+        if (policy.stopAtFirstTrouble || lockLost)
             break;
     }
+    // A move after the last step's check would leave the folder now at the
+    // candidate's place unprepared without a word: looked at once more.
+    if (!lockLost && !fs.lockedFolderInPlace(lock))
+        failed(candidate, QStringLiteral("准备中断"));
     return trouble;
 }
 
@@ -172,6 +191,8 @@ const Cause& causeOf(platform::Fault fault)
         {Fault::NoPermission, "没有权限，可能为只读",
          "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
         {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
+        {Fault::DiskError, "磁盘读写出错",
+         "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME 设为另一个磁盘上的文件夹后重新启动本程序。"},
         {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
         {Fault::LinkInPlace, "本应是文件夹的地方是一个链接，未跟随它", "请删除这个链接，换成真正的文件夹。"},
         {Fault::CannotList, "不允许当前用户读取，无法列出其中的内容",

@@ -105,8 +105,11 @@ enum class WhenHeld { Wait, SayAtOnce };
 // (FileSystem::lockFolder) into `lock`, to hold while the reset works. The
 // trouble that keeps the reset out, or nothing: a folder another program
 // holds (past the wait, or at all with SayAtOnce) is refused, and so is one
-// that cannot be opened to lock it, with the cause. A missing folder is not
-// refused here; the reset's first creation says it is missing.
+// that cannot be opened to lock it, with the cause. A folder that is not
+// there (the set-up has just made or found it: it was moved or renamed away)
+// is refused as moved, and so is a folder this user may not change itself
+// (set immutable or append-only, or not writable): nothing is done without
+// the lock, nor tried where every step would fail.
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
                                            platform::FileSystem::FolderLock& lock, WhenHeld whenHeld = WhenHeld::Wait);
 // Whether path lies strictly below folder once "." and ".." are resolved.
@@ -136,13 +139,14 @@ inline constexpr ResetPolicy kOlderPaperPolicy{false, true};
 // A listed folder that does not lie strictly below the candidate folder is
 // refused by name. Nothing is done in a folder that claimForReset refuses;
 // after the lock every deletion and creation works below the folder the
-// lock holds and only while it stands at its place. A folder that cannot be
-// prepared is named with its cause, and the reset goes on with the next
-// entry unless the policy stops it. Trouble with the candidate folder itself
-// (a link in its place or on the way to it, the folder moved or replaced
-// since it was locked) stops the reset, said once. Files in the candidate
-// folder and folders the table does not name are never touched. Returns the
-// trouble met, in order.
+// lock holds and only while it stands at its place, and the place is looked
+// at once more when the reset ends. A folder that cannot be prepared is
+// named with its cause, and the reset goes on with the next entry unless the
+// policy stops it. Trouble with the candidate folder itself (a link in its
+// place or on the way to it, the folder moved or replaced since it was
+// locked) stops the reset, said once. Files in the candidate folder and
+// folders the table does not name are never touched. Returns the trouble
+// met, in order.
 QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QString& candidate,
                                           const QList<FolderEntry>& entries, ResetPolicy policy,
                                           WhenHeld whenHeld = WhenHeld::Wait);

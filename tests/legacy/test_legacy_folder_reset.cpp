@@ -182,7 +182,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<Fault>("fault");
         // clang-format off
-        QTest::newRow("no candidate folder") << "missing" << "HNWQMW" << "无法创建" << Fault::Missing;
+        // Nothing is tried without the candidate folder's lock: one line names it.
+        QTest::newRow("no candidate folder") << "missing" << "" << "未清理本套文件夹" << Fault::Moved;
         QTest::newRow("read-only file in FOREST") << "readonly" << "FOREST" << "无法删除" << Fault::NoPermission;
         QTest::newRow("a file named FOREST") << "file" << "FOREST" << "无法创建" << Fault::InTheWay;
         QTest::newRow("candidate folder is a link") << "linkedFolder" << "" << "未清理本套文件夹" << Fault::Link;
@@ -233,8 +234,9 @@ private slots:
         if (fixture == QLatin1String("readonly")) {
             QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
             QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));
-            // The message names the file the deletion stopped at, not only the folder.
-            QCOMPARE(trouble.first().blocker, at(QStringLiteral("FOREST\\OLD\\locked.txt 是只读的")));
+            // The message names the file the deletion stopped at, not only
+            // the folder, as it is on disk ("forest", where the set writes FOREST).
+            QCOMPARE(trouble.first().blocker, at(QStringLiteral("forest\\OLD\\locked.txt 是只读的")));
             // Found before anything in it went: left whole.
             QCOMPARE(folderTree(env, at(QStringLiteral("forest"))),
                      (QStringList{"*OLD\\locked.txt", "*work.txt", "OLD"}));

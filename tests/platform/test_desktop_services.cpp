@@ -85,9 +85,33 @@ private slots:
         QVERIFY(QDir(start.path()).isEmpty());
     }
 
+    // The real services, which the start installs before its first window,
+    // make drive_c/ in the data location (below XDG_DATA_HOME here).
+    void realServicesMakeDriveC()
+    {
+        if (qEnvironmentVariableIsSet("TRAINER_TEST_CHILD")) {
+            platform::installRealServices();
+            const platform::FileSystem& fs = *platform::services().fileSystem;
+            QVERIFY(fs.usable());
+            QVERIFY(fs.root().startsWith(qEnvironmentVariable("XDG_DATA_HOME") + QLatin1Char('/')));
+            QVERIFY(QFileInfo(fs.root() + QStringLiteral("/drive_c")).isDir());
+            return;
+        }
+        QTemporaryDir data;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QStringLiteral("TRAINER_TEST_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("realServicesMakeDriveC")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+    }
+
     // A folder button opens its folder in the file manager; a folder that is
-    // not there (a fresh installation has none) is named in a message, and
-    // the file manager is not started for nothing.
+    // not there (a fresh installation has none) is named in a message, with
+    // where it would be on this computer, and the file manager is not
+    // started for nothing.
     void fileManagerOnMissingFolders_data()
     {
         QTest::addColumn<QString>("line");
@@ -134,6 +158,8 @@ private slots:
         QCOMPARE(box.shown.size(), named.isEmpty() ? 0 : 1);
         if (!named.isEmpty()) {
             QVERIFY2(box.shown[0].text.contains(named), qPrintable(box.shown[0].text));
+            if (const QString local = fs.map(named); !local.isEmpty())
+                QVERIFY2(box.shown[0].text.contains(QDir::toNativeSeparators(local)), qPrintable(box.shown[0].text));
             QCOMPARE(box.shown[0].title, QStringLiteral("提示"));
             QCOMPARE(box.shown[0].buttons, platform::Buttons::Ok);
         }

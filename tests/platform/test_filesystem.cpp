@@ -2,6 +2,7 @@
 // root, folders made only inside it, and trees deleted whole without
 // following a link or entering a mount, with the entry that stops a deletion
 // named as a message may show it.
+#include "platform/filesystem_internal.h"
 #include "platform/services.h"
 #include "support/fixture.h"
 #include <QDir>
@@ -426,6 +427,21 @@ private slots:
         QCOMPARE(present(locked + QStringLiteral("/SSSQQQ/FBNRTY")), made);
     }
 
+    // The deletion and the creation of a reset work only with a held lock:
+    // without one they refuse, and the folder stays as it was.
+    void nothingWithoutAHeldLock()
+    {
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        const QString drive = dir.path() + QStringLiteral("/drive_c/");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("wexam/15010001/SSSQQQ/sub")));
+        const FileSystem::FolderLock none;
+        QVERIFY(!fs.deleteFolderIn(none, QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
+        QVERIFY(!fs.createFolderIn(none, QStringLiteral("c:\\wexam\\15010001\\NEW")));
+        QVERIFY(present(drive + QStringLiteral("wexam/15010001/SSSQQQ/sub")));
+        QVERIFY(!present(drive + QStringLiteral("wexam/15010001/NEW")));
+    }
+
     // A blocking entry's name is shown with its control characters escaped:
     // a newline in it can neither split the message nor add a line of its own.
     // What cannot be seen or turns the direction of text is escaped too, and
@@ -505,10 +521,27 @@ private slots:
                                                                               "b")
                                                                 << QStringLiteral("\"a\\u202eb\"");
         QTest::newRow("its escape typed as text") << QByteArray("a\\u202eb") << QStringLiteral("\"a\\\\u202eb\"");
+        // What reads as something else: a name not in composed form beside
+        // the composed one, spaces that read as a plain space, and a space at
+        // either end.
+        QTest::newRow("decomposed e and acute accent")
+            << QByteArray("cafe\xcc\x81") << QStringLiteral("\"cafe\\u0301\"");
+        QTest::newRow("composed é stays") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9");
+        QTest::newRow("decomposed Hangul syllable")
+            << QByteArray("\xe1\x84\x80\xe1\x85\xa1") << QStringLiteral("\"\\u1100\\u1161\"");
+        QTest::newRow("Angstrom sign") << QByteArray("\xe2\x84\xab") << QStringLiteral("\"\\u212b\"");
+        QTest::newRow("no-break space") << QByteArray("a\xc2\xa0"
+                                                      "b")
+                                        << QStringLiteral("\"a\\u00a0b\"");
+        QTest::newRow("ideographic space") << QByteArray("作业\xe3\x80\x80一") << QStringLiteral("\"作业\\u3000一\"");
+        QTest::newRow("trailing space") << QByteArray("a ") << QStringLiteral("\"a \"");
+        QTest::newRow("leading space") << QByteArray(" a") << QStringLiteral("\" a\"");
         QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("\"caf\\\\xe9\"");
         // What needs no escape is shown as it is.
         QTest::newRow("visible letters stay")
-            << QByteArray("作业\xc5\xbf\xe2\x84\xaa\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\u212a\U0001f4c1");
+            << QByteArray("作业\xc5\xbf\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\U0001f4c1");
+        // The Kelvin sign is a K once composed: it reads as one.
+        QTest::newRow("Kelvin sign") << QByteArray("QS\xe2\x84\xaaML") << QStringLiteral("\"QS\\u212aML\"");
         QTest::newRow("set folders and a file")
             << QByteArray("QWERTU/sub/keep.txt") << QStringLiteral("QWERTU\\sub\\keep.txt");
         QTest::newRow("spaces and brackets")
@@ -664,6 +697,11 @@ private slots:
         if (!made)
             QCOMPARE(fs.lastFault(), Fault::Link);
     }
+
+    // A call that failed for an input or output error of the disk (in the
+    // middle of a deletion, say) is a disk error, not a refusal whose advice
+    // would be to close programs.
+    void diskErrorIsNamedAsOne() { QCOMPARE(platform::detail::faultOf(EIO), Fault::DiskError); }
 
     // Where the per-user root lies: never relative to the start folder and
     // never at the top of the file system.

@@ -137,7 +137,8 @@ private slots:
     }
 
     // A read-only entry anywhere in any of the namesakes is found before
-    // anything is deleted: every tree stays whole.
+    // anything is deleted: every tree stays whole, and the entry is named as
+    // it is on disk, in the namesake that holds it.
     void readOnlyLeavesEveryTreeWhole_data()
     {
         QTest::addColumn<QString>("readOnly"); // below drive_c/exam
@@ -163,7 +164,8 @@ private slots:
         FileSystem fs(dir.path());
         QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\exam\\forest"), false));
         QCOMPARE(fs.lastFault(), Fault::NoPermission);
-        QVERIFY(fs.lastError().contains(QStringLiteral("c:\\exam\\forest")));
+        QCOMPARE(fs.lastBlocker(),
+                 QStringLiteral("c:\\exam\\") + QString(readOnly).replace(u'/', u'\\') + QStringLiteral(" 是只读的"));
         for (const char* kept : {"forest/0first.txt", "forest/a/b/note.txt", "FOREST/z.txt"})
             QVERIFY2(QFileInfo::exists(exam + QLatin1Char('/') + QLatin1String(kept)), kept);
         // Clearing read-only entries takes them all.

@@ -467,6 +467,9 @@ private slots:
         QTest::newRow("no permission") << Fault::NoPermission << "没有权限，可能为只读"
                                        << "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。";
         QTest::newRow("disk full") << Fault::DiskFull << "磁盘已满" << "请清理磁盘，腾出空间。";
+        QTest::newRow("a disk error") << Fault::DiskError << "磁盘读写出错"
+                                      << "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME "
+                                         "设为另一个磁盘上的文件夹后重新启动本程序。";
         QTest::newRow("a link") << Fault::Link << "是指向别处的链接" << "请删除这个链接，换成真正的文件夹。";
         QTest::newRow("a link where a folder stood") << Fault::LinkInPlace << "本应是文件夹的地方是一个链接，未跟随它"
                                                      << "请删除这个链接，换成真正的文件夹。";

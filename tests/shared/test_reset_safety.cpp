@@ -3,6 +3,7 @@
 // part of a tree this user may not remove whole, or be cut off half done
 // when the program ends.
 #include "common/set_keys.h"
+#include "legacy/data/folder_resets.h"
 #include "legacy/folder_reset.h"
 #include "platform/fakes.h"
 #include "shared/candidate_folder.h"
@@ -179,6 +180,14 @@ bool addAttribute(const QString& path, int flag)
     if (fd >= 0)
         ::close(fd);
     return ok;
+}
+
+// Exchanges two entries at once (renameat2 with RENAME_EXCHANGE), as a person
+// renaming folders at that moment does; whether it was done.
+bool exchange(const QString& local, const QString& other)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(local).constData(), AT_FDCWD, QFile::encodeName(other).constData(),
+                       RENAME_EXCHANGE) == 0;
 }
 
 // The two resets a table runs, by name: the mock exam's and the older paper's.
@@ -394,9 +403,10 @@ private slots:
     }
 
     // Where this user may not remove the whole tree, none of it goes, in
-    // each of the three resets, and the message names what blocks and why.
-    // Run as a second user where the test runs as the administrator, who
-    // may remove anything.
+    // each of the three resets, and the message names what blocks and why,
+    // in one line: the candidate folder itself at fault (read-only) stops
+    // the reset before anything is tried. Run as a second user where the
+    // test runs as the administrator, who may remove anything.
     void treeThatCannotGoStaysWhole_data()
     {
         QTest::addColumn<QString>("reset");
@@ -405,6 +415,8 @@ private slots:
             QTest::addRow("%s, read-only holding folder", reset) << reset << "readOnlyHolder";
             QTest::addRow("%s, sub-folder of another owner", reset) << reset << "otherOwner";
             QTest::addRow("%s, folder that cannot be entered", reset) << reset << "unsearchable";
+            QTest::addRow("%s, folder that may be entered but not listed", reset) << reset << "unlistable";
+            QTest::addRow("%s, another user's file in a sticky folder", reset) << reset << "sticky";
         }
     }
     void treeThatCannotGoStaysWhole()
@@ -421,8 +433,11 @@ private slots:
         makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
         makeFile(env, top + QStringLiteral("\\work.txt"));
         shareWithSecondUser(env);
-        const QString blocker = fixture == QLatin1String("readOnlyHolder") ? holder : top + QStringLiteral("\\OLD");
-        if (fixture == QLatin1String("readOnlyHolder")) {
+        const bool holderAtFault = fixture == QLatin1String("readOnlyHolder");
+        const QString blocker = holderAtFault                        ? holder
+                                : fixture == QLatin1String("sticky") ? top + QStringLiteral("\\OLD\\mine.txt")
+                                                                     : top + QStringLiteral("\\OLD");
+        if (holderAtFault) {
             QVERIFY(QFile::setPermissions(localPath(env, holder), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
         } else if (fixture == QLatin1String("otherOwner")) {
@@ -430,6 +445,15 @@ private slots:
             const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
             QVERIFY(::chown(old.constData(), 0, 0) == 0);
             QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
+        } else if (fixture == QLatin1String("sticky")) {
+            // Open to all, as /tmp is, and the administrator's: the second
+            // user may remove only their own entries in it.
+            const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
+            QVERIFY(::chown(old.constData(), 0, 0) == 0);
+            QVERIFY(::chmod(old.constData(), 01777) == 0);
+            QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
+        } else if (fixture == QLatin1String("unlistable")) {
+            QVERIFY(::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0300) == 0);
         } else {
             // The second user's own folder, readable but not searchable,
             // hides a folder of the administrator that it may not empty.
@@ -459,19 +483,37 @@ private slots:
             }
             messages = env.messages();
         }
+        if (fixture == QLatin1String("unlistable"))
+            ::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0755);
         QCOMPARE(folderTree(env, top), tree);
+        const bool unlistable = fixture == QLatin1String("unlistable");
         if (legacy) {
             QCOMPARE(trouble.size(), 1);
-            QCOMPARE(trouble.first().folder, top);
-            QCOMPARE(trouble.first().fault, Fault::NoPermission);
+            QCOMPARE(trouble.first().folder, holderAtFault ? holder : top);
+            QCOMPARE(trouble.first().fault, unlistable ? Fault::CannotList : Fault::NoPermission);
             messages << folders::folderTroubleText(trouble);
         }
         QCOMPARE(messages.size(), 1);
-        const QString why = fixture == QLatin1String("readOnlyHolder") ? QStringLiteral("不允许当前用户删除")
-                            : fixture == QLatin1String("otherOwner")   ? QStringLiteral("属于其他用户")
-                                                                     : QStringLiteral("不允许当前用户查看其中的内容");
-        QVERIFY2(messages.first().contains(top + QStringLiteral("（无法删除")), qPrintable(messages.first()));
-        QVERIFY2(messages.first().contains(blocker + QLatin1Char(' ') + why), qPrintable(messages.first()));
+        const QString& text = messages.first();
+        const QString why = holderAtFault                            ? QStringLiteral("不允许当前用户删除")
+                            : fixture == QLatin1String("otherOwner") ? QStringLiteral("属于其他用户")
+                            : fixture == QLatin1String("sticky")
+                                ? QStringLiteral("在设有粘滞位的文件夹中，属于其他用户")
+                                : QStringLiteral("不允许当前用户查看其中的内容");
+        const QString line =
+            holderAtFault ? holder + QStringLiteral("（未清理本套文件夹") : top + QStringLiteral("（无法删除");
+        QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY2(text.contains(blocker + QLatin1Char(' ') + why), qPrintable(text));
+        // The candidate folder at fault is its one line: no practice folder
+        // is named after it as unmade.
+        if (holderAtFault)
+            QVERIFY2(text.count(QStringLiteral("（")) == 1, qPrintable(text));
+        // One that may be entered but not listed is said to be so, not to be
+        // read-only.
+        if (unlistable) {
+            QVERIFY2(text.contains(QStringLiteral("无法列出其中的内容")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("可能为只读")), qPrintable(text));
+        }
     }
 
     // Another process keeps swapping the first folder of a tree for a link
@@ -536,8 +578,10 @@ private slots:
     // An entry set immutable or append-only cannot be deleted, by its owner
     // or the administrator: each reset finds it before deleting anything,
     // leaves the whole folder as it is and says the entry is locked and how
-    // the lock is lifted. On an ext4 image mounted at the candidate folder's
-    // parent in a mount namespace of the test's own.
+    // the lock is lifted. The candidate folder itself set so stops the
+    // reset with one line that names it, before anything is tried. On an
+    // ext4 image mounted at the candidate folder's parent in a mount
+    // namespace of the test's own.
     void lockedEntriesLeaveTheFolderWhole_data()
     {
         QTest::addColumn<bool>("legacy");
@@ -552,6 +596,10 @@ private slots:
             QTest::addRow("%s, immutable empty folder", reset)
                 << legacy << "EMPTY" << int(FS_IMMUTABLE_FL) << "chattr -i";
             QTest::addRow("%s, append-only folder", reset) << legacy << "OLD" << int(FS_APPEND_FL) << "chattr -a";
+            QTest::addRow("%s, the candidate folder immutable", reset)
+                << legacy << ".." << int(FS_IMMUTABLE_FL) << "chattr -i";
+            QTest::addRow("%s, the candidate folder append-only", reset)
+                << legacy << ".." << int(FS_APPEND_FL) << "chattr -a";
         });
     }
     void lockedEntriesLeaveTheFolderWhole()
@@ -602,8 +650,12 @@ private slots:
             if (after != tree)
                 return 1;
             const QString text = folders::folderTroubleText(trouble);
-            const QString named = top + QLatin1Char('\\') + QString(entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
-            if (trouble.isEmpty() || trouble.first().folder != top || trouble.first().fault != Fault::Locked)
+            const bool itself = entry == QLatin1String("..");
+            const QString named =
+                itself ? candidate
+                       : top + QLatin1Char('\\') + QString(entry).replace(QLatin1Char('/'), QLatin1Char('\\'));
+            if (trouble.isEmpty() || trouble.first().folder != (itself ? candidate : top) ||
+                trouble.first().fault != Fault::Locked || (itself && trouble.size() != 1))
                 return 2;
             if (!trouble.first().blocker.startsWith(named + QLatin1Char(' ')) ||
                 !trouble.first().blocker.contains(lift) || !text.contains(trouble.first().blocker) ||
@@ -997,11 +1049,38 @@ private slots:
         const QString text = folders::folderTroubleText(trouble);
         const QString link = candidate + QStringLiteral(" 是链接，不是文件夹");
         QVERIFY2(text.count(link) == 1, qPrintable(text));
-        QVERIFY2(text.contains(top + QStringLiteral("（无法创建：本应是文件夹的地方是一个链接，未跟随它，") + link +
+        QVERIFY2(text.contains(top + QStringLiteral("（无法删除：本应是文件夹的地方是一个链接，未跟随它，") + link +
                                QStringLiteral("）")),
                  qPrintable(text));
         for (const char* wrong : {"有同名的文件挡住了", "是指向别处的链接"})
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+    }
+
+    // A link in the place of a folder below the candidate folder, on the way
+    // to a practice folder, is that folder's trouble alone: it is named, not
+    // followed, and the mock exam's reset goes on with the set's other
+    // folders, as it does for any folder that only it keeps from being
+    // prepared.
+    void linkBelowTheCandidateFolderKeepsOnlyItsFolder()
+    {
+        TestEnv env;
+        makeFolder(env, QStringLiteral("c:\\elsewhere\\B"));
+        makeFile(env, QStringLiteral("c:\\elsewhere\\B\\mine.txt"));
+        makeFolder(env, kCandidateFolder);
+        const QString link = kCandidateFolder + QStringLiteral("\\A");
+        QVERIFY(QFile::link(localPath(env, QStringLiteral("c:\\elsewhere")), localPath(env, link)));
+        const QStringList kept = folderTree(env, QStringLiteral("c:\\elsewhere"));
+        mockexam::TaskSet set;
+        set.folders = {{false, {QStringLiteral("A\\B")}}, {true, {QStringLiteral("C")}}};
+        const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, set);
+        const QString text = folders::folderTroubleText(trouble);
+        QVERIFY2(trouble.size() == 1, qPrintable(text));
+        QCOMPARE(trouble.first().fault, Fault::LinkInPlace);
+        QVERIFY2(text.contains(link + QStringLiteral("\\B（无法删除：本应是文件夹的地方是一个链接，未跟随它，") + link +
+                               QStringLiteral(" 是链接，不是文件夹）")),
+                 qPrintable(text));
+        QVERIFY(env.fileSystem->folderExists(kCandidateFolder + QStringLiteral("\\C")));
+        QCOMPARE(folderTree(env, QStringLiteral("c:\\elsewhere")), kept);
     }
 
     // The folder that holds the candidate folder ("wexam", "exam") may be
@@ -1059,6 +1138,8 @@ private slots:
         QTest::newRow("wexam") << kCandidateFolder << "c:\\wexam";
         QTest::newRow("exam") << kLegacyFolder << "c:\\exam";
         QTest::newRow("drive_c") << kCandidateFolder << "c:\\";
+        // Named by where it lies on disk, not as a drive's folder that is missing.
+        QTest::newRow("the data location") << kCandidateFolder << "";
     }
     void folderThatCannotBeEnteredIsNamed()
     {
@@ -1067,7 +1148,10 @@ private slots:
         TestEnv env;
         makeFolder(env, candidate);
         shareWithSecondUser(env);
-        const QByteArray local = QFile::encodeName(localPath(env, closed));
+        if (closed.isEmpty())
+            closed = QDir::toNativeSeparators(env.fileSystem->root());
+        const QByteArray local =
+            QFile::encodeName(closed.startsWith(QLatin1Char('/')) ? closed : localPath(env, closed));
         QCOMPARE(::chmod(local.constData(), 0600), 0);
         const auto restore = qScopeGuard([&local] { ::chmod(local.constData(), 0755); });
         QList<folders::FolderTrouble> trouble;
@@ -1092,11 +1176,12 @@ private slots:
     // Right after the reset has locked the candidate folder, it is exchanged
     // (renameat2 with RENAME_EXCHANGE, as a person renaming folders at that
     // moment does) with a real folder beside it, or with a link, both
-    // holding the set's first folder with a file in it. Nothing is deleted
-    // or made in either: neither in the folder exchanged in, which is not
-    // the one locked, nor in the locked one now beside it, and the reset
-    // stops with one line, which says that the candidate folder was moved
-    // or replaced, or names the link in its place.
+    // holding the set's first folder with a file of their own in it.
+    // Nothing is deleted or made in either: neither in the folder exchanged
+    // in (now at the candidate folder's place, or the link's target), which
+    // is not the one locked, nor in the locked one now beside it, and the
+    // reset stops with one line, which says that the candidate folder was
+    // moved or replaced, or names the link in its place.
     void exchangeRightAfterTheLock_data()
     {
         QTest::addColumn<bool>("legacy");
@@ -1117,8 +1202,8 @@ private slots:
         makeFile(env, top + QStringLiteral("\\sub\\keep.txt"));
         const QString beside = parent + QStringLiteral("\\beside");
         const QString besideTarget = link ? QStringLiteral("c:\\elsewhere") : beside;
-        makeFolder(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\sub"));
-        makeFile(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\sub\\keep.txt"));
+        makeFolder(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\theirs"));
+        makeFile(env, besideTarget + QLatin1Char('\\') + topName + QStringLiteral("\\theirs\\kept.txt"));
         if (link)
             QVERIFY(QFile::link(localPath(env, besideTarget), localPath(env, beside)));
         const QString lockedLocal = localPath(env, candidate);
@@ -1126,21 +1211,21 @@ private slots:
         const QString targetLocal = localPath(env, besideTarget);
         const QStringList locked = snapshot(lockedLocal);
         const QStringList other = snapshot(targetLocal);
+        QVERIFY(locked != other);
 
         bool exchanged = false;
         env.fileSystem->setLockCall([&](int fd, int operation) {
             const int result = ::flock(fd, operation);
             if (result == 0 && !std::exchange(exchanged, true))
-                exchanged = ::renameat2(AT_FDCWD, QFile::encodeName(lockedLocal).constData(), AT_FDCWD,
-                                        QFile::encodeName(besideLocal).constData(), RENAME_EXCHANGE) == 0;
+                exchanged = exchange(lockedLocal, besideLocal);
             return result;
         });
         const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
         QVERIFY(exchanged);
         // The locked folder now stands at the other name; the folder
-        // exchanged in (or the link's target) at the candidate's.
+        // exchanged in at the candidate's, or the link there points to it.
         QCOMPARE(snapshot(besideLocal), locked);
-        QCOMPARE(snapshot(targetLocal), other);
+        QCOMPARE(snapshot(link ? targetLocal : lockedLocal), other);
         QCOMPARE(QFileInfo(lockedLocal).isSymLink(), link);
         const QString text = folders::folderTroubleText(trouble);
         QVERIFY2(trouble.size() == 1, qPrintable(text));
@@ -1157,21 +1242,155 @@ private slots:
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
     }
 
-    // The candidate folder is exchanged with a link into the data location
-    // as fast as another thread can, again and again, while the reset runs
-    // again and again: nothing outside the candidate folder changes, and a
-    // run that meets the race says so in one line with the cause it met (a
-    // link in the folder's place, the folder moved or replaced, a name that
-    // changed between two looks), never a file in the way, a missing
-    // folder or a refusal of the system.
+    // A move at one step of a reset, tried at every step in turn: right
+    // after the lock (step 0), or just before the deletion walk opens its
+    // K-th folder. Either the candidate folder is exchanged with a real
+    // folder beside it, or the folder that holds the one about to be opened
+    // is moved out of the data location. The check before the walk's next
+    // removals sees the move: from then on nothing is deleted or made in the
+    // folder moved away, nor in the folder exchanged in, and the reset says
+    // so in one line.
+    void moveAtEveryStepIsSeen_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<bool>("outOfTheData"); // a folder below moved out, else the candidate folder exchanged
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, the candidate folder exchanged with one beside it", reset) << legacy << false;
+            QTest::addRow("%s, a folder below it moved out of the data location", reset) << legacy << true;
+        });
+    }
+    void moveAtEveryStepIsSeen()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(bool, outOfTheData);
+        int tried = 0;
+        for (int step = outOfTheData ? 1 : 0;; ++step) {
+            TestEnv env;
+            QTemporaryDir outside;
+            const auto [candidate, parent, firstTop] = ResetPlace(legacy);
+            const auto set = mockexam::findSet(sets::key(1));
+            QVERIFY(set);
+            for (const folders::FolderEntry& entry : legacy ? legacy::folderResets(9) : set->folders) {
+                const QString top = candidate + QLatin1Char('\\') + entry.paths.first();
+                makeFolder(env, top + QStringLiteral("\\d1\\d2"));
+                makeFile(env, top + QStringLiteral("\\d1\\d2\\f.txt"));
+                makeFile(env, top + QStringLiteral("\\d1\\g.txt"));
+                makeFile(env, top + QStringLiteral("\\h.txt"));
+            }
+            const QString beside = parent + QStringLiteral("\\beside");
+            makeFolder(env, beside + QStringLiteral("\\theirs"));
+            makeFile(env, beside + QStringLiteral("\\theirs\\kept.txt"));
+            const QString lockedLocal = localPath(env, candidate);
+            const QString besideLocal = localPath(env, beside);
+            const QString movedOut = outside.path() + QStringLiteral("/moved");
+            platform::FileSystem& fs = *env.fileSystem;
+            // Where the folder moved away and the one exchanged in stand
+            // afterwards, and what they held at the move.
+            QString moved;
+            QString exchangedIn;
+            QStringList movedHeld;
+            QStringList inHeld;
+            const auto exchangeCandidate = [&] {
+                QVERIFY(exchange(lockedLocal, besideLocal));
+                moved = besideLocal;
+                exchangedIn = lockedLocal;
+                movedHeld = snapshot(moved);
+                inHeld = snapshot(exchangedIn);
+            };
+            fs.setLockCall([&](int fd, int operation) {
+                const int result = ::flock(fd, operation);
+                if (result == 0 && step == 0)
+                    exchangeCandidate();
+                return result;
+            });
+            int opens = 0;
+            fs.setWalkSeams({{}, [&](const QByteArray& relative) {
+                                 if (++opens != step)
+                                     return;
+                                 if (!outOfTheData) {
+                                     exchangeCandidate();
+                                     return;
+                                 }
+                                 if (relative.isEmpty())
+                                     return; // the folder that holds it is the candidate folder
+                                 // The deletion logged last is the tree the walk is in.
+                                 const QString deleting = fs.log().last().section(QLatin1Char(' '), 1);
+                                 const qsizetype cut = relative.lastIndexOf('/');
+                                 const QString holder = localPath(env, deleting) +
+                                                        (cut < 0 ? QString() : QLatin1Char('/') + relative.left(cut));
+                                 QVERIFY(QDir().rename(holder, movedOut));
+                                 moved = movedOut;
+                                 movedHeld = snapshot(moved);
+                             }});
+            const QList<folders::FolderTrouble> trouble = runReset(fs, legacy);
+            if (opens < step)
+                break; // past the walk's last folder
+            if (moved.isEmpty())
+                continue;
+            ++tried;
+            const QByteArray at = QByteArray("step ") + QByteArray::number(step) + ": ";
+            const QString text = folders::folderTroubleText(trouble);
+            QVERIFY2(trouble.size() == 1, (at + text.toUtf8()).constData());
+            QVERIFY2(snapshot(moved) == movedHeld, (at + "changed in the folder moved away").constData());
+            if (!exchangedIn.isEmpty())
+                QVERIFY2(snapshot(exchangedIn) == inHeld, (at + "changed in the folder exchanged in").constData());
+            if (outOfTheData) {
+                QCOMPARE(trouble.first().fault, Fault::Changed);
+                QVERIFY2(text.contains(QStringLiteral(" 在删除时被移走或替换了")), qPrintable(text));
+            } else {
+                QCOMPARE(trouble.first().fault, Fault::Moved);
+                QVERIFY2(text.contains(candidate + QStringLiteral("（准备中断：在准备时被移走或替换了）")),
+                         qPrintable(text));
+            }
+        }
+        QVERIFY2(tried >= 4, QByteArray::number(tried).constData());
+    }
+
+    // A move after the last step's check is said all the same: the reset
+    // looks at the candidate folder's place once more when it ends. Here
+    // the table has no step at all, and the candidate folder is exchanged
+    // with one beside it right after the lock.
+    void moveAfterTheLastStepIsSaid()
+    {
+        TestEnv env;
+        makeFolder(env, kCandidateFolder);
+        makeFolder(env, QStringLiteral("c:\\wexam\\beside"));
+        bool exchanged = false;
+        env.fileSystem->setLockCall([&](int fd, int operation) {
+            const int result = ::flock(fd, operation);
+            exchanged = result == 0 &&
+                        exchange(localPath(env, kCandidateFolder), localPath(env, QStringLiteral("c:\\wexam\\beside")));
+            return result;
+        });
+        const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, mockexam::TaskSet{});
+        QVERIFY(exchanged);
+        QCOMPARE(trouble.size(), 1);
+        QCOMPARE(trouble.first().folder, kCandidateFolder);
+        QCOMPARE(trouble.first().fault, Fault::Moved);
+    }
+
+    // The candidate folder is exchanged with a link into the data location,
+    // or renamed away and back, as fast as another thread can, again and
+    // again, while the reset runs again and again: nothing outside the
+    // candidate folder changes, nothing is deleted or made in a run that
+    // did not take the lock, and a run that meets the race says so in one
+    // line with the cause it met (a link in the folder's place, the folder
+    // moved or replaced, a name that changed between two looks; no link
+    // where the folder is only renamed), never a file in the way, a
+    // missing folder or a refusal of the system.
     void raceNamesItsCauseOnce_data()
     {
         QTest::addColumn<bool>("legacy");
-        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+        QTest::addColumn<bool>("renamed"); // away and back, else exchanged with a link
+        addResetRows([](const char* reset, bool legacy) {
+            QTest::addRow("%s, exchanged with a link", reset) << legacy << false;
+            QTest::addRow("%s, renamed away and back", reset) << legacy << true;
+        });
     }
     void raceNamesItsCauseOnce()
     {
         QFETCH(bool, legacy);
+        QFETCH(bool, renamed);
         TestEnv env;
         const auto [candidate, parent, top] = ResetPlace(legacy);
         makeFolder(env, top);
@@ -1181,25 +1400,46 @@ private slots:
         const QStringList before = snapshot(localPath(env, target));
         const QByteArray place = QFile::encodeName(localPath(env, candidate));
         const QByteArray link = QFile::encodeName(localPath(env, parent + QStringLiteral("\\link")));
+        const QByteArray aside = QFile::encodeName(localPath(env, parent + QStringLiteral("\\aside")));
         QCOMPARE(::symlink(QFile::encodeName(localPath(env, target)).constData(), link.constData()), 0);
         std::atomic<bool> stop{false};
-        std::thread exchanger([&] {
-            while (!stop.load())
-                ::renameat2(AT_FDCWD, place.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+        std::thread racer([&] {
+            while (!stop.load()) {
+                if (!renamed) {
+                    ::renameat2(AT_FDCWD, place.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+                } else if (::rename(place.constData(), aside.constData()) == 0) {
+                    sched_yield();
+                    ::rename(aside.constData(), place.constData());
+                }
+            }
+        });
+        bool locked = false;
+        env.fileSystem->setLockCall([&locked](int fd, int operation) {
+            const int result = ::flock(fd, operation);
+            locked = result == 0;
+            return result;
         });
         QStringList wrong;
         for (int round = 0; round < 300; ++round) {
+            locked = false;
+            const qsizetype logged = env.fileSystem->log().size();
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             const QString text = folders::folderTroubleText(trouble);
+            const auto met = [&](Fault fault) { return trouble.first().fault == fault; };
             const bool named = trouble.isEmpty() ||
-                               (trouble.size() == 1 &&
-                                (trouble.first().fault == Fault::LinkInPlace || trouble.first().fault == Fault::Link ||
-                                 trouble.first().fault == Fault::Moved || trouble.first().fault == Fault::Changed));
+                               (trouble.size() == 1 && (met(Fault::Moved) || met(Fault::Changed) ||
+                                                        (!renamed && (met(Fault::LinkInPlace) || met(Fault::Link)))));
             if (!named)
                 wrong << text;
+            for (const QString& line : env.fileSystem->log().mid(logged))
+                if (!locked &&
+                    (line.startsWith(QStringLiteral("delete ")) || line.startsWith(QStringLiteral("create "))))
+                    wrong << QStringLiteral("without the lock: ") + line;
         }
         stop = true;
-        exchanger.join();
+        racer.join();
+        if (renamed && !QFileInfo::exists(QString::fromLocal8Bit(place)))
+            QCOMPARE(::rename(aside.constData(), place.constData()), 0);
         QVERIFY2(wrong.isEmpty(),
                  qPrintable(QStringLiteral("%1 runs, the first:\n").arg(wrong.size()) + wrong.value(0)));
         QCOMPARE(snapshot(localPath(env, target)), before);
