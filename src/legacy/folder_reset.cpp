@@ -11,7 +11,7 @@ namespace {
 QList<FolderTrouble> resetEntries(platform::FileSystem& fs, const QList<folders::FolderEntry>& entries,
                                   folders::WhenHeld whenHeld)
 {
-    // A missing candidate folder makes the first creation fail, and says so.
+    // A missing candidate folder is said in one line, and nothing is tried.
     return folders::resetCandidateFolder(fs, exam::legacyCandidateFolder(), entries, folders::kOlderPaperPolicy,
                                          whenHeld);
 }

@@ -18,7 +18,8 @@ namespace folders {
 // the work goes on while the windows shown meanwhile are painted, and is
 // finished (see finishFolderWork) as soon as it is done, or earlier when the
 // program next uses a desktop service, whichever comes first. "确定" holds one
-// while it fills and shows the exam window, which needs no folder.
+// while it fills and shows the exam window, which needs no folder, and the
+// older paper's operation window holds one for its reset.
 class FolderWorkInBackground {
 public:
     FolderWorkInBackground();
@@ -98,7 +99,8 @@ std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, co
 // lock: waits for it up to the lock wait (on a worker thread, where the
 // windows stay live meanwhile), or says at once that another window is
 // preparing the folder (on the windows' own thread, which a wait would
-// freeze).
+// freeze, and for the older paper's window, whose open button waits for its
+// reset).
 enum class WhenHeld { Wait, SayAtOnce };
 // What every reset of a candidate folder's set folders does first: refuses an
 // existing folder that candidateRefused refuses, then takes the folder's lock

@@ -1449,13 +1449,13 @@ private slots:
     // paper's start and the older paper's window do not wait for it: the
     // message that another window is preparing the folder comes at once,
     // long before the lock wait would end, and the folder stays as it is.
-    void windowsThatPrepareOnTheirThreadDoNotWait_data()
+    void windowsThatSayAtOnceDoNotWait_data()
     {
         QTest::addColumn<bool>("legacy");
         QTest::newRow("the paperless paper's start") << false;
         QTest::newRow("the older paper's window") << true;
     }
-    void windowsThatPrepareOnTheirThreadDoNotWait()
+    void windowsThatSayAtOnceDoNotWait()
     {
         QFETCH(bool, legacy);
         TestEnv env;
