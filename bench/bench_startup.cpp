@@ -28,12 +28,11 @@
 // much as that share of the menu's start takes (measured before the rounds),
 // to see that a slower start is judged over.
 #include "bench_support.h"
+#include "plain_widgets.h"
 #include "shell/form59_main_menu.h"
 #include "shell/startup.h"
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -85,72 +84,36 @@ private:
 };
 
 const QString kCaption = QStringLiteral("计算机应用基础全真练习");
-// The Chinese face the program's windows get here, named directly.
-const QString kFace = QStringLiteral("Noto Sans Mono CJK SC");
-
-QColor rgb(unsigned bbggrr)
-{
-    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
-}
-
-void colour(QWidget* w, QPalette::ColorRole role, unsigned bbggrr)
-{
-    QPalette p = w->palette();
-    p.setColor(role, rgb(bbggrr));
-    w->setPalette(p);
-    if (role == QPalette::Window || role == QPalette::Button)
-        w->setAutoFillBackground(true);
-}
 
 // What the main menu draws, made from plain Qt widgets: the window of its
 // size and ground, its picture, its three big buttons and "退出" in their
 // faces and colours, the five lines and the two underlined link labels.
-// Sizes in pixels, 15 twips to a pixel.
 void showPlainMenu(QWidget& w)
 {
-    w.setWindowTitle(QStringLiteral("Norvane考试题库全真练习软件_全面练习版"));
-    w.setFixedSize(491, 479);
-    colour(&w, QPalette::Window, 0xFBF1E4);
+    plain::window(w, QStringLiteral("Norvane考试题库全真练习软件_全面练习版"), 491, 479);
+    plain::colour(&w, QPalette::Window, 0xFBF1E4);
     auto* picture = new QLabel(&w);
     picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.png")));
     picture->setGeometry(8, 0, 482, 482);
-    const QFont big(kFace, 12);
     int left = 80;
     for (const char* caption : {"考试大纲", "考点练习", "模拟考试"}) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), &w);
-        button->setFont(big);
-        colour(button, QPalette::Button, 0xC0FFFF);
-        button->setGeometry(left, 400, 93, 33);
+        plain::colour(plain::button(&w, QString::fromUtf8(caption), {left, 400, 93, 33}, plain::face(12)),
+                      QPalette::Button, 0xC0FFFF);
         left += 104;
     }
-    auto* quit = new QPushButton(QStringLiteral("退出"), &w);
-    quit->setFont(QFont(kFace, 9));
-    colour(quit, QPalette::Button, 0x0080FF);
-    quit->setGeometry(424, 448, 41, 25);
+    QPushButton* quit = plain::button(&w, QStringLiteral("退出"), {424, 448, 41, 25}, plain::face(9));
+    plain::colour(quit, QPalette::Button, 0x0080FF);
     quit->setFocus();
-    const auto line = [&w](int x, int y, int width, int height) {
-        auto* l = new QFrame(&w);
-        l->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
-        l->setFrameShadow(QFrame::Plain);
-        l->setGeometry(x, y, width, height);
-    };
-    line(64, 384, 328, 1);
-    line(64, 448, 328, 1);
-    line(64, 384, 1, 64);
-    line(392, 384, 1, 64);
-    line(0, 0, 528, 1);
-    QFont link(kFace, 9);
-    link.setUnderline(true);
-    const auto linkLabel = [&](const QString& text, int x, int width, unsigned fore) {
-        auto* label = new QLabel(text, &w);
-        label->setFont(link);
-        colour(label, QPalette::Window, 0xFFC0C0);
-        colour(label, QPalette::WindowText, fore);
+    plain::rectangle(&w, 64, 384, 392, 448);
+    plain::line(&w, 0, 0, 528, 1);
+    const auto link = [&w](const QString& text, int x, int width, unsigned fore) {
+        QLabel* label = plain::label(&w, text, {x, 456, width, 17}, plain::face(9, false, true));
+        plain::colour(label, QPalette::Window, 0xFFC0C0);
+        plain::colour(label, QPalette::WindowText, fore);
         label->setCursor(Qt::PointingHandCursor);
-        label->setGeometry(x, 456, width, 17);
     };
-    linkLabel(QStringLiteral("诺万 网址：www.example.com"), 56, 169, 0xFF0000);
-    linkLabel(QStringLiteral("联系邮箱：kf@example.com"), 232, 161, 0xC00000);
+    link(QStringLiteral("诺万 网址：www.example.com"), 56, 169, 0xFF0000);
+    link(QStringLiteral("联系邮箱：kf@example.com"), 232, 161, 0xC00000);
     w.show();
 }
 
@@ -285,8 +248,7 @@ int main(int argc, char** argv)
     Ratios toPlain, toBare, toEmpty;
     bench::MedianInterval wall;
     int rounds = 0;
-    for (int batch = shortRun ? 1 : kFirstRounds; batch > 0;
-         batch = std::min(kMoreRounds, most - rounds)) {
+    for (int batch = shortRun ? 1 : kFirstRounds; batch > 0; batch = std::min(kMoreRounds, most - rounds)) {
         for (int end = rounds + batch; rounds < end; ++rounds) {
             std::array<Sample, Kinds> round{};
             for (int k = 0; k < Kinds; ++k) {
@@ -315,8 +277,7 @@ int main(int argc, char** argv)
     if (emptySpread > kMostEmptySpread)
         targets.cannotJudge("the empty window's starts spread more than the most that is measured by");
     std::printf("start to first paint, medians of %d rounds (wall ms, processor ms):\n", rounds);
-    const std::array<const char*, Kinds> titles = {"empty window", "bare one-label window", "plain menu",
-                                                   "main menu"};
+    const std::array<const char*, Kinds> titles = {"empty window", "bare one-label window", "plain menu", "main menu"};
     for (int k = 0; k < Kinds; ++k)
         std::printf("  %-22s %7.1f  %7.1f\n", titles[k], bench::median(ms[k]), bench::median(cpuMs[k]));
     const bench::Place place = bench::place(wall, kTarget);

@@ -228,12 +228,9 @@ inline Place place(const MedianInterval& m, double most, int digits = 2)
 inline double decidingFigure(const MedianInterval& m, double most, int digits = 2)
 {
     switch (place(m, most, digits)) {
-    case Place::Within:
-        return m.upper;
-    case Place::Over:
-        return m.lower;
-    case Place::Undecided:
-        break;
+    case Place::Within: return m.upper;
+    case Place::Over: return m.lower;
+    case Place::Undecided: break;
     }
     return m.median;
 }
