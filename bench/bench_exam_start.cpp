@@ -404,8 +404,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const double e = median(emptyMs), x = median(examMs);
-    std::printf("set %s, %d folders re-created per start; load %.1f at the start, %.1f at the end\n",
-                key.toUtf8().constData(), created / starts, loadBefore, bench::loadAverage());
+    bench::judgeOnlyWhenQuiet(targets, loadBefore);
+    std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
     // The set chooser as a fresh run shows it, before its first "确定",
     // against a fresh plain program drawing the same. Once it is painted it
     // makes the exam window ahead; a click in it waits for the piece of that

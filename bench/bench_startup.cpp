@@ -19,8 +19,8 @@
 // plain menu is judged by its median's bounds at 99 % confidence: within when
 // the upper bound is at most the target, over when the lower bound is above
 // it; otherwise more rounds are started, and once the most rounds are run the
-// median decides. When the empty window's own starts spread too far to
-// measure by, the run says it judged nothing and ends with bench::kNotJudged.
+// median decides. When the machine's load is above twice its processors, the
+// run says it judged nothing and ends with bench::kNotJudged.
 //
 //   bench_startup [most rounds | --short]        (QT_QPA_PLATFORM=offscreen works headless)
 //
@@ -218,9 +218,6 @@ struct Ratios {
 constexpr double kTarget = 1.10;
 constexpr double kAlpha = 0.005; // on each side: the bounds hold with 99 % confidence
 constexpr int kFirstRounds = 41, kMoreRounds = 20, kMostRounds = 201;
-// Beyond this spread of the empty window's starts (interquartile range over
-// median) the machine is too busy for a difference of a few per cent to show.
-constexpr double kMostEmptySpread = 0.30;
 
 } // namespace
 
@@ -270,13 +267,10 @@ int main(int argc, char** argv)
         if (shortRun || bench::place(wall, kTarget) != bench::Place::Undecided)
             break;
     }
-    const double emptySpread = bench::spread(ms[EmptyKind]);
-    std::printf("load %.1f at the start, %.1f at the end; the empty window's starts spread %.2f (interquartile "
-                "range over median; judged up to %.2f)\n",
-                loadBefore, bench::loadAverage(), emptySpread, kMostEmptySpread);
-    if (emptySpread > kMostEmptySpread)
-        targets.cannotJudge("the empty window's starts spread more than the most that is measured by");
-    std::printf("start to first paint, medians of %d rounds (wall ms, processor ms):\n", rounds);
+    bench::judgeOnlyWhenQuiet(targets, loadBefore);
+    std::printf("start to first paint, medians of %d rounds (wall ms, processor ms; the empty window's starts "
+                "spread %.2f, interquartile range over median):\n",
+                rounds, bench::spread(ms[EmptyKind]));
     const std::array<const char*, Kinds> titles = {"empty window", "bare one-label window", "plain menu", "main menu"};
     for (int k = 0; k < Kinds; ++k)
         std::printf("  %-22s %7.1f  %7.1f\n", titles[k], bench::median(ms[k]), bench::median(cpuMs[k]));

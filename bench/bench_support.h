@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace bench {
@@ -299,5 +300,27 @@ private:
     std::vector<std::string> over_;
     std::string tooBusy_;
 };
+
+// The most load per processor at which a run still judges its figures:
+// beyond it a start's time is mostly its wait for a processor, and the
+// machine is too busy to measure.
+constexpr double kMostLoadPerProcessor = 2;
+
+inline bool tooBusy(double loadAtStart, double loadAtEnd, long processors)
+{
+    return std::max(loadAtStart, loadAtEnd) > kMostLoadPerProcessor * double(processors);
+}
+
+// Prints the machine's load over the run, from `atStart` (loadAverage() when
+// the run began) to now, and has the run judge nothing when it was too busy.
+inline void judgeOnlyWhenQuiet(Targets& targets, double atStart)
+{
+    const double atEnd = loadAverage();
+    const long processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("load %.1f at the start, %.1f at the end, on %ld processors (judged up to %g)\n", atStart, atEnd,
+                processors, kMostLoadPerProcessor * double(processors));
+    if (tooBusy(atStart, atEnd, processors))
+        targets.cannotJudge("load above twice the processors");
+}
 
 } // namespace bench

@@ -34,9 +34,12 @@ inline void colour(QWidget* w, QPalette::ColorRole role, unsigned bbggrr)
         w->setAutoFillBackground(true);
 }
 
-// A top-level window of the given client size that cannot be resized.
+// A top-level window of the given client size that cannot be resized, its
+// title bar with a minimise and a close box.
 inline void window(QWidget& w, const QString& caption, int width, int height)
 {
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     w.setWindowTitle(caption);
     w.setFixedSize(width, height);
 }

@@ -64,6 +64,25 @@ private slots:
         QVERIFY(bench::kNotJudged != 0 && bench::kNotJudged != 1);
     }
 
+    // Too busy to measure: the load at the run's start or end above twice the processors.
+    void tooBusyByLoad_data()
+    {
+        QTest::addColumn<double>("atStart");
+        QTest::addColumn<double>("atEnd");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("quiet") << 1.5 << 2.0 << false;
+        QTest::newRow("every processor twice, at the end") << 3.0 << 16.0 << false;
+        QTest::newRow("busier at the start") << 16.1 << 3.0 << true;
+        QTest::newRow("busier at the end") << 3.0 << 20.0 << true;
+    }
+    void tooBusyByLoad()
+    {
+        QFETCH(double, atStart);
+        QFETCH(double, atEnd);
+        QFETCH(bool, busy);
+        QCOMPARE(bench::tooBusy(atStart, atEnd, 8), busy);
+    }
+
     // The bounds are the k-th smallest and k-th largest of n values, k the
     // most that fall beyond the median by chance with probability at most
     // alpha: 1 of 7 at 1 %, 12 of 41 and 21 of 61 at 0.5 %.
