@@ -7,9 +7,14 @@
 // the one a candidate meets, is measured in fresh runs of this program, each
 // against the median of empty windows shown after it; judged is the median
 // of their ratios. The same fresh runs measure "进入模拟考试系统" of the mode
-// window to the set chooser painted, before their first "确定", against empty
-// windows of the chooser's size. How long "确定" takes until the set's
-// folders are ready, which the paint does not wait for, is measured in rounds of its own.
+// window to the set chooser painted, before their first "确定", each against
+// a fresh run of a plain Qt program that shows what the mode window draws and
+// then makes and shows what the chooser draws: the chooser costs at least
+// what it draws. Then, while the chooser makes the exam window ahead, the
+// longest a click would wait is measured, against the plain chooser's paint.
+// How long "确定" takes until the set's folders are ready, which the paint
+// does not wait for, is measured in rounds of its own. A run at a load above
+// twice the processors judges nothing (bench::kNotJudged).
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -90,7 +95,6 @@ public:
             const qint64 gap = now - last_;
             if (gap > kBusyNs) {
                 longest_ = std::max(longest_, gap);
-                busy_ += gap;
                 lastBusy_ = now;
             }
             last_ = now;
@@ -105,14 +109,13 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     double longestMs() const { return longest_ / 1e6; }
-    double busyMs() const { return busy_ / 1e6; }
 
 private:
     // A gap shorter than this is the loop coming round, not work done in it.
     static constexpr qint64 kBusyNs = 2000000;
     QElapsedTimer clock_;
     QTimer timer_;
-    qint64 last_ = 0, lastBusy_ = 0, longest_ = 0, busy_ = 0;
+    qint64 last_ = 0, lastBusy_ = 0, longest_ = 0;
 };
 
 // Notes the first paint of the given top-level window, which the click that
@@ -148,7 +151,6 @@ double msUntilPaintOf(const std::function<void()>& click)
 struct ChooserTimes {
     double paintedMs; // "进入模拟考试系统" to the set chooser painted
     double waitMs;    // the longest a click waits while the exam window is made ahead
-    double aheadMs;   // all the work of making it ahead
 };
 
 // The road up to the set chooser, training mode, with the key in its box;
@@ -169,7 +171,7 @@ ChooserTimes toSetChooser(const QString& key)
         std::exit(1);
     }
     settle();
-    return {painted, watch.longestMs(), watch.busyMs()};
+    return {painted, watch.longestMs()};
 }
 
 // The window a fresh plain Qt program shows first, drawing what the mode
@@ -304,7 +306,7 @@ int firstStartChild(int argc, char** argv)
         empty.push_back(emptyWindowMs());
     if (!run.desktop.messageBox.shown.isEmpty())
         return 1;
-    std::printf("%f %f %f %f %f\n", first, median(empty), chooser.paintedMs, chooser.waitMs, chooser.aheadMs);
+    std::printf("%f %f %f %f\n", first, median(empty), chooser.paintedMs, chooser.waitMs);
     forms::resetForTests();
     return 0;
 }
@@ -332,7 +334,7 @@ std::vector<double> freshRun(const char* self, const QStringList& arguments, int
 struct FreshStarts {
     double firstMs, emptyMs, ratio;
     double chooserMs, plainChooserMs, chooserRatio;
-    double waitMs, waitRatio, aheadMs;
+    double waitMs, waitRatio;
 };
 
 // The set chooser and the first start of `runs` fresh runs of the program,
@@ -340,10 +342,10 @@ struct FreshStarts {
 // medians of the times and of the pairs' ratios.
 FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
 {
-    std::vector<double> first, empty, ratio, chooser, plainChooser, chooserRatio, wait, waitRatio, ahead;
+    std::vector<double> first, empty, ratio, chooser, plainChooser, chooserRatio, wait, waitRatio;
     for (int i = 0; i < runs; ++i) {
         std::vector<double> program, plainMs;
-        const auto runProgram = [&] { program = freshRun(self, {QStringLiteral("--first-start"), key}, 5); };
+        const auto runProgram = [&] { program = freshRun(self, {QStringLiteral("--first-start"), key}, 4); };
         const auto runPlain = [&] { plainMs = freshRun(self, {QStringLiteral("--plain-chooser")}, 1); };
         if (i % 2 == 0) {
             runProgram();
@@ -360,10 +362,9 @@ FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
         chooserRatio.push_back(program[2] / plainMs[0]);
         wait.push_back(program[3]);
         waitRatio.push_back(program[3] / plainMs[0]);
-        ahead.push_back(program[4]);
     }
-    return {median(first),        median(empty), median(ratio),     median(chooser), median(plainChooser),
-            median(chooserRatio), median(wait),  median(waitRatio), median(ahead)};
+    return {median(first),        median(empty),        median(ratio), median(chooser),
+            median(plainChooser), median(chooserRatio), median(wait),  median(waitRatio)};
 }
 
 } // namespace
@@ -416,9 +417,9 @@ int main(int argc, char** argv)
                 freshRuns, fresh.chooserMs, fresh.plainChooserMs, fresh.chooserRatio,
                 targets.judge("\"进入模拟考试系统\" to the set chooser against the plain chooser, ratio",
                               fresh.chooserRatio, 1.25));
-    std::printf("then the exam window made ahead: %.2f ms of work, a click waiting at most %.2f ms, against the "
-                "plain chooser's paint %.2f%s\n",
-                fresh.aheadMs, fresh.waitMs, fresh.waitRatio,
+    std::printf("then, while the exam window is made ahead, a click waits at most %.2f ms, against the plain "
+                "chooser's paint %.2f%s\n",
+                fresh.waitMs, fresh.waitRatio,
                 targets.judge("a click's wait while the exam window is made ahead, against the plain chooser's "
                               "paint",
                               fresh.waitRatio, kMostWait));
