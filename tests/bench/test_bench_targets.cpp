@@ -15,15 +15,23 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QString>("beside");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("tooBusy");
         // Each figure is judged against a target of 1.25.
-        QTest::newRow("full, within") << false << QList<double>{1.1, 0.9} << " (target <= 1.25)" << 0;
-        QTest::newRow("full, at the target") << false << QList<double>{1.25} << " (target <= 1.25)" << 0;
-        QTest::newRow("full, one over") << false << QList<double>{1.1, 1.26} << " (target <= 1.25)" << 1;
+        QTest::newRow("full, within") << false << QList<double>{1.1, 0.9} << " (target <= 1.25)" << 0 << false;
+        QTest::newRow("full, at the target") << false << QList<double>{1.25} << " (target <= 1.25)" << 0 << false;
+        QTest::newRow("full, one over") << false << QList<double>{1.1, 1.26} << " (target <= 1.25)" << 1 << false;
         // Judged as printed, to two decimals: a line reading 1.25 is at the target.
         QTest::newRow("full, over past the printed digits")
-            << false << QList<double>{1.2549} << " (target <= 1.25)" << 0;
-        QTest::newRow("full, over in the printed digits") << false << QList<double>{1.256} << " (target <= 1.25)" << 1;
-        QTest::newRow("short, over") << true << QList<double>{3.0} << "" << 0;
+            << false << QList<double>{1.2549} << " (target <= 1.25)" << 0 << false;
+        QTest::newRow("full, over in the printed digits")
+            << false << QList<double>{1.256} << " (target <= 1.25)" << 1 << false;
+        QTest::newRow("short, over") << true << QList<double>{3.0} << "" << 0 << false;
+        // Too busy to measure: nothing is judged, over or not, and the run says so by its own exit code.
+        QTest::newRow("full, too busy, within")
+            << false << QList<double>{1.1} << " (target <= 1.25)" << bench::kNotJudged << true;
+        QTest::newRow("full, too busy, over")
+            << false << QList<double>{1.3} << " (target <= 1.25)" << bench::kNotJudged << true;
+        QTest::newRow("short, too busy") << true << QList<double>{3.0} << "" << 0 << true;
     }
     void judged()
     {
@@ -31,35 +39,15 @@ private slots:
         QFETCH(QList<double>, values);
         QFETCH(QString, beside);
         QFETCH(int, exitCode);
+        QFETCH(bool, tooBusy);
         char program[] = "bench";
         char rounds[] = "--short";
         char* argv[] = {program, rounds, nullptr};
         bench::Targets targets(shortRun ? 2 : 1, argv);
         for (double value : values)
             QCOMPARE(QString::fromUtf8(targets.judge("ratio", value, 1.25)), beside);
-        QCOMPARE(targets.verdict(), exitCode);
-    }
-
-    void tooBusyToMeasure_data()
-    {
-        QTest::addColumn<bool>("shortRun");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("full, within") << false << 1.0 << bench::kNotJudged;
-        QTest::newRow("full, over") << false << 3.0 << bench::kNotJudged;
-        QTest::newRow("short") << true << 3.0 << 0;
-    }
-    void tooBusyToMeasure()
-    {
-        QFETCH(bool, shortRun);
-        QFETCH(double, value);
-        QFETCH(int, exitCode);
-        char program[] = "bench";
-        char rounds[] = "--short";
-        char* argv[] = {program, rounds, nullptr};
-        bench::Targets targets(shortRun ? 2 : 1, argv);
-        targets.judge("ratio", value, 1.25);
-        targets.cannotJudge("load");
+        if (tooBusy)
+            targets.cannotJudge("load");
         QCOMPARE(targets.verdict(), exitCode);
         QVERIFY(bench::kNotJudged != 0 && bench::kNotJudged != 1);
     }
