@@ -76,12 +76,19 @@ def table(build, window_manager):
     for name in benchmarks():
         shown, started, at_start, code, output = run(build, name, window_manager)
         first = True
+        pending = []  # the lines printed since the last row: what the next judged figure stands on
         for line in output.splitlines():
+            line = " ".join(line.split())
             match = TARGET.search(line)
             beside = (" against " in line and "main menu" in line) or line.startswith("load ")
             if not match and not beside:
+                if line and not line.startswith(("all ", "OVER TARGET", "NOT JUDGED")):
+                    pending.append(line)
                 continue
             figure = TARGET.sub(lambda m: m.group(1), line) if match else line
+            if match:
+                figure = "; ".join(pending + [figure])
+                pending = []
             measured, target = (match.group(1), match.group(2)) if match else ("", "")
             mark = "**over**" if match and float(measured) > float(target) else ""
             head = ("`%s`" % shown, started, "%.1f" % at_start) if first else ("", "", "")
