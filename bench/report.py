@@ -42,7 +42,12 @@ def benchmarks():
 
 
 def display_setting(window_manager):
-    bus = "a session bus" if os.environ.get("DBUS_SESSION_BUS_ADDRESS") else "no session bus"
+    if os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        bus = "a session bus"
+    elif shutil.which("dbus-launch"):
+        bus = "no session bus (dbus-launch installed: a start on the display may start one)"
+    else:
+        bus = "no session bus (dbus-launch not installed)"
     return "xvfb-run -a, %s, %s" % ("openbox" if window_manager else "no window manager", bus)
 
 

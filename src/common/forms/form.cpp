@@ -317,9 +317,7 @@ Form* takeSpare(std::type_index type)
             t->setEnabled(true);
     return spare.form;
 }
-} // namespace
 
-namespace {
 // Whether `form` is still the instance made ahead for `type`: not taken by a
 // touch since, nor deleted by a reset or the end of the run.
 bool stillSpare(std::type_index type, const QPointer<Form>& form, int generation)
