@@ -11,7 +11,9 @@
 // a fresh run of a plain Qt program that shows what the mode window draws and
 // then makes and shows what the chooser draws: the chooser costs at least
 // what it draws. Then, while the chooser makes the exam window ahead, the
-// longest a click would wait is measured, against the plain chooser's paint.
+// longest piece of work a click would wait for is measured in processor
+// time, against the processor time of the plain chooser's paint, so that
+// other processes taking the processor meanwhile count on neither side.
 // How long "确定" takes until the set's folders are ready, which the paint
 // does not wait for, is measured in rounds of its own. A run at a load above
 // twice the processors judges nothing (bench::kNotJudged).
@@ -81,41 +83,52 @@ int examWindows()
     return n;
 }
 
-// Ticks each time the event loop comes round while it watches: the longest
-// gap between two ticks is the longest a click would have waited, and the
-// loop is quiet once it has come round without a gap for a while.
+// Processor time of the calling thread, in milliseconds: what it worked,
+// not what it waited while other processes had the processor.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Ticks each time the event loop comes round while it watches: the most
+// processor time spent between two ticks is the longest piece of work a
+// click would have waited for, whatever else the machine runs; the loop is
+// quiet once it has come round without such a piece for a while.
 class LoopWatch : public QObject {
 public:
     LoopWatch()
     {
         clock_.start();
+        last_ = threadCpuMs();
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            const qint64 now = clock_.nsecsElapsed();
-            const qint64 gap = now - last_;
-            if (gap > kBusyNs) {
-                longest_ = std::max(longest_, gap);
-                lastBusy_ = now;
+            const double now = threadCpuMs();
+            if (now - last_ > kWorkMs) {
+                longest_ = std::max(longest_, now - last_);
+                lastWork_ = clock_.elapsed();
             }
             last_ = now;
         });
         timer_.start(0);
     }
-    // Runs the event loop until it has come round without a gap of work for
-    // `quietMs` (or ten seconds have passed).
+    // Runs the event loop until it has come round without a piece of work
+    // for `quietMs` (or ten seconds have passed).
     void untilQuiet(int quietMs)
     {
-        while ((clock_.nsecsElapsed() - lastBusy_) / 1000000 < quietMs && clock_.elapsed() < 10000)
+        while (clock_.elapsed() - lastWork_ < quietMs && clock_.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    double longestMs() const { return longest_ / 1e6; }
+    double longestMs() const { return longest_; }
 
 private:
-    // A gap shorter than this is the loop coming round, not work done in it.
-    static constexpr qint64 kBusyNs = 2000000;
+    // Less than this between two ticks is the loop coming round, not work done in it.
+    static constexpr double kWorkMs = 1;
     QElapsedTimer clock_;
     QTimer timer_;
-    qint64 last_ = 0, lastBusy_ = 0, longest_ = 0;
+    double last_ = 0, longest_ = 0;
+    qint64 lastWork_ = 0;
 };
 
 // Notes the first paint of the given top-level window, which the click that
@@ -150,7 +163,7 @@ double msUntilPaintOf(const std::function<void()>& click)
 
 struct ChooserTimes {
     double paintedMs; // "进入模拟考试系统" to the set chooser painted
-    double waitMs;    // the longest a click waits while the exam window is made ahead
+    double waitMs; // processor time of the longest piece of work a click waits for while the exam window is made ahead
 };
 
 // The road up to the set chooser, training mode, with the key in its box;
@@ -263,7 +276,8 @@ void showPlainChooser(QWidget& w)
 // A fresh plain program's "进入模拟考试系统": its mode window is shown first,
 // then the plain set chooser is made and shown, and the mode window hidden, as
 // the program's click does; printed are the milliseconds from the click until
-// the chooser is painted, for the run that started this one.
+// the chooser is painted and the processor time that took, for the run that
+// started this one.
 int plainChooserChild(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -274,23 +288,24 @@ int plainChooserChild(int argc, char** argv)
     bench::waitForPaint(modePainted);
     mode.removeEventFilter(&modePainted);
     settle();
-    QWidget* chooser = nullptr;
-    const double ms = bench::msUntilPainted(
-        [&] {
-            chooser = new QWidget;
-            showPlainChooser(*chooser);
-            mode.hide();
-        },
-        [&] { return chooser; });
-    delete chooser;
-    std::printf("%f\n", ms);
+    bench::FirstPaint chooserPainted;
+    QElapsedTimer t;
+    t.start();
+    const double cpuAtStart = threadCpuMs();
+    QWidget chooser;
+    showPlainChooser(chooser);
+    mode.hide();
+    chooser.installEventFilter(&chooserPainted);
+    bench::waitForPaint(chooserPainted);
+    std::printf("%f %f\n", t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart);
     return 0;
 }
 
 constexpr int kFreshEmptyWindows = 5;
-// The longest a click in the set chooser may wait while it makes the exam
-// window ahead, as a share of the time a plain chooser takes to appear: no
-// longer than the chooser itself took to be drawn.
+// The longest piece of work a click in the set chooser may wait for while it
+// makes the exam window ahead, as a share of what a plain chooser takes to
+// appear, both in processor time: no longer than the chooser itself took to
+// be drawn.
 constexpr double kMostWait = 1.0;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
@@ -346,7 +361,7 @@ FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
     for (int i = 0; i < runs; ++i) {
         std::vector<double> program, plainMs;
         const auto runProgram = [&] { program = freshRun(self, {QStringLiteral("--first-start"), key}, 4); };
-        const auto runPlain = [&] { plainMs = freshRun(self, {QStringLiteral("--plain-chooser")}, 1); };
+        const auto runPlain = [&] { plainMs = freshRun(self, {QStringLiteral("--plain-chooser")}, 2); };
         if (i % 2 == 0) {
             runProgram();
             runPlain();
@@ -361,7 +376,7 @@ FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
         plainChooser.push_back(plainMs[0]);
         chooserRatio.push_back(program[2] / plainMs[0]);
         wait.push_back(program[3]);
-        waitRatio.push_back(program[3] / plainMs[0]);
+        waitRatio.push_back(program[3] / plainMs[1]);
     }
     return {median(first),        median(empty),        median(ratio), median(chooser),
             median(plainChooser), median(chooserRatio), median(wait),  median(waitRatio)};
@@ -417,8 +432,8 @@ int main(int argc, char** argv)
                 freshRuns, fresh.chooserMs, fresh.plainChooserMs, fresh.chooserRatio,
                 targets.judge("\"进入模拟考试系统\" to the set chooser against the plain chooser, ratio",
                               fresh.chooserRatio, 1.25));
-    std::printf("then, while the exam window is made ahead, a click waits at most %.2f ms, against the plain "
-                "chooser's paint %.2f%s\n",
+    std::printf("then, while the exam window is made ahead, a click waits for a piece of work of at most %.2f ms "
+                "of processor time, against the plain chooser's paint's processor time %.2f%s\n",
                 fresh.waitMs, fresh.waitRatio,
                 targets.judge("a click's wait while the exam window is made ahead, against the plain chooser's "
                               "paint",

@@ -92,7 +92,7 @@ def table(build, window_manager):
                 continue
             figure = TARGET.sub(lambda m: m.group(1), line) if match else line
             if match:
-                figure = "; ".join(pending + [figure])
+                figure = "".join(p + (" " if p.endswith(":") else "; ") for p in pending) + figure
                 pending = []
             measured, target = (match.group(1), match.group(2)) if match else ("", "")
             mark = "**over**" if match and float(measured) > float(target) else ""
