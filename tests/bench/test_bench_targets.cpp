@@ -52,6 +52,23 @@ private slots:
         QVERIFY(bench::kNotJudged != 0 && bench::kNotJudged != 1);
     }
 
+    // The spread a run prints beside its medians: the interquartile range over the median.
+    void spread_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("spread");
+        QTest::newRow("all alike") << QList<double>{5, 5, 5, 5} << 0.0;
+        QTest::newRow("five in order") << QList<double>{1, 2, 3, 4, 5} << 2.0 / 3.0;
+        QTest::newRow("five out of order") << QList<double>{5, 3, 1, 4, 2} << 2.0 / 3.0;
+        QTest::newRow("one far out leaves it") << QList<double>{10, 10, 11, 12, 1000} << 2.0 / 11.0;
+    }
+    void spread()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, spread);
+        QCOMPARE(bench::spread(std::vector<double>(values.begin(), values.end())), spread);
+    }
+
     // Too busy to measure: the load at the run's start or end above twice the processors.
     void tooBusyByLoad_data()
     {
