@@ -7,9 +7,16 @@
 // the one a candidate meets, is measured in fresh runs of this program, each
 // against the median of empty windows shown after it; judged is the median
 // of their ratios. The same fresh runs measure "进入模拟考试系统" of the mode
-// window to the set chooser painted, before their first "确定", against empty
-// windows of the chooser's size. How long "确定" takes until the set's
-// folders are ready, which the paint does not wait for, is measured in rounds of its own.
+// window to the set chooser painted, before their first "确定", each against
+// a fresh run of a plain Qt program that shows what the mode window draws and
+// then makes and shows what the chooser draws: the chooser costs at least
+// what it draws. Then, while the chooser makes the exam window ahead, the
+// longest piece of work a click would wait for is measured in processor
+// time, against the processor time of the plain chooser's paint, so that
+// other processes taking the processor meanwhile count on neither side.
+// How long "确定" takes until the set's folders are ready, which the paint
+// does not wait for, is measured in rounds of its own. A run at a load above
+// twice the processors judges nothing (bench::kNotJudged).
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -18,10 +25,12 @@
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
 #include "mockexam/form65_exam.h"
+#include "plain_widgets.h"
 #include "shared/candidate_folder.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,22 +83,87 @@ int examWindows()
     return n;
 }
 
-// Notes the first paint of the set chooser, which the click that shows it
-// creates and loads.
-class ChooserPainted : public QObject {
+// Processor time of the calling thread, in milliseconds: what it worked,
+// not what it waited while other processes had the processor.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Ticks each time the event loop comes round while it watches: the most
+// processor time spent between two ticks is the longest piece of work a
+// click would have waited for, whatever else the machine runs; the loop is
+// quiet once it has come round without such a piece for a while.
+class LoopWatch : public QObject {
+public:
+    LoopWatch()
+    {
+        clock_.start();
+        last_ = threadCpuMs();
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const double now = threadCpuMs();
+            if (now - last_ > kWorkMs) {
+                longest_ = std::max(longest_, now - last_);
+                lastWork_ = clock_.elapsed();
+            }
+            last_ = now;
+        });
+        timer_.start(0);
+    }
+    // Runs the event loop until it has come round without a piece of work
+    // for `quietMs` (or ten seconds have passed).
+    void untilQuiet(int quietMs)
+    {
+        while (clock_.elapsed() - lastWork_ < quietMs && clock_.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    double longestMs() const { return longest_; }
+
+private:
+    // Less than this between two ticks is the loop coming round, not work done in it.
+    static constexpr double kWorkMs = 1;
+    QElapsedTimer clock_;
+    QTimer timer_;
+    double last_ = 0, longest_ = 0;
+    qint64 lastWork_ = 0;
+};
+
+// Notes the first paint of the given top-level window, which the click that
+// shows it creates; the widget may not exist yet when the click starts.
+template <class Window>
+class PaintOf : public QObject {
 public:
     bool seen = false;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<Form10*>(watched))
+        if (event->type() == QEvent::Paint && qobject_cast<Window*>(watched))
             seen = true;
         return QObject::eventFilter(watched, event);
     }
 };
 
+// Milliseconds from click() until a window of type Window is painted.
+template <class Window>
+double msUntilPaintOf(const std::function<void()>& click)
+{
+    PaintOf<Window> painted;
+    qApp->installEventFilter(&painted);
+    QElapsedTimer t;
+    t.start();
+    click();
+    while (!painted.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&painted);
+    return ms;
+}
+
 struct ChooserTimes {
     double paintedMs; // "进入模拟考试系统" to the set chooser painted
-    double aheadMs;   // from that paint until the exam window is made ahead
+    double waitMs; // processor time of the longest piece of work a click waits for while the exam window is made ahead
 };
 
 // The road up to the set chooser, training mode, with the key in its box;
@@ -99,82 +173,213 @@ ChooserTimes toSetChooser(const QString& key)
 {
     forms::get<Form21>().Show();
     settle();
-    ChooserPainted chooserPainted;
-    qApp->installEventFilter(&chooserPainted);
+    const double painted = msUntilPaintOf<Form10>([&key] {
+        forms::get<Form21>().Command4->click();
+        forms::get<Form10>().Combo1->setText(key);
+    });
+    LoopWatch watch;
+    watch.untilQuiet(100);
+    if (examWindows() == 0) {
+        std::fprintf(stderr, "the set chooser made no exam window ahead\n");
+        std::exit(1);
+    }
+    settle();
+    return {painted, watch.longestMs()};
+}
+
+// The window a fresh plain Qt program shows first, drawing what the mode
+// window draws: its frames, options, description, buttons and note in their
+// faces, so that the faces it loads are loaded before the set chooser.
+void showPlainModeWindow(QWidget& w)
+{
+    plain::window(w, QStringLiteral("模拟考试"), 483, 373);
+    QGroupBox* outer = plain::group(&w, QString(), {48, 8, 369, 281}, plain::face(9));
+    QGroupBox* type = plain::group(outer, QStringLiteral("考试类型"), {24, 16, 321, 113}, plain::face(14.25));
+    auto* paperless = new QRadioButton(QStringLiteral("无纸化考试"), type);
+    paperless->setFont(plain::face(12));
+    paperless->setGeometry(40, 48, 201, 17);
+    paperless->setChecked(true);
+    QGroupBox* mode = plain::group(outer, QStringLiteral("练习模式"), {24, 136, 321, 65}, plain::face(14.25));
+    auto* training = new QRadioButton(QStringLiteral("训练模式"), mode);
+    training->setFont(plain::face(12));
+    training->setGeometry(40, 32, 89, 25);
+    training->setChecked(true);
+    auto* exam = new QRadioButton(QStringLiteral("考试模式"), mode);
+    exam->setFont(plain::face(12));
+    exam->setGeometry(160, 32, 113, 25);
+    QLabel* description = plain::label(outer, QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。"),
+                                       {24, 224, 321, 41}, plain::face(10.5));
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setFrameStyle(QFrame::Box | QFrame::Plain);
+    plain::colour(description, QPalette::Window, 0x80FFFF);
+    plain::colour(plain::button(&w, QStringLiteral("进入模拟考试系统"), {160, 304, 145, 25}, plain::face(12)),
+                  QPalette::Button, 0xC0FFFF);
+    plain::button(&w, QStringLiteral("返回"), {424, 336, 41, 25}, plain::face(9));
+    plain::colour(plain::label(&w, QStringLiteral("软件环境：Windows 7 操作系统 + MS Office 2010办公软件"),
+                               {72, 344, 329, 17}, plain::face(9)),
+                  QPalette::WindowText, 0xC00000);
+    w.show();
+}
+
+// What the set chooser draws, made from plain Qt widgets: its title in the
+// bold face, the bordered description, the frames with their captions and
+// the two lines, the editable drop-down with the twenty sets, "确定", the
+// big "模拟" and "考试" in their rectangle and "返回", as the mode window's
+// "进入模拟考试系统" shows it.
+void showPlainChooser(QWidget& w)
+{
+    plain::window(w, QStringLiteral("《计算机应用基础》"), 680, 440);
+    plain::colour(plain::label(&w, QStringLiteral("《计算机基础》考试方式与试卷结构"), {96, 8, 457, 25},
+                               plain::face(18, true)),
+                  QPalette::WindowText, 0x0000FF);
+    QLabel* description =
+        plain::label(&w,
+                     QStringLiteral("    1.本科目为电大(操作类)计算机应用基础无纸化考试。\n"
+                                    "    2.考试时间一般为100分钟，考查Windows操作系统基本操作、Word文字处理软件、"
+                                    "Excel电子表格软件、PowerPoint演示文稿的操作与使用。\n"
+                                    "    3.考试平台：Windows 7 + MS Office 2010。"),
+                     {8, 40, 657, 265}, plain::face(14.25));
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setFrameStyle(QFrame::Box | QFrame::Plain);
+    plain::colour(description, QPalette::Window, 0xFFFFFF);
+    plain::colour(description, QPalette::WindowText, 0xFF0000);
+    QGroupBox* outer = plain::group(&w, QString(), {120, 312, 489, 113}, plain::face(9));
+    QGroupBox* type = plain::group(outer, QStringLiteral("考试类型"), {8, 16, 209, 89}, plain::face(9));
+    for (const auto& [text, at] : {std::pair{QStringLiteral("上机实践考试"), QRect(8, 32, 193, 25)},
+                                   std::pair{QStringLiteral("课程代码：00019"), QRect(8, 48, 193, 17)}}) {
+        QLabel* l = plain::label(type, text, at, plain::face(9));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        plain::colour(l, QPalette::Window, 0xFFFFFF);
+    }
+    plain::rectangle(type, 8, 32, 200, 64);
+    QGroupBox* sets = plain::group(outer, QStringLiteral("共20套训练题"), {232, 16, 113, 89}, plain::face(9));
+    auto* box = new QComboBox(sets);
+    box->setFont(plain::face(9));
+    box->setEditable(true);
+    for (int i = 1; i <= 20; ++i)
+        box->addItem(QStringLiteral("第%1套").arg(i));
+    box->setEditText(QStringLiteral("第1套"));
+    box->setGeometry(8, 32, 89, std::max(21, box->sizeHint().height()));
+    plain::button(outer, QStringLiteral("确定"), {384, 48, 65, 25}, plain::face(9));
+    plain::colour(plain::label(&w, QStringLiteral("模拟"), {40, 336, 65, 33}, plain::face(21.75)), QPalette::WindowText,
+                  0x0000FF);
+    plain::colour(plain::label(&w, QStringLiteral("考试"), {40, 376, 65, 41}, plain::face(21.75)), QPalette::WindowText,
+                  0x0000FF);
+    plain::rectangle(&w, 32, 328, 112, 416);
+    plain::colour(plain::button(&w, QStringLiteral("返回"), {624, 400, 41, 25}, plain::face(9)), QPalette::Button,
+                  0x8080FF);
+    w.show();
+}
+
+// A fresh plain program's "进入模拟考试系统": its mode window is shown first,
+// then the plain set chooser is made and shown, and the mode window hidden, as
+// the program's click does; printed are the milliseconds from the click until
+// the chooser is painted and the processor time that took, for the run that
+// started this one.
+int plainChooserChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget mode;
+    bench::FirstPaint modePainted;
+    mode.installEventFilter(&modePainted);
+    showPlainModeWindow(mode);
+    bench::waitForPaint(modePainted);
+    mode.removeEventFilter(&modePainted);
+    settle();
+    bench::FirstPaint chooserPainted;
     QElapsedTimer t;
     t.start();
-    forms::get<Form21>().Command4->click();
-    forms::get<Form10>().Combo1->setText(key);
-    while (!chooserPainted.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double painted = t.nsecsElapsed() / 1e6;
-    qApp->removeEventFilter(&chooserPainted);
-    t.restart();
-    while (examWindows() == 0 && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ahead = t.nsecsElapsed() / 1e6;
-    settle();
-    return {painted, ahead};
+    const double cpuAtStart = threadCpuMs();
+    QWidget chooser;
+    showPlainChooser(chooser);
+    mode.hide();
+    chooser.installEventFilter(&chooserPainted);
+    bench::waitForPaint(chooserPainted);
+    std::printf("%f %f\n", t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart);
+    return 0;
 }
 
 constexpr int kFreshEmptyWindows = 5;
-
-double emptyChooserMs()
-{
-    return bench::emptyWindowMs(10200, 6600);
-}
+// The longest piece of work a click in the set chooser may wait for while it
+// makes the exam window ahead, as a share of what a plain chooser takes to
+// appear, both in processor time: no longer than the chooser itself took to
+// be drawn.
+constexpr double kMostWait = 1.0;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
-// them, and the medians of the empty windows of their sizes shown after;
-// printed for the run that started this one.
+// them, and the median of the empty windows of the exam window's size shown
+// after; printed for the run that started this one.
 int firstStartChild(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 1, 1);
     const ChooserTimes chooser = toSetChooser(QString::fromLocal8Bit(argv[2]));
     const double first = examStartMs();
-    std::vector<double> empty, emptyChooser;
-    for (int i = 0; i < kFreshEmptyWindows; ++i) {
+    std::vector<double> empty;
+    for (int i = 0; i < kFreshEmptyWindows; ++i)
         empty.push_back(emptyWindowMs());
-        emptyChooser.push_back(emptyChooserMs());
-    }
     if (!run.desktop.messageBox.shown.isEmpty())
         return 1;
-    std::printf("%f %f %f %f %f\n", first, median(empty), chooser.paintedMs, median(emptyChooser), chooser.aheadMs);
+    std::printf("%f %f %f %f\n", first, median(empty), chooser.paintedMs, chooser.waitMs);
     forms::resetForTests();
     return 0;
 }
 
+// Runs this program again with the arguments and reads the numbers it prints.
+std::vector<double> freshRun(const char* self, const QStringList& arguments, int count)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self), arguments);
+    std::vector<double> out;
+    if (child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
+        const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
+        for (const QByteArray& field : fields)
+            out.push_back(field.toDouble());
+    }
+    // Every time is positive but the wait of a click, which is none when no work held the loop.
+    if (int(out.size()) != count || out.front() <= 0 || out.back() < 0) {
+        std::fprintf(stderr, "a fresh run (%s) failed\n", arguments.join(QLatin1Char(' ')).toUtf8().constData());
+        std::exit(1);
+    }
+    return out;
+}
+
 struct FreshStarts {
     double firstMs, emptyMs, ratio;
-    double chooserMs, emptyChooserMs, chooserRatio, aheadMs;
+    double chooserMs, plainChooserMs, chooserRatio;
+    double waitMs, waitRatio;
 };
 
-// The set chooser and the first start of `runs` fresh runs of this program:
-// medians of the times, of the empty windows and of the runs' ratios.
+// The set chooser and the first start of `runs` fresh runs of the program,
+// each paired with a fresh run of the plain chooser, the two in turns:
+// medians of the times and of the pairs' ratios.
 FreshStarts freshFirstStarts(const char* self, const QString& key, int runs)
 {
-    std::vector<double> first, empty, ratio, chooser, emptyChooser, chooserRatio, ahead;
+    std::vector<double> first, empty, ratio, chooser, plainChooser, chooserRatio, wait, waitRatio;
     for (int i = 0; i < runs; ++i) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--first-start"), key});
-        double f = 0, e = 0, c = 0, ec = 0, a = 0;
-        if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-            std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf", &f, &e, &c, &ec, &a) != 5 ||
-            e <= 0 || ec <= 0) {
-            std::fprintf(stderr, "a fresh run's first start failed\n");
-            std::exit(1);
+        std::vector<double> program, plainMs;
+        const auto runProgram = [&] { program = freshRun(self, {QStringLiteral("--first-start"), key}, 4); };
+        const auto runPlain = [&] { plainMs = freshRun(self, {QStringLiteral("--plain-chooser")}, 2); };
+        if (i % 2 == 0) {
+            runProgram();
+            runPlain();
+        } else {
+            runPlain();
+            runProgram();
         }
-        first.push_back(f);
-        empty.push_back(e);
-        ratio.push_back(f / e);
-        chooser.push_back(c);
-        emptyChooser.push_back(ec);
-        chooserRatio.push_back(c / ec);
-        ahead.push_back(a);
+        first.push_back(program[0]);
+        empty.push_back(program[1]);
+        ratio.push_back(program[0] / program[1]);
+        chooser.push_back(program[2]);
+        plainChooser.push_back(plainMs[0]);
+        chooserRatio.push_back(program[2] / plainMs[0]);
+        wait.push_back(program[3]);
+        waitRatio.push_back(program[3] / plainMs[1]);
     }
     return {median(first),        median(empty),        median(ratio), median(chooser),
-            median(emptyChooser), median(chooserRatio), median(ahead)};
+            median(plainChooser), median(chooserRatio), median(wait),  median(waitRatio)};
 }
 
 } // namespace
@@ -183,13 +388,16 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--first-start") == 0)
         return firstStartChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--plain-chooser") == 0)
+        return plainChooserChild(argc, argv);
+    const double loadBefore = bench::loadAverage();
     bench::WindowRun run(argc, argv, 1, 30);
     bench::Targets targets(argc, argv);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
     const platform::FileSystem& fileSystem = run.desktop.fileSystem;
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
     // Fresh runs first, while no window of this one is up.
-    const int freshRuns = bench::shortRun(argc, argv) ? 1 : 9;
+    const int freshRuns = bench::shortRun(argc, argv) ? 1 : 11;
     const FreshStarts fresh = freshFirstStarts(argv[0], key, freshRuns);
 
     toSetChooser(key);
@@ -212,18 +420,28 @@ int main(int argc, char** argv)
         return 1;
     }
     const double e = median(emptyMs), x = median(examMs);
+    bench::judgeOnlyWhenQuiet(targets, loadBefore);
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
+    // The set chooser as a fresh run shows it, before its first "确定",
+    // against a fresh plain program drawing the same. Once it is painted it
+    // makes the exam window ahead; a click in it waits for the piece of that
+    // work under way, so the longest piece is judged against the chooser's
+    // own first paint.
+    std::printf("\"进入模拟考试系统\" to the set chooser painted (median of %d fresh runs, each against a fresh plain "
+                "program drawing the same): chooser %.2f ms, plain chooser %.2f ms, ratio %.2f%s\n",
+                freshRuns, fresh.chooserMs, fresh.plainChooserMs, fresh.chooserRatio,
+                targets.judge("\"进入模拟考试系统\" to the set chooser against the plain chooser, ratio",
+                              fresh.chooserRatio, 1.25));
+    std::printf("then, while the exam window is made ahead, a click waits for a piece of work of at most %.2f ms "
+                "of processor time, against the plain chooser's paint's processor time %.2f%s\n",
+                fresh.waitMs, fresh.waitRatio,
+                targets.judge("a click's wait while the exam window is made ahead, against the plain chooser's "
+                              "paint",
+                              fresh.waitRatio, kMostWait));
     // The first start is the one a candidate meets: judged as the median of
     // fresh runs, as one first start varies too much to measure by. This
     // run's own is printed too; its later starts find the bank read and the
     // first paint's caches done.
-    // The set chooser as a fresh run shows it, before its first "确定";
-    // what it makes ahead once it is painted is printed beside, as the time a
-    // click in it may wait then.
-    std::printf("\"进入模拟考试系统\" to the set chooser painted (median of %d fresh runs): chooser %.2f ms, empty "
-                "window %.2f ms, ratio %.2f%s; then the exam window made ahead in %.2f ms\n",
-                freshRuns, fresh.chooserMs, fresh.emptyChooserMs, fresh.chooserRatio,
-                targets.judge("\"进入模拟考试系统\" to the set chooser, ratio", fresh.chooserRatio, 2), fresh.aheadMs);
     std::printf("first start (median of %d fresh runs): exam window %.2f ms, empty window %.2f ms, ratio %.2f%s\n",
                 freshRuns, fresh.firstMs, fresh.emptyMs, fresh.ratio,
                 targets.judge("first \"确定\" to the exam window, ratio", fresh.ratio, 2));

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace bench {
@@ -48,53 +49,6 @@ inline int rounds(int argc, char** argv, int least, int fallback)
         return least;
     return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
 }
-
-// The targets a run's figures are judged by. In a full run each judged figure
-// is printed with its target beside it, and the verdict at the end names every
-// figure over its target and fails the run. The short run prints the figures
-// alone and judges none: its times say nothing.
-class Targets {
-public:
-    Targets(int argc, char** argv) : judged_(!shortRun(argc, argv)) {}
-
-    // What follows the figure on its line: " (target <= most)" in a full run,
-    // nothing in the short run. `figure` names it in the verdict. The value is
-    // judged as its line prints it, to `digits` decimals, so that a line never
-    // shows a figure at its target that the verdict names as over it.
-    const char* judge(const char* figure, double value, double most, int digits = 2)
-    {
-        if (!judged_)
-            return "";
-        const double scale = std::pow(10.0, digits);
-        const double shown = std::round(value * scale) / scale;
-        char text[160];
-        if (shown > most) {
-            std::snprintf(text, sizeof text, "%s %.*f, target <= %g", figure, digits, shown, most);
-            over_.emplace_back(text);
-        }
-        std::snprintf(text, sizeof text, " (target <= %g)", most);
-        return beside_.emplace_back(text).c_str();
-    }
-
-    // The run's exit code, said at the end: in a full run every figure over
-    // its target is named and the run fails if there is one.
-    int verdict() const
-    {
-        if (!judged_)
-            return 0;
-        if (over_.empty())
-            std::printf("all %zu judged figures within their targets\n", beside_.size());
-        for (const std::string& figure : over_)
-            std::printf("OVER TARGET: %s\n", figure.c_str());
-        std::fflush(stdout);
-        return over_.empty() ? 0 : 1;
-    }
-
-private:
-    bool judged_;
-    std::deque<std::string> beside_; // kept while the lines that print them are written
-    std::vector<std::string> over_;
-};
 
 // Message boxes, shell and explorer faked, the file system real under a
 // temporary root with drive C; installed while it lives.
@@ -199,26 +153,44 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// How far apart the middle half of the values lie, as a share of their
+// median: the interquartile range over the median.
+inline double spread(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return (v[(3 * n) / 4] - v[n / 4]) / v[n / 2];
+}
+
+// The machine's one-minute load average, as the system reports it; -1 where
+// it does not.
+inline double loadAverage()
+{
+    double load[1] = {-1};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
 } // namespace bench
 
 namespace bench {
 
-// A lower bound of the median of v that the median lies above with
-// confidence 1 - alpha, from the order of the values alone (no assumption
-// about their spread): the k-th smallest, for the largest k such that k or
-// more of n values fall below the median by chance with probability at most
-// alpha. A ratio whose median sits near its target reads a little over it in
-// one run and a little under in the next; judging this bound says "over" only
-// when the run shows the median over the target, so that an unchanged program
-// gives one verdict run after run, while a start that really got slower still
-// moves the bound, and the whole interval, above the target.
-inline double medianLowerBound(std::vector<double> v, double alpha)
+// Where the median of a run's values lies, from the order of the values alone
+// (no assumption about their spread): the median, and the k-th smallest and
+// k-th largest values, for the largest k such that k or more of n values fall
+// below (or above) the median by chance with probability at most alpha each.
+// With fewer values than that needs, there is no bound: minus and plus
+// infinity.
+struct MedianInterval {
+    double lower = 0, median = 0, upper = 0;
+};
+
+inline MedianInterval medianInterval(std::vector<double> v, double alpha)
 {
     std::sort(v.begin(), v.end());
     const int n = int(v.size());
     // P(B <= j) for B ~ Binomial(n, 1/2), summed up j by j.
     double term = std::pow(0.5, n), below = 0;
-    int k = 0; // the bound is v[k - 1]; none below the first value
+    int k = 0; // the bounds are v[k - 1] and v[n - k]
     for (int j = 0; j < n; ++j) {
         below += term; // P(B <= j)
         if (below > alpha)
@@ -226,7 +198,129 @@ inline double medianLowerBound(std::vector<double> v, double alpha)
         k = j + 1;
         term = term * double(n - j) / double(j + 1);
     }
-    return k == 0 ? v.front() : v[k - 1];
+    if (k == 0)
+        return {-INFINITY, median(v), INFINITY};
+    return {v[k - 1], median(v), v[n - k]};
+}
+
+// What a median says of its target, judged as its line prints it, to
+// `digits` decimals: within when its upper bound is at most the target, over
+// when its lower bound is above it, undecided otherwise -- more rounds may
+// decide it. Once no more rounds are taken, the median itself decides.
+enum class Place { Within, Over, Undecided };
+
+inline double shown(double value, int digits)
+{
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;
+}
+
+inline Place place(const MedianInterval& m, double most, int digits = 2)
+{
+    if (shown(m.upper, digits) <= most)
+        return Place::Within;
+    if (shown(m.lower, digits) > most)
+        return Place::Over;
+    return Place::Undecided;
+}
+
+// The figure a median's verdict rests on: its upper bound when within, its
+// lower bound when over, the median itself when the bounds leave it open.
+inline double decidingFigure(const MedianInterval& m, double most, int digits = 2)
+{
+    switch (place(m, most, digits)) {
+    case Place::Within: return m.upper;
+    case Place::Over: return m.lower;
+    case Place::Undecided: break;
+    }
+    return m.median;
+}
+
+} // namespace bench
+
+namespace bench {
+
+// The exit code of a full run that judged nothing because the machine was
+// too busy to measure: neither within (0) nor over (1).
+constexpr int kNotJudged = 3;
+
+// The targets a run's figures are judged by. In a full run each judged figure
+// is printed with its target beside it, and the verdict at the end names every
+// figure over its target and fails the run. The short run prints the figures
+// alone and judges none: its times say nothing.
+class Targets {
+public:
+    Targets(int argc, char** argv) : judged_(!shortRun(argc, argv)) {}
+
+    // What follows the figure on its line: " (target <= most)" in a full run,
+    // nothing in the short run. `figure` names it in the verdict. The value is
+    // judged as its line prints it, to `digits` decimals, so that a line never
+    // shows a figure at its target that the verdict names as over it.
+    const char* judge(const char* figure, double value, double most, int digits = 2)
+    {
+        if (!judged_)
+            return "";
+        const double printed = shown(value, digits);
+        char text[160];
+        if (printed > most) {
+            std::snprintf(text, sizeof text, "%s %.*f, target <= %g", figure, digits, printed, most);
+            over_.emplace_back(text);
+        }
+        std::snprintf(text, sizeof text, " (target <= %g)", most);
+        return beside_.emplace_back(text).c_str();
+    }
+
+    // Says that the machine is too busy to measure, and why: the run judges
+    // none of its figures and ends with its own exit code, kNotJudged.
+    void cannotJudge(const char* why) { tooBusy_ = why; }
+
+    // The run's exit code, said at the end: in a full run every figure over
+    // its target is named and the run fails if there is one; a run too busy
+    // to measure says so and that it judged nothing.
+    int verdict() const
+    {
+        if (!judged_)
+            return 0;
+        if (!tooBusy_.empty()) {
+            std::printf("NOT JUDGED: the machine was too busy to measure (%s)\n", tooBusy_.c_str());
+            std::fflush(stdout);
+            return kNotJudged;
+        }
+        if (over_.empty())
+            std::printf("all %zu judged figures within their targets\n", beside_.size());
+        for (const std::string& figure : over_)
+            std::printf("OVER TARGET: %s\n", figure.c_str());
+        std::fflush(stdout);
+        return over_.empty() ? 0 : 1;
+    }
+
+private:
+    bool judged_;
+    std::deque<std::string> beside_; // kept while the lines that print them are written
+    std::vector<std::string> over_;
+    std::string tooBusy_;
+};
+
+// The most load per processor at which a run still judges its figures:
+// beyond it a start's time is mostly its wait for a processor, and the
+// machine is too busy to measure.
+constexpr double kMostLoadPerProcessor = 2;
+
+inline bool tooBusy(double loadAtStart, double loadAtEnd, long processors)
+{
+    return std::max(loadAtStart, loadAtEnd) > kMostLoadPerProcessor * double(processors);
+}
+
+// Prints the machine's load over the run, from `atStart` (loadAverage() when
+// the run began) to now, and has the run judge nothing when it was too busy.
+inline void judgeOnlyWhenQuiet(Targets& targets, double atStart)
+{
+    const double atEnd = loadAverage();
+    const long processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("load %.1f at the start, %.1f at the end, on %ld processors (judged up to %g)\n", atStart, atEnd,
+                processors, kMostLoadPerProcessor * double(processors));
+    if (tooBusy(atStart, atEnd, processors))
+        targets.cannotJudge("load above twice the processors");
 }
 
 } // namespace bench

@@ -173,6 +173,14 @@ bool eventsHandled()
     return QTest::qWaitFor([&handled] { return handled; }, 10000);
 }
 
+// Lets the event loop come round as often as making a window ahead takes:
+// one turn for each of its pieces.
+void madeAhead()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class RuntimeTest : public QObject {
@@ -427,12 +435,45 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         forms::prepareAhead<Painted>();
-        QCoreApplication::processEvents();
+        madeAhead();
         QVERIFY(!forms::isLoaded<Painted>());
         const QImage ahead = onScreen(forms::get<Painted>());
         QCOMPARE(ahead, fresh);
         // The caption is there, not only the window's ground.
         QCOMPARE(ahead.pixelColor(25, 35), appearance::color(0x80FFFF));
+    }
+
+    // The work of making a window ahead goes in pieces, one a turn of the
+    // event loop: a touch after any of them takes the window as it is, shows
+    // what a fresh one shows, and the pieces left are dropped, neither
+    // hiding it nor drawing it again.
+    void madeAheadTakenBetweenItsPieces_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("made") << 1;
+        QTest::newRow("laid out and drawn") << 2;
+        QTest::newRow("all done") << 3;
+    }
+    void madeAheadTakenBetweenItsPieces()
+    {
+        QFETCH(int, turns);
+        TestEnv env;
+        const QImage fresh = onScreen(forms::get<Painted>());
+        forms::unload<Painted>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        forms::prepareAhead<Painted>();
+        for (int i = 0; i < turns; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!forms::isLoaded<Painted>());
+        Painted& painted = forms::get<Painted>();
+        QCOMPARE(forms::loadCount(typeid(Painted)), 2);
+        QCOMPARE(onScreen(painted), fresh);
+        madeAhead();
+        QVERIFY(painted.isVisible());
+        QVERIFY(!painted.testAttribute(Qt::WA_DontShowOnScreen));
+        QCOMPARE(&forms::get<Painted>(), &painted);
+        QCOMPARE(forms::loadCount(typeid(Painted)), 2);
     }
 
     // A window made ahead is drawn once before it is touched, so that its
@@ -442,7 +483,7 @@ private slots:
     {
         TestEnv env;
         forms::prepareAhead<Counted>();
-        QCoreApplication::processEvents();
+        madeAhead();
         QVERIFY(!forms::isLoaded<Counted>());
         QCOMPARE(forms::get<Counted>().Caption->paints, 1);
     }

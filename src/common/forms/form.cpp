@@ -322,45 +322,41 @@ Form* takeSpare(std::type_index type)
             t->setEnabled(true);
     return spare.form;
 }
+
+// Whether `form` is still the instance made ahead for `type`: not taken by a
+// touch since, nor deleted by a reset or the end of the run.
+bool stillSpare(std::type_index type, const QPointer<Form>& form, int generation)
+{
+    const Registry& r = registry();
+    const auto it = r.spares.find(type);
+    return form && !r.ending && r.generation == generation && it != r.spares.end() && it.value().form == form;
+}
+
+// Runs `step` on the next turn of the event loop, while `form` is still the
+// instance made ahead for `type`.
+void nextStepAhead(std::type_index type, const QPointer<Form>& form, const std::function<void(Form*)>& step)
+{
+    QTimer::singleShot(0, qApp, [type, form, step, generation = registry().generation] {
+        if (stillSpare(type, form, generation))
+            step(form);
+    });
+}
 } // namespace
 
 void prepareAhead(std::type_index type, const std::function<Form*()>& make)
 {
     if (find(type) || registry().spares.contains(type))
         return;
+    // The work goes in three pieces, each on a turn of the event loop of its
+    // own, so that a click that comes meanwhile waits for one piece, not all
+    // of them. The instance is the one made ahead from the first piece on: a
+    // touch between the pieces takes it as it is, and the pieces left undone
+    // are dropped (its first paint does their work).
     QTimer::singleShot(0, qApp, [type, make, generation = registry().generation] {
         Registry& r = registry();
         if (find(type) || r.spares.contains(type) || r.ending || r.generation != generation)
             return;
         Registry::Spare spare{make(), {}};
-        // Shown once off the screen, so that styling, layout and the pending
-        // moves and resizes of its controls are done ahead too.
-        Form* form = spare.form;
-        form->setAttribute(Qt::WA_DontShowOnScreen, true);
-        form->show();
-        // Drawn once into a scratch image, so that the copies its frames and
-        // scroll bars are drawn from, its fonts and the glyphs of its captions
-        // are ready for its first paint on the screen.
-        {
-            QImage scratch(form->size(), QImage::Format_ARGB32_Premultiplied);
-            form->render(&scratch);
-        }
-        form->hide();
-        form->setAttribute(Qt::WA_DontShowOnScreen, false);
-        // Its native window too, so that showing it later only maps it, and
-        // the surface it is drawn into, written through once, so that its
-        // first paint neither waits for the surface nor faults its memory in.
-        form->winId();
-        if (QBackingStore* store = form->backingStore()) {
-            const QRect all(QPoint(0, 0), form->size());
-            store->resize(all.size());
-            store->beginPaint(all);
-            if (QPaintDevice* surface = store->paintDevice()) {
-                QPainter p(surface);
-                p.fillRect(all, form->palette().window());
-            }
-            store->endPaint();
-        }
         // Its timers run from its load, not from now.
         for (Timer* t : spare.form->findChildren<Timer*>()) {
             if (t->isEnabled()) {
@@ -369,6 +365,38 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
             }
         }
         r.spares.insert(type, spare);
+        nextStepAhead(type, spare.form, [type](Form* form) {
+            // Shown once off the screen, so that styling, layout and the
+            // pending moves and resizes of its controls are done ahead too,
+            // and drawn once into a scratch image, so that the copies its
+            // frames and scroll bars are drawn from, its fonts and the glyphs
+            // of its captions are ready for its first paint on the screen.
+            form->setAttribute(Qt::WA_DontShowOnScreen, true);
+            form->show();
+            {
+                QImage scratch(form->size(), QImage::Format_ARGB32_Premultiplied);
+                form->render(&scratch);
+            }
+            form->hide();
+            form->setAttribute(Qt::WA_DontShowOnScreen, false);
+            nextStepAhead(type, form, [](Form* form) {
+                // Its native window too, so that showing it later only maps
+                // it, and the surface it is drawn into, written through once,
+                // so that its first paint neither waits for the surface nor
+                // faults its memory in.
+                form->winId();
+                if (QBackingStore* store = form->backingStore()) {
+                    const QRect all(QPoint(0, 0), form->size());
+                    store->resize(all.size());
+                    store->beginPaint(all);
+                    if (QPaintDevice* surface = store->paintDevice()) {
+                        QPainter p(surface);
+                        p.fillRect(all, form->palette().window());
+                    }
+                    store->endPaint();
+                }
+            });
+        });
     });
 }
 

@@ -143,12 +143,14 @@ bool isLoaded()
     return find(typeid(T)) != nullptr;
 }
 
-// Makes an instance of T ahead, the next time the program is idle, so that the
-// touch that loads it later runs only its Form_Load: the set chooser has the
-// exam window made while the candidate picks a set. The instance made ahead
+// Makes an instance of T ahead, over the next turns of the event loop, so
+// that the touch that loads it later runs only its Form_Load: the set chooser
+// has the exam window made while the candidate picks a set. The work goes in
+// pieces, one a turn (made; laid out and drawn off the screen; its native
+// window and surface), so that a click meanwhile waits for one piece only;
+// a touch between them takes the instance as it is. The instance made ahead
 // is no window of the program until that touch (not loaded, not counted, its
-// timers still, shown once off the screen to lay it out); nothing is made
-// when T is loaded or already made ahead.
+// timers still); nothing is made when T is loaded or already made ahead.
 void prepareAhead(std::type_index type, const std::function<Form*()>& make);
 template <class T>
 void prepareAhead()
