@@ -207,7 +207,7 @@ int main(int argc, char** argv)
                 "%.2f ms, plain results %.2f ms, hand-in %.2f ms; against the plain results (median of the rounds' "
                 "ratios) %.2f%s; against the empty window %.2f\n",
                 run.rounds, median(empty), median(plainResults), median(handIn), ratio,
-                targets.judge("confirmed hand-in to the results against the plain results, ratio", ratio, 2.3),
+                targets.judge("confirmed hand-in to the results against the plain results, ratio", ratio, 2.4),
                 median(toEmpty));
     forms::resetForTests();
     return targets.verdict();

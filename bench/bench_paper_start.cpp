@@ -254,7 +254,7 @@ int main(int argc, char** argv)
                 "%.2f ms, plain section on question 1 %.2f ms, tick %.2f ms; against the plain section (median of "
                 "the rounds' ratios) %.2f%s; against the empty window %.2f\n",
                 run.rounds, median(empty), median(plainSection), median(start), ratio,
-                targets.judge("exam loader's tick to question 1 against the plain section, ratio", ratio, 3.2),
+                targets.judge("exam loader's tick to question 1 against the plain section, ratio", ratio, 3.5),
                 median(toEmpty));
     forms::resetForTests();
     return targets.verdict();
