@@ -135,6 +135,14 @@ inline Control note(const QWidget* w)
     return c;
 }
 
+template <class Checkable>
+QWidget* checkable(const Control& c, QWidget* parent)
+{
+    auto* b = new Checkable(c.text, parent);
+    b->setChecked(c.checked);
+    return b;
+}
+
 inline QWidget* make(const Control& c, QWidget* parent)
 {
     QWidget* w = nullptr;
@@ -162,18 +170,8 @@ inline QWidget* make(const Control& c, QWidget* parent)
         break;
     }
     case Control::Kind::Button: w = new QPushButton(c.text, parent); break;
-    case Control::Kind::Radio: {
-        auto* r = new QRadioButton(c.text, parent);
-        r->setChecked(c.checked);
-        w = r;
-        break;
-    }
-    case Control::Kind::Check: {
-        auto* k = new QCheckBox(c.text, parent);
-        k->setChecked(c.checked);
-        w = k;
-        break;
-    }
+    case Control::Kind::Radio: w = checkable<QRadioButton>(c, parent); break;
+    case Control::Kind::Check: w = checkable<QCheckBox>(c, parent); break;
     case Control::Kind::Group: w = new QGroupBox(c.text, parent); break;
     case Control::Kind::ScrollBar: {
         auto* s = new QScrollBar(c.orientation, parent);
