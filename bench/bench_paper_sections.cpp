@@ -22,9 +22,10 @@
 //     its candidate folder included: the window unloaded and the folder
 //     removed before every round; the floor makes and shows the plain
 //     operation window on question 44 and hides the plain cloze window.
-// Set 3's written and operation items are loaded. Reported as medians and as
-// ratios to the floors; the ratios to an empty window of the section's size,
-// the reference these figures had before, are printed beside them.
+// Set 3's written and operation items are loaded. Reported as medians, and
+// as the medians of the rounds' ratios to the floors; the ratios to an empty
+// window of the section's size, the reference these figures had before, are
+// printed beside them.
 //
 //   bench_paper_sections [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -236,17 +237,27 @@ constexpr double kMostOperationShow = 1.7;
 constexpr double kMostCardClick = 1.9;
 constexpr double kMostHandOver = 1.5;
 
+// A measured moment and its floor, taken in turn round by round. Judged is
+// the median of the rounds' own ratios: a round's two sides lie close
+// together in time, so that a burst of load meets both.
 struct Figure {
     std::vector<double> program, floor;
     double ms() const { return bench::median(program); }
     double floorMs() const { return bench::median(floor); }
+    double ratio() const
+    {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < program.size(); ++i)
+            ratios.push_back(program[i] / floor[i]);
+        return bench::median(ratios);
+    }
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
+    bench::WindowRun run(argc, argv, 3, 31);
     bench::Targets targets(argc, argv);
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
@@ -313,7 +324,7 @@ int main(int argc, char** argv)
                 base, plain::controlCount(notes.multiple21.content), plain::controlCount(notes.operation38.content),
                 plain::controlCount(notes.operation44.content));
     const auto line = [&](const char* what, const Figure& f, const char* figure, double most) {
-        const double ratio = f.ms() / f.floorMs();
+        const double ratio = f.ratio();
         std::printf("%s: %.2f ms, plain window %.2f ms, ratio %.2f%s; against the empty window %.2f\n", what, f.ms(),
                     f.floorMs(), ratio, targets.judge(figure, ratio, most), f.ms() / base);
     };
