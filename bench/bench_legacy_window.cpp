@@ -4,8 +4,12 @@
 // is set against:
 //  - the window: its load (rows 11 to 29, the reset handed to its worker
 //    thread) and first paint, with its folders in memory (/dev/shm, or else
-//    the runtime folder), so that it touches no disk, like the empty window of
-//    the same size it is set against; the reset is finished after the paint;
+//    the runtime folder), so that it touches no disk, like the plain Qt
+//    window it is set against, which draws what it draws (bench/plain_mirror.h:
+//    its controls noted once before the timing, then made again from plain
+//    Qt widgets and shown, round by round in turn with the window); the reset
+//    is finished after the paint. The ratio to an empty window of the same
+//    size, the reference this figure had before, is printed beside it;
 //  - the folder reset as the load does it, on the disk of the temporary root
 //    (TMPDIR chooses it), against the same deletion and creation of set 9's
 //    tree done plainly on that disk; the two alternate, so that the disk's
@@ -20,16 +24,22 @@
 #include "legacy/folder_reset.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
+#include "plain_mirror.h"
 #include "shared/candidate_folder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr int kSet = 9;
+// The window's load and paint against the plain window's: above it the work
+// the load adds besides drawing (the set's rows read, the reset handed over)
+// has grown by half.
+constexpr double kMostWindow = 2;
 
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
@@ -88,7 +98,7 @@ double resetMs()
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
+    bench::WindowRun run(argc, argv, 3, 41);
     bench::Targets targets(argc, argv);
     bench::FakeDesktop& desktop = run.desktop;
     forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(kSet));
@@ -100,8 +110,13 @@ int main(int argc, char** argv)
         platform::install(platform::Services{&desktop.messageBox, &desktop.shell, &desktop.explorer, fs});
     };
 
-    std::vector<double> window, empty;
+    std::vector<double> window, plainWindow, empty;
     use(&memory);
+    leaveWork(memory);
+    forms::get<Form63>().Show();
+    bench::settle();
+    folders::finishFolderWork();
+    const plain::WindowNotes notes = plain::noteWindow(forms::get<Form63>());
     for (int r = 0; r < run.rounds; ++r) {
         forms::unload<Form63>();
         leaveWork(memory);
@@ -110,6 +125,15 @@ int main(int argc, char** argv)
             bench::msUntilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); }));
         folders::finishFolderWork();
         empty.push_back(bench::emptyWindowMs(9285, 3780));
+        std::unique_ptr<QWidget> drawn;
+        plainWindow.push_back(bench::msUntilPainted(
+            [&] {
+                drawn = plain::makeWindow(notes);
+                drawn->show();
+            },
+            [&] { return drawn.get(); }));
+        drawn.reset();
+        bench::settle();
     }
     forms::unload<Form63>();
     bench::settle();
@@ -130,6 +154,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const double windowMs = bench::median(window), emptyMs = bench::median(empty);
+    const double plainMs = bench::median(plainWindow);
     const double resetMedian = bench::median(reset), plainMedian = bench::median(plain);
     const auto line = [](const char* what, double ms) { std::printf("  %-46s %8.3f ms\n", what, ms); };
     const auto ratio = [](double value, const char* beside) {
@@ -137,8 +162,14 @@ int main(int argc, char** argv)
     };
     std::printf("the window, its folders in memory (rows 11-29 %s):\n", rows ? "written" : "absent: no set file");
     line("set 9 loaded and painted", windowMs);
+    char drawing[80];
+    std::snprintf(drawing, sizeof drawing, "plain window drawing the same (%d controls)",
+                  plain::controlCount(notes.content));
+    line(drawing, plainMs);
+    ratio(windowMs / plainMs,
+          targets.judge("set 9 loaded and painted against the plain window, ratio", windowMs / plainMs, kMostWindow));
     line("empty window of the same size", emptyMs);
-    ratio(windowMs / emptyMs, targets.judge("set 9 loaded and painted, ratio", windowMs / emptyMs, 4));
+    std::printf("  %-46s %8.2f\n", "ratio to the empty window", windowMs / emptyMs);
     std::printf("its folder reset, on the disk of %s:\n", qPrintable(QDir::tempPath()));
     line("set 9's folder reset, as the load does it", resetMedian);
     line("the same tree deleted and made plainly", plainMedian);

@@ -1,20 +1,31 @@
-// Measures, in one run, the multiple-choice section of the paperless paper
-// against showing an empty window of its size, each until painted:
+// Measures, in one run, the sections of the paperless paper, each until
+// painted, against a plain Qt floor that draws what the measured window draws
+// at that moment (bench/plain_mirror.h: the window's controls noted once,
+// before any timing, and made again from plain Qt widgets), the two
+// alternating round by round:
 //   - the first show of Form35 on question 21 (its load, the candidate folder
 //     and the display of the question included), the window unloaded again
-//     before every round;
-//   - a card click in the shown window, to the next question and back;
+//     before every round; the floor makes and shows the plain window;
+//   - a card click in the shown window, to the next question and back; the
+//     floor sets the plain window's stem and options to those questions;
 //   - the hand-over by "下一题" on question 20 of the single-choice window
-//     to question 21 of the multiple-choice window painted;
+//     to question 21 of the multiple-choice window painted; the floor shows
+//     the plain multiple-choice window, made before, and hides the plain
+//     single-choice window;
 //   - the first jump from the single-choice window into the operation
 //     window ("文字处理(共2题)"), its load and candidate folder included, the
-//     operation window unloaded again before every round;
+//     operation window unloaded again before every round; the floor makes
+//     and shows the plain operation window on question 38 and hides the plain
+//     single-choice window;
 //   - "最后一题" of the cloze window on question 31 to the operation window
 //     painted on its first show on question 44, its load and the creation of
 //     its candidate folder included: the window unloaded and the folder
-//     removed before every round.
-// Set 3's written and operation items are loaded. Reported as medians and as ratios to the
-// empty window.
+//     removed before every round; the floor makes and shows the plain
+//     operation window on question 44 and hides the plain cloze window.
+// Set 3's written and operation items are loaded. Reported as medians, and
+// as the medians of the rounds' ratios to the floors; the ratios to an empty
+// window of the section's size, the reference these figures had before, are
+// printed beside them.
 //
 //   bench_paper_sections [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -28,8 +39,11 @@
 #include "paper/form28_operation_section.h"
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/form68_cloze_section.h"
+#include "plain_mirror.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -99,55 +113,230 @@ double clozeLastMs(bench::FakeDesktop& desktop)
     return ms;
 }
 
+// What the floors draw: each window noted as the measured moment shows it,
+// and the texts a card click puts into the multiple-choice window.
+struct Notes {
+    plain::WindowNotes multiple21, single20, cloze31, operation38, operation44;
+    QString stem[2];
+    QStringList options[2];
+};
+
+QStringList optionTexts(const Form35& f)
+{
+    QStringList texts;
+    for (const auto& [i, box] : f.Check1.items())
+        texts << box->text();
+    return texts;
+}
+
+// Walks the program once through every measured moment, noting what each
+// window draws there; leaves every window of the paper unloaded.
+Notes noteWindows(bench::FakeDesktop& desktop)
+{
+    Notes notes;
+    firstShowMs();
+    Form35& multiple = forms::get<Form35>();
+    notes.multiple21 = plain::noteWindow(multiple);
+    notes.stem[0] = multiple.Label75->text();
+    notes.options[0] = optionTexts(multiple);
+    cardClickMs(1);
+    notes.stem[1] = multiple.Label75->text();
+    notes.options[1] = optionTexts(multiple);
+    cardClickMs(0);
+    multiple.Hide();
+    Form16& single = forms::get<Form16>();
+    single.Show();
+    single.ShowSingleChoiceQuestion(20);
+    bench::settle();
+    notes.single20 = plain::noteWindow(single);
+    emit single.Label41->Click();
+    bench::settle();
+    notes.operation38 = plain::noteWindow(forms::get<Form28>());
+    forms::unload<Form28>();
+    single.Hide();
+    Form68& cloze = forms::get<Form68>();
+    cloze.ShowClozeQuestion(31);
+    cloze.Show();
+    bench::settle();
+    notes.cloze31 = plain::noteWindow(cloze);
+    emit cloze.Image3(3)->Click();
+    bench::settle();
+    notes.operation44 = plain::noteWindow(forms::get<Form28>());
+    forms::unload<Form28>();
+    QDir(desktop.fileSystem.map(exam::legacyCandidateFolder())).removeRecursively();
+    forms::unload<Form68>();
+    forms::unload<Form35>();
+    forms::unload<Form16>();
+    bench::settle();
+    return notes;
+}
+
+// The plain window of `notes` made and shown until painted, `leaving` (the
+// plain window the click comes from) hidden as the program hides its own;
+// the new window is deleted after.
+double plainFirstShowMs(const plain::WindowNotes& notes, QWidget* leaving = nullptr)
+{
+    std::unique_ptr<QWidget> w;
+    const double ms = bench::msUntilPainted(
+        [&] {
+            w = plain::makeWindow(notes);
+            w->show();
+            if (leaving)
+                leaving->hide();
+        },
+        [&] { return w.get(); });
+    w.reset();
+    if (leaving)
+        leaving->show();
+    bench::settle();
+    return ms;
+}
+
+// A card click in the plain multiple-choice window: its stem, options and
+// number set to question `k` of the two noted, until the stem is painted.
+double plainCardClickMs(QWidget& window, const Notes& notes, int k)
+{
+    auto* stem = window.findChild<QLabel*>(QStringLiteral("Label75"));
+    const QList<QCheckBox*> boxes = window.findChildren<QCheckBox*>();
+    auto* number = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    return bench::msUntilPainted(
+        [&] {
+            stem->setText(notes.stem[k]);
+            for (int i = 0; i < boxes.size() && i < notes.options[k].size(); ++i)
+                boxes[i]->setText(notes.options[k][i]);
+            number->setText(QString::number(21 + k));
+        },
+        [&] { return stem; });
+}
+
+// "下一题" in the plain single-choice window: the plain multiple-choice
+// window, made before, shown and the single-choice one hidden; back after.
+double plainHandOverMs(QWidget& single, QWidget& multiple)
+{
+    const double ms = bench::msUntilPainted(
+        [&] {
+            multiple.show();
+            single.hide();
+        },
+        [&] { return &multiple; });
+    single.show();
+    multiple.hide();
+    bench::settle();
+    return ms;
+}
+
+// The targets, as ratios to the floors. The unchanged program keeps below
+// them with a margin run after run; half as much work again in a measured
+// path takes it over. The multiple-choice window's first show draws what its
+// floor draws at about the same cost; the operation window's first show,
+// the card click (which also repaints the card and the indicators) and
+// "下一题" (which leaves the single-choice question) do more than their
+// floors, so their targets lie higher.
+constexpr double kMostFirstShow = 1.3;
+constexpr double kMostOperationShow = 1.7;
+constexpr double kMostCardClick = 1.9;
+constexpr double kMostHandOver = 1.5;
+
+// A measured moment and its floor, taken in turn round by round. Judged is
+// the median of the rounds' own ratios: a round's two sides lie close
+// together in time, so that a burst of load meets both.
+struct Figure {
+    std::vector<double> program, floor;
+    double ms() const { return bench::median(program); }
+    double floorMs() const { return bench::median(floor); }
+    double ratio() const
+    {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < program.size(); ++i)
+            ratios.push_back(program[i] / floor[i]);
+        return bench::median(ratios);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
+    bench::WindowRun run(argc, argv, 3, 31);
     bench::Targets targets(argc, argv);
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
     forms::get<Form72>().Hide();
     forms::get<Form74>().Hide();
     bench::settle();
+    const Notes notes = noteWindows(run.desktop);
 
-    std::vector<double> empty, first, click, handOver, jump;
+    std::vector<double> empty;
+    Figure first, click, handOver, jump, clozeLast;
     for (int r = 0; r < run.rounds; ++r) {
         empty.push_back(bench::emptyWindowMs(14895, 10155));
-        first.push_back(firstShowMs());
-        click.push_back((cardClickMs(1) + cardClickMs(0)) / 2);
+        first.program.push_back(firstShowMs());
+        click.program.push_back((cardClickMs(1) + cardClickMs(0)) / 2);
+        forms::get<Form35>().Hide();
+        bench::settle();
+        first.floor.push_back(plainFirstShowMs(notes.multiple21));
+        std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
+        plainMultiple->show();
+        bench::settle();
+        click.floor.push_back(
+            (plainCardClickMs(*plainMultiple, notes, 1) + plainCardClickMs(*plainMultiple, notes, 0)) / 2);
     }
     forms::get<Form35>().Hide();
-    forms::get<Form16>().Show();
-    forms::get<Form16>().ShowSingleChoiceQuestion(20);
-    bench::settle();
-    for (int r = 0; r < run.rounds; ++r)
-        handOver.push_back(handOverMs());
-    for (int r = 0; r < run.rounds; ++r)
-        jump.push_back(firstJumpMs());
+    {
+        std::unique_ptr<QWidget> plainSingle = plain::makeWindow(notes.single20);
+        std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
+        for (int r = 0; r < run.rounds; ++r) {
+            forms::get<Form16>().Show();
+            forms::get<Form16>().ShowSingleChoiceQuestion(20);
+            bench::settle();
+            handOver.program.push_back(handOverMs());
+            jump.program.push_back(firstJumpMs());
+            forms::get<Form16>().Hide();
+            plainSingle->show();
+            bench::settle();
+            handOver.floor.push_back(plainHandOverMs(*plainSingle, *plainMultiple));
+            jump.floor.push_back(plainFirstShowMs(notes.operation38, plainSingle.get()));
+            plainSingle->hide();
+            bench::settle();
+        }
+    }
     forms::get<Form16>().Hide();
-    std::vector<double> clozeLast;
-    for (int r = 0; r < run.rounds; ++r)
-        clozeLast.push_back(clozeLastMs(run.desktop));
+    {
+        std::unique_ptr<QWidget> plainCloze = plain::makeWindow(notes.cloze31);
+        for (int r = 0; r < run.rounds; ++r) {
+            clozeLast.program.push_back(clozeLastMs(run.desktop));
+            forms::get<Form68>().Hide();
+            plainCloze->show();
+            bench::settle();
+            clozeLast.floor.push_back(plainFirstShowMs(notes.operation44, plainCloze.get()));
+            plainCloze->hide();
+            bench::settle();
+        }
+    }
     if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
                      static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
     const double base = bench::median(empty);
-    std::printf("empty window shown and painted      %8.2f ms\n", base);
-    const double f = bench::median(first), c = bench::median(click), h = bench::median(handOver);
-    const double j = bench::median(jump), l = bench::median(clozeLast);
-    std::printf("first show of Form35 on question 21 %8.2f ms  ratio %.2f%s\n", f, f / base,
-                targets.judge("first show of Form35, ratio", f / base, 3));
-    std::printf("card click to the question painted  %8.2f ms  ratio %.2f%s\n", c, c / base,
-                targets.judge("card click, ratio", c / base, 1));
-    std::printf("下一题 from question 20 to 21       %8.2f ms  ratio %.2f%s\n", h, h / base,
-                targets.judge("下一题 from question 20, ratio", h / base, 1));
-    std::printf("first jump into Form28 (question 38) %7.2f ms  ratio %.2f%s\n", j, j / base,
-                targets.judge("first jump into Form28, ratio", j / base, 3));
-    std::printf("最后一题 from the cloze, Form28 first shown %5.2f ms  ratio %.2f%s\n", l, l / base,
-                targets.judge("最后一题 to Form28 first shown, ratio", l / base, 3));
+    std::printf("empty window shown and painted %.2f ms; floors: plain windows of %d (multiple choice), %d "
+                "(operation, question 38) and %d (question 44) controls\n",
+                base, plain::controlCount(notes.multiple21.content), plain::controlCount(notes.operation38.content),
+                plain::controlCount(notes.operation44.content));
+    const auto line = [&](const char* what, const Figure& f, const char* figure, double most) {
+        const double ratio = f.ratio();
+        std::printf("%s: %.2f ms, plain window %.2f ms, ratio %.2f%s; against the empty window %.2f\n", what, f.ms(),
+                    f.floorMs(), ratio, targets.judge(figure, ratio, most), f.ms() / base);
+    };
+    line("first show of Form35 on question 21", first, "first show of Form35 against the plain window, ratio",
+         kMostFirstShow);
+    line("card click to the question painted", click, "card click against the plain window, ratio", kMostCardClick);
+    line("下一题 from question 20 to 21", handOver, "下一题 from question 20 against the plain window, ratio",
+         kMostHandOver);
+    line("first jump into Form28 (question 38)", jump, "first jump into Form28 against the plain window, ratio",
+         kMostOperationShow);
+    line("最后一题 from the cloze, Form28 first shown", clozeLast,
+         "最后一题 to Form28 first shown against the plain window, ratio", kMostOperationShow);
     forms::resetForTests();
     return targets.verdict();
 }
