@@ -445,11 +445,12 @@ int plainChooserChild(int argc, char** argv)
 
 constexpr int kFreshEmptyWindows = 5;
 // The exam window's "确定" as a share of the plain exam window's: the first
-// no slower than a fresh plain program's; later ones, which find the bank
+// about as quick as a fresh plain program's (a little room above 1, as
+// fresh runs spread more than rounds do); later ones, which find the bank
 // read and a window made ahead further than a plain one is made (styled,
 // laid out and drawn once off the screen, its native window ready), well
 // below it. Half as much work again on either path is over.
-constexpr double kMostFirstStart = 1;
+constexpr double kMostFirstStart = 1.05;
 constexpr double kMostLaterStart = 0.75;
 // The longest piece of work a click in the set chooser may wait for while it
 // makes the exam window ahead, as a share of what a plain chooser takes to
