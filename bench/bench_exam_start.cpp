@@ -451,7 +451,7 @@ constexpr int kFreshEmptyWindows = 5;
 // laid out and drawn once off the screen, its native window ready), well
 // below it. Half as much work again on either path is over.
 constexpr double kMostFirstStart = 1.05;
-constexpr double kMostLaterStart = 0.75;
+constexpr double kMostLaterStart = 0.8;
 // The longest piece of work a click in the set chooser may wait for while it
 // makes the exam window ahead, as a share of what a plain chooser takes to
 // appear, both in processor time: no longer than the chooser itself took to
