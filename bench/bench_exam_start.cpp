@@ -38,7 +38,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTimer>
@@ -389,14 +388,18 @@ void showPlainExamWindow(QWidget& w, QPlainTextEdit& text, const QString& taskTe
     w.show();
 }
 
-// The plain exam window made ahead, then filled and shown until it is painted.
+// The plain exam window made ahead, then filled and shown until it is
+// painted; what its going leaves pending is done before the next measurement.
 double plainExamWindowMs(const QString& taskText)
 {
-    QWidget window;
-    QPlainTextEdit* text = makePlainExamWindow(window);
+    double ms = 0;
+    {
+        QWidget window;
+        QPlainTextEdit* text = makePlainExamWindow(window);
+        settle();
+        ms = bench::msUntilPainted([&] { showPlainExamWindow(window, *text, taskText); }, [&] { return &window; });
+    }
     settle();
-    const double ms =
-        bench::msUntilPainted([&] { showPlainExamWindow(window, *text, taskText); }, [&] { return &window; });
     return ms;
 }
 
@@ -404,10 +407,10 @@ double plainExamWindowMs(const QString& taskText)
 // then the plain set chooser is made and shown, and the mode window hidden, as
 // the program's click does; then, the plain exam window made ahead, its
 // "确定": the window filled with the task text given and shown, and the
-// chooser hidden. Printed are the
-// milliseconds from the first click until the chooser is painted and the
-// processor time that took, and the milliseconds from "确定" until the exam
-// window is painted, for the run that started this one.
+// chooser hidden. Printed are the milliseconds from the first click until the
+// chooser is painted and the processor time that took, and the milliseconds
+// from "确定" until the exam window is painted, for the run that started this
+// one.
 int plainChooserChild(int argc, char** argv)
 {
     const QString taskText = QString::fromLocal8Bit(argv[2]);
