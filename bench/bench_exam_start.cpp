@@ -25,6 +25,7 @@
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
+#include "bench_times.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/set_keys.h"
@@ -50,43 +51,13 @@ namespace {
 
 using bench::median;
 using bench::settle;
+using bench::threadCpuMs;
+using bench::Times;
+using bench::untilPainted;
 
 double emptyWindowMs()
 {
     return bench::emptyWindowMs(10110, 6165);
-}
-
-// Processor time of the calling thread, in milliseconds: what it worked,
-// not what it waited while other processes had the processor.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// From a click until a window is painted: milliseconds of the clock and of
-// the processor time of the thread that paints.
-struct Times {
-    double wallMs, cpuMs;
-};
-
-// The times from start() until the window that window() names, once start()
-// has run, is painted; what the paint left pending is done after.
-Times untilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
-{
-    bench::FirstPaint watcher;
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = threadCpuMs();
-    start();
-    QWidget* w = window();
-    w->installEventFilter(&watcher);
-    bench::waitForPaint(watcher);
-    const Times times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
-    w->removeEventFilter(&watcher);
-    settle();
-    return times;
 }
 
 // Form10 is on screen with the key in its box; returns with Form10 shown again.
@@ -609,17 +580,12 @@ int main(int argc, char** argv)
 
     const double coldEmpty = emptyWindowMs();
     const double coldExam = examStart().wallMs;
-    std::vector<double> emptyMs, plainMs, examMs, plainCpuMs, examCpuMs, wallRatios, ratios;
+    std::vector<double> emptyMs;
+    bench::PairedRounds laterStarts;
     for (int i = 0; i < run.rounds; ++i) {
         emptyMs.push_back(emptyWindowMs());
-        const Times p = plainExamWindow(taskText);
-        const Times x = examStart();
-        plainMs.push_back(p.wallMs);
-        examMs.push_back(x.wallMs);
-        plainCpuMs.push_back(p.cpuMs);
-        examCpuMs.push_back(x.cpuMs);
-        wallRatios.push_back(x.wallMs / p.wallMs);
-        ratios.push_back(x.cpuMs / p.cpuMs);
+        const Times plain = plainExamWindow(taskText);
+        laterStarts.add(plain, examStart());
     }
     std::vector<double> readyMs;
     for (int i = 0; i < run.rounds; ++i)
@@ -631,7 +597,7 @@ int main(int argc, char** argv)
                      static_cast<long long>(messageBox.shown.size()), created);
         return 1;
     }
-    const double e = median(emptyMs), x = median(examMs);
+    const double e = median(emptyMs), x = median(laterStarts.programMs);
     bench::judgeOnlyWhenQuiet(targets, loadBefore);
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
     // The set chooser as a fresh run shows it, before its first "确定",
@@ -674,11 +640,12 @@ int main(int argc, char** argv)
     std::printf("this run's first start: exam window %.2f ms, ratio to the empty window's median %.2f (first empty "
                 "window %.2f ms)\n",
                 coldExam, coldExam / e, coldEmpty);
-    const double later = median(ratios);
+    const double later = median(laterStarts.cpuRatios);
     std::printf("\"确定\" to exam window painted (median of %d; ratios the medians of the rounds' own): plain exam "
                 "window %.2f ms, exam window %.2f ms, ratio %.2f; in processor time plain %.2f ms, exam window "
                 "%.2f ms, ratio %.2f%s; empty window %.2f ms, ratio %.2f\n",
-                run.rounds, median(plainMs), x, median(wallRatios), median(plainCpuMs), median(examCpuMs), later,
+                run.rounds, median(laterStarts.plainMs), x, median(laterStarts.wallRatios),
+                median(laterStarts.plainCpuMs), median(laterStarts.programCpuMs), later,
                 targets.judge("\"确定\" to the exam window against the plain exam window, processor time ratio", later,
                               kMostLaterStart),
                 e, x / e);

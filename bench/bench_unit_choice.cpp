@@ -9,6 +9,7 @@
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
+#include "bench_times.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
@@ -27,10 +28,9 @@
 
 namespace {
 
-using bench::FirstPaint;
 using bench::median;
-using bench::settle;
-using bench::waitForPaint;
+using bench::Times;
+using bench::untilPainted;
 
 // A choice as a share of the same choice in the plain window, in processor
 // time: the program's choice also loads the unit and makes the result grid
@@ -43,44 +43,16 @@ double emptyWindowMs()
     return bench::emptyWindowMs(10200, 6480);
 }
 
-// Processor time of the calling thread, in milliseconds: what it worked,
-// not what it waited while other processes had the processor.
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// From start() until the question box is painted: milliseconds of the clock
-// and of processor time.
-struct Times {
-    double wallMs, cpuMs;
-};
-
-Times msUntilQuestionPainted(QWidget* questionBox, const std::function<void()>& start)
-{
-    FirstPaint watcher;
-    questionBox->installEventFilter(&watcher);
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = threadCpuMs();
-    start();
-    waitForPaint(watcher);
-    const Times times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
-    questionBox->removeEventFilter(&watcher);
-    settle();
-    return times;
-}
-
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
 Times choose(Form4& test, int row)
 {
-    return msUntilQuestionPainted(test.Text1->viewport(), [&test, row] {
-        test.Combo1->setCurrentIndex(row);
-        emit test.Combo1->activated(row);
-    });
+    return untilPainted(
+        [&test, row] {
+            test.Combo1->setCurrentIndex(row);
+            emit test.Combo1->activated(row);
+        },
+        [&test] { return test.Text1->viewport(); });
 }
 
 // What a unit's first question shows: its stem and its four options.
@@ -145,7 +117,7 @@ public:
     // The plain choice of list row `row` until the question box is painted.
     Times chooseTimed(int row, const FirstQuestion& q)
     {
-        return msUntilQuestionPainted(question_->viewport(), [this, row, &q] { choose(row, q); });
+        return untilPainted([this, row, &q] { choose(row, q); }, [this] { return question_->viewport(); });
     }
 
 private:
@@ -173,7 +145,7 @@ int main(int argc, char** argv)
     test.Show();
     forms::get<Form3>().Show();
     forms::get<Form3>().Hide();
-    settle();
+    bench::settle();
 
     const QStringList& names = unittest::unitNames();
     const int units = int(names.size());
@@ -194,17 +166,12 @@ int main(int argc, char** argv)
     // Judged in processor time, the median of the rounds' ratios: a choice
     // is a few milliseconds, of which the machine's load takes a varying
     // share on either side; the clock's times are printed beside.
-    std::vector<double> emptyMs, plainMs, choiceMs, plainCpuMs, choiceCpuMs, wallRatios, cpuRatios;
+    std::vector<double> emptyMs;
+    bench::PairedRounds choices;
     for (int i = 0; i < rounds; ++i) {
         emptyMs.push_back(emptyWindowMs());
         const Times p = plain.chooseTimed(i % units, firsts[i % units]);
-        const Times c = choose(test, i % units);
-        plainMs.push_back(p.wallMs);
-        choiceMs.push_back(c.wallMs);
-        plainCpuMs.push_back(p.cpuMs);
-        choiceCpuMs.push_back(c.cpuMs);
-        wallRatios.push_back(c.wallMs / p.wallMs);
-        cpuRatios.push_back(c.cpuMs / p.cpuMs);
+        choices.add(p, choose(test, i % units));
     }
     const QString expected = unittest::unit(unittest::unitNames().value((rounds - 1) % units))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
@@ -212,13 +179,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the unit was not chosen cleanly\n");
         return 1;
     }
-    const double e = median(emptyMs), c = median(choiceMs), ratio = median(cpuRatios);
+    const double e = median(emptyMs), c = median(choices.programMs), ratio = median(choices.cpuRatios);
     std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n", median(coldMs),
                 *std::max_element(coldMs.begin(), coldMs.end()));
     std::printf("unit chosen to question 1 shown with a fresh grid (median of %d; ratios the medians of the rounds' "
                 "own): plain window's choice %.2f ms, choice %.2f ms, ratio %.2f; in processor time plain %.2f ms, "
                 "choice %.2f ms, ratio %.2f%s; empty window %.2f ms, ratio %.2f\n",
-                rounds, median(plainMs), c, median(wallRatios), median(plainCpuMs), median(choiceCpuMs), ratio,
+                rounds, median(choices.plainMs), c, median(choices.wallRatios), median(choices.plainCpuMs),
+                median(choices.programCpuMs), ratio,
                 targets.judge("unit chosen to question 1 against the plain window's choice, processor time ratio",
                               ratio, kMostRatio),
                 e, c / e);
