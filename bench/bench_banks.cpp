@@ -1,11 +1,17 @@
-// Measures, in one run, the item banks of the paperless paper against the
-// show and hide of an empty window of a bank window's size:
+// Measures, in one run, the item banks of the paperless paper:
 //   - loading one set by showing and hiding Form72 and Form73, as the paper's
-//     start does (the set's file parsed the first time, then cached);
-//   - the strict parse of all twenty written sets from their bytes;
-//   - loading one set through Form74 and Form75, the candidate folder's
-//     set-up and the set's folder reset on the real file system included.
-// Reported as medians over the rounds and as ratios to the empty window.
+//     start does (the set's file parsed the first time, then cached), and
+//     loading one set through Form74 and Form75, the candidate folder's
+//     set-up and the set's folder reset included (on a file system in
+//     memory), each against what the two bank windows draw: two plain Qt
+//     windows of their size and captions, made, shown and hidden the same
+//     way -- the load's own work is not drawing and has no part in the floor;
+//   - the strict parse of all twenty written sets from their bytes, against
+//     the same bytes parsed plainly as JSON documents (QJsonDocument): the
+//     parse draws nothing, so its floor is the same reading done plainly.
+// Each floor goes first in every other round. Reported as medians over the
+// rounds and as ratios to their floors, and, for reference, to the show and
+// hide of an empty window of a bank window's size.
 //
 //   bench_banks [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -18,8 +24,13 @@
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -28,6 +39,18 @@
 namespace {
 
 using bench::median;
+
+// At most this many times its floor. The bank windows are gone before they
+// are painted: their floor is the making, showing and hiding of two windows,
+// mostly waiting for the display, and its time moves with the machine's load
+// more than the loads' own work does. At loads of 0.4 to 10 on 8 processors
+// the unchanged program loads a written set (its file parsed in all rounds
+// but one) in 1.6 to 2.5 times that floor, an operation set with its folder
+// reset in 2.5 to 4.3 times, and parses the twenty sets in 2.8 to 3.1 times
+// the plain parse. Half as much work again came to 2.2 to 3.2, 3.6 to 6.2
+// and 4.0 to 4.5 at loads of 7 to 10: the parse's judge catches it in every
+// run, the loads' judges only in some.
+constexpr double kMostWritten = 2.8, kMostOperation = 5.5, kMostParse = 3.6;
 
 class EmptyForm : public Form {
 public:
@@ -43,6 +66,33 @@ double timeMs(const std::function<void()>& work)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Two plain windows of a bank window's client size with the bank windows'
+// captions, each made, shown and hidden as the paper's start shows and
+// hides its two bank windows; deleted after the time is taken.
+double plainBankWindowsMs(const char* first, const char* second)
+{
+    QWidget a, b;
+    const double ms = timeMs([&] {
+        for (const auto& [w, caption] : {std::pair{&a, first}, std::pair{&b, second}}) {
+            w->setWindowTitle(QString::fromLatin1(caption));
+            w->resize(312, 213);
+            w->show();
+            w->hide();
+        }
+    });
+    return ms;
+}
+
+// The twenty files parsed plainly, as JSON documents.
+void parsePlainly(const QList<QByteArray>& files)
+{
+    for (const QByteArray& bytes : files)
+        if (QJsonDocument::fromJson(bytes).isNull()) {
+            std::fprintf(stderr, "a written set is not a JSON document\n");
+            std::exit(1);
+        }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,8 +100,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int rounds = bench::rounds(argc, argv, 3, 21);
     bench::Targets targets(argc, argv);
-    // The real file system under a temporary root; the other services are fakes.
+    // The real file system under a temporary root in memory (/dev/shm where
+    // it can be written), so that the operation set's folder reset touches no
+    // disk, as its floor does not; the other services are fakes.
+    const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir memoryRoot(shm ? QStringLiteral("/dev/shm/bench-banks-XXXXXX") : QString());
+    QDir().mkpath(memoryRoot.path() + QStringLiteral("/drive_c"));
+    platform::FileSystem memory(memoryRoot.path());
     bench::FakeDesktop desktop;
+    platform::install(platform::Services{&desktop.messageBox, &desktop.shell, &desktop.explorer, &memory});
 
     QList<QByteArray> files;
     for (int n = 1; n <= 20; ++n) {
@@ -60,15 +117,19 @@ int main(int argc, char** argv)
         files << f.readAll();
     }
 
-    std::vector<double> empty, load, parse, operation;
+    std::vector<double> empty, plainWritten, load, plainOperation, operation, plainParse, parse;
     for (int r = 0; r < rounds; ++r) {
         empty.push_back(timeMs([] {
             EmptyForm form;
             form.show();
             form.hide();
         }));
+        // Each floor goes first in every other round.
+        const bool plainFirst = r % 2 == 0;
         const int set = 1 + r % 20;
         forms::get<Form10>().Combo1->setText(sets::key(set));
+        if (plainFirst)
+            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
         load.push_back(timeMs([] {
             forms::get<Form72>().Show();
             forms::get<Form72>().Hide();
@@ -77,6 +138,10 @@ int main(int argc, char** argv)
         }));
         forms::unload<Form72>();
         forms::unload<Form73>();
+        if (!plainFirst)
+            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
+        if (plainFirst)
+            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
         operation.push_back(timeMs([] {
             forms::get<Form74>().Show();
             forms::get<Form74>().Hide();
@@ -85,20 +150,41 @@ int main(int argc, char** argv)
         }));
         forms::unload<Form74>();
         forms::unload<Form75>();
-        parse.push_back(timeMs([&files] {
+        if (!plainFirst)
+            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
+        const auto strictParse = [&files] {
             for (int n = 0; n < files.size(); ++n)
                 (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
-        }));
+        };
+        if (plainFirst)
+            plainParse.push_back(timeMs([&files] { parsePlainly(files); }));
+        parse.push_back(timeMs(strictParse));
+        if (!plainFirst)
+            plainParse.push_back(timeMs([&files] { parsePlainly(files); }));
     }
-    const double base = median(empty);
-    std::printf("empty window show+hide      %8.3f ms\n", base);
-    std::printf("one set via Form72/Form73   %8.3f ms  ratio %.2f%s\n", median(load), median(load) / base,
-                targets.judge("one written set, ratio", median(load) / base, 4));
-    std::printf("parse of all twenty sets    %8.3f ms  ratio %.2f%s\n", median(parse), median(parse) / base,
-                targets.judge("parse of all twenty written sets, ratio", median(parse) / base, 10));
-    std::printf("one set via Form74/Form75   %8.3f ms  ratio %.2f%s  (folder reset included)\n", median(operation),
-                median(operation) / base,
-                targets.judge("one operation set with its folder reset, ratio", median(operation) / base, 12));
+    // The plain bank windows of both kinds are the same but for their
+    // captions: their times are taken together, the floor of both loads.
+    std::vector<double> plainWindows = plainWritten;
+    plainWindows.insert(plainWindows.end(), plainOperation.begin(), plainOperation.end());
+    const double base = median(empty), pw = median(plainWindows), pp = median(plainParse);
+    std::printf("empty window show+hide          %8.3f ms\n", base);
+    std::printf("two plain bank windows           %8.3f ms\n", pw);
+    std::printf("one set via Form72/Form73       %8.3f ms  ratio %.2f%s, to the empty window %.2f\n", median(load),
+                median(load) / pw,
+                targets.judge("one written set against the plain bank windows, ratio", median(load) / pw, kMostWritten),
+                median(load) / base);
+    std::printf("plain parse of all twenty sets  %8.3f ms\n", pp);
+    std::printf("parse of all twenty sets        %8.3f ms  ratio %.2f%s, to the empty window %.2f\n", median(parse),
+                median(parse) / pp,
+                targets.judge("parse of all twenty written sets against the plain parse, ratio", median(parse) / pp,
+                              kMostParse),
+                median(parse) / base);
+    std::printf("one set via Form74/Form75       %8.3f ms  ratio %.2f%s, to the empty window %.2f  (folder reset "
+                "included)\n",
+                median(operation), median(operation) / pw,
+                targets.judge("one operation set with its folder reset against the plain bank windows, ratio",
+                              median(operation) / pw, kMostOperation),
+                median(operation) / base);
     forms::endProgram();
     return targets.verdict();
 }
