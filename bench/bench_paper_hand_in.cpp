@@ -31,12 +31,8 @@ namespace {
 using bench::median;
 using bench::settle;
 
-// A rectangle given in twips, in pixels.
-QRect at(int left, int top, int width, int height)
-{
-    const auto px = [](int t) { return (t + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
-}
+// Rectangles given in twips.
+constexpr auto at = &plain::twips;
 
 QLabel* text(QWidget* parent, const QString& caption, const QRect& place, const QFont& font)
 {

@@ -37,12 +37,8 @@ using bench::settle;
 // The colours of the section window's design.
 constexpr unsigned kBar = 0xFF8080, kBack = 0xFFC0C0, kWhite = 0xFFFFFF, kRed = 0x0000FF, kNavy = 0x800000;
 
-// A rectangle given in twips, in pixels.
-QRect at(int left, int top, int width, int height)
-{
-    const auto px = [](int t) { return (t + 7) / 15; };
-    return {px(left), px(top), px(width), px(height)};
-}
+// Rectangles given in twips.
+constexpr auto at = &plain::twips;
 
 // A plain ground of the given colour: a frame without caption, bordered by
 // one line or by none.

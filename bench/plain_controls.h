@@ -28,10 +28,7 @@ inline QPlainTextEdit* textBox(QWidget* parent, const QString& text, const QRect
 
 inline QRadioButton* option(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
 {
-    auto* o = new QRadioButton(text, parent);
-    o->setFont(font);
-    o->setGeometry(at);
-    return o;
+    return placed<QRadioButton>(parent, text, at, font);
 }
 
 // The control's ground, its box and its button face in one colour (0xBBGGRR).

@@ -63,20 +63,31 @@ inline void rectangle(QWidget* parent, int left, int top, int right, int bottom)
     line(parent, right, top, 1, bottom - top);
 }
 
+// A rectangle given in twips, in pixels.
+inline QRect twips(int left, int top, int width, int height)
+{
+    const auto px = [](int t) { return (t + 7) / 15; };
+    return {px(left), px(top), px(width), px(height)};
+}
+
+// A control of a plain Qt class with its text, place and face.
+template <class Control>
+Control* placed(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
+{
+    auto* c = new Control(text, parent);
+    c->setFont(font);
+    c->setGeometry(at);
+    return c;
+}
+
 inline QLabel* label(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
 {
-    auto* l = new QLabel(text, parent);
-    l->setFont(font);
-    l->setGeometry(at);
-    return l;
+    return placed<QLabel>(parent, text, at, font);
 }
 
 inline QPushButton* button(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setFont(font);
-    b->setGeometry(at);
-    return b;
+    return placed<QPushButton>(parent, text, at, font);
 }
 
 inline QGroupBox* group(QWidget* parent, const QString& title, const QRect& at, const QFont& font)
