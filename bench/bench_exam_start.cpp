@@ -25,7 +25,6 @@
 //
 //   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
-#include "bench_times.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/set_keys.h"
@@ -316,13 +315,7 @@ QPlainTextEdit* makePlainExamWindow(QWidget& w)
     plain::window(w, QStringLiteral("电大课程(操作类)无纸化考试  科目：计算机应用基础"), 674, 411);
     QGroupBox* textFrame = plain::group(&w, QString(), {-47, 0, 545, 345}, plain::face(9));
     plain::colour(textFrame, QPalette::Window, 0xFFFFFF);
-    auto* text = new QPlainTextEdit(textFrame);
-    text->setFont(plain::face(12));
-    text->setGeometry(48, 0, 497, 345);
-    text->setReadOnly(true);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QPlainTextEdit* text = plain::textBox(textFrame, QString(), {48, 0, 497, 345}, plain::face(12));
 
     QGroupBox* panel = plain::group(&w, QString(), {496, 0, 177, 345}, plain::face(9));
     plain::colour(panel, QPalette::Window, 0xE0E0E0);

@@ -26,7 +26,6 @@
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "plain_controls.h"
 #include "plain_widgets.h"
 #include "roads/openers.h"
 #include <QApplication>
@@ -108,7 +107,7 @@ void showPlainChoice(QWidget& w, const Shown& shown)
 
 double plainChoiceMs(const Shown& shown)
 {
-    return plain::windowMs([&shown](QWidget& w) { showPlainChoice(w, shown); });
+    return bench::windowMs([&shown](QWidget& w) { showPlainChoice(w, shown); });
 }
 
 // Opens the fill-in window (not timed), then times "选择题" up to the

@@ -9,7 +9,6 @@
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
-#include "bench_times.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
@@ -79,13 +78,7 @@ public:
         units_->addItems(units);
         units_->setGeometry(208, 18, 305, std::max(25, units_->sizeHint().height()));
         QGroupBox* question = plain::group(&window_, QString(), {8, 60, 664, 289}, plain::face(9));
-        question_ = new QPlainTextEdit(question);
-        question_->setFont(plain::face(14));
-        question_->setGeometry(8, 16, 648, 153);
-        question_->setReadOnly(true);
-        question_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        question_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        question_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        question_ = plain::textBox(question, QString(), {8, 16, 648, 153}, plain::face(14));
         for (int i = 0; i < 4; ++i) {
             options_[i] = new QRadioButton(question);
             options_[i]->setFont(plain::face(12));

@@ -18,7 +18,6 @@
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
 #include "common/store.h"
-#include "plain_controls.h"
 #include "plain_widgets.h"
 #include "written/data/written_paper.h"
 #include "written/form11_written_single_choice.h"
@@ -96,7 +95,7 @@ void showPlainPaper(QWidget& w)
 
 double plainPaperMs()
 {
-    return plain::windowMs(showPlainPaper);
+    return bench::windowMs(showPlainPaper);
 }
 
 // A label filled with one colour: a tile or a legend's caption or swatch.

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -96,6 +97,33 @@ inline QGroupBox* group(QWidget* parent, const QString& title, const QRect& at, 
     g->setFont(font);
     g->setGeometry(at);
     return g;
+}
+
+// A read-only box wrapping its text at the box's width, its vertical scroll
+// bar always shown, as the windows' text boxes are.
+inline QPlainTextEdit* textBox(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
+{
+    auto* t = new QPlainTextEdit(text, parent);
+    t->setFont(font);
+    t->setGeometry(at);
+    t->setReadOnly(true);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    t->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return t;
+}
+
+inline QRadioButton* option(QWidget* parent, const QString& text, const QRect& at, const QFont& font)
+{
+    return placed<QRadioButton>(parent, text, at, font);
+}
+
+// The control's ground, its box and its button face in one colour (0xBBGGRR).
+inline void back(QWidget* w, unsigned bbggrr)
+{
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        colour(w, role, bbggrr);
 }
 
 } // namespace plain
