@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What README.md says of its two commands, scripts/run.sh and scripts/test.sh: how many jobs
+# What README.md says of its two commands, scripts/run.sh and scripts/test.sh, and of its developer build and test lines: how many jobs
 # they build and test with (JOBS, else CMAKE_BUILD_PARALLEL_LEVEL, else every core), that the
 # start command builds ./build-run/trainer and starts it, and that installing what is missing
 # goes through sudo, which asks for the administrator's password, unless run as root. The
@@ -84,6 +84,41 @@ JOBS-before-cmake's  JOBS=2,CMAKE_BUILD_PARALLEL_LEVEL=6   2
 no-number            JOBS=many                             refused
 zero                 JOBS=0                                refused
 zero-in-cmake's      CMAKE_BUILD_PARALLEL_LEVEL=0          refused
+ROWS
+
+# README's developer lines (the "Build:" and "Tests:" commands, as README writes them) take the
+# same number of jobs as the two commands, and refuse the same wrong numbers.
+readme_line() { sed -n "s/^- $1: \`\\([^\`]*\\)\`.*/\\1/p" "$source_dir/README.md" | head -n 1; }
+build_line="$(readme_line Build)"
+tests_line="$(readme_line Tests)"
+[ -n "$build_line" ] || fail "README has no developer build line"
+[ -n "$tests_line" ] || fail "README has no developer test line"
+while read -r name vars jobs; do
+  read -ra settings <<< "${vars//,/ }"
+  [ "$vars" = - ] && settings=()
+  for line in "$build_line" "$tests_line"; do
+    rm -f "$CALLS"
+    touch "$CALLS"
+    (cd "$work/repo" && env -u JOBS -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$work/bin:$PATH" "${settings[@]}" \
+      bash -c "$line") > "$work/out" 2>&1
+    status=$?
+    if [ "$jobs" = refused ]; then
+      [ -s "$CALLS" ] && fail "developer line, $name: builds or tests all the same: $line"
+      grep -q "number of jobs" "$work/out" || fail "developer line, $name: does not say why: $line"
+      continue
+    fi
+    [ $status -eq 0 ] || fail "developer line, $name: exits $status: $line: $(cat "$work/out")"
+    if [ "$line" = "$build_line" ]; then
+      called "cmake --build build -j$jobs" || fail "developer build, $name: not built with -j$jobs"
+    else
+      called "ctest --test-dir build -j$jobs" || fail "developer tests, $name: not tested with -j$jobs"
+    fi
+  done
+done <<'ROWS'
+every-core           -                                     8
+JOBS                 JOBS=3                                3
+cmake's-variable     CMAKE_BUILD_PARALLEL_LEVEL=5          5
+no-number            JOBS=many                             refused
 ROWS
 
 # Installing: through sudo unless run as root, and only what is missing.
