@@ -1,5 +1,6 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,13 +71,13 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
     }
     for (const QByteArray& other : std::as_const(names)) {
         struct stat st {};
-        if (::fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (sys::calls.fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile, or never there
         return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
                                                                          : S_ISLNK(st.st_mode) ? Fault::Link
                                                                                                : Fault::InTheWay);
     }
-    if (::mkdirat(parentFd, name.constData(), 0777) == 0)
+    if (sys::calls.mkdirat(parentFd, name.constData(), 0777) == 0)
         return true;
     const int error = errno;
     if (error == EACCES && !mayEnter(parentFd))

@@ -1,5 +1,6 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,10 +85,10 @@ namespace detail {
 
 bool listNames(int dirFd, QList<QByteArray>& names)
 {
-    const int copy = ::dup(dirFd);
+    const int copy = sys::calls.dup(dirFd);
     if (copy < 0)
         return false;
-    DIR* dir = ::fdopendir(copy);
+    DIR* dir = sys::calls.fdopendir(copy);
     if (!dir) {
         ::close(copy);
         return false;
@@ -95,7 +96,7 @@ bool listNames(int dirFd, QList<QByteArray>& names)
     int error = 0;
     for (;;) {
         errno = 0;
-        const dirent* e = ::readdir(dir);
+        const dirent* e = sys::calls.readdir(dir);
         if (!e) {
             error = errno;
             break;
@@ -130,7 +131,7 @@ bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
 #ifdef STATX_MNT_ID
     struct statx stx {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (::statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
+    if (sys::calls.statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
         mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
         mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
         mount.id = mount.hasId ? stx.stx_mnt_id : 0;
@@ -140,7 +141,8 @@ bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
         return false;
 #endif
     struct stat st {};
-    if (name.isEmpty() ? ::fstat(dirFd, &st) != 0 : ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (name.isEmpty() ? sys::calls.fstat(dirFd, &st) != 0
+                       : sys::calls.fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     mount = {quint64(st.st_dev), 0, false};
     return true;
@@ -159,7 +161,7 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
 #ifdef STATX_ATTR_IMMUTABLE
     struct statx stx {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (::statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
+    if (sys::calls.statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
         (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))) {
         known = true;
         immutable = stx.stx_attributes & STATX_ATTR_IMMUTABLE;
@@ -173,9 +175,9 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
         const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         // The folder itself is opened afresh: dirFd may be open only as a
         // way (O_PATH), which gives no flags.
-        const Fd fd(::openat(dirFd, name.isEmpty() ? "." : name.constData(), openFlags));
+        const Fd fd(sys::calls.openat(dirFd, name.isEmpty() ? "." : name.constData(), openFlags));
         int attributes = 0;
-        if (fd.ok() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &attributes) == 0) {
+        if (fd.ok() && sys::calls.getFlags(fd.get(), &attributes) == 0) {
             immutable = attributes & FS_IMMUTABLE_FL;
             appendOnly = attributes & FS_APPEND_FL;
         }
@@ -221,11 +223,11 @@ public:
     bool run(int parentFd, const QByteArray& name)
     {
         struct stat parent {};
-        if (::fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
+        if (sys::calls.fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
             return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
         struct stat top {};
         const bool wasFound = found_.second != 0;
-        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (sys::calls.fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT && wasFound)
                 return true; // gone meanwhile: nothing left to delete
             return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
@@ -256,7 +258,7 @@ public:
             if (level.next < level.names.size()) {
                 const QByteArray entry = level.names.at(level.next++);
                 struct stat st {};
-                if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (sys::calls.fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno == ENOENT)
                         continue; // gone meanwhile
                     return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
@@ -290,19 +292,19 @@ public:
                     return true;
                 if (!inPlace({}, {}, parentFd))
                     return false;
-                if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
+                if (sys::calls.unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
                     return stopAt(Top, faultOf(errno), QStringLiteral("无法删除"));
                 return true;
             }
-            Fd up(::openat(current.get(), "..", DirFlags));
+            Fd up(sys::calls.openat(current.get(), "..", DirFlags));
             struct stat upStat {};
-            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
+            if (!up.ok() || sys::calls.fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
                 upStat.st_ino != levels.last().st.st_ino)
                 return stop(levels, {}, Fault::Changed, QStringLiteral("在删除时被移走了"));
             current.reset(up.release());
             if (!inPlace(levels, {}, current.get()))
                 return false;
-            if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
+            if (!survey_ && sys::calls.unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
                 return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
         }
     }
@@ -366,7 +368,7 @@ private:
     // its owner's bits (it is made writable first).
     bool mayRemoveFrom(int dirFd, const struct stat& st, bool clearable) const
     {
-        if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
+        if (sys::calls.faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
             return true;
         const mode_t owner = S_IRUSR | S_IWUSR | S_IXUSR;
         return clearable && clearReadOnly_ && st.st_uid == user_ && (st.st_mode & owner) != owner && errno == EACCES;
@@ -401,7 +403,7 @@ private:
         if (survey_)
             return true;
         // A folder again by now (EISDIR): changed meanwhile.
-        if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+        if (sys::calls.unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
             return stop(levels, name, errno == EISDIR ? Fault::Changed : faultOf(errno), QStringLiteral("无法删除"));
         return true;
     }
@@ -420,15 +422,15 @@ private:
         if (seams_.beforeOpen && !survey_)
             seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
         struct stat now {};
-        const Fd seen(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!seen.ok() || ::fstat(seen.get(), &now) != 0) {
+        const Fd seen(sys::calls.openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!seen.ok() || sys::calls.fstat(seen.get(), &now) != 0) {
             if (errno == ENOENT)
                 return Gone;
             return fault(levels, name, faultOf(errno), QStringLiteral("无法打开"));
         }
         if (!S_ISDIR(now.st_mode))
             return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
-        opened.reset(::openat(dirFd, name.constData(), DirFlags));
+        opened.reset(sys::calls.openat(dirFd, name.constData(), DirFlags));
         struct stat read {};
         if (!opened.ok()) {
             const int error = errno;
@@ -439,7 +441,7 @@ private:
                 return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
             return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
         }
-        if (::fstat(opened.get(), &read) != 0)
+        if (sys::calls.fstat(opened.get(), &read) != 0)
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
         if (read.st_dev != now.st_dev || read.st_ino != now.st_ino)
             return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
@@ -459,12 +461,12 @@ private:
             // may not list and enter could hide anything (a mount, a folder
             // of another owner) and stops the deletion itself.
             // One that may be entered but not read cannot be listed.
-            if (::faccessat(opened.get(), ".", X_OK, AT_EACCESS) != 0)
+            if (sys::calls.faccessat(opened.get(), ".", X_OK, AT_EACCESS) != 0)
                 return fault(levels, name, Fault::NoPermission, QStringLiteral("不允许当前用户查看其中的内容"));
-            if (::faccessat(opened.get(), ".", R_OK, AT_EACCESS) != 0)
+            if (sys::calls.faccessat(opened.get(), ".", R_OK, AT_EACCESS) != 0)
                 return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
         } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
-                   ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
+                   sys::calls.fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
             // The folder's own mode may change (a folder cannot be
             // hard-linked): made writable and searchable so that its entries
             // can go.
@@ -584,7 +586,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         return fail(missingFolderText(windowsPath), fault);
     }
     struct stat st {};
-    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (sys::calls.fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(missingFolderText(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
@@ -620,13 +622,13 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
                 return Placed::LockLost;
             // From the locked folder down by the names found, never through
             // a link: the very folder the walk holds open must stand there.
-            Fd at(::fcntl(below.lock->fd_, F_DUPFD_CLOEXEC, 0));
+            Fd at(sys::calls.dup(below.lock->fd_));
             for (const QByteArray& part : below.holder + names)
                 if (at.ok())
                     at.reset(openWayAt(at.get(), part));
             struct stat there {};
             struct stat held {};
-            const bool same = at.ok() && ::fstat(at.get(), &there) == 0 && ::fstat(fd, &held) == 0 &&
+            const bool same = at.ok() && sys::calls.fstat(at.get(), &there) == 0 && sys::calls.fstat(fd, &held) == 0 &&
                               there.st_dev == held.st_dev && there.st_ino == held.st_ino;
             return same ? Placed::Yes : Placed::Moved;
         };
@@ -675,11 +677,12 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     for (const QByteArray& other : std::as_const(names)) {
         struct stat st {};
         struct stat to {};
-        if (::fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         // A link is only looked through to see what it points to.
         if (S_ISDIR(st.st_mode) ||
-            (S_ISLNK(st.st_mode) && ::fstatat(holder.get(), other.constData(), &to, 0) == 0 && S_ISDIR(to.st_mode)))
+            (S_ISLNK(st.st_mode) && sys::calls.fstatat(holder.get(), other.constData(), &to, 0) == 0 &&
+             S_ISDIR(to.st_mode)))
             targets.append({other, {quint64(st.st_dev), quint64(st.st_ino)}});
     }
     if (targets.isEmpty())
@@ -706,7 +709,7 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
 {
 #ifndef _WIN32
     struct stat st {};
-    if (!lock.held() || lock.fd_ < 0 || ::fstat(lock.fd_, &st) != 0)
+    if (!lock.held() || lock.fd_ < 0 || sys::calls.fstat(lock.fd_, &st) != 0)
         return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
     // Read from the folder the lock holds: every practice folder is deleted
     // and made in it, so it alone at fault would fail each of them.
@@ -714,7 +717,7 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
     QString why = lockedWords(lock.fd_, {}, st);
     if (!why.isEmpty()) {
         fault = Fault::Locked;
-    } else if (::faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    } else if (sys::calls.faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
         const int error = errno;
         fault = faultOf(error);
         why = error == EROFS ? QStringLiteral("在只读的文件系统上")

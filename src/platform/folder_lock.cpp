@@ -1,5 +1,6 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "platform/syscalls.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <utility>
@@ -56,14 +57,14 @@ bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, con
                    ? moved()
                    : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
     }
-    const Fd there(::openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const Fd there(sys::calls.openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now {};
     struct stat held {};
-    if (!there.ok() || ::fstat(there.get(), &now) != 0)
+    if (!there.ok() || sys::calls.fstat(there.get(), &now) != 0)
         return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
     if (S_ISLNK(now.st_mode))
         return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
-    if (::fstat(lock.fd_, &held) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+    if (sys::calls.fstat(lock.fd_, &held) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino)
         return moved();
     return true;
 }
@@ -84,7 +85,7 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
     }
     if (!lockInPlace(lock, windowsPath, refused))
         return -1;
-    Fd at(::fcntl(lock.fd_, F_DUPFD_CLOEXEC, 0));
+    Fd at(sys::calls.dup(lock.fd_));
     QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
     const QStringList names = path.parts.mid(held.parts.size());
     for (qsizetype i = 0; at.ok() && i + 1 < names.size(); ++i) {
@@ -182,7 +183,7 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
         lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
         return lock;
     }
-    Fd fd(::openat(parent.get(), name.constData(), DirFlags));
+    Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
     struct stat seen {};
     struct stat opened {};
     if (!fd.ok()) {
@@ -194,13 +195,13 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
                                                                               : faultOf(error);
         return lock;
     }
-    if (::fstat(way.get(), &seen) != 0 || ::fstat(fd.get(), &opened) != 0 || seen.st_dev != opened.st_dev ||
-        seen.st_ino != opened.st_ino) {
+    if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0 ||
+        seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
         lock.fault_ = Fault::Changed;
         return lock;
     }
     const auto flockCall = [this](int folder, int operation) {
-        return lockCall_ ? lockCall_(folder, operation) : ::flock(folder, operation);
+        return lockCall_ ? lockCall_(folder, operation) : sys::calls.flock(folder, operation);
     };
     // Polled rather than blocked on, so that the wait has an end. A file
     // system that refuses the lock says so rather than be taken for another

@@ -1,4 +1,5 @@
 #include "platform/filesystem_internal.h"
+#include "platform/syscalls.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,15 +24,15 @@ namespace {
 // from it: like every folder on the way, it need only be entered.
 int openRoot(const QString& root)
 {
-    return ::open(QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root).constData(),
-                  O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return sys::calls.open(QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root).constData(),
+                           O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 } // namespace
 
 bool mayEnter(int dirFd)
 {
-    return ::faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0;
+    return sys::calls.faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0;
 }
 
 int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached)
@@ -74,7 +75,7 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<Q
             return -1;
         }
         char target[4096];
-        const ssize_t length = ::readlinkat(fd.get(), part.constData(), target, sizeof target);
+        const ssize_t length = sys::calls.readlinkat(fd.get(), part.constData(), target, sizeof target);
         if (length < 0) {
             if (errno == EINVAL)
                 errno = ESTALE; // a link a moment ago, no link now
@@ -149,9 +150,9 @@ int openWayAt(int dirFd, const QByteArray& name)
 {
     // Opened as whatever stands there, a link as the link: what the open
     // found is what its descriptor is.
-    Fd fd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd(sys::calls.openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
+    if (!fd.ok() || sys::calls.fstat(fd.get(), &st) != 0)
         return -1;
     if (S_ISDIR(st.st_mode))
         return fd.release();
@@ -163,7 +164,7 @@ int openWayAt(int dirFd, const QByteArray& name)
 bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found)
 {
     QList<QByteArray> names;
-    const Fd listing(::openat(dirFd, ".", DirFlags));
+    const Fd listing(sys::calls.openat(dirFd, ".", DirFlags));
     if (!listing.ok() || !listNames(listing.get(), names))
         return false;
     found.clear();
