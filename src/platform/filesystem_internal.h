@@ -129,7 +129,8 @@ constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 #endif
 constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Whether this user may enter (search) the open folder dirFd.
+// Whether this user may enter (search) the open folder dirFd: false only
+// where the system refuses it.
 bool mayEnter(int dirFd);
 
 // Opens the folder that `parts` name below `root` one opened folder at a

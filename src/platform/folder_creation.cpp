@@ -65,26 +65,38 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
     // itself only.
     QList<QByteArray> names;
     if (!namesakesIn(parentFd, name, names)) {
+        if (errno != EACCES)
+            return fail(QStringLiteral("无法读取文件夹：%1").arg(holder), faultOf(errno));
         if (!mayEnter(parentFd))
             return failCannotEnter(holder);
         names = {name};
     }
-    for (const QByteArray& other : std::as_const(names)) {
+    // What holds the name: a folder fails as `existing`, a link is named as
+    // one, anything else is in the way. A look that fails says why.
+    const auto taken = [&](const QByteArray& other, bool& found) {
         struct stat st {};
-        if (sys::calls.fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone meanwhile, or never there
+        found = sys::calls.fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!found)
+            return errno == ENOENT || fail(QStringLiteral("无法读取文件夹：%1").arg(holder), faultOf(errno));
         return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
                                                                          : S_ISLNK(st.st_mode) ? Fault::Link
                                                                                                : Fault::InTheWay);
+    };
+    for (const QByteArray& other : std::as_const(names)) {
+        bool found = false;
+        if (!taken(other, found) || found)
+            return false;
     }
     if (sys::calls.mkdirat(parentFd, name.constData(), 0777) == 0)
         return true;
     const int error = errno;
     if (error == EACCES && !mayEnter(parentFd))
         return failCannotEnter(holder);
-    // Free a moment ago, taken now.
-    return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath),
-                error == EEXIST ? Fault::Changed : faultOf(error));
+    // Free a moment ago, taken now: said as what took it.
+    bool found = false;
+    if (error == EEXIST && (!taken(name, found) || found))
+        return false;
+    return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(error));
 }
 #endif
 
@@ -132,11 +144,34 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPa
         return fail(QStringLiteral("未加锁，拒绝创建：%1").arg(windowsPath), Fault::Other);
     log_ << QStringLiteral("create ") + windowsPath;
     QByteArray name;
-    const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name));
+    QList<QByteArray> holderParts;
+    const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name, &holderParts));
     // The reset has just deleted every folder of that name: one there now
     // was made meanwhile.
-    return holder.ok() &&
-           makeFolderAt(holder.get(), windowsPath, name, Fault::Changed, holderPath(windowsPath, current_));
+    const QString holderName = holderPath(windowsPath, current_);
+    if (!holder.ok() || !makeFolderAt(holder.get(), windowsPath, name, Fault::Changed, holderName))
+        return false;
+    // The folder it was made in, looked for again from the locked folder:
+    // moved away or replaced meanwhile, the new folder went with it, and
+    // that is said (the locked folder itself is looked at when the reset
+    // ends).
+    Fd at(sys::calls.dup(lock.fd_));
+    for (const QByteArray& part : std::as_const(holderParts))
+        if (at.ok())
+            at.reset(openWayAt(at.get(), part));
+    const int error = at.ok() ? 0 : errno;
+    struct stat there {};
+    struct stat made {};
+    if (!at.ok() && error != ENOENT && error != ENOTDIR && error != ELOOP)
+        return fail(QStringLiteral("无法读取文件夹：%1").arg(holderName), faultOf(error));
+    if (at.ok() && (sys::calls.fstat(at.get(), &there) != 0 || sys::calls.fstat(holder.get(), &made) != 0))
+        return fail(QStringLiteral("无法读取文件夹：%1").arg(holderName), faultOf(errno));
+    if (at.ok() && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+        return true;
+    fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), error == ELOOP ? Fault::LinkInPlace : Fault::Changed);
+    lastBlocker_ = holderName +
+                   (error == ELOOP ? QStringLiteral(" 是链接，不是文件夹") : QStringLiteral(" 在准备时被移走或替换了"));
+    return false;
 #else
     (void)lock;
     return createFolder(windowsPath);

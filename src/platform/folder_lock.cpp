@@ -64,7 +64,9 @@ bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, con
         return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
     if (S_ISLNK(now.st_mode))
         return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
-    if (sys::calls.fstat(lock.fd_, &held) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+    if (sys::calls.fstat(lock.fd_, &held) != 0)
+        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+    if (held.st_dev != now.st_dev || held.st_ino != now.st_ino)
         return moved();
     return true;
 }
@@ -172,15 +174,24 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     QByteArray name;
     errno = EINVAL;
     const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
+    // The set-up has just made or found the folder and the folders on the
+    // way: one of them not there now, or something else there, was moved
+    // away or replaced meanwhile; a link there is named as one. Any other
+    // failure is named by its own error.
+    const auto faultAt = [](int error) {
+        return error == ELOOP                        ? Fault::LinkInPlace
+               : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                     : faultOf(error);
+    };
     if (!parent.ok()) {
-        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
+        lock.fault_ = faultAt(errno);
         return lock;
     }
     // What stands there is seen in one open; the folder is then opened for
     // reading by its name, and must be the one seen.
     const Fd way(openWayAt(parent.get(), name));
     if (!way.ok()) {
-        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
+        lock.fault_ = faultAt(errno);
         return lock;
     }
     Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
@@ -190,14 +201,16 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
         // One this user may write and search but not read cannot be
         // locked, and says so, not that it may be read-only.
         const int error = errno;
-        lock.fault_ = error == EACCES                                         ? Fault::CannotList
-                      : error == ENOENT || error == ENOTDIR || error == ELOOP ? Fault::Changed
-                                                                              : faultOf(error);
+        lock.fault_ = error == EACCES ? Fault::CannotList : faultAt(error);
         return lock;
     }
-    if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0 ||
-        seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
-        lock.fault_ = Fault::Changed;
+    if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0) {
+        lock.fault_ = faultOf(errno);
+        return lock;
+    }
+    // Another folder than the one seen a moment before: replaced meanwhile.
+    if (seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
+        lock.fault_ = Fault::Moved;
         return lock;
     }
     const auto flockCall = [this](int folder, int operation) {

@@ -32,7 +32,9 @@ int openRoot(const QString& root)
 
 bool mayEnter(int dirFd)
 {
-    return sys::calls.faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0;
+    // Only a refusal says no: a look that fails otherwise leaves the cause
+    // to the call that failed before it.
+    return sys::calls.faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0 || (errno != EACCES && errno != EPERM);
 }
 
 int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached)

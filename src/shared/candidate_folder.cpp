@@ -153,7 +153,14 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
                     break;
                 }
                 if (!fs.createFolderIn(lock, folder)) {
-                    failed(folder, QStringLiteral("无法创建"));
+                    // The folder above it was made a moment ago: gone now,
+                    // it was moved or removed meanwhile.
+                    if (fs.lastFault() == Fault::Missing && &relative != &entry.paths.first())
+                        trouble.append({folder, QStringLiteral("无法创建"), Fault::Changed,
+                                        folder.left(folder.lastIndexOf(QLatin1Char('\\'))) +
+                                            QStringLiteral(" 在准备时被移走或替换了")});
+                    else
+                        failed(folder, QStringLiteral("无法创建"));
                     break;
                 }
             }
