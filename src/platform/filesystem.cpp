@@ -182,15 +182,21 @@ bool staysInRoot(const QString& root, const QString& local)
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty())
         return false;
-    QString existing = local;
-    while (!QFileInfo::exists(existing)) {
-        const QString parent = QFileInfo(existing).path();
-        if (parent == existing)
-            return false;
-        existing = parent;
+    // A part renamed away between the two looks has no canonical path: looked
+    // for again, rather than taken for a link that leads elsewhere.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QString existing = local;
+        while (!QFileInfo::exists(existing)) {
+            const QString parent = QFileInfo(existing).path();
+            if (parent == existing)
+                return false;
+            existing = parent;
+        }
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+    return false;
 }
 
 } // namespace detail
