@@ -1,36 +1,23 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <utility>
 
 #ifndef _WIN32
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
-// The file system's paths and folders: Windows paths mapped under the root
-// with names matched as Windows matches them, folders created and locked one
-// opened folder at a time. The deletion of a tree lies in folder_deletion.cpp,
-// the names messages show in shown_names.cpp.
+// The file system's paths: Windows paths mapped under the root with names
+// matched as Windows matches them, the current folder, and the causes of
+// failed calls. Folders are opened one at a time in opened_folders.cpp, made
+// in folder_creation.cpp, locked in folder_lock.cpp and deleted in
+// folder_deletion.cpp; the names messages show are in shown_names.cpp.
 namespace platform {
 
 using namespace detail;
 
 namespace {
-
-// Splits a Windows path into its drive letter (lower case, or 0 for a
-// relative path) and its components.
-struct WinPath {
-    QChar drive;
-    QStringList parts;
-};
 
 WinPath parse(const QString& path)
 {
@@ -56,8 +43,10 @@ WinPath parse(const QString& path)
     return p;
 }
 
-// A path with its drive: a relative one is taken from the current directory,
-// and a path with no drive at all lies on C:.
+} // namespace
+
+namespace detail {
+
 WinPath absolute(const QString& path, const QString& current)
 {
     WinPath p = parse(path);
@@ -71,7 +60,6 @@ WinPath absolute(const QString& path, const QString& current)
     return p;
 }
 
-// Resolves "." and ".."; false when ".." would climb above the drive.
 bool normalise(QStringList& parts)
 {
     QStringList out;
@@ -89,6 +77,10 @@ bool normalise(QStringList& parts)
     parts = out;
     return true;
 }
+
+} // namespace detail
+
+namespace {
 
 // Whether an entry of that path exists, a link counted as itself.
 bool present(const QString& local)
@@ -190,15 +182,21 @@ bool staysInRoot(const QString& root, const QString& local)
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     if (canonicalRoot.isEmpty())
         return false;
-    QString existing = local;
-    while (!QFileInfo::exists(existing)) {
-        const QString parent = QFileInfo(existing).path();
-        if (parent == existing)
-            return false;
-        existing = parent;
+    // A part renamed away between the two looks has no canonical path: looked
+    // for again, rather than taken for a link that leads elsewhere.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QString existing = local;
+        while (!QFileInfo::exists(existing)) {
+            const QString parent = QFileInfo(existing).path();
+            if (parent == existing)
+                return false;
+            existing = parent;
+        }
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+    return false;
 }
 
 } // namespace detail
@@ -256,9 +254,8 @@ QStringList namesakes(const QString& root, const QString& local)
 
 } // namespace detail
 
-namespace {
+namespace detail {
 
-// A name that stands where a folder should: a file, or nothing at all.
 Fault occupant(const QString& local)
 {
     const QFileInfo info(local);
@@ -267,7 +264,7 @@ Fault occupant(const QString& local)
     return info.exists() ? Fault::InTheWay : Fault::Missing;
 }
 
-} // namespace
+} // namespace detail
 
 bool FileSystem::folderExists(const QString& windowsPath) const
 {
@@ -280,421 +277,6 @@ bool FileSystem::folderExists(const QString& windowsPath) const
         if (QFileInfo(other).isDir())
             return true;
     return false;
-}
-
-#ifndef _WIN32
-namespace {
-
-// The folders above the root are taken as they are, links and all (a
-// linked home folder, say), and the root itself is opened only to go on
-// from it: like every folder on the way, it need only be entered.
-int openRoot(const QString& root)
-{
-    return ::open(QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root).constData(),
-                  O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-// Whether this user may enter (search) the open folder dirFd.
-bool mayEnter(int dirFd)
-{
-    return ::faccessat(dirFd, ".", X_OK, AT_EACCESS) == 0;
-}
-
-// Opens the folder that `parts` name below `root` one opened folder at a
-// time, none of them through a link the system follows. A link on the way
-// is read and followed here, and only where its target lies inside the
-// root: a link swapped in meanwhile is met by an open that refuses it, read
-// afresh and refused when it points elsewhere. -1 with errno set on failure
-// (ELOOP: a link that leaves the root, or too many links), and in `reached`
-// the folders (below the root) from the root to the one the open failed in.
-int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached = nullptr)
-{
-    const QByteArray rootBytes = QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root);
-    const QByteArray canonicalRoot =
-        QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root).canonicalFilePath());
-    Fd fd(openRoot(root));
-    if (!fd.ok())
-        return -1;
-    QList<QByteArray> at; // the folders from the root to fd
-    QList<QByteArray> todo = parts;
-    int links = 0;
-    while (!todo.isEmpty()) {
-        const QByteArray part = todo.takeFirst();
-        if (part.isEmpty() || part == ".")
-            continue;
-        if (part == "..") {
-            if (at.isEmpty()) {
-                errno = ELOOP;
-                return -1;
-            }
-            at.removeLast();
-            todo = at + todo;
-            at.clear();
-            fd.reset(openRoot(root));
-            if (!fd.ok())
-                return -1;
-            continue;
-        }
-        const int next = openWayAt(fd.get(), part);
-        if (next >= 0) {
-            fd.reset(next);
-            at << part;
-            continue;
-        }
-        if (errno != ELOOP) {
-            if (reached)
-                *reached = at;
-            return -1;
-        }
-        char target[4096];
-        const ssize_t length = ::readlinkat(fd.get(), part.constData(), target, sizeof target);
-        if (length < 0) {
-            if (errno == EINVAL)
-                errno = ESTALE; // a link a moment ago, no link now
-            return -1;
-        }
-        if (length == 0 || length == ssize_t(sizeof target) || ++links > 40) {
-            errno = ELOOP;
-            return -1;
-        }
-        QByteArray to(target, length);
-        if (to.startsWith('/')) {
-            QByteArray rest;
-            for (const QByteArray& base : {canonicalRoot, rootBytes}) {
-                if (base == "/" || to == base || to.startsWith(base + '/')) {
-                    rest = base == "/" ? to : to.mid(base.size());
-                    to.clear();
-                    break;
-                }
-            }
-            if (!to.isEmpty()) {
-                errno = ELOOP;
-                return -1;
-            }
-            at.clear();
-            fd.reset(openRoot(root));
-            if (!fd.ok())
-                return -1;
-            to = rest;
-        }
-        todo = to.split('/') + todo;
-    }
-    return fd.release();
-}
-
-} // namespace
-
-namespace detail {
-
-QList<QByteArray> partsBelow(const QString& root, const QString& local)
-{
-    QList<QByteArray> parts;
-    for (const QString& part : local.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        parts << QFile::encodeName(part);
-    return parts;
-}
-
-int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt)
-{
-    Fd fd(openRoot(root));
-    QList<QByteArray> parts = partsBelow(root, local);
-    if (!fd.ok() || parts.isEmpty()) {
-        if (fd.ok())
-            errno = EINVAL;
-        return -1;
-    }
-    last = parts.takeLast();
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const int next = openWayAt(fd.get(), parts.at(i));
-        if (next < 0) {
-            if (errno == ELOOP && linkAt)
-                *linkAt = i;
-            return -1;
-        }
-        fd.reset(next);
-    }
-    return fd.release();
-}
-
-int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& name)
-{
-    const QString local = fs.map(windowsPath);
-    return local.isEmpty() ? -1 : openParentOf(fs.root(), local, name);
-}
-
-int openWayAt(int dirFd, const QByteArray& name)
-{
-    // Opened as whatever stands there, a link as the link: what the open
-    // found is what its descriptor is.
-    Fd fd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
-        return -1;
-    if (S_ISDIR(st.st_mode))
-        return fd.release();
-    fd.reset();
-    errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
-    return -1;
-}
-
-bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found)
-{
-    QList<QByteArray> names;
-    const Fd listing(::openat(dirFd, ".", DirFlags));
-    if (!listing.ok() || !listNames(listing.get(), names))
-        return false;
-    found.clear();
-    for (const QByteArray& other : std::as_const(names))
-        if (sameButForAsciiCase(other, name))
-            found << other;
-    std::sort(found.begin(), found.end());
-    return true;
-}
-
-} // namespace detail
-#endif
-
-bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
-{
-    const QStringList taken = namesakes(root_, local);
-    if (taken.isEmpty())
-        return false;
-    const QFileInfo holder(taken.first());
-    fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
-         holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
-    return true;
-}
-
-#ifndef _WIN32
-namespace {
-
-// The Windows path of the folder that holds windowsPath.
-QString holderPath(const QString& windowsPath, const QString& current)
-{
-    WinPath p = absolute(windowsPath, current);
-    normalise(p.parts);
-    if (!p.parts.isEmpty())
-        p.parts.removeLast();
-    return QString(p.drive) + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));
-}
-
-} // namespace
-
-QString FileSystem::wayName(const QString& windowsPath, const QList<QByteArray>& folders) const
-{
-    return folders.isEmpty() ? QDir::toNativeSeparators(root_)
-                             : linkName(driveOf(windowsPath, current_), folders, folders.size() - 1);
-}
-
-bool FileSystem::failCannotEnter(const QString& folder)
-{
-    fail(QStringLiteral("不允许当前用户进入文件夹：%1").arg(folder), Fault::CannotEnter);
-    lastBlocker_ = folder;
-    return false;
-}
-
-bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QByteArray& name, Fault existing,
-                              const QString& holder)
-{
-    // Every entry that takes the name in any letter case, from the folder
-    // opened; one this user may enter but not read is asked for the name
-    // itself only.
-    QList<QByteArray> names;
-    if (!namesakesIn(parentFd, name, names)) {
-        if (!mayEnter(parentFd))
-            return failCannotEnter(holder);
-        names = {name};
-    }
-    for (const QByteArray& other : std::as_const(names)) {
-        struct stat st {};
-        if (::fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone meanwhile, or never there
-        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
-                                                                         : S_ISLNK(st.st_mode) ? Fault::Link
-                                                                                               : Fault::InTheWay);
-    }
-    if (::mkdirat(parentFd, name.constData(), 0777) == 0)
-        return true;
-    const int error = errno;
-    if (error == EACCES && !mayEnter(parentFd))
-        return failCannotEnter(holder);
-    // Free a moment ago, taken now.
-    return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath),
-                error == EEXIST ? Fault::Changed : faultOf(error));
-}
-#endif
-
-bool FileSystem::createFolder(const QString& windowsPath)
-{
-    log_ << QStringLiteral("create ") + windowsPath;
-    const QString local = map(windowsPath);
-    if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-    if (!staysInRoot(root_, local))
-        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
-#ifndef _WIN32
-    QList<QByteArray> parts = partsBelow(root_, local);
-    if (parts.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-    const QByteArray name = parts.takeLast();
-    const auto named = [&](const QList<QByteArray>& folders) { return wayName(windowsPath, folders); };
-    QList<QByteArray> reached;
-    Fd parent(openFolderBelow(root_, parts, &reached));
-    if (!parent.ok()) {
-        if (errno == ELOOP)
-            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
-        if (errno == EACCES)
-            return failCannotEnter(named(reached));
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
-    }
-    return makeFolderAt(parent.get(), windowsPath, name, Fault::Other, named(parts));
-#else
-    QFileInfo info(local);
-    if (nameTaken(windowsPath, local))
-        return false;
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
-    if (!QDir().mkdir(local))
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), Fault::Other);
-    return true;
-#endif
-}
-
-#ifndef _WIN32
-bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
-                                 qsizetype at)
-{
-    const QString link = linkName(driveOf(windowsPath, current_), parts, at);
-    fail(QStringLiteral("%1：%2 的上级 %3 是链接，未跟随它").arg(refused, windowsPath, link), Fault::LinkInPlace);
-    lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
-    return false;
-}
-
-bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
-{
-    if (inPlace(lock, windowsPath, refused))
-        return true;
-    lockLost_ = true;
-    return false;
-}
-
-bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
-{
-    // Looked for from the root, one opened folder at a time: the folder at
-    // the locked path must be the very folder the lock holds. A folder made
-    // or deleted in it after it was moved aside, or replaced, would be lost
-    // to the candidate, or the work would land in a folder not locked.
-    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
-    const auto moved = [&] {
-        return fail(QStringLiteral("考生文件夹在准备时被移走或替换了：%1").arg(lock.folder_), Fault::Moved);
-    };
-    QByteArray name;
-    qsizetype linkAt = -1;
-    const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
-    if (!holder.ok()) {
-        if (errno == ELOOP && linkAt >= 0)
-            return failLinkInPlace(refused, windowsPath, parts, linkAt);
-        return errno == ENOENT || errno == ENOTDIR
-                   ? moved()
-                   : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
-    }
-    const Fd there(::openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat now {};
-    struct stat held {};
-    if (!there.ok() || ::fstat(there.get(), &now) != 0)
-        return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
-    if (S_ISLNK(now.st_mode))
-        return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
-    if (::fstat(lock.fd_, &held) != 0 || held.st_dev != now.st_dev || held.st_ino != now.st_ino)
-        return moved();
-    return true;
-}
-
-int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
-                              QByteArray& last, QList<QByteArray>* holder)
-{
-    // The names below the locked folder, as written.
-    WinPath held = absolute(lock.folder_, current_);
-    WinPath path = absolute(windowsPath, current_);
-    bool below = normalise(held.parts) && normalise(path.parts) && path.drive == held.drive &&
-                 path.parts.size() > held.parts.size();
-    for (qsizetype i = 0; below && i < held.parts.size(); ++i)
-        below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
-    if (!below) {
-        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-        return -1;
-    }
-    if (!lockInPlace(lock, windowsPath, refused))
-        return -1;
-    Fd at(::fcntl(lock.fd_, F_DUPFD_CLOEXEC, 0));
-    QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
-    const QStringList names = path.parts.mid(held.parts.size());
-    for (qsizetype i = 0; at.ok() && i + 1 < names.size(); ++i) {
-        QByteArray part = QFile::encodeName(names.at(i));
-        int next = openWayAt(at.get(), part);
-        if (next < 0 && errno == ENOENT) {
-            // Written in another letter case on disk: the first such name.
-            QList<QByteArray> same;
-            if (namesakesIn(at.get(), part, same) && !same.isEmpty()) {
-                part = same.first();
-                next = openWayAt(at.get(), part);
-            }
-            if (next < 0 && errno != ELOOP && errno != ENOTDIR && errno != EACCES)
-                errno = ENOENT;
-        }
-        onDisk << part;
-        if (next < 0) {
-            const int error = errno;
-            if (error == ELOOP)
-                failLinkInPlace(refused, windowsPath, onDisk, onDisk.size() - 1);
-            else if (error == EACCES && !mayEnter(at.get()))
-                failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
-            else
-                fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
-            return -1;
-        }
-        at.reset(next);
-    }
-    if (!at.ok()) {
-        fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
-        return -1;
-    }
-    last = QFile::encodeName(names.last());
-    if (holder)
-        *holder = onDisk.mid(partsBelow(root_, lock.local_).size());
-    return at.release();
-}
-#endif
-
-bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
-{
-#ifndef _WIN32
-    if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
-    return lockInPlace(lock, lock.folder_, QStringLiteral("准备中断"));
-#else
-    (void)lock;
-    return true;
-#endif
-}
-
-bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPath)
-{
-#ifndef _WIN32
-    // Never by path: what stands at the path without a lock may be anything.
-    if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁，拒绝创建：%1").arg(windowsPath), Fault::Other);
-    log_ << QStringLiteral("create ") + windowsPath;
-    QByteArray name;
-    const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name));
-    // The reset has just deleted every folder of that name: one there now
-    // was made meanwhile.
-    return holder.ok() &&
-           makeFolderAt(holder.get(), windowsPath, name, Fault::Changed, holderPath(windowsPath, current_));
-#else
-    (void)lock;
-    return createFolder(windowsPath);
-#endif
 }
 
 bool FileSystem::setCurrentDirectory(const QString& windowsPath)
@@ -717,102 +299,6 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
     normalise(p.parts);
     current_ = QString(p.drive).toUpper() + QStringLiteral(":\\") + p.parts.join(QLatin1Char('\\'));
     return true;
-}
-
-FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) noexcept
-{
-    if (this != &other) {
-#ifndef _WIN32
-        if (fd_ >= 0)
-            ::close(fd_);
-#endif
-        fd_ = std::exchange(other.fd_, -1);
-        fault_ = std::exchange(other.fault_, Fault::Other);
-        folder_ = std::move(other.folder_);
-        local_ = std::move(other.local_);
-    }
-    return *this;
-}
-
-FileSystem::FolderLock::~FolderLock()
-{
-#ifndef _WIN32
-    if (fd_ >= 0)
-        ::close(fd_); // closing the file lets the lock go
-#endif
-}
-
-FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool wait) const
-{
-    FolderLock lock;
-    lock.folder_ = windowsPath;
-#ifndef _WIN32
-    // The lock is on the folder itself, opened as it is (never through a
-    // link): no entry beside it, whoever made it and whatever it is, can
-    // stand in its place or keep it from being taken.
-    lock.local_ = map(windowsPath);
-    QByteArray name;
-    errno = EINVAL;
-    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
-    if (!parent.ok()) {
-        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
-        return lock;
-    }
-    // What stands there is seen in one open; the folder is then opened for
-    // reading by its name, and must be the one seen.
-    const Fd way(openWayAt(parent.get(), name));
-    if (!way.ok()) {
-        lock.fault_ = errno == ELOOP ? Fault::LinkInPlace : faultOf(errno);
-        return lock;
-    }
-    Fd fd(::openat(parent.get(), name.constData(), DirFlags));
-    struct stat seen {};
-    struct stat opened {};
-    if (!fd.ok()) {
-        // One this user may write and search but not read cannot be
-        // locked, and says so, not that it may be read-only.
-        const int error = errno;
-        lock.fault_ = error == EACCES                                         ? Fault::CannotList
-                      : error == ENOENT || error == ENOTDIR || error == ELOOP ? Fault::Changed
-                                                                              : faultOf(error);
-        return lock;
-    }
-    if (::fstat(way.get(), &seen) != 0 || ::fstat(fd.get(), &opened) != 0 || seen.st_dev != opened.st_dev ||
-        seen.st_ino != opened.st_ino) {
-        lock.fault_ = Fault::Changed;
-        return lock;
-    }
-    const auto flockCall = [this](int folder, int operation) {
-        return lockCall_ ? lockCall_(folder, operation) : ::flock(folder, operation);
-    };
-    // Polled rather than blocked on, so that the wait has an end. A file
-    // system that refuses the lock says so rather than be taken for another
-    // program holding the folder: one that takes no locks (ENOLCK), does not
-    // support them (EOPNOTSUPP, ENOSYS, EINVAL: a FUSE or network file
-    // system) or fails to take one (EIO: a lock service gone).
-    QElapsedTimer waited;
-    waited.start();
-    while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            const int error = errno;
-            const bool refused =
-                error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == EIO;
-            lock.fault_ = refused ? Fault::NoLocks : faultOf(error);
-            return lock;
-        }
-        if (!wait || waited.elapsed() >= lockWaitMs_) {
-            lock.fault_ = Fault::Preparing;
-            return lock;
-        }
-        ::usleep(20000);
-    }
-    lock.fd_ = fd.release();
-#else
-    (void)windowsPath;
-    (void)wait;
-#endif
-    lock.fault_ = Fault::None;
-    return lock;
 }
 
 } // namespace platform

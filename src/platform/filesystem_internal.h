@@ -1,8 +1,9 @@
 #pragma once
 // What the sources of the file system share among themselves, and nothing
-// outside src/platform uses: filesystem.cpp maps paths and creates and locks
-// folders, folder_deletion.cpp walks a tree to delete it, and shown_names.cpp
-// writes the names of entries as messages show them.
+// outside src/platform uses: filesystem.cpp maps paths, opened_folders.cpp
+// opens folders one at a time, folder_creation.cpp makes them,
+// folder_lock.cpp locks them, folder_deletion.cpp walks a tree to delete it,
+// and shown_names.cpp writes the names of entries as messages show them.
 #include "platform/services.h"
 #include <QByteArray>
 #include <QChar>
@@ -50,6 +51,21 @@ bool sameButForAsciiCase(const Name& a, const Name& b)
 // The drive letter (lower case) of a Windows path, a relative one taken from
 // the current directory.
 QChar driveOf(const QString& windowsPath, const QString& current);
+
+// A Windows path split into its drive letter (lower case, or 0 for a
+// relative path) and its components.
+struct WinPath {
+    QChar drive;
+    QStringList parts;
+};
+// A path with its drive: a relative one is taken from the current directory,
+// and a path with no drive at all lies on C:.
+WinPath absolute(const QString& path, const QString& current);
+// Resolves "." and ".."; false when ".." would climb above the drive.
+bool normalise(QStringList& parts);
+
+// A name that stands where a folder should: a file, or nothing at all.
+Fault occupant(const QString& local);
 
 // Every entry that the last part of a mapped path names without regard to
 // letter case, the one map() chose first. Under a mapped root "forest" and
@@ -112,6 +128,19 @@ constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 #error "O_PATH is missing from <fcntl.h>: folders on the way could not be opened only to be entered"
 #endif
 constexpr int WayFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Whether this user may enter (search) the open folder dirFd: false only
+// where the system refuses it.
+bool mayEnter(int dirFd);
+
+// Opens the folder that `parts` name below `root` one opened folder at a
+// time, none of them through a link the system follows. A link on the way
+// is read and followed here, and only where its target lies inside the
+// root: a link swapped in meanwhile is met by an open that refuses it, read
+// afresh and refused when it points elsewhere. -1 with errno set on failure
+// (ELOOP: a link that leaves the root, or too many links), and in `reached`
+// the folders (below the root) from the root to the one the open failed in.
+int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached = nullptr);
 
 // The parts of a local path below the root.
 QList<QByteArray> partsBelow(const QString& root, const QString& local);

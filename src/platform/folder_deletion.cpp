@@ -1,5 +1,6 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,8 +76,16 @@ struct WalkFailure {
 // Before the removals in a folder of a walk below a locked folder: whether
 // that folder (open as fd, reached from the folder that holds the tree by
 // the names given) still stands there, and the locked folder at its place.
-enum class Placed { Yes, Moved, LockLost };
-using PlaceCheck = std::function<Placed(const QList<QByteArray>& below, int fd)>;
+// Moved and Link say at which of the names below the folder stood no longer
+// there, or a link did (-1: above them); Failed, that the look itself
+// failed, and why.
+enum class Placed { Yes, Moved, Link, Failed, LockLost };
+struct PlaceSeen {
+    Placed placed = Placed::Yes;
+    qsizetype at = -1;
+    int error = 0;
+};
+using PlaceCheck = std::function<PlaceSeen(const QList<QByteArray>& below, int fd)>;
 
 } // namespace
 
@@ -84,10 +93,10 @@ namespace detail {
 
 bool listNames(int dirFd, QList<QByteArray>& names)
 {
-    const int copy = ::dup(dirFd);
+    const int copy = sys::calls.dup(dirFd);
     if (copy < 0)
         return false;
-    DIR* dir = ::fdopendir(copy);
+    DIR* dir = sys::calls.fdopendir(copy);
     if (!dir) {
         ::close(copy);
         return false;
@@ -95,7 +104,7 @@ bool listNames(int dirFd, QList<QByteArray>& names)
     int error = 0;
     for (;;) {
         errno = 0;
-        const dirent* e = ::readdir(dir);
+        const dirent* e = sys::calls.readdir(dir);
         if (!e) {
             error = errno;
             break;
@@ -130,7 +139,7 @@ bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
 #ifdef STATX_MNT_ID
     struct statx stx {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (::statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
+    if (sys::calls.statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
         mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
         mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
         mount.id = mount.hasId ? stx.stx_mnt_id : 0;
@@ -140,7 +149,8 @@ bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
         return false;
 #endif
     struct stat st {};
-    if (name.isEmpty() ? ::fstat(dirFd, &st) != 0 : ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (name.isEmpty() ? sys::calls.fstat(dirFd, &st) != 0
+                       : sys::calls.fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     mount = {quint64(st.st_dev), 0, false};
     return true;
@@ -159,7 +169,7 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
 #ifdef STATX_ATTR_IMMUTABLE
     struct statx stx {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (::statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
+    if (sys::calls.statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
         (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))) {
         known = true;
         immutable = stx.stx_attributes & STATX_ATTR_IMMUTABLE;
@@ -173,9 +183,9 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
         const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         // The folder itself is opened afresh: dirFd may be open only as a
         // way (O_PATH), which gives no flags.
-        const Fd fd(::openat(dirFd, name.isEmpty() ? "." : name.constData(), openFlags));
+        const Fd fd(sys::calls.openat(dirFd, name.isEmpty() ? "." : name.constData(), openFlags));
         int attributes = 0;
-        if (fd.ok() && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &attributes) == 0) {
+        if (fd.ok() && sys::calls.getFlags(fd.get(), &attributes) == 0) {
             immutable = attributes & FS_IMMUTABLE_FL;
             appendOnly = attributes & FS_APPEND_FL;
         }
@@ -221,25 +231,27 @@ public:
     bool run(int parentFd, const QByteArray& name)
     {
         struct stat parent {};
-        if (::fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
+        if (sys::calls.fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
             return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
         struct stat top {};
         const bool wasFound = found_.second != 0;
-        if (::fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (sys::calls.fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT && wasFound)
                 return true; // gone meanwhile: nothing left to delete
             return stopAt(Top, faultOf(errno), QStringLiteral("无法读取"));
         }
         if (wasFound && (quint64(top.st_dev) != found_.first || quint64(top.st_ino) != found_.second))
-            return stopAt(Top, Fault::Changed, QStringLiteral("在删除时被替换了"));
+            return replaced({}, name, top);
         if (const QString locked = lockedWords(parentFd, {}, parent); !locked.isEmpty())
             return stopAt(Holder, Fault::Locked, locked);
         if (const QString locked = lockedWords(parentFd, name, top); !locked.isEmpty())
             return stopAt(Top, Fault::Locked, locked);
         // The top folder goes from the folder that holds it, which the walk
         // never changes: this user must be allowed to remove entries there.
-        if (!mayRemoveFrom(parentFd, parent, false))
-            return stopAt(Holder, Fault::NoPermission, QStringLiteral("不允许当前用户删除其中的文件夹"));
+        if (const int error = removalRefused(parentFd, parent, false); error != 0)
+            return refusedByPermission(error)
+                       ? stopAt(Holder, Fault::NoPermission, QStringLiteral("不允许当前用户删除其中的文件夹"))
+                       : stopAt(Holder, faultOf(error), QStringLiteral("无法读取"));
         if (!stickyAllows(parent, top))
             return stopAt(Top, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
         if (!sameMount(parentFd, name, top, {}))
@@ -256,7 +268,7 @@ public:
             if (level.next < level.names.size()) {
                 const QByteArray entry = level.names.at(level.next++);
                 struct stat st {};
-                if (::fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (sys::calls.fstatat(current.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno == ENOENT)
                         continue; // gone meanwhile
                     return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
@@ -290,20 +302,24 @@ public:
                     return true;
                 if (!inPlace({}, {}, parentFd))
                     return false;
-                if (::unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
-                    return stopAt(Top, faultOf(errno), QStringLiteral("无法删除"));
+                if (sys::calls.unlinkat(parentFd, done.name.constData(), AT_REMOVEDIR) != 0)
+                    return removalFailed(parentFd, {}, done);
                 return true;
             }
-            Fd up(::openat(current.get(), "..", DirFlags));
+            Fd up(sys::calls.openat(current.get(), "..", DirFlags));
             struct stat upStat {};
-            if (!up.ok() || ::fstat(up.get(), &upStat) != 0 || upStat.st_dev != levels.last().st.st_dev ||
-                upStat.st_ino != levels.last().st.st_ino)
-                return stop(levels, {}, Fault::Changed, QStringLiteral("在删除时被移走了"));
+            if (!up.ok())
+                return stop(levels, {}, faultOf(errno), QStringLiteral("无法打开"));
+            if (sys::calls.fstat(up.get(), &upStat) != 0)
+                return stop(levels, {}, faultOf(errno), QStringLiteral("无法读取"));
+            // The folder just emptied lies in another folder now.
+            if (upStat.st_dev != levels.last().st.st_dev || upStat.st_ino != levels.last().st.st_ino)
+                return stop(levels, {}, Fault::Changed, kMoved);
             current.reset(up.release());
             if (!inPlace(levels, {}, current.get()))
                 return false;
-            if (!survey_ && ::unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
-                return stop(levels, done.name, faultOf(errno), QStringLiteral("无法删除"));
+            if (!survey_ && sys::calls.unlinkat(current.get(), done.name.constData(), AT_REMOVEDIR) != 0)
+                return removalFailed(current.get(), levels, done);
         }
     }
 
@@ -364,12 +380,16 @@ private:
     // write and search permission for the effective user, or, where
     // read-only folders are cleared, ownership of a folder that only lacks
     // its owner's bits (it is made writable first).
-    bool mayRemoveFrom(int dirFd, const struct stat& st, bool clearable) const
+    // 0 where it may, else the error: EACCES (or EPERM, EROFS) where it is
+    // refused, any other where the look failed.
+    int removalRefused(int dirFd, const struct stat& st, bool clearable) const
     {
-        if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
-            return true;
+        if (sys::calls.faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
+            return 0;
+        const int error = errno;
         const mode_t owner = S_IRUSR | S_IWUSR | S_IXUSR;
-        return clearable && clearReadOnly_ && st.st_uid == user_ && (st.st_mode & owner) != owner && errno == EACCES;
+        const bool cleared = clearable && clearReadOnly_ && st.st_uid == user_ && (st.st_mode & owner) != owner;
+        return cleared && error == EACCES ? 0 : error;
     }
 
     // In a folder with the sticky bit only the owner of an entry, the
@@ -390,6 +410,46 @@ private:
         return false;
     }
 
+    // What a folder found by the walk is said to be where it no longer
+    // stands as found (`now` is what stands there): a link as a link, else
+    // moved or replaced.
+    bool replaced(const Levels& levels, const QByteArray& name, const struct stat& now)
+    {
+        if (S_ISLNK(now.st_mode))
+            return stop(levels, name, Fault::LinkInPlace, kLink);
+        return stop(levels, name, Fault::Changed, kMoved);
+    }
+
+    // A call on the folder `name` in dirFd, found there a moment ago as
+    // `found`, failed with `error`: where the error could mean that the
+    // folder is gone or something else stands there, a look at the name
+    // says which; any other error is the cause.
+    bool failedAt(int dirFd, const Levels& levels, const QByteArray& name, const struct stat& found, int error,
+                  const QString& what)
+    {
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP) {
+            struct stat now {};
+            if (sys::calls.fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    return stop(levels, name, Fault::Changed, kMoved);
+                return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+            }
+            if (S_ISLNK(now.st_mode) || now.st_dev != found.st_dev || now.st_ino != found.st_ino)
+                return replaced(levels, name, now);
+        }
+        return stop(levels, name, faultOf(error), what);
+    }
+
+    // The removal of the emptied folder `done` from dirFd failed.
+    bool removalFailed(int dirFd, const Levels& levels, const Level& done)
+    {
+        return failedAt(dirFd, levels, done.name, done.st, errno, QStringLiteral("无法删除"));
+    }
+
+    // Whether an error of access(2) is the refusal it asks about, rather
+    // than a failure of the look itself.
+    static bool refusedByPermission(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
     // A file, a link or any other entry that is no folder: unlinked as the
     // entry it is. A read-only file is never changed to let it go: deleting
     // it asks for a writable folder, not a writable file, and the file may be
@@ -401,7 +461,7 @@ private:
         if (survey_)
             return true;
         // A folder again by now (EISDIR): changed meanwhile.
-        if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
+        if (sys::calls.unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT)
             return stop(levels, name, errno == EISDIR ? Fault::Changed : faultOf(errno), QStringLiteral("无法删除"));
         return true;
     }
@@ -420,29 +480,30 @@ private:
         if (seams_.beforeOpen && !survey_)
             seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
         struct stat now {};
-        const Fd seen(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (!seen.ok() || ::fstat(seen.get(), &now) != 0) {
+        const Fd seen(sys::calls.openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!seen.ok() || sys::calls.fstat(seen.get(), &now) != 0) {
             if (errno == ENOENT)
                 return Gone;
             return fault(levels, name, faultOf(errno), QStringLiteral("无法打开"));
         }
         if (!S_ISDIR(now.st_mode))
             return unlinkEntry(dirFd, name, now, levels) ? Gone : Failed;
-        opened.reset(::openat(dirFd, name.constData(), DirFlags));
+        opened.reset(sys::calls.openat(dirFd, name.constData(), DirFlags));
         struct stat read {};
         if (!opened.ok()) {
             const int error = errno;
-            if (error == ENOENT || error == ENOTDIR || error == ELOOP)
-                return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
             // Reached a moment ago, so it may be entered: refused for reading.
             if (error == EACCES)
                 return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
-            return fault(levels, name, faultOf(error), QStringLiteral("无法打开"));
+            failedAt(dirFd, levels, name, now, error, QStringLiteral("无法打开"));
+            return Failed;
         }
-        if (::fstat(opened.get(), &read) != 0)
+        if (sys::calls.fstat(opened.get(), &read) != 0)
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
-        if (read.st_dev != now.st_dev || read.st_ino != now.st_ino)
-            return fault(levels, name, Fault::Changed, QStringLiteral("在删除时被替换了"));
+        if (read.st_dev != now.st_dev || read.st_ino != now.st_ino) {
+            replaced(levels, name, read);
+            return Failed;
+        }
         now = read;
         // What was opened must still be on the walk's mount: a mount made in
         // between is left as it is.
@@ -458,13 +519,19 @@ private:
             // Its entries are looked at without changing it. One this user
             // may not list and enter could hide anything (a mount, a folder
             // of another owner) and stops the deletion itself.
-            // One that may be entered but not read cannot be listed.
-            if (::faccessat(opened.get(), ".", X_OK, AT_EACCESS) != 0)
-                return fault(levels, name, Fault::NoPermission, QStringLiteral("不允许当前用户查看其中的内容"));
-            if (::faccessat(opened.get(), ".", R_OK, AT_EACCESS) != 0)
-                return fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"));
+            // One that may be entered but not read cannot be listed; one
+            // that may be read but not entered is said to be one that
+            // cannot be entered.
+            if (sys::calls.faccessat(opened.get(), ".", X_OK, AT_EACCESS) != 0)
+                return refusedByPermission(errno)
+                           ? fault(levels, name, Fault::CannotEnter, QStringLiteral("不允许当前用户进入"))
+                           : fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
+            if (sys::calls.faccessat(opened.get(), ".", R_OK, AT_EACCESS) != 0)
+                return refusedByPermission(errno)
+                           ? fault(levels, name, Fault::CannotList, QStringLiteral("不允许当前用户查看其中的内容"))
+                           : fault(levels, name, faultOf(errno), QStringLiteral("无法读取"));
         } else if ((now.st_mode & wanted) != wanted && now.st_uid == user_ &&
-                   ::fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
+                   sys::calls.fchmod(opened.get(), (now.st_mode & 07777) | wanted) != 0) {
             // The folder's own mode may change (a folder cannot be
             // hard-linked): made writable and searchable so that its entries
             // can go.
@@ -473,7 +540,9 @@ private:
         QList<QByteArray> names;
         if (!listNames(opened.get(), names))
             return fault(levels, name, faultOf(errno), QStringLiteral("无法读取其内容"));
-        if (!names.isEmpty() && !mayRemoveFrom(opened.get(), now, true)) {
+        if (const int error = names.isEmpty() ? 0 : removalRefused(opened.get(), now, true); error != 0) {
+            if (!refusedByPermission(error))
+                return fault(levels, name, faultOf(error), QStringLiteral("无法读取"));
             const bool others = now.st_uid != user_;
             return fault(levels, name, Fault::NoPermission,
                          others ? QStringLiteral("属于其他用户，不允许当前用户删除其中的内容")
@@ -502,16 +571,30 @@ private:
             below << level.name;
         if (!entry.isEmpty())
             below << entry;
-        switch (placed_(below, fd)) {
+        const PlaceSeen seen = placed_(below, fd);
+        // The folder that stood no longer there, or a link in its place,
+        // named by its path below the tree, or the folder holding the tree.
+        const auto at = [&](Fault f, const QString& what) {
+            if (seen.at < 0 || below.isEmpty())
+                return stopAt(Holder, f, what);
+            QList<QByteArray> path = below.mid(1, std::min(seen.at, below.size() - 1));
+            failure_ = {path.join('/'), false, f, what};
+            return false;
+        };
+        switch (seen.placed) {
         case Placed::Yes: return true;
         case Placed::LockLost: failure_ = {{}, false, Fault::Moved, {}, true}; return false;
-        case Placed::Moved: break;
+        case Placed::Moved: return at(Fault::Changed, kMoved);
+        case Placed::Link: return at(Fault::LinkInPlace, kLink);
+        case Placed::Failed: break;
         }
-        const QString moved = QStringLiteral("在删除时被移走或替换了");
         if (below.isEmpty())
-            return stopAt(Holder, Fault::Changed, moved);
-        return stop(levels, entry, Fault::Changed, moved);
+            return stopAt(Holder, faultOf(seen.error), QStringLiteral("无法读取"));
+        return stop(levels, entry, faultOf(seen.error), QStringLiteral("无法读取"));
     }
+
+    inline static const QString kMoved = QStringLiteral("在删除时被移走或替换了");
+    inline static const QString kLink = QStringLiteral("是链接，不是文件夹");
 
     bool clearReadOnly_;
     bool survey_;
@@ -584,7 +667,7 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         return fail(missingFolderText(windowsPath), fault);
     }
     struct stat st {};
-    if (::fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (sys::calls.fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(missingFolderText(windowsPath), faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
@@ -617,18 +700,35 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (below.lock)
         placed = [this, &below, &windowsPath](const QList<QByteArray>& names, int fd) {
             if (!lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")))
-                return Placed::LockLost;
+                return PlaceSeen{Placed::LockLost};
             // From the locked folder down by the names found, never through
             // a link: the very folder the walk holds open must stand there.
-            Fd at(::fcntl(below.lock->fd_, F_DUPFD_CLOEXEC, 0));
-            for (const QByteArray& part : below.holder + names)
-                if (at.ok())
-                    at.reset(openWayAt(at.get(), part));
+            // A name that is gone, or holds no folder, was moved or replaced;
+            // a link there is named as one; a look that fails says why.
+            const auto failed = [&](qsizetype at) {
+                const int error = errno;
+                if (error == ELOOP)
+                    return PlaceSeen{Placed::Link, at};
+                if (error == ENOENT || error == ENOTDIR)
+                    return PlaceSeen{Placed::Moved, at};
+                return PlaceSeen{Placed::Failed, at, error};
+            };
+            Fd at(sys::calls.dup(below.lock->fd_));
+            if (!at.ok())
+                return failed(-1);
+            const QList<QByteArray> parts = below.holder + names;
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                at.reset(openWayAt(at.get(), parts.at(i)));
+                if (!at.ok())
+                    return failed(i - below.holder.size());
+            }
             struct stat there {};
             struct stat held {};
-            const bool same = at.ok() && ::fstat(at.get(), &there) == 0 && ::fstat(fd, &held) == 0 &&
-                              there.st_dev == held.st_dev && there.st_ino == held.st_ino;
-            return same ? Placed::Yes : Placed::Moved;
+            if (sys::calls.fstat(at.get(), &there) != 0 || sys::calls.fstat(fd, &held) != 0)
+                return failed(-1);
+            if (there.st_dev != held.st_dev || there.st_ino != held.st_ino)
+                return PlaceSeen{Placed::Moved, names.size() - 1};
+            return PlaceSeen{};
         };
     DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
                       below.found, std::move(placed));
@@ -642,6 +742,10 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
         entry = shownBelow(windowsPath, failure.entry);
+    // A folder this user may not enter is named itself, as every folder on
+    // the way that cannot be entered is.
+    if (failure.fault == Fault::CannotEnter)
+        return failCannotEnter(entry);
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
     lastBlocker_ = blocker;
@@ -675,11 +779,21 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     for (const QByteArray& other : std::as_const(names)) {
         struct stat st {};
         struct stat to {};
-        if (::fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        // A link is only looked through to see what it points to.
-        if (S_ISDIR(st.st_mode) ||
-            (S_ISLNK(st.st_mode) && ::fstatat(holder.get(), other.constData(), &to, 0) == 0 && S_ISDIR(to.st_mode)))
+        // Gone meanwhile: nothing to delete. A look that fails otherwise
+        // says why.
+        if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+        }
+        // A link is only looked through to see what it points to; one that
+        // leads nowhere, or nowhere this user may look, is no folder's.
+        if (S_ISLNK(st.st_mode) && sys::calls.fstatat(holder.get(), other.constData(), &to, 0) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES)
+                continue;
+            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+        }
+        if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && S_ISDIR(to.st_mode)))
             targets.append({other, {quint64(st.st_dev), quint64(st.st_ino)}});
     }
     if (targets.isEmpty())
@@ -706,24 +820,29 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
 {
 #ifndef _WIN32
     struct stat st {};
-    if (!lock.held() || lock.fd_ < 0 || ::fstat(lock.fd_, &st) != 0)
+    if (!lock.held() || lock.fd_ < 0)
         return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+    if (sys::calls.fstat(lock.fd_, &st) != 0)
+        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
     // Read from the folder the lock holds: every practice folder is deleted
     // and made in it, so it alone at fault would fail each of them.
     Fault fault = Fault::None;
     QString why = lockedWords(lock.fd_, {}, st);
     if (!why.isEmpty()) {
         fault = Fault::Locked;
-    } else if (::faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    } else if (sys::calls.faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        // Refused, or the look itself failed: then its own error says why.
         const int error = errno;
         fault = faultOf(error);
-        why = error == EROFS ? QStringLiteral("在只读的文件系统上")
-                             : QStringLiteral("不允许当前用户删除或创建其中的文件夹");
+        why = error == EROFS                      ? QStringLiteral("在只读的文件系统上")
+              : error == EACCES || error == EPERM ? QStringLiteral("不允许当前用户删除或创建其中的文件夹")
+                                                  : QString();
     }
     if (fault == Fault::None)
         return true;
     fail(QStringLiteral("无法更改文件夹：%1").arg(lock.folder_), fault);
-    lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
+    if (!why.isEmpty())
+        lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
     return false;
 #else
     (void)lock;

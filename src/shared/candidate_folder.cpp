@@ -28,12 +28,26 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
     auto chdir = [&](const QString& path) {
         return fs.setCurrentDirectory(path) || failed(path, QStringLiteral("无法进入"));
     };
-    auto mkdir = [&](const QString& path) { return fs.createFolder(path) || failed(path, QStringLiteral("无法创建")); };
+    // A folder just found or made and missing now was moved away meanwhile.
+    auto enter = [&](const QString& path) {
+        if (fs.setCurrentDirectory(path))
+            return true;
+        if (fs.lastFault() == platform::Fault::Missing)
+            trouble.append({path, QStringLiteral("无法进入"), platform::Fault::Moved});
+        else
+            failed(path, QStringLiteral("无法进入"));
+        return false;
+    };
+    // One that another program made meanwhile is there all the same.
+    auto mkdir = [&](const QString& path) {
+        return fs.createFolder(path) || (fs.lastFault() == platform::Fault::Other && fs.folderExists(path)) ||
+               failed(path, QStringLiteral("无法创建"));
+    };
     if (fs.folderExists(candidate))
-        return chdir(candidate);
+        return enter(candidate);
     if (fs.folderExists(parent))
-        return chdir(parent) && mkdir(candidate) && chdir(candidate);
-    return chdir(drive) && mkdir(parent) && chdir(parent) && mkdir(candidate) && chdir(candidate);
+        return enter(parent) && mkdir(candidate) && enter(candidate);
+    return chdir(drive) && mkdir(parent) && enter(parent) && mkdir(candidate) && enter(candidate);
 }
 
 // Whether a candidate folder is a real folder at its own place. A link
@@ -153,7 +167,14 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
                     break;
                 }
                 if (!fs.createFolderIn(lock, folder)) {
-                    failed(folder, QStringLiteral("无法创建"));
+                    // The folder above it was made a moment ago: gone now,
+                    // it was moved or removed meanwhile.
+                    if (fs.lastFault() == Fault::Missing && &relative != &entry.paths.first())
+                        trouble.append({folder, QStringLiteral("无法创建"), Fault::Changed,
+                                        folder.left(folder.lastIndexOf(QLatin1Char('\\'))) +
+                                            QStringLiteral(" 在准备时被移走或替换了")});
+                    else
+                        failed(folder, QStringLiteral("无法创建"));
                     break;
                 }
             }

@@ -405,8 +405,12 @@ private slots:
     // Where this user may not remove the whole tree, none of it goes, in
     // each of the three resets, and the message names what blocks and why,
     // in one line: the candidate folder itself at fault (read-only) stops
-    // the reset before anything is tried. Run as a second user where the
-    // test runs as the administrator, who may remove anything.
+    // the reset before anything is tried; a folder that may be listed but
+    // not entered is named as one that cannot be entered, with the advice to
+    // let this user enter it. Run as a second user where the test runs as
+    // the administrator, who may remove anything; the rows of a folder this
+    // user cannot enter or list need no administrator, as anyone can make
+    // such a folder of their own.
     void treeThatCannotGoStaysWhole_data()
     {
         QTest::addColumn<QString>("reset");
@@ -423,7 +427,9 @@ private slots:
     {
         QFETCH(QString, reset);
         QFETCH(QString, fixture);
-        if (fixture != QLatin1String("readOnlyHolder") && ::geteuid() != 0)
+        const bool ownFolder = fixture == QLatin1String("readOnlyHolder") || fixture == QLatin1String("unsearchable") ||
+                               fixture == QLatin1String("unlistable");
+        if (!ownFolder && ::geteuid() != 0)
             SKIP_OR_FAIL_LACKING("root: a folder of another owner can only be made by the administrator");
         TestEnv env;
         const bool legacy = reset == QLatin1String("older paper");
@@ -434,6 +440,7 @@ private slots:
         makeFile(env, top + QStringLiteral("\\work.txt"));
         shareWithSecondUser(env);
         const bool holderAtFault = fixture == QLatin1String("readOnlyHolder");
+        mode_t closedMode = 0; // of OLD, where this user may not enter or list it
         const QString blocker = holderAtFault                        ? holder
                                 : fixture == QLatin1String("sticky") ? top + QStringLiteral("\\OLD\\mine.txt")
                                                                      : top + QStringLiteral("\\OLD");
@@ -453,16 +460,20 @@ private slots:
             QVERIFY(::chmod(old.constData(), 01777) == 0);
             QVERIFY(::chown((old + "/mine.txt").constData(), 0, 0) == 0);
         } else if (fixture == QLatin1String("unlistable")) {
-            QVERIFY(::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0300) == 0);
+            closedMode = 0300;
         } else {
             // The second user's own folder, readable but not searchable,
             // hides a folder of the administrator that it may not empty.
             const QByteArray old = QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD")));
             QVERIFY(::mkdir((old + "/kept").constData(), 0755) == 0);
             QVERIFY(::close(::open((old + "/kept/admin.txt").constData(), O_WRONLY | O_CREAT, 0644)) == 0);
-            QVERIFY(::chmod(old.constData(), 0600) == 0);
+            closedMode = 0600;
         }
+        // Seen before it is closed: this user may not see inside it after.
         const QStringList tree = folderTree(env, top);
+        if (closedMode != 0)
+            QVERIFY(::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), closedMode) ==
+                    0);
 
         QStringList messages;
         QList<folders::FolderTrouble> trouble;
@@ -483,14 +494,17 @@ private slots:
             }
             messages = env.messages();
         }
-        if (fixture == QLatin1String("unlistable"))
+        const bool unlistable = fixture == QLatin1String("unlistable");
+        const bool unsearchable = fixture == QLatin1String("unsearchable");
+        if (unlistable || unsearchable)
             ::chmod(QFile::encodeName(localPath(env, top + QStringLiteral("\\OLD"))).constData(), 0755);
         QCOMPARE(folderTree(env, top), tree);
-        const bool unlistable = fixture == QLatin1String("unlistable");
         if (legacy) {
             QCOMPARE(trouble.size(), 1);
-            QCOMPARE(trouble.first().folder, holderAtFault ? holder : top);
-            QCOMPARE(trouble.first().fault, unlistable ? Fault::CannotList : Fault::NoPermission);
+            QCOMPARE(trouble.first().folder, holderAtFault ? holder : unsearchable ? blocker : top);
+            QCOMPARE(trouble.first().fault, unlistable     ? Fault::CannotList
+                                            : unsearchable ? Fault::CannotEnter
+                                                           : Fault::NoPermission);
             messages << folders::folderTroubleText(trouble);
         }
         QCOMPARE(messages.size(), 1);
@@ -502,6 +516,18 @@ private slots:
                                 : QStringLiteral("不允许当前用户查看其中的内容");
         const QString line =
             holderAtFault ? holder + QStringLiteral("（未清理本套文件夹") : top + QStringLiteral("（无法删除");
+        // One that may be listed but not entered is named itself as one
+        // that cannot be entered, as a folder on the way would be, and
+        // neither as read-only nor as one that cannot be listed.
+        if (unsearchable) {
+            QVERIFY2(text.contains(blocker + QStringLiteral("（无法进入：不允许当前用户进入这个文件夹）")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("请在所列文件夹的属性中让当前用户可以进入它")), qPrintable(text));
+            for (const char* wrong : {"可能为只读", "取消只读", "查看其中的内容", "无法列出"})
+                QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
+            QVERIFY2(text.count(QStringLiteral("（无法")) == 1, qPrintable(text));
+            return;
+        }
         QVERIFY2(text.contains(line), qPrintable(text));
         QVERIFY2(text.contains(blocker + QLatin1Char(' ') + why), qPrintable(text));
         // The candidate folder at fault is its one line: no practice folder

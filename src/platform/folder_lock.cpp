@@ -1,0 +1,249 @@
+#include "platform/filesystem_internal.h"
+#include "platform/services.h"
+#include "platform/syscalls.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <utility>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+// The lock a reset holds on its candidate folder, and the checks that the
+// locked folder still stands at its place before each step below it.
+namespace platform {
+
+using namespace detail;
+
+#ifndef _WIN32
+bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
+                                 qsizetype at)
+{
+    const QString link = linkName(driveOf(windowsPath, current_), parts, at);
+    fail(QStringLiteral("%1：%2 的上级 %3 是链接，未跟随它").arg(refused, windowsPath, link), Fault::LinkInPlace);
+    lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
+    return false;
+}
+
+bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+{
+    if (inPlace(lock, windowsPath, refused))
+        return true;
+    lockLost_ = true;
+    return false;
+}
+
+bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+{
+    // Looked for from the root, one opened folder at a time: the folder at
+    // the locked path must be the very folder the lock holds. A folder made
+    // or deleted in it after it was moved aside, or replaced, would be lost
+    // to the candidate, or the work would land in a folder not locked.
+    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    const auto moved = [&] {
+        return fail(QStringLiteral("考生文件夹在准备时被移走或替换了：%1").arg(lock.folder_), Fault::Moved);
+    };
+    QByteArray name;
+    qsizetype linkAt = -1;
+    const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
+    if (!holder.ok()) {
+        if (errno == ELOOP && linkAt >= 0)
+            return failLinkInPlace(refused, windowsPath, parts, linkAt);
+        return errno == ENOENT || errno == ENOTDIR
+                   ? moved()
+                   : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+    }
+    const Fd there(sys::calls.openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat now {};
+    struct stat held {};
+    if (!there.ok() || sys::calls.fstat(there.get(), &now) != 0)
+        return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+    if (S_ISLNK(now.st_mode))
+        return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
+    if (sys::calls.fstat(lock.fd_, &held) != 0)
+        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+    if (held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+        return moved();
+    return true;
+}
+
+int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
+                              QByteArray& last, QList<QByteArray>* holder)
+{
+    // The names below the locked folder, as written.
+    WinPath held = absolute(lock.folder_, current_);
+    WinPath path = absolute(windowsPath, current_);
+    bool below = normalise(held.parts) && normalise(path.parts) && path.drive == held.drive &&
+                 path.parts.size() > held.parts.size();
+    for (qsizetype i = 0; below && i < held.parts.size(); ++i)
+        below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
+    if (!below) {
+        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return -1;
+    }
+    if (!lockInPlace(lock, windowsPath, refused))
+        return -1;
+    Fd at(sys::calls.dup(lock.fd_));
+    QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
+    const QStringList names = path.parts.mid(held.parts.size());
+    for (qsizetype i = 0; at.ok() && i + 1 < names.size(); ++i) {
+        QByteArray part = QFile::encodeName(names.at(i));
+        int next = openWayAt(at.get(), part);
+        if (next < 0 && errno == ENOENT) {
+            // Written in another letter case on disk: the first such name.
+            QList<QByteArray> same;
+            if (namesakesIn(at.get(), part, same) && !same.isEmpty()) {
+                part = same.first();
+                next = openWayAt(at.get(), part);
+            }
+            if (next < 0 && errno != ELOOP && errno != ENOTDIR && errno != EACCES)
+                errno = ENOENT;
+        }
+        onDisk << part;
+        if (next < 0) {
+            const int error = errno;
+            if (error == ELOOP)
+                failLinkInPlace(refused, windowsPath, onDisk, onDisk.size() - 1);
+            else if (error == EACCES && !mayEnter(at.get()))
+                failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
+            else
+                fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
+            return -1;
+        }
+        at.reset(next);
+    }
+    if (!at.ok()) {
+        fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        return -1;
+    }
+    last = QFile::encodeName(names.last());
+    if (holder)
+        *holder = onDisk.mid(partsBelow(root_, lock.local_).size());
+    return at.release();
+}
+#endif
+
+bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
+{
+#ifndef _WIN32
+    if (!lock.held() || lock.fd_ < 0)
+        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+    return lockInPlace(lock, lock.folder_, QStringLiteral("准备中断"));
+#else
+    (void)lock;
+    return true;
+#endif
+}
+
+FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) noexcept
+{
+    if (this != &other) {
+#ifndef _WIN32
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+        fd_ = std::exchange(other.fd_, -1);
+        fault_ = std::exchange(other.fault_, Fault::Other);
+        folder_ = std::move(other.folder_);
+        local_ = std::move(other.local_);
+    }
+    return *this;
+}
+
+FileSystem::FolderLock::~FolderLock()
+{
+#ifndef _WIN32
+    if (fd_ >= 0)
+        ::close(fd_); // closing the file lets the lock go
+#endif
+}
+
+FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool wait) const
+{
+    FolderLock lock;
+    lock.folder_ = windowsPath;
+#ifndef _WIN32
+    // The lock is on the folder itself, opened as it is (never through a
+    // link): no entry beside it, whoever made it and whatever it is, can
+    // stand in its place or keep it from being taken.
+    lock.local_ = map(windowsPath);
+    QByteArray name;
+    errno = EINVAL;
+    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
+    // The set-up has just made or found the folder and the folders on the
+    // way: one of them not there now, or something else there, was moved
+    // away or replaced meanwhile; a link there is named as one. Any other
+    // failure is named by its own error.
+    const auto faultAt = [](int error) {
+        return error == ELOOP                        ? Fault::LinkInPlace
+               : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                     : faultOf(error);
+    };
+    if (!parent.ok()) {
+        lock.fault_ = faultAt(errno);
+        return lock;
+    }
+    // What stands there is seen in one open; the folder is then opened for
+    // reading by its name, and must be the one seen.
+    const Fd way(openWayAt(parent.get(), name));
+    if (!way.ok()) {
+        lock.fault_ = faultAt(errno);
+        return lock;
+    }
+    Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
+    struct stat seen {};
+    struct stat opened {};
+    if (!fd.ok()) {
+        // One this user may write and search but not read cannot be
+        // locked, and says so, not that it may be read-only.
+        const int error = errno;
+        lock.fault_ = error == EACCES ? Fault::CannotList : faultAt(error);
+        return lock;
+    }
+    if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0) {
+        lock.fault_ = faultOf(errno);
+        return lock;
+    }
+    // Another folder than the one seen a moment before: replaced meanwhile.
+    if (seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
+        lock.fault_ = Fault::Moved;
+        return lock;
+    }
+    const auto flockCall = [this](int folder, int operation) {
+        return lockCall_ ? lockCall_(folder, operation) : sys::calls.flock(folder, operation);
+    };
+    // Polled rather than blocked on, so that the wait has an end. A file
+    // system that refuses the lock says so rather than be taken for another
+    // program holding the folder: one that takes no locks (ENOLCK), does not
+    // support them (EOPNOTSUPP, ENOSYS, EINVAL: a FUSE or network file
+    // system) or fails to take one (EIO: a lock service gone).
+    QElapsedTimer waited;
+    waited.start();
+    while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            const int error = errno;
+            const bool refused =
+                error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == EIO;
+            lock.fault_ = refused ? Fault::NoLocks : faultOf(error);
+            return lock;
+        }
+        if (!wait || waited.elapsed() >= lockWaitMs_) {
+            lock.fault_ = Fault::Preparing;
+            return lock;
+        }
+        ::usleep(20000);
+    }
+    lock.fd_ = fd.release();
+#else
+    (void)windowsPath;
+    (void)wait;
+#endif
+    lock.fault_ = Fault::None;
+    return lock;
+}
+
+} // namespace platform

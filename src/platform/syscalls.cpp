@@ -1,0 +1,55 @@
+#include "platform/syscalls.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
+
+namespace platform::sys {
+
+namespace {
+
+const Calls realCalls = {
+    [](const char* path, int flags) { return ::open(path, flags); },
+    [](int dirFd, const char* name, int flags) { return ::openat(dirFd, name, flags); },
+    ::fstat,
+    ::fstatat,
+#ifdef STATX_MNT_ID
+    ::statx,
+#endif
+    ::faccessat,
+    ::readlinkat,
+    [](int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); },
+    ::fdopendir,
+    ::readdir,
+    [](int fd, int* flags) {
+#ifdef FS_IOC_GETFLAGS
+        return ::ioctl(fd, FS_IOC_GETFLAGS, flags);
+#else
+        (void)fd;
+        (void)flags;
+        errno = ENOTTY;
+        return -1;
+#endif
+    },
+    ::unlinkat,
+    ::mkdirat,
+    ::fchmod,
+    ::flock,
+};
+
+} // namespace
+
+const Calls& real()
+{
+    return realCalls;
+}
+
+Calls calls = realCalls;
+
+} // namespace platform::sys
+#endif

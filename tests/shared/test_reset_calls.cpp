@@ -1,0 +1,405 @@
+// A reset stopped at each of its system calls in turn, through the table the
+// file system makes its calls by: the call fails with a disk error, or the
+// candidate folder or the first practice folder is moved just before it.
+// Whatever happens there, the reset says at most one line, with the cause
+// that happened, and changes nothing but what docs/folders.md allows a move
+// in that instant to change.
+#include "common/set_keys.h"
+#include "legacy/folder_reset.h"
+#include "platform/syscalls.h"
+#include "shared/candidate_folder.h"
+#include "shared/set_folders.h"
+#include "support/candidate_folder.h"
+#include "support/fixture.h"
+#include "support/mock_exam_road.h"
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QScopeGuard>
+#include <QtTest>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::Fault;
+namespace sys = platform::sys;
+
+namespace {
+
+const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
+
+// What a test does at one call of the reset: counts the calls, and at the
+// call numbered `at` fails it with EIO or runs `act` just before it.
+struct Injection {
+    int count = 0;
+    int at = 0;
+    bool fail = false;
+    std::function<void()> act;
+    bool locked = false;        // a lock has been taken so far
+    bool lockedBefore = false;  // one had been taken before the call at `at`
+    const char* name = nullptr; // the call at `at`
+};
+Injection injection;
+
+// Whether the call now made is to fail; runs the action before it.
+bool failHere(const char* name)
+{
+    if (++injection.count != injection.at)
+        return false;
+    injection.name = name;
+    injection.lockedBefore = injection.locked;
+    if (injection.fail) {
+        errno = EIO;
+        return true;
+    }
+    if (injection.act)
+        injection.act();
+    return false;
+}
+
+const sys::Calls& real()
+{
+    return sys::real();
+}
+
+sys::Calls injected()
+{
+    sys::Calls c = real();
+    c.open = [](const char* p, int f) { return failHere("open") ? -1 : real().open(p, f); };
+    c.openat = [](int d, const char* n, int f) { return failHere("openat") ? -1 : real().openat(d, n, f); };
+    c.fstat = [](int fd, struct stat* st) { return failHere("fstat") ? -1 : real().fstat(fd, st); };
+    c.fstatat = [](int d, const char* n, struct stat* st, int f) {
+        return failHere("fstatat") ? -1 : real().fstatat(d, n, st, f);
+    };
+#ifdef STATX_MNT_ID
+    c.statx = [](int d, const char* n, int f, unsigned int m, struct statx* s) {
+        return failHere("statx") ? -1 : real().statx(d, n, f, m, s);
+    };
+#endif
+    c.faccessat = [](int d, const char* n, int m, int f) {
+        return failHere("faccessat") ? -1 : real().faccessat(d, n, m, f);
+    };
+    c.readlinkat = [](int d, const char* n, char* b, size_t s) {
+        return failHere("readlinkat") ? ssize_t(-1) : real().readlinkat(d, n, b, s);
+    };
+    c.dup = [](int fd) { return failHere("dup") ? -1 : real().dup(fd); };
+    c.fdopendir = [](int fd) { return failHere("fdopendir") ? nullptr : real().fdopendir(fd); };
+    c.readdir = [](DIR* d) { return failHere("readdir") ? nullptr : real().readdir(d); };
+    c.getFlags = [](int fd, int* f) { return failHere("getFlags") ? -1 : real().getFlags(fd, f); };
+    c.unlinkat = [](int d, const char* n, int f) { return failHere("unlinkat") ? -1 : real().unlinkat(d, n, f); };
+    c.mkdirat = [](int d, const char* n, mode_t m) { return failHere("mkdirat") ? -1 : real().mkdirat(d, n, m); };
+    c.fchmod = [](int fd, mode_t m) { return failHere("fchmod") ? -1 : real().fchmod(fd, m); };
+    c.flock = [](int fd, int op) {
+        if (failHere("flock"))
+            return -1;
+        const int result = real().flock(fd, op);
+        if (result == 0 && (op & LOCK_EX))
+            injection.locked = true;
+        return result;
+    };
+    return c;
+}
+
+// Every entry below a folder, and the folder itself ("."), with its mode.
+QMap<QString, mode_t> snapshot(const QString& folder)
+{
+    QMap<QString, mode_t> out;
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? mode_t(st.st_mode) : mode_t(0);
+    };
+    if (!QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink())
+        return out;
+    out.insert(QStringLiteral("."), modeOf(folder));
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(folder).relativeFilePath(path), modeOf(path));
+    }
+    return out;
+}
+
+QString parentOf(const QString& relative)
+{
+    const qsizetype cut = relative.lastIndexOf(QLatin1Char('/'));
+    return cut < 0 ? QStringLiteral(".") : relative.left(cut);
+}
+
+// Whether what changed from `before` to `after` in a folder moved away lies
+// within what docs/folders.md allows a move to do in the instant between a
+// check and the calls after it: one folder made, or in one folder its mode
+// made writable and entries directly in it removed. Empty when it does, else
+// what went beyond.
+QString beyondTheBound(const QMap<QString, mode_t>& before, const QMap<QString, mode_t>& after)
+{
+    QStringList removed, added, changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!after.contains(it.key()))
+            removed << it.key();
+        else if (after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = after.begin(); it != after.end(); ++it)
+        if (!before.contains(it.key()))
+            added << it.key();
+    const QString all =
+        QStringLiteral("removed %1; added %2; mode changed %3")
+            .arg(removed.join(QLatin1Char(',')), added.join(QLatin1Char(',')), changed.join(QLatin1Char(',')));
+    if (!added.isEmpty())
+        return added.size() == 1 && removed.isEmpty() && changed.isEmpty() && S_ISDIR(after.value(added.first()))
+                   ? QString()
+                   : all;
+    QStringList folders;
+    for (const QString& r : std::as_const(removed))
+        folders << parentOf(r);
+    folders << changed;
+    folders.removeDuplicates();
+    return folders.size() <= 1 ? QString() : all;
+}
+
+// Where a reset works: its candidate folder, the folder beside it, and the
+// first practice folder it deletes and makes again.
+struct Place {
+    QString candidate;
+    QString beside;
+    QString top;
+    explicit Place(bool legacy)
+        : candidate(legacy ? kLegacyFolder : kCandidateFolder),
+          beside(candidate.left(candidate.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\beside")),
+          top(candidate + (legacy ? QStringLiteral("\\HNWQMW") : QStringLiteral("\\SSSQQQ")))
+    {
+    }
+};
+
+// The window's work: the candidate folder set up, then the set's reset of
+// the mock exam (set 1) or of the older paper (set 9).
+QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
+{
+    QList<folders::FolderTrouble> trouble;
+    const Place place(legacy);
+    if (!folders::setUpCandidateFolder(fs, place.candidate, trouble))
+        return trouble;
+    if (legacy)
+        return legacy::resetFolders(fs, 9);
+    const auto set = mockexam::findSet(sets::key(1));
+    return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
+}
+
+// A small earlier work in the first practice folder, a read-only folder in
+// it where the reset clears read-only entries (the older paper's would stop
+// there), and a folder beside the candidate folder.
+void makeFixture(TestEnv& env, bool legacy)
+{
+    const Place place(legacy);
+    makeFolder(env, place.top + QStringLiteral("\\d1\\d2"));
+    makeFile(env, place.top + QStringLiteral("\\d1\\d2\\f.txt"));
+    makeFile(env, place.top + QStringLiteral("\\d1\\g.txt"));
+    makeFile(env, place.top + QStringLiteral("\\h.txt"));
+    if (!legacy) {
+        makeFolder(env, place.top + QStringLiteral("\\ro"));
+        makeFile(env, place.top + QStringLiteral("\\ro\\r.txt"));
+        QVERIFY(::chmod(QFile::encodeName(localPath(env, place.top + QStringLiteral("\\ro"))).constData(), 0555) == 0);
+    }
+    makeFolder(env, place.beside + QStringLiteral("\\theirs"));
+    makeFile(env, place.beside + QStringLiteral("\\theirs\\kept.txt"));
+}
+
+// Lets the owner remove what a run left, read-only folders included.
+void makeWritable(const QString& folder)
+{
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::chmod(QFile::encodeName(it.next()).constData(), 0755);
+}
+
+} // namespace
+
+class ResetCallsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // For every call of a reset in turn: (a) the call fails with EIO, and
+    // the one line, if any, names a disk error (a lock refused by the file
+    // system where the call is the lock itself) and no move, link or change;
+    // (b) the candidate folder is exchanged with the folder beside it, or
+    // renamed away, just before the call: once it is locked, the reset says
+    // in one line that it was moved or replaced, and changes nothing in the
+    // folder exchanged in; (c) the first practice folder is moved out of the
+    // data location, or swapped for a link to where it went: the one line,
+    // if any, says it was moved, or names the link. Nothing is ever deleted
+    // or made outside the candidate folder, and in the folder moved away
+    // nothing beyond the bound of docs/folders.md.
+    void everyCallOfAReset_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::addColumn<QString>("what");
+        for (const bool legacy : {false, true})
+            for (const char* what : {"disk error", "candidate exchanged", "candidate renamed away",
+                                     "first folder moved out", "first folder swapped for a link"})
+                QTest::addRow("%s, %s", legacy ? "older paper" : "mock exam", what)
+                    << legacy << QString::fromUtf8(what);
+    }
+    void everyCallOfAReset()
+    {
+        QFETCH(bool, legacy);
+        QFETCH(QString, what);
+        const Place place(legacy);
+        const auto restore = qScopeGuard([] { sys::calls = sys::real(); });
+        int calls = 0;
+        int acted = 0;
+        QStringList wrong;
+        for (int at = 0; at == 0 || at <= calls; ++at) {
+            TestEnv env;
+            QTemporaryDir outside;
+            makeFixture(env, legacy);
+            const QString candidateLocal = localPath(env, place.candidate);
+            const QString besideLocal = localPath(env, place.beside);
+            const QString topLocal = localPath(env, place.top);
+            const QString movedOut = outside.path() + QStringLiteral("/moved");
+            const QString aside = besideLocal + QStringLiteral("-aside");
+            const auto cleanUp = qScopeGuard([&] {
+                makeWritable(env.tempRoot.path());
+                makeWritable(outside.path());
+            });
+            // Where the folder moved away and the folder in its place are
+            // afterwards, with what they held at the move.
+            QString moved, inPlace;
+            QMap<QString, mode_t> movedHeld, inPlaceHeld;
+            const QMap<QString, mode_t> besideHeld = snapshot(besideLocal);
+
+            injection = Injection{};
+            injection.at = at;
+            injection.fail = what == QLatin1String("disk error");
+            injection.act = [&] {
+                const auto rename = [](const QString& from, const QString& to, unsigned int flags) {
+                    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                                       QFile::encodeName(to).constData(), flags) == 0;
+                };
+                if (what == QLatin1String("candidate exchanged")) {
+                    if (!rename(candidateLocal, besideLocal, RENAME_EXCHANGE))
+                        return;
+                    moved = besideLocal;
+                    inPlace = candidateLocal;
+                } else if (what == QLatin1String("candidate renamed away")) {
+                    if (!rename(candidateLocal, aside, 0))
+                        return;
+                    moved = aside;
+                } else {
+                    // Only once it exists: before the set-up has made it,
+                    // there is nothing to move.
+                    if (!QFileInfo(topLocal).isDir() || QFileInfo(topLocal).isSymLink() ||
+                        !rename(topLocal, movedOut, 0))
+                        return;
+                    moved = movedOut;
+                    if (what == QLatin1String("first folder swapped for a link") &&
+                        ::symlink(QFile::encodeName(movedOut).constData(), QFile::encodeName(topLocal).constData()) !=
+                            0)
+                        return;
+                }
+                movedHeld = snapshot(moved);
+                if (!inPlace.isEmpty())
+                    inPlaceHeld = snapshot(inPlace);
+            };
+            sys::calls = injected();
+            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            sys::calls = sys::real();
+            if (at == 0) {
+                calls = injection.count;
+                QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
+                QVERIFY(calls > 0);
+                continue;
+            }
+            QVERIFY2(injection.name, qPrintable(QStringLiteral("call %1 of %2 never came").arg(at).arg(calls)));
+            const QString text = folders::folderTroubleText(trouble);
+            const QString here =
+                QStringLiteral("call %1 of %2 (%3, %4): ")
+                    .arg(at)
+                    .arg(calls)
+                    .arg(QString::fromUtf8(injection.name),
+                         injection.lockedBefore ? QStringLiteral("locked") : QStringLiteral("not locked"));
+            QStringList whys;
+            const auto expect = [&](bool ok, const QString& why = QStringLiteral("wrong words")) {
+                if (!ok && !whys.contains(why))
+                    whys << why;
+            };
+            const auto record = qScopeGuard([&] {
+                if (!whys.isEmpty())
+                    wrong << here + whys.join(QStringLiteral("; ")) + QLatin1Char('\n') + text;
+            });
+            expect(trouble.size() <= 1);
+            const Fault fault = trouble.isEmpty() ? Fault::None : trouble.first().fault;
+            const bool flock = qstrcmp(injection.name, "flock") == 0;
+            if (injection.fail) {
+                ++acted;
+                expect(fault == Fault::None || fault == Fault::DiskError || (flock && fault == Fault::NoLocks));
+                for (const char* words : {"移走", "替换", "改动", "链接", "权限", "不存在", "挡住"})
+                    expect(!text.contains(QString::fromUtf8(words)));
+                expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed beside the candidate folder"));
+                continue;
+            }
+            if (moved.isEmpty())
+                continue; // the first practice folder not there to move at that call
+            ++acted;
+            const QString beyond = beyondTheBound(movedHeld, snapshot(moved));
+            expect(beyond.isEmpty(), QStringLiteral("in the folder moved away ") + beyond);
+            if (what.startsWith(QLatin1String("candidate"))) {
+                // The folder exchanged in is not the one locked: nothing
+                // changes in it once the lock is held. Before the lock it is
+                // the candidate folder as far as anyone can tell.
+                if (!inPlace.isEmpty() && injection.lockedBefore)
+                    expect(snapshot(inPlace) == inPlaceHeld, QStringLiteral("changed in the folder exchanged in"));
+                if (fault == Fault::None) {
+                    // Unsaid only where the reset had looked for the last
+                    // time, or where it prepared the folder exchanged in
+                    // before it locked it: nothing was done after the move
+                    // in the folder moved away.
+                    expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
+                    expect(what != QLatin1String("candidate renamed away") || injection.lockedBefore,
+                           QStringLiteral("unsaid, renamed away before the lock"));
+                } else {
+                    expect(fault == Fault::Moved);
+                    expect(text.contains(place.candidate + QStringLiteral("（")) &&
+                           text.contains(QStringLiteral("在准备时被移走或替换了")));
+                }
+            } else {
+                expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed beside the candidate folder"));
+                const bool link = what == QLatin1String("first folder swapped for a link");
+                expect(fault == Fault::None || fault == Fault::Changed || (link && fault == Fault::LinkInPlace) ||
+                       (link && fault == Fault::Link));
+                // Unsaid only where the reset was done with that folder, or
+                // had not come to it yet: nothing changed in it since.
+                if (fault == Fault::None)
+                    expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
+                if (fault != Fault::None)
+                    expect(text.startsWith(QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：\r\n") +
+                                           place.top));
+                if (fault == Fault::Changed)
+                    expect(text.contains(QStringLiteral("被移走或替换了")));
+                if (link && fault != Fault::None && fault != Fault::Changed)
+                    expect(text.contains(place.top + QStringLiteral(" 是链接")) ||
+                           text.contains(QStringLiteral("指向别处的链接")));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 calls wrong, the first ones:\n").arg(wrong.size()) +
+                                             QStringList(wrong.mid(0, 6)).join(QStringLiteral("\n"))));
+        QVERIFY2(acted > 10, qPrintable(QStringLiteral("%1 of %2 calls acted at").arg(acted).arg(calls)));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Each row makes and removes a few thousand folders: in memory, where
+    // the machine has a file system there, they wait for no disk.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && ::access("/dev/shm", W_OK | X_OK) == 0)
+        qputenv("TMPDIR", "/dev/shm");
+    QApplication app(argc, argv);
+    ResetCallsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_reset_calls.moc"
