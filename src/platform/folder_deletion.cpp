@@ -17,6 +17,11 @@
 #ifdef __linux__
 #include <linux/fs.h>
 #endif
+#include <QSet>
+#include <cstring>
+#include <memory>
+#include <sys/inotify.h>
+#include <sys/vfs.h>
 #endif
 
 // The deletion of a folder tree: a walk by opened folders that never follows
@@ -73,10 +78,11 @@ struct WalkFailure {
 };
 
 // Before the removals in a folder of a walk below a locked folder: whether
-// that folder (open as fd, reached from the folder that holds the tree by
-// the names given) still stands there, and the locked folder at its place.
+// that folder (open as fd, `depth` folders below the folder that holds the
+// tree, which is depth 0, and named `name` in its parent) still stands where
+// the walk found it, and the locked folder at its place.
 enum class Placed { Yes, Moved, LockLost };
-using PlaceCheck = std::function<Placed(const QList<QByteArray>& below, int fd)>;
+using PlaceCheck = std::function<Placed(qsizetype depth, const QByteArray& name, int fd)>;
 
 } // namespace
 
@@ -190,6 +196,214 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
         return QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
     return {};
 }
+
+// The places of the folders a walk below a locked folder is in, checked at
+// a cost that does not grow with the depth of the walk. Looking from the
+// locked folder down by name each time would cost as many opens as the walk
+// is deep, at every check: a deep tree would take the square of its depth.
+//
+// Each folder below the tree's top is watched (inotify) for a move of its
+// own from the moment the walk enters it until it leaves it, and looked at
+// once, after the watch is set: it must stand at its name in the folder the
+// walk came from. A folder stays at its place until it is renamed, moved or
+// exchanged, each of which the watch reports before the call that made it
+// returns, or removed, which it can only be once empty, when what the walk
+// is in has left it already. So when no watch of the walk has reported
+// anything, every watched folder still stands where it was looked at, and a
+// check reads the watches (one read), looks at the folder just entered (one
+// step, from the folder that holds it now), and looks by name only from the
+// locked folder down to the tree's top. Any folder the system would not
+// watch (no watches left, no /proc) is looked at by name at every check
+// instead, from the locked folder down; so is every folder once the watches'
+// queue overflowed and lost what it held.
+class Places {
+public:
+    // holder: the names from the locked folder (lockFd) down to the folder
+    // that holds the tree; lockInPlace: whether the locked folder still
+    // stands at its place; counted, where given, is told the number of
+    // system calls of each check below the locked folder; without watches
+    // every folder is looked at by name.
+    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace, std::function<void(int)> counted,
+           bool watches)
+        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace)),
+          counted_(std::move(counted)), noEvents_(!watches)
+    {
+    }
+    Places(const Places&) = delete;
+    Places& operator=(const Places&) = delete;
+
+    Placed check(qsizetype depth, const QByteArray& name, int fd)
+    {
+        calls_ = 0;
+        const Placed placed = look(depth, name, fd);
+        if (counted_)
+            counted_(calls_);
+        return placed;
+    }
+
+private:
+    struct Kept {
+        QByteArray name;
+        dev_t device;
+        ino_t inode;
+        int watch; // -1: not watched
+    };
+
+    int sys(int result)
+    {
+        ++calls_;
+        return result;
+    }
+    static bool same(const struct stat& st, const Kept& kept)
+    {
+        return st.st_dev == kept.device && st.st_ino == kept.inode;
+    }
+
+    Placed look(qsizetype depth, const QByteArray& name, int fd)
+    {
+        if (!lockInPlace_())
+            return Placed::LockLost;
+        struct stat held {};
+        if (sys(::fstat(fd, &held)) != 0)
+            return Placed::Moved;
+        // The walk goes depth first: the folders it has left are let go, and
+        // a folder one deeper is the one it has just entered.
+        while (kept_.size() > depth)
+            unwatch(kept_.takeLast());
+        const bool entered = depth > 0 && kept_.size() == depth - 1;
+        if (entered)
+            kept_.append({name, held.st_dev, held.st_ino, depth > 1 ? watch(fd) : -1});
+        if (depth > 0 && (kept_.size() != depth || !same(held, kept_.last())))
+            return Placed::Moved;
+        bool overflowed = false;
+        if (!watchesQuiet(overflowed))
+            return Placed::Moved;
+        // By name from the locked folder down to the deepest folder no watch
+        // vouches for: the tree's top at least.
+        qsizetype byName = 0;
+        for (qsizetype i = 0; i < kept_.size(); ++i)
+            if (overflowed || kept_.at(i).watch < 0)
+                byName = i + 1;
+        Fd at(sys(::fcntl(lockFd_, F_DUPFD_CLOEXEC, 0)));
+        const auto down = [&](const QByteArray& part) {
+            if (at.ok()) {
+                calls_ += 2; // its open and its stat
+                at.reset(openWayAt(at.get(), part));
+            }
+        };
+        for (const QByteArray& part : holder_)
+            down(part);
+        for (qsizetype i = 0; i < byName; ++i)
+            down(kept_.at(i).name);
+        struct stat there {};
+        if (!at.ok() || sys(::fstat(at.get(), &there)) != 0)
+            return Placed::Moved;
+        if (byName == 0 ? there.st_dev != held.st_dev || there.st_ino != held.st_ino
+                        : !same(there, kept_.at(byName - 1)))
+            return Placed::Moved;
+        if (!entered || byName == depth)
+            return Placed::Yes;
+        // The folder just entered, watched but not looked at by name: at its
+        // name in the folder the walk came from, wherever that now is (its
+        // watch vouches for its place).
+        const Fd up(sys(::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)));
+        struct stat parent {};
+        struct stat named {};
+        const bool placed = up.ok() && sys(::fstat(up.get(), &parent)) == 0 && same(parent, kept_.at(depth - 2)) &&
+                            sys(::fstatat(up.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW)) == 0 &&
+                            same(named, kept_.last());
+        return placed ? Placed::Yes : Placed::Moved;
+    }
+
+    // Whether a watch on the file system of the open folder fd sees every
+    // move: not on one shared over a network or served by a program (FUSE),
+    // where another computer or the program itself may move a folder
+    // without this system's knowledge.
+    bool movesAllSeenHere(int fd)
+    {
+        struct statfs fs {};
+        if (sys(::fstatfs(fd, &fs)) != 0)
+            return false;
+        static const std::initializer_list<unsigned long> elsewhere = {
+            0x6969,     // NFS
+            0x517b,     // SMB
+            0xff534d42, // CIFS
+            0xfe534d42, // SMB2
+            0x65735546, // FUSE
+            0x00c36400, // Ceph
+            0x01021997, // 9P
+            0x5346414f, // AFS
+            0x6b414653, // kAFS
+            0x73757245, // Coda
+            0x01161970, // GFS2
+            0x7461636f, // OCFS2
+            0x47504653, // GPFS
+            0x0bd00bd0, // Lustre
+        };
+        return std::find(elsewhere.begin(), elsewhere.end(), static_cast<unsigned long>(fs.f_type)) == elsewhere.end();
+    }
+
+    // Watches the open folder fd for a move of its own; -1 where the system
+    // will not.
+    int watch(int fd)
+    {
+        if (!events_.ok() && !noEvents_) {
+            if (movesAllSeenHere(fd))
+                events_.reset(sys(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)));
+            noEvents_ = !events_.ok();
+        }
+        if (!events_.ok())
+            return -1;
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+        const int watch =
+            sys(::inotify_add_watch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
+        if (watch >= 0)
+            watched_.insert(watch);
+        return watch;
+    }
+    void unwatch(const Kept& kept)
+    {
+        if (kept.watch < 0)
+            return;
+        watched_.remove(kept.watch);
+        sys(::inotify_rm_watch(events_.get(), kept.watch));
+    }
+
+    // Whether no watched folder has reported a move, a removal or the end of
+    // its watch since the last check; overflowed says whether the queue lost
+    // reports. What the watches let go report (the end of their watch) is
+    // passed over.
+    bool watchesQuiet(bool& overflowed)
+    {
+        if (!events_.ok())
+            return true;
+        alignas(struct inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = sys(int(::read(events_.get(), buffer, sizeof buffer)));
+            if (n <= 0)
+                return true; // none left (EAGAIN)
+            for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
+                struct inotify_event event {};
+                std::memcpy(&event, buffer + at, sizeof event);
+                at += ssize_t(sizeof event) + ssize_t(event.len);
+                if (event.mask & IN_Q_OVERFLOW)
+                    overflowed = true;
+                else if (watched_.contains(event.wd))
+                    return false;
+            }
+        }
+    }
+
+    int lockFd_;
+    QList<QByteArray> holder_;
+    std::function<bool()> lockInPlace_;
+    std::function<void(int)> counted_;
+    QList<Kept> kept_; // from the tree's top down to the folder checked last
+    QSet<int> watched_;
+    Fd events_;
+    bool noEvents_;
+    int calls_ = 0;
+};
 
 // Deletes the folder `name` in the open folder `parentFd` and everything in
 // it, depth first, by names relative to open folders: the length of a path
@@ -497,18 +711,15 @@ private:
     {
         if (survey_ || !placed_)
             return true;
-        QList<QByteArray> below;
-        for (const Level& level : levels)
-            below << level.name;
-        if (!entry.isEmpty())
-            below << entry;
-        switch (placed_(below, fd)) {
+        const qsizetype depth = levels.size() + (entry.isEmpty() ? 0 : 1);
+        const QByteArray name = !entry.isEmpty() ? entry : levels.isEmpty() ? QByteArray() : levels.last().name;
+        switch (placed_(depth, name, fd)) {
         case Placed::Yes: return true;
         case Placed::LockLost: failure_ = {{}, false, Fault::Moved, {}, true}; return false;
         case Placed::Moved: break;
         }
         const QString moved = QStringLiteral("在删除时被移走或替换了");
-        if (below.isEmpty())
+        if (depth == 0)
             return stopAt(Holder, Fault::Changed, moved);
         return stop(levels, entry, Fault::Changed, moved);
     }
@@ -614,22 +825,15 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
                           bool survey, const BelowLock& below)
 {
     PlaceCheck placed;
-    if (below.lock)
-        placed = [this, &below, &windowsPath](const QList<QByteArray>& names, int fd) {
-            if (!lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")))
-                return Placed::LockLost;
-            // From the locked folder down by the names found, never through
-            // a link: the very folder the walk holds open must stand there.
-            Fd at(::fcntl(below.lock->fd_, F_DUPFD_CLOEXEC, 0));
-            for (const QByteArray& part : below.holder + names)
-                if (at.ok())
-                    at.reset(openWayAt(at.get(), part));
-            struct stat there {};
-            struct stat held {};
-            const bool same = at.ok() && ::fstat(at.get(), &there) == 0 && ::fstat(fd, &held) == 0 &&
-                              there.st_dev == held.st_dev && there.st_ino == held.st_ino;
-            return same ? Placed::Yes : Placed::Moved;
-        };
+    if (below.lock) {
+        // Never through a link: the very folder the walk holds open must
+        // stand where it was found below the locked folder.
+        const auto places = std::make_shared<Places>(
+            below.lock->fd_, below.holder,
+            [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")); },
+            seams_.placeChecked, !seams_.noWatches);
+        placed = [places](qsizetype depth, const QByteArray& name, int fd) { return places->check(depth, name, fd); };
+    }
     DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
                       below.found, std::move(placed));
     if (walk.run(parentFd, name))
