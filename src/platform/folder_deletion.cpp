@@ -213,9 +213,10 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
 // check reads the watches (one read), looks at the folder just entered (one
 // step, from the folder that holds it now), and looks by name only from the
 // locked folder down to the tree's top. Any folder the system would not
-// watch (no watches left, no /proc) is looked at by name at every check
-// instead, from the locked folder down; so is every folder once the watches'
-// queue overflowed and lost what it held.
+// watch (no watches left, no /proc, a file system whose folders may be moved
+// out of this system's sight) is looked at by name at every check instead,
+// from the locked folder down; so is every folder once the watches' queue
+// overflowed and lost what it held.
 class Places {
 public:
     // holder: the names from the locked folder (lockFd) down to the folder
@@ -268,11 +269,17 @@ private:
             return Placed::Moved;
         // The walk goes depth first: the folders it has left are let go, and
         // a folder one deeper is the one it has just entered.
-        while (kept_.size() > depth)
+        while (kept_.size() > depth) {
             unwatch(kept_.takeLast());
+            if (!unwatched_.isEmpty() && unwatched_.last() == kept_.size())
+                unwatched_.removeLast();
+        }
         const bool entered = depth > 0 && kept_.size() == depth - 1;
-        if (entered)
+        if (entered) {
             kept_.append({name, held.st_dev, held.st_ino, depth > 1 ? watch(fd) : -1});
+            if (kept_.last().watch < 0)
+                unwatched_.append(kept_.size() - 1);
+        }
         if (depth > 0 && (kept_.size() != depth || !same(held, kept_.last())))
             return Placed::Moved;
         bool overflowed = false;
@@ -280,10 +287,7 @@ private:
             return Placed::Moved;
         // By name from the locked folder down to the deepest folder no watch
         // vouches for: the tree's top at least.
-        qsizetype byName = 0;
-        for (qsizetype i = 0; i < kept_.size(); ++i)
-            if (overflowed || kept_.at(i).watch < 0)
-                byName = i + 1;
+        const qsizetype byName = overflowed ? kept_.size() : unwatched_.isEmpty() ? 0 : unwatched_.last() + 1;
         Fd at(sys(::fcntl(lockFd_, F_DUPFD_CLOEXEC, 0)));
         const auto down = [&](const QByteArray& part) {
             if (at.ok()) {
@@ -304,8 +308,8 @@ private:
         if (!entered || byName == depth)
             return Placed::Yes;
         // The folder just entered, watched but not looked at by name: at its
-        // name in the folder the walk came from, wherever that now is (its
-        // watch vouches for its place).
+        // name in the folder the walk came from, wherever that one stands
+        // (looked at by name above, or vouched for by its own watch).
         const Fd up(sys(::openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)));
         struct stat parent {};
         struct stat named {};
@@ -398,7 +402,8 @@ private:
     QList<QByteArray> holder_;
     std::function<bool()> lockInPlace_;
     std::function<void(int)> counted_;
-    QList<Kept> kept_; // from the tree's top down to the folder checked last
+    QList<Kept> kept_;           // from the tree's top down to the folder checked last
+    QList<qsizetype> unwatched_; // the places in kept_ of the folders not watched
     QSet<int> watched_;
     Fd events_;
     bool noEvents_;
