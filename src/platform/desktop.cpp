@@ -99,10 +99,14 @@ qsizetype pathEnd(const QString& text, qsizetype at)
         if (ends(c))
             break;
         if (c == u'"') {
-            for (++i; i < text.size() && text.at(i) != u'"'; ++i)
-                if (text.at(i) == u'\\')
-                    ++i;
-            i = std::min(i + 1, text.size());
+            // A quote the line does not close is no name's.
+            qsizetype k = i + 1;
+            for (; k < text.size() && text.at(k) != u'"' && text.at(k) != u'\r' && text.at(k) != u'\n'; ++k)
+                if (text.at(k) == u'\\')
+                    ++k;
+            if (k >= text.size() || text.at(k) != u'"')
+                break;
+            i = k + 1;
             continue;
         }
         if (c.isSpace()) {
