@@ -67,11 +67,98 @@ void runModal(QDialog& box)
     }
 }
 
+namespace {
+
+// Where a path that starts at text[at] ends, or -1 where none starts there:
+// a Windows path (a drive letter, ":" and "\\") or a path on this computer
+// ("/" or "~/" after a space or at the start of a line). It runs over the
+// names a message writes (see shown()): a name in double quotes, escapes and
+// all, to its closing quote, and a space only where the path goes on after
+// it, to another separator before the end of the words. It ends at a line's
+// end and at the full-width punctuation that messages put after a path.
+qsizetype pathEnd(const QString& text, qsizetype at)
+{
+    const auto startOfWord = [&](qsizetype i) { return i == 0 || text.at(i - 1).isSpace(); };
+    const auto ascii = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
+    QChar separator;
+    if (at + 2 < text.size() && ascii(text.at(at)) && text.at(at).isLetter() && text.at(at + 1) == u':' &&
+        text.at(at + 2) == u'\\' && (at == 0 || !ascii(text.at(at - 1))))
+        separator = u'\\';
+    else if (startOfWord(at) && ((text.mid(at, 2) == QStringLiteral("~/")) ||
+                                 (text.at(at) == u'/' && at + 1 < text.size() && !text.at(at + 1).isSpace())))
+        separator = u'/';
+    else
+        return -1;
+    const auto ends = [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029) ||
+               QStringView(u"（）：，。；、！？").contains(c);
+    };
+    qsizetype i = at;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (ends(c))
+            break;
+        if (c == u'"') {
+            // A quote the line does not close is no name's.
+            qsizetype k = i + 1;
+            for (; k < text.size() && text.at(k) != u'"' && text.at(k) != u'\r' && text.at(k) != u'\n'; ++k)
+                if (text.at(k) == u'\\')
+                    ++k;
+            if (k >= text.size() || text.at(k) != u'"')
+                break;
+            i = k + 1;
+            continue;
+        }
+        if (c.isSpace()) {
+            qsizetype k = i + 1;
+            while (k < text.size() && !text.at(k).isSpace() && !ends(text.at(k)) && text.at(k) != separator)
+                ++k;
+            if (k >= text.size() || text.at(k) != separator)
+                break;
+        }
+        ++i;
+    }
+    while (i > at && text.at(i - 1).isSpace())
+        --i;
+    return i;
+}
+
+// The text of a message with a word joiner (U+2060, which is not seen)
+// between each two characters of every path in it, and a no-break space for
+// each of its spaces: a line of the message box breaks nowhere inside a
+// path, neither after "c:" nor between two CJK characters of a name, nor at
+// a space within a name.
+QString withUnbreakablePaths(const QString& text)
+{
+    constexpr QChar kWordJoiner(0x2060);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype end = pathEnd(text, i);
+        if (end < 0) {
+            out += text.at(i++);
+            continue;
+        }
+        for (qsizetype k = i; k < end; ++k) {
+            if (k > i && !text.at(k).isLowSurrogate())
+                out += kWordJoiner;
+            // A line breaks at a space whatever joins it: a no-break space
+            // reads the same, and a name never shows one as it is (see
+            // shown()).
+            out += text.at(k) == u' ' ? QChar(QChar::Nbsp) : text.at(k);
+        }
+        i = end;
+    }
+    return out;
+}
+
+} // namespace
+
 Answer DesktopMessageBox::show(const MessageRequest& request)
 {
     QMessageBox box;
     box.setWindowTitle(request.title);
-    box.setText(request.text);
+    box.setText(withUnbreakablePaths(request.text));
     switch (request.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

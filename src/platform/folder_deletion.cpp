@@ -18,6 +18,11 @@
 #ifdef __linux__
 #include <linux/fs.h>
 #endif
+#include <QSet>
+#include <cstring>
+#include <memory>
+#include <sys/inotify.h>
+#include <sys/vfs.h>
 #endif
 
 // The deletion of a folder tree: a walk by opened folders that never follows
@@ -75,10 +80,10 @@ struct WalkFailure {
 
 // Before the removals in a folder of a walk below a locked folder: whether
 // that folder (open as fd, reached from the folder that holds the tree by
-// the names given) still stands there, and the locked folder at its place.
-// Moved and Link say at which of the names below the folder stood no longer
-// there, or a link did (-1: above them); Failed, that the look itself
-// failed, and why.
+// the names given: none for that folder itself) still stands where the walk
+// found it, and the locked folder at its place. Moved and Link say at which
+// of the names below the folder stood no longer there, or a link did (-1:
+// above them); Failed, that the look itself failed, and why.
 enum class Placed { Yes, Moved, Link, Failed, LockLost };
 struct PlaceSeen {
     Placed placed = Placed::Yes;
@@ -200,6 +205,252 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
         return QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
     return {};
 }
+
+// The places of the folders a walk below a locked folder is in, checked at
+// a cost that does not grow with the depth of the walk. Looking from the
+// locked folder down by name each time would cost as many opens as the walk
+// is deep, at every check: a deep tree would take the square of its depth.
+//
+// Each folder below the tree's top is watched (inotify) for a move of its
+// own from the moment the walk enters it until it leaves it, and looked at
+// once, after the watch is set: it must stand at its name in the folder the
+// walk came from. A folder stays at its place until it is renamed, moved or
+// exchanged, each of which the watch reports before the call that made it
+// returns, or removed, which it can only be once empty, when what the walk
+// is in has left it already. So when no watch of the walk has reported
+// anything, every watched folder still stands where it was looked at, and a
+// check reads the watches (one read), looks at the folder just entered (one
+// step, from the folder that holds it now), and looks by name only from the
+// locked folder down to the tree's top. Any folder the system would not
+// watch (no watches left, no /proc, a file system whose folders may be moved
+// out of this system's sight) is looked at by name at every check instead,
+// from the locked folder down; so is every folder once the watches' queue
+// overflowed and lost what it held.
+class Places {
+public:
+    // holder: the names from the locked folder (lockFd) down to the folder
+    // that holds the tree; lockInPlace: whether the locked folder still
+    // stands at its place; counted, where given, is told the number of
+    // system calls of each check below the locked folder; without watches
+    // every folder is looked at by name.
+    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace, std::function<void(int)> counted,
+           bool watches)
+        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace)),
+          counted_(std::move(counted)), noEvents_(!watches)
+    {
+    }
+    Places(const Places&) = delete;
+    Places& operator=(const Places&) = delete;
+
+    // `below`: the names from the folder that holds the tree down to the
+    // folder open as fd (none for that folder itself).
+    PlaceSeen check(const QList<QByteArray>& below, int fd)
+    {
+        calls_ = 0;
+        const PlaceSeen seen = look(below, fd);
+        if (counted_)
+            counted_(calls_);
+        return seen;
+    }
+
+private:
+    struct Kept {
+        QByteArray name;
+        dev_t device;
+        ino_t inode;
+        int watch; // -1: not watched
+    };
+
+    template <class Result>
+    Result tally(Result result)
+    {
+        ++calls_;
+        return result;
+    }
+    static bool same(const struct stat& st, const Kept& kept)
+    {
+        return st.st_dev == kept.device && st.st_ino == kept.inode;
+    }
+
+    // A look that failed at the folder `at` names below the tree (-1: at or
+    // above the folder that holds it), named by its own error: a name gone or
+    // holding no folder is a move, a link there is named as one, and any
+    // other error is the look's own.
+    static PlaceSeen failed(qsizetype at)
+    {
+        const int error = errno;
+        if (error == ELOOP)
+            return PlaceSeen{Placed::Link, at};
+        if (error == ENOENT || error == ENOTDIR)
+            return PlaceSeen{Placed::Moved, at};
+        return PlaceSeen{Placed::Failed, at, error};
+    }
+
+    PlaceSeen look(const QList<QByteArray>& below, int fd)
+    {
+        const qsizetype depth = below.size();
+        if (!lockInPlace_())
+            return PlaceSeen{Placed::LockLost};
+        struct stat held {};
+        if (tally(sys::calls.fstat(fd, &held)) != 0)
+            return failed(depth - 1);
+        // The walk goes depth first: the folders it has left are let go, and
+        // a folder one deeper is the one it has just entered.
+        while (kept_.size() > depth) {
+            unwatch(kept_.takeLast());
+            if (!unwatched_.isEmpty() && unwatched_.last() == kept_.size())
+                unwatched_.removeLast();
+        }
+        const bool entered = depth > 0 && kept_.size() == depth - 1;
+        if (entered) {
+            kept_.append({below.last(), held.st_dev, held.st_ino, depth > 1 ? watch(fd) : -1});
+            if (kept_.last().watch < 0)
+                unwatched_.append(kept_.size() - 1);
+        }
+        if (depth > 0 && (kept_.size() != depth || !same(held, kept_.last())))
+            return PlaceSeen{Placed::Moved, depth - 1};
+        bool overflowed = false;
+        const qsizetype reported = movedByWatch(overflowed);
+        if (reported >= 0)
+            return PlaceSeen{Placed::Moved, reported};
+        // By name from the locked folder down to the deepest folder no watch
+        // vouches for: the tree's top at least.
+        const qsizetype byName = overflowed ? kept_.size() : unwatched_.isEmpty() ? 0 : unwatched_.last() + 1;
+        Fd at(tally(sys::calls.dup(lockFd_)));
+        if (!at.ok())
+            return failed(-1);
+        for (const QByteArray& part : holder_) {
+            calls_ += 2; // its open and its stat
+            at.reset(openWayAt(at.get(), part));
+            if (!at.ok())
+                return failed(-1);
+        }
+        for (qsizetype i = 0; i < byName; ++i) {
+            calls_ += 2;
+            at.reset(openWayAt(at.get(), kept_.at(i).name));
+            if (!at.ok())
+                return failed(i);
+        }
+        struct stat there {};
+        if (tally(sys::calls.fstat(at.get(), &there)) != 0)
+            return failed(byName - 1);
+        if (byName == 0 ? there.st_dev != held.st_dev || there.st_ino != held.st_ino
+                        : !same(there, kept_.at(byName - 1)))
+            return PlaceSeen{Placed::Moved, byName - 1};
+        if (!entered || byName == depth)
+            return PlaceSeen{};
+        // The folder just entered, watched but not looked at by name: at its
+        // name in the folder the walk came from, wherever that one stands
+        // (looked at by name above, or vouched for by its own watch).
+        const Fd up(tally(sys::calls.openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)));
+        struct stat parent {};
+        if (!up.ok() || tally(sys::calls.fstat(up.get(), &parent)) != 0)
+            return failed(depth - 2);
+        if (!same(parent, kept_.at(depth - 2)))
+            return PlaceSeen{Placed::Moved, depth - 2};
+        struct stat named {};
+        if (tally(sys::calls.fstatat(up.get(), below.last().constData(), &named, AT_SYMLINK_NOFOLLOW)) != 0)
+            return failed(depth - 1);
+        if (S_ISLNK(named.st_mode))
+            return PlaceSeen{Placed::Link, depth - 1};
+        return same(named, kept_.last()) ? PlaceSeen{} : PlaceSeen{Placed::Moved, depth - 1};
+    }
+
+    // Whether a watch on the file system of the open folder fd sees every
+    // move: not on one shared over a network or served by a program (FUSE),
+    // where another computer or the program itself may move a folder
+    // without this system's knowledge.
+    bool movesAllSeenHere(int fd)
+    {
+        struct statfs fs {};
+        if (tally(sys::calls.fstatfs(fd, &fs)) != 0)
+            return false;
+        static const std::initializer_list<unsigned long> elsewhere = {
+            0x6969,     // NFS
+            0x517b,     // SMB
+            0xff534d42, // CIFS
+            0xfe534d42, // SMB2
+            0x65735546, // FUSE
+            0x00c36400, // Ceph
+            0x01021997, // 9P
+            0x5346414f, // AFS
+            0x6b414653, // kAFS
+            0x73757245, // Coda
+            0x01161970, // GFS2
+            0x7461636f, // OCFS2
+            0x47504653, // GPFS
+            0x0bd00bd0, // Lustre
+        };
+        return std::find(elsewhere.begin(), elsewhere.end(), static_cast<unsigned long>(fs.f_type)) == elsewhere.end();
+    }
+
+    // Watches the open folder fd for a move of its own; -1 where the system
+    // will not.
+    int watch(int fd)
+    {
+        if (!events_.ok() && !noEvents_) {
+            if (movesAllSeenHere(fd))
+                events_.reset(tally(sys::calls.inotifyInit()));
+            noEvents_ = !events_.ok();
+        }
+        if (!events_.ok())
+            return -1;
+        const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+        const int watch =
+            tally(sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
+        if (watch >= 0)
+            watched_.insert(watch);
+        return watch;
+    }
+    void unwatch(const Kept& kept)
+    {
+        if (kept.watch < 0)
+            return;
+        watched_.remove(kept.watch);
+        tally(sys::calls.inotifyRmWatch(events_.get(), kept.watch));
+    }
+
+    // The place in kept_ of a watched folder that has reported a move, a
+    // removal or the end of its watch since the last check; -1 for none.
+    // overflowed says whether the queue lost reports, or could not be read:
+    // then every folder is looked at by name. What the watches let go report
+    // (the end of their watch) is passed over.
+    qsizetype movedByWatch(bool& overflowed)
+    {
+        if (!events_.ok())
+            return -1;
+        alignas(struct inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = tally(sys::calls.read(events_.get(), buffer, sizeof buffer));
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                overflowed = true;
+            if (n <= 0)
+                return -1;
+            for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
+                struct inotify_event event {};
+                std::memcpy(&event, buffer + at, sizeof event);
+                at += ssize_t(sizeof event) + ssize_t(event.len);
+                if (event.mask & IN_Q_OVERFLOW)
+                    overflowed = true;
+                else if (watched_.contains(event.wd))
+                    for (qsizetype i = 0; i < kept_.size(); ++i)
+                        if (kept_.at(i).watch == event.wd)
+                            return i;
+            }
+        }
+    }
+
+    int lockFd_;
+    QList<QByteArray> holder_;
+    std::function<bool()> lockInPlace_;
+    std::function<void(int)> counted_;
+    QList<Kept> kept_;           // from the tree's top down to the folder checked last
+    QList<qsizetype> unwatched_; // the places in kept_ of the folders not watched
+    QSet<int> watched_;
+    Fd events_;
+    bool noEvents_;
+    int calls_ = 0;
+};
 
 // Deletes the folder `name` in the open folder `parentFd` and everything in
 // it, depth first, by names relative to open folders: the length of a path
@@ -697,39 +948,15 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
                           bool survey, const BelowLock& below)
 {
     PlaceCheck placed;
-    if (below.lock)
-        placed = [this, &below, &windowsPath](const QList<QByteArray>& names, int fd) {
-            if (!lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")))
-                return PlaceSeen{Placed::LockLost};
-            // From the locked folder down by the names found, never through
-            // a link: the very folder the walk holds open must stand there.
-            // A name that is gone, or holds no folder, was moved or replaced;
-            // a link there is named as one; a look that fails says why.
-            const auto failed = [&](qsizetype at) {
-                const int error = errno;
-                if (error == ELOOP)
-                    return PlaceSeen{Placed::Link, at};
-                if (error == ENOENT || error == ENOTDIR)
-                    return PlaceSeen{Placed::Moved, at};
-                return PlaceSeen{Placed::Failed, at, error};
-            };
-            Fd at(sys::calls.dup(below.lock->fd_));
-            if (!at.ok())
-                return failed(-1);
-            const QList<QByteArray> parts = below.holder + names;
-            for (qsizetype i = 0; i < parts.size(); ++i) {
-                at.reset(openWayAt(at.get(), parts.at(i)));
-                if (!at.ok())
-                    return failed(i - below.holder.size());
-            }
-            struct stat there {};
-            struct stat held {};
-            if (sys::calls.fstat(at.get(), &there) != 0 || sys::calls.fstat(fd, &held) != 0)
-                return failed(-1);
-            if (there.st_dev != held.st_dev || there.st_ino != held.st_ino)
-                return PlaceSeen{Placed::Moved, names.size() - 1};
-            return PlaceSeen{};
-        };
+    if (below.lock) {
+        // Never through a link: the very folder the walk holds open must
+        // stand where it was found below the locked folder.
+        const auto places = std::make_shared<Places>(
+            below.lock->fd_, below.holder,
+            [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")); },
+            seams_.placeChecked, !seams_.noWatches);
+        placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
+    }
     DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
                       below.found, std::move(placed));
     if (walk.run(parentFd, name))

@@ -266,10 +266,17 @@ public:
     // itself. device gives the device the walk takes an entry to be on, from
     // its path below the deleted folder and its real device (a mount needs
     // privileges); beforeOpen runs just before the walk opens a folder it has
-    // found (to swap it for a link in between).
+    // found (to swap it for a link in between); placeChecked is told, after
+    // each check of a walk below a lock that the folders it is in stand at
+    // their places, how many system calls that check made below the locked
+    // folder (the look at the locked folder's own place, from the root, not
+    // counted); with noWatches those checks get no watches on the folders,
+    // as on a system that gives none.
     struct WalkSeams {
         std::function<quint64(const QByteArray& relative, quint64 device)> device;
         std::function<void(const QByteArray& relative)> beforeOpen;
+        std::function<void(int calls)> placeChecked;
+        bool noWatches = false;
     };
     void setWalkSeams(WalkSeams seams) { seams_ = std::move(seams); }
     // Tests only: stands in for flock(2) on the opened folder when its lock

@@ -23,6 +23,23 @@ bool invisible(char32_t u)
            (u >= 0xfff0 && u <= 0xfff8) || (u >= 0xe0000 && u <= 0xe0fff);
 }
 
+// A character a font draws as blank or as anything at all: the braille
+// blank, which reads as a space, and the private-use characters, which mean
+// whatever a font makes of them (a backslash, a letter, nothing).
+bool drawnAsBlankOrAnything(char32_t u)
+{
+    return u == 0x2800 || (u >= 0xe000 && u <= 0xf8ff) || (u >= 0xf0000 && u <= 0xffffd) ||
+           (u >= 0x100000 && u <= 0x10fffd);
+}
+
+// A character drawn as a backslash (the full-width and the small one, the
+// reverse solidus operator, the set minus): in a name it would read as the
+// mark between two folders of a path.
+bool drawnAsBackslash(char32_t u)
+{
+    return u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216;
+}
+
 // A space other than the plain one (a no-break space, an ideographic space,
 // the typographic ones): it reads as a plain space.
 bool otherSpace(char32_t u)
@@ -101,10 +118,12 @@ constexpr QChar kLeftOut = u'…';
 // name that is just the mark of a shortened path is quoted too. No name
 // Windows allows holds a control character, a backslash or a double quote:
 // such names stay as they are. What would read the same as something else is
-// escaped as well: a space other than the plain one, and, in a name not in
-// composed form (NFC), each character that composition joins or replaces
-// ("e" and a combining acute accent shows as e\u0301, not as "é"). A name
-// that begins or ends with a space is quoted, so that the space is seen.
+// escaped as well: a space other than the plain one, the braille blank, the
+// private-use characters, the characters drawn as a backslash, and, in a
+// name not in composed form (NFC), each character that composition joins or
+// replaces ("e" and a combining acute accent shows as e\u0301, not as "é").
+// A name that begins or ends with a space is quoted, so that the space is
+// seen.
 QString shown(const QByteArray& name)
 {
     QString out;
@@ -136,7 +155,8 @@ QString shown(const QByteArray& name)
             escape(QStringLiteral("\\t"));
         else if (u < 0x20 || u == 0x7f)
             escape(QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0')));
-        else if ((u >= 0x80 && u < 0xa0) || invisible(u) || otherSpace(u) || (decomposed && composable(u)))
+        else if ((u >= 0x80 && u < 0xa0) || invisible(u) || otherSpace(u) || drawnAsBlankOrAnything(u) ||
+                 drawnAsBackslash(u) || (decomposed && composable(u)))
             escape(u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
                                : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0')));
         else

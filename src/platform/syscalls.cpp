@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -40,6 +41,11 @@ const Calls realCalls = {
     ::mkdirat,
     ::fchmod,
     ::flock,
+    ::fstatfs,
+    [] { return ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC); },
+    ::inotify_add_watch,
+    ::inotify_rm_watch,
+    ::read,
 };
 
 } // namespace

@@ -6,7 +6,9 @@
 // uses it.
 #ifndef _WIN32
 #include <dirent.h>
+#include <cstdint>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/types.h>
 
 namespace platform::sys {
@@ -31,6 +33,12 @@ struct Calls {
     int (*mkdirat)(int dirFd, const char* name, mode_t mode);
     int (*fchmod)(int fd, mode_t mode);
     int (*flock)(int fd, int operation);
+    int (*fstatfs)(int fd, struct statfs* fs);
+    // A queue of watches, not blocking, closed on exec (inotify_init1).
+    int (*inotifyInit)();
+    int (*inotifyAddWatch)(int queue, const char* path, uint32_t mask);
+    int (*inotifyRmWatch)(int queue, int watch);
+    ssize_t (*read)(int fd, void* buffer, size_t size);
 };
 
 // The real calls.

@@ -11,9 +11,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 
@@ -614,6 +622,99 @@ private slots:
         QFETCH(QString, target);
         platform::DesktopShell shell;
         QVERIFY(!shell.open(target, platform::Show::Maximized, nullptr));
+    }
+
+    // The real message box keeps every path a message names on one line,
+    // wherever the words around it would break: each message is shown with
+    // the words before each path longer by one character at a time. The box
+    // shows the message as it is, but for characters that are not seen and
+    // spaces that read the same.
+    void messageBoxKeepsPathsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("paths");
+        const QString deep = QStringLiteral("c:\\exam\\1501001\\HNWQMW\\作业 (1)\\第二套素材\\说明.docx");
+        QTest::newRow("the older paper's trouble, an entry deep in a practice folder")
+            << QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：\r\n"
+                              "c:\\exam\\1501001（未清理本套文件夹：在准备时被移走或替换了）\r\n"
+                              "c:\\exam\\1501001\\HNWQMW（无法删除：%1 是只读的）\r\n"
+                              "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。")
+                   .arg(deep)
+            << QStringList{QStringLiteral("c:\\exam\\1501001"), QStringLiteral("c:\\exam\\1501001\\HNWQMW"), deep};
+        const QString local = QStringLiteral("/root/.local/share/Norvane/trainer/drive_c/wexam/15010001/WORD1");
+        QTest::newRow("a folder not found, with its place on this computer")
+            << QStringLiteral("找不到文件夹：c:\\wexam\\15010001\\WORD1（在这台电脑上是 %1）\r\n"
+                              "这个文件夹还不存在，请先建立它并放入练习素材。")
+                   .arg(local)
+            << QStringList{QStringLiteral("c:\\wexam\\15010001\\WORD1"), local};
+        const QString quoted = QStringLiteral("C:\\TOP\\\"新 建\\n文件夹\"\\\"a\\\\b \"\\报告.txt");
+        QTest::newRow("names shown in quotes, with spaces and escapes")
+            << QStringLiteral("无法删除文件夹 C:\\TOP（%1 是只读的）").arg(quoted)
+            << QStringList{QStringLiteral("C:\\TOP"), quoted};
+    }
+    void messageBoxKeepsPathsOnOneLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, paths);
+        constexpr QChar kJoiner(0x2060);
+        int wrapped = 0;
+        for (int longer = 0; longer < 16; ++longer) {
+            QStringList lines = text.split(QStringLiteral("\r\n"));
+            for (QString& line : lines)
+                line.prepend(QString(longer, u'说'));
+            const QString message = lines.join(QStringLiteral("\r\n"));
+            QStringList faults;
+            bool looked = false;
+            QTimer poll;
+            poll.setInterval(5);
+            connect(&poll, &QTimer::timeout, this, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                poll.stop();
+                looked = true;
+                box->grab(); // laid out and painted as it shows
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                const QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr;
+                if (!document) {
+                    faults << QStringLiteral("the box's text is not laid out by a text document");
+                    box->done(0);
+                    return;
+                }
+                if (QString(label->text()).remove(kJoiner).replace(QChar(QChar::Nbsp), u' ') != message)
+                    faults << QStringLiteral("shown as: ") + label->text();
+                for (qsizetype b = 0; b < document->blockCount(); ++b)
+                    wrapped += document->findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
+                for (const QString& path : paths) {
+                    // The path's characters, with or without a joiner between them.
+                    QString pattern;
+                    for (const QChar c : path)
+                        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\x{2060}?")) +
+                                   (c == u' ' ? QStringLiteral("[ \\x{a0}]") : QRegularExpression::escape(QString(c)));
+                    const QTextCursor found = document->find(QRegularExpression(pattern));
+                    if (found.isNull()) {
+                        faults << QStringLiteral("not found: ") + path;
+                        continue;
+                    }
+                    const QTextBlock first = document->findBlock(found.selectionStart());
+                    const QTextBlock last = document->findBlock(found.selectionEnd() - 1);
+                    const int firstLine =
+                        first.layout()->lineForTextPosition(found.selectionStart() - first.position()).lineNumber();
+                    const int lastLine =
+                        last.layout()->lineForTextPosition(found.selectionEnd() - 1 - last.position()).lineNumber();
+                    if (first != last || firstLine != lastLine)
+                        faults << QStringLiteral("broken: ") + path;
+                }
+                box->done(0);
+            });
+            poll.start();
+            platform::DesktopMessageBox().show(
+                {message, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::Warning});
+            QVERIFY(looked);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("%1 more: ").arg(longer) + faults.join(QStringLiteral("; "))));
+        }
+        QVERIFY2(wrapped > 0, "no line of the messages was wrapped");
     }
 };
 

@@ -537,6 +537,32 @@ private slots:
         QTest::newRow("trailing space") << QByteArray("a ") << QStringLiteral("\"a \"");
         QTest::newRow("leading space") << QByteArray(" a") << QStringLiteral("\" a\"");
         QTest::newRow("a byte's escape typed as text") << QByteArray("caf\\xe9") << QStringLiteral("\"caf\\\\xe9\"");
+        // What a font draws as blank, as a backslash, or as anything it
+        // likes.
+        QTest::newRow("braille blank") << QByteArray("a\xe2\xa0\x80"
+                                                     "b")
+                                       << QStringLiteral("\"a\\u2800b\"");
+        QTest::newRow("private use, first of the first plane's") << QByteArray("a\xee\x80\x80"
+                                                                               "b")
+                                                                 << QStringLiteral("\"a\\ue000b\"");
+        QTest::newRow("private use, last of the first plane's")
+            << QByteArray("a\xef\xa3\xbf") << QStringLiteral("\"a\\uf8ff\"");
+        QTest::newRow("private use, first of plane 15")
+            << QByteArray("a\xf3\xb0\x80\x80") << QStringLiteral("\"a\\U000f0000\"");
+        QTest::newRow("private use, last of plane 16")
+            << QByteArray("a\xf4\x8f\xbf\xbd") << QStringLiteral("\"a\\U0010fffd\"");
+        QTest::newRow("full-width backslash") << QByteArray("a\xef\xbc\xbc"
+                                                            "b")
+                                              << QStringLiteral("\"a\\uff3cb\"");
+        QTest::newRow("small reverse solidus") << QByteArray("a\xef\xb9\xa8"
+                                                             "b")
+                                               << QStringLiteral("\"a\\ufe68b\"");
+        QTest::newRow("reverse solidus operator") << QByteArray("a\xe2\xa7\xb5"
+                                                                "b")
+                                                  << QStringLiteral("\"a\\u29f5b\"");
+        QTest::newRow("set minus") << QByteArray("a\xe2\x88\x96"
+                                                 "b")
+                                   << QStringLiteral("\"a\\u2216b\"");
         // What needs no escape is shown as it is.
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\U0001f4c1");
@@ -569,10 +595,12 @@ private slots:
                      qPrintable(fs.lastError()));
     }
 
-    // Two different entries never show as the same path: the names are
+    // Two different entries never read as the same path: the names are
     // joined by a bare backslash, so a name's own backslash, an escape and
     // the folder it would seem to end must be told apart, and so must a
-    // folder named "…" and the mark of folders left out.
+    // folder named "…" and the mark of folders left out. A character drawn
+    // as a backslash or as blank reads as one, and one a font may draw as
+    // anything (private use) as whatever stands in its place.
     void differentEntriesShowApart_data()
     {
         QTest::addColumn<QByteArray>("first"); // below the folder deleted, parts split by '/'
@@ -590,6 +618,48 @@ private slots:
         QTest::newRow("a name ending in a backslash, a folder") << QByteArray("a\\/b") << QByteArray("a/\\b");
         QTest::newRow("a folder named as the mark, folders left out")
             << QByteArray("…/名字") << QByteArray(QByteArray(100, 'd') + '/').repeated(60) + "名字";
+        QTest::newRow("a folder's file, a name with a full-width backslash") << QByteArray("a/b")
+                                                                             << QByteArray("a\xef\xbc\xbc"
+                                                                                           "b");
+        QTest::newRow("a folder's file, a name with a small reverse solidus") << QByteArray("a/b")
+                                                                              << QByteArray("a\xef\xb9\xa8"
+                                                                                            "b");
+        QTest::newRow("a folder's file, a name with a reverse solidus operator") << QByteArray("a/b")
+                                                                                 << QByteArray("a\xe2\xa7\xb5"
+                                                                                               "b");
+        QTest::newRow("a folder's file, a name with a set minus") << QByteArray("a/b")
+                                                                  << QByteArray("a\xe2\x88\x96"
+                                                                                "b");
+        QTest::newRow("a name with a space, one with the braille blank") << QByteArray("a b")
+                                                                         << QByteArray("a\xe2\xa0\x80"
+                                                                                       "b");
+        QTest::newRow("a folder's file, a name with a private-use character") << QByteArray("a/b")
+                                                                              << QByteArray("a\xee\x80\x80"
+                                                                                            "b");
+        QTest::newRow("a folder's file, a name with a private-use character of plane 16")
+            << QByteArray("a/b")
+            << QByteArray("a\xf4\x8f\xbf\xbd"
+                          "b");
+    }
+    // Whether two shown paths read alike: a character drawn as a backslash
+    // reads as one, the braille blank as a space, and a private-use
+    // character as any character at all.
+    static bool readAlike(const QString& a, const QString& b)
+    {
+        const auto read = [](char32_t u) -> char32_t {
+            if (u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216)
+                return U'\\';
+            return u == 0x2800 ? U' ' : u;
+        };
+        const auto anything = [](char32_t u) { return QChar::category(u) == QChar::Other_PrivateUse; };
+        const QList<uint> x = a.toUcs4();
+        const QList<uint> y = b.toUcs4();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!anything(x.at(i)) && !anything(y.at(i)) && read(x.at(i)) != read(y.at(i)))
+                return false;
+        return true;
     }
     void differentEntriesShowApart()
     {
@@ -606,7 +676,8 @@ private slots:
             QVERIFY(!fs.deleteFolder(QStringLiteral("C:\\TOP"), false));
             blockers << fs.lastBlocker();
         }
-        QVERIFY2(blockers.first() != blockers.last(), qPrintable(blockers.first()));
+        QVERIFY2(!readAlike(blockers.first(), blockers.last()),
+                 qPrintable(blockers.first() + QStringLiteral(" | ") + blockers.last()));
     }
 
     // An entry deep in a tree that stops its deletion is named by a path a

@@ -101,6 +101,13 @@ sys::Calls injected()
             injection.locked = true;
         return result;
     };
+    c.fstatfs = [](int fd, struct statfs* fs) { return failHere("fstatfs") ? -1 : real().fstatfs(fd, fs); };
+    c.inotifyInit = [] { return failHere("inotifyInit") ? -1 : real().inotifyInit(); };
+    c.inotifyAddWatch = [](int q, const char* p, uint32_t m) {
+        return failHere("inotifyAddWatch") ? -1 : real().inotifyAddWatch(q, p, m);
+    };
+    c.inotifyRmWatch = [](int q, int w) { return failHere("inotifyRmWatch") ? -1 : real().inotifyRmWatch(q, w); };
+    c.read = [](int fd, void* b, size_t n) { return failHere("read") ? ssize_t(-1) : real().read(fd, b, n); };
     return c;
 }
 

@@ -222,6 +222,36 @@ QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
     return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
 }
 
+// Makes `chains` chains of folders `depth` deep in the mock exam's first
+// practice folder, each folder holding a file, and resets set 1: the chains
+// must go whole. mostCalls comes back as the most system calls that one
+// check of the folders' places made.
+void deleteChains(int chains, int depth, int& mostCalls)
+{
+    TestEnv env;
+    const QString top = localPath(env, ResetPlace(false).top);
+    for (int c = 0; c < chains; ++c) {
+        QString folder = top + QStringLiteral("/chain%1").arg(c);
+        for (int d = 0; d < depth; ++d, folder += QStringLiteral("/d")) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile file(folder + QStringLiteral("/f.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    int checks = 0;
+    platform::FileSystem::WalkSeams seams;
+    seams.placeChecked = [&](int calls) {
+        mostCalls = std::max(mostCalls, calls);
+        ++checks;
+    };
+    env.fileSystem->setWalkSeams(seams);
+    const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, false);
+    QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
+    QVERIFY2(checks >= chains * depth, QByteArray::number(checks).constData());
+    for (int c = 0; c < chains; ++c)
+        QVERIFY(!QFileInfo::exists(top + QStringLiteral("/chain%1").arg(c)));
+}
+
 // The exit code of a child that lacked what its test needs, and where it
 // writes what that was for its parent to read.
 constexpr int kLacking = 77;
@@ -1271,24 +1301,33 @@ private slots:
     // A move at one step of a reset, tried at every step in turn: right
     // after the lock (step 0), or just before the deletion walk opens its
     // K-th folder. Either the candidate folder is exchanged with a real
-    // folder beside it, or the folder that holds the one about to be opened
-    // is moved out of the data location. The check before the walk's next
-    // removals sees the move: from then on nothing is deleted or made in the
-    // folder moved away, nor in the folder exchanged in, and the reset says
-    // so in one line.
+    // folder beside it, or a folder below it is moved out of the data
+    // location: the one that holds the folder about to be opened, or the
+    // one three folders above it, which the walk entered long before. The
+    // check before the walk's next removals sees the move, whether the
+    // system watches the folders the walk is in or not: from then on nothing
+    // is deleted or made in the folder moved away, nor in the folder
+    // exchanged in, and the reset says so in one line.
     void moveAtEveryStepIsSeen_data()
     {
         QTest::addColumn<bool>("legacy");
-        QTest::addColumn<bool>("outOfTheData"); // a folder below moved out, else the candidate folder exchanged
+        QTest::addColumn<int>("above"); // the folder moved out, this many above the one opened; 0: the candidate
+                                        // folder exchanged
+        QTest::addColumn<bool>("watches");
         addResetRows([](const char* reset, bool legacy) {
-            QTest::addRow("%s, the candidate folder exchanged with one beside it", reset) << legacy << false;
-            QTest::addRow("%s, a folder below it moved out of the data location", reset) << legacy << true;
+            QTest::addRow("%s, the candidate folder exchanged with one beside it", reset) << legacy << 0 << true;
+            QTest::addRow("%s, a folder below it moved out of the data location", reset) << legacy << 1 << true;
+            QTest::addRow("%s, a folder far above the one opened moved out", reset) << legacy << 3 << true;
+            QTest::addRow("%s, a folder far above the one opened moved out, without watches", reset)
+                << legacy << 3 << false;
         });
     }
     void moveAtEveryStepIsSeen()
     {
         QFETCH(bool, legacy);
-        QFETCH(bool, outOfTheData);
+        QFETCH(int, above);
+        QFETCH(bool, watches);
+        const bool outOfTheData = above > 0;
         int tried = 0;
         for (int step = outOfTheData ? 1 : 0;; ++step) {
             TestEnv env;
@@ -1299,6 +1338,11 @@ private slots:
             for (const folders::FolderEntry& entry : legacy ? legacy::folderResets(9) : set->folders) {
                 const QString top = candidate + QLatin1Char('\\') + entry.paths.first();
                 makeFolder(env, top + QStringLiteral("\\d1\\d2"));
+                if (above > 1) { // deep enough for a folder that far above one opened below the top
+                    makeFolder(env, top + QStringLiteral("\\d1\\d2\\d3\\d4"));
+                    makeFile(env, top + QStringLiteral("\\d1\\d2\\d3\\d4\\e.txt"));
+                    makeFile(env, top + QStringLiteral("\\d1\\d2\\d3\\c.txt"));
+                }
                 makeFile(env, top + QStringLiteral("\\d1\\d2\\f.txt"));
                 makeFile(env, top + QStringLiteral("\\d1\\g.txt"));
                 makeFile(env, top + QStringLiteral("\\h.txt"));
@@ -1330,24 +1374,30 @@ private slots:
                 return result;
             });
             int opens = 0;
-            fs.setWalkSeams({{}, [&](const QByteArray& relative) {
-                                 if (++opens != step)
-                                     return;
-                                 if (!outOfTheData) {
-                                     exchangeCandidate();
-                                     return;
-                                 }
-                                 if (relative.isEmpty())
-                                     return; // the folder that holds it is the candidate folder
-                                 // The deletion logged last is the tree the walk is in.
-                                 const QString deleting = fs.log().last().section(QLatin1Char(' '), 1);
-                                 const qsizetype cut = relative.lastIndexOf('/');
-                                 const QString holder = localPath(env, deleting) +
-                                                        (cut < 0 ? QString() : QLatin1Char('/') + relative.left(cut));
-                                 QVERIFY(QDir().rename(holder, movedOut));
-                                 moved = movedOut;
-                                 movedHeld = snapshot(moved);
-                             }});
+            platform::FileSystem::WalkSeams seams;
+            seams.noWatches = !watches;
+            seams.beforeOpen = [&](const QByteArray& relative) {
+                if (++opens != step)
+                    return;
+                if (!outOfTheData) {
+                    exchangeCandidate();
+                    return;
+                }
+                // The names from the tree's top down to the folder moved
+                // out; the tree's top itself where none are left.
+                const QList<QByteArray> parts = relative.isEmpty() ? QList<QByteArray>() : relative.split('/');
+                if (parts.size() < above)
+                    return; // the folder that far above is the candidate folder or above it
+                // The deletion logged last is the tree the walk is in.
+                const QString deleting = fs.log().last().section(QLatin1Char(' '), 1);
+                QString folder = localPath(env, deleting);
+                for (const QByteArray& part : parts.first(parts.size() - above))
+                    folder += QLatin1Char('/') + QString::fromUtf8(part);
+                QVERIFY(QDir().rename(folder, movedOut));
+                moved = movedOut;
+                movedHeld = snapshot(moved);
+            };
+            fs.setWalkSeams(seams);
             const QList<folders::FolderTrouble> trouble = runReset(fs, legacy);
             if (opens < step)
                 break; // past the walk's last folder
@@ -1393,6 +1443,34 @@ private slots:
         QCOMPARE(trouble.size(), 1);
         QCOMPARE(trouble.first().folder, kCandidateFolder);
         QCOMPARE(trouble.first().fault, Fault::Moved);
+    }
+
+    // The checks that the folders a reset deletes in still stand at their
+    // places cost the same at any depth, so that a reset's cost grows with
+    // its tree, not with the square of the tree's depth: a tree 200 folders
+    // deep, as one chain or five side by side, each folder holding a file,
+    // is deleted whole, and no check of it makes more system calls than a
+    // check of a tree three folders deep does.
+    void placeChecksDoNotGrowWithDepth_data()
+    {
+        QTest::addColumn<int>("chains");
+        QTest::newRow("one chain 200 folders deep") << 1;
+        QTest::newRow("five chains 200 folders deep") << 5;
+    }
+    void placeChecksDoNotGrowWithDepth()
+    {
+        QFETCH(int, chains);
+        int shallow = 0;
+        int deep = 0;
+        deleteChains(1, 3, shallow);
+        if (QTest::currentTestFailed())
+            return;
+        deleteChains(chains, 200, deep);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(shallow > 0, "no check was counted");
+        QVERIFY2(deep <= shallow,
+                 qPrintable(QStringLiteral("%1 calls at 200 deep, %2 at 3 deep").arg(deep).arg(shallow)));
     }
 
     // The candidate folder is exchanged with a link into the data location,
