@@ -264,6 +264,40 @@ private slots:
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get()});
     }
 
+    // The exam window's application button waits for the reset as its
+    // folder buttons do: pressed twice, it starts its program once, after the
+    // reset. A window has one press waiting at a time: a folder button pressed
+    // meanwhile is not taken.
+    void applicationButtonWaitsForTheReset()
+    {
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        click(openExam(QStringLiteral("第1套")).Command6);
+        settle();
+        HeldReset hold(*env.fileSystem);
+        click(forms::get<Form10>().Command2);
+        QVERIFY(hold.reached());
+        Form65& exam = forms::get<Form65>();
+        for (Button* task : {exam.Command16(0), exam.Command17(0), exam.Command18(0), exam.Command19(0)}) {
+            if (exam.Command3->isVisible())
+                break;
+            click(task);
+        }
+        QVERIFY(exam.Command3->isVisible());
+        click(exam.Command3);
+        click(exam.Command3);
+        click(exam.Command5);
+        QVERIFY(env.shell.calls.isEmpty());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        hold.letGo();
+        QTRY_COMPARE(env.shell.calls.size(), 1);
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        settle();
+        QCOMPARE(env.shell.calls.size(), 1);
+        QVERIFY(env.explorer.commandLines.isEmpty());
+    }
+
     // Some tasks ask the candidate to make a folder read-only; the next load
     // of the set (or of a set with the same top folder) must still reset it.
     void readOnlyEntries_data()
