@@ -223,8 +223,7 @@ void Form63::Command3_Click()
     // It decides by the question pressed for and the set key, not by its
     // caption.
     const int q = sheet().currentQuestion.number();
-    folders::afterFolderWork(this,
-                             [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
+    folders::afterFolderWork(this, [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
 }
 
 // --- Hand-in and exit ------------------------------------------------------------
@@ -267,6 +266,7 @@ void Form63::handInOrLeave()
 void Form63::Label47_Click()
 {
     // The operation section's load sets up the candidate folder.
-    folders::afterFolderWork(
-        this, [this] { Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text()); });
+    folders::afterFolderWork(this, [this] {
+        Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
+    });
 }

@@ -60,8 +60,7 @@ void Form9::Command1_Click()
 {
     folders::afterFolderWork(this, [] {
         if (const int n = sets::number(shared::selectedSetKey()))
-            platform::services().explorer->run(QStringLiteral("explorer /n,") +
-                                                   sets::folder(n, QStringLiteral("答案")),
+            platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")),
                                                platform::FolderContents::Answers);
     });
 }
