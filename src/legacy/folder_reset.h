@@ -21,8 +21,10 @@ QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n,
 // returns at once, so that the window is shown and answers meanwhile. Trouble
 // is said in one message on the windows' thread once the work is done: as
 // soon as the event loop sees it done, or earlier when the program next uses
-// a desktop service (the open button's press waits for it so), or when
-// folders::finishFolderWork is called. The program's end waits for it.
+// a desktop service, or when folders::finishFolderWork is called. The
+// window's presses that use the folders or the desktop wait for it without
+// freezing the window (folders::afterFolderWork). The program's end waits
+// for it.
 void prepareFolders(int n);
 
 } // namespace legacy

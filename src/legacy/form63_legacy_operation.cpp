@@ -14,6 +14,7 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "paper/paper_hand_in.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include "shared/form9_analysis.h"
 #include "shared/selections.h"
 #include "typing/form34_exam_typing.h"
@@ -135,6 +136,17 @@ void Form63::Form_Load()
 
 void Form63::Command1_Click(int index)
 {
+    // "最后一题" shows the operation section, whose load sets up the
+    // candidate folder: it waits for this window's reset, the window live
+    // meanwhile, as the presses below that use the folders or the desktop do.
+    if (index == 3)
+        folders::afterFolderWork(this, [this] { navigate(3); });
+    else
+        navigate(index);
+}
+
+void Form63::navigate(int index)
+{
     Module1::Store& s = sheet();
     switch (index) {
     case 0: { // 最前一题
@@ -208,13 +220,21 @@ void Form63::Command2_Click()
 
 void Form63::Command3_Click()
 {
-    // It decides by the question and the set key, not by its caption.
-    legacy::pressOpenButton(platform::services(), sheet().currentQuestion.number(), shared::selectedSetKey);
+    // It decides by the question pressed for and the set key, not by its
+    // caption.
+    const int q = sheet().currentQuestion.number();
+    folders::afterFolderWork(this, [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
 }
 
 // --- Hand-in and exit ------------------------------------------------------------
 
 void Form63::Label46_Click()
+{
+    // The hand-in asks first, in a message.
+    folders::afterFolderWork(this, [this] { handInOrLeave(); });
+}
+
+void Form63::handInOrLeave()
 {
     if (Label46->text() == QStringLiteral("退出")) {
         forms::unload<Form16>();
@@ -245,5 +265,8 @@ void Form63::Label46_Click()
 
 void Form63::Label47_Click()
 {
-    Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
+    // The operation section's load sets up the candidate folder.
+    folders::afterFolderWork(this, [this] {
+        Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
+    });
 }

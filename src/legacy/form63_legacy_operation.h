@@ -39,10 +39,15 @@ protected:
     void onCloseBox() override { Label47_Click(); }
 
 private:
+    // The buttons that show another window, start a program or ask in a
+    // message wait for the window's reset (folders::afterFolderWork) without
+    // freezing it; the others answer at once.
     void Command1_Click(int index);
+    void navigate(int index);
     void Command2_Click();
     void Command3_Click();
     void Label46_Click();
+    void handInOrLeave();
     void Label47_Click();
     // Number, task text and open-button caption of CurrentQuestion.
     void showCurrentQuestion();

@@ -10,6 +10,7 @@
 #include "mockexam/form76_bank_sets_1_12.h"
 #include "mockexam/form77_bank_sets_13_20.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include "shared/exam_clock.h"
 #include "shared/form9_analysis.h"
 #include "shared/selections.h"
@@ -257,16 +258,24 @@ void Form65::Timer2_Timer()
 
 // --- The tools -------------------------------------------------------------------
 
+// The buttons that start a program or the file manager wait for the set's
+// reset, left running by "确定", without freezing the window
+// (folders::afterFolderWork).
+
 void Form65::Command3_Click()
 {
     if (const std::optional<TaskType> type = exam::typeOfApplicationCaption(Command3->text()))
-        platform::openApplications({exam::applicationProgram(*type)});
+        folders::afterFolderWork(this, [program = exam::applicationProgram(*type)] {
+            platform::openApplications({program});
+        });
 }
 
 void Form65::openSetFolder(const QString& folderName)
 {
-    if (const int n = sets::number(shared::selectedSetKey()))
-        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
+    folders::afterFolderWork(this, [folderName] {
+        if (const int n = sets::number(shared::selectedSetKey()))
+            platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
+    });
 }
 
 void Form65::Command5_Click()

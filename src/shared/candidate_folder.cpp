@@ -1,8 +1,11 @@
 #include "shared/candidate_folder.h"
 #include "common/exam_constants.h"
+#include "common/forms/form.h"
 #include "platform/services.h"
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
 #include <atomic>
 #include <cstdlib>
@@ -351,12 +354,46 @@ struct Background {
     QList<std::function<void()>> reports;
     int started = 0;
     std::atomic<int> done{0};
+    // The presses that wait for the work, in the order they were made, each
+    // with its window.
+    struct Press {
+        QPointer<Form> window;
+        std::function<void()> run;
+        bool windowGone() const { return !window || window->isUnloading(); }
+    };
+    QList<Press> waiting;
 };
 
 Background& background()
 {
     static Background b;
     return b;
+}
+
+// The busy cursor over every window while presses wait for the folder work.
+void showBusy(bool busy)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// Runs the presses that waited for the folder work, in order, once it is
+// finished. A press that leaves new folder work running leaves the presses
+// after it waiting for that work too.
+void runWaitingPresses()
+{
+    Background& b = background();
+    while (!b.waiting.isEmpty() && !b.chain.valid()) {
+        const Background::Press press = b.waiting.takeFirst();
+        if (b.waiting.isEmpty())
+            showBusy(false);
+        if (!press.windowGone())
+            press.run();
+    }
 }
 
 // Finishes the work once nothing holds it back and every job is done.
@@ -426,6 +463,31 @@ void finishFolderWork()
     const QList<std::function<void()>> reports = std::exchange(b.reports, {});
     for (const std::function<void()>& report : reports)
         report();
+    // The presses that waited run from the event loop, never inside whatever
+    // asked for the services here.
+    if (!b.waiting.isEmpty())
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &runWaitingPresses, Qt::QueuedConnection);
+}
+
+bool afterFolderWork(Form* window, std::function<void()> press)
+{
+    Background& b = background();
+    // Presses of windows unloaded meanwhile hold nothing back.
+    if (b.waiting.removeIf([](const Background::Press& p) { return p.windowGone(); }) > 0 && b.waiting.isEmpty())
+        showBusy(false);
+    for (const Background::Press& p : std::as_const(b.waiting))
+        if (p.window == window)
+            return false;
+    // Presses of other windows that wait still go first: they were made first.
+    if (!b.chain.valid() && b.waiting.isEmpty()) {
+        press();
+        return true;
+    }
+    if (b.waiting.isEmpty())
+        showBusy(true);
+    b.waiting << Background::Press{window, std::move(press)};
+    return true;
 }
 
 void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class Form;
+
 // The candidate folders every exam window prepares ("c:\wexam\15010001",
 // "c:\exam\1501001"): their set-up, the checks that keep a reset inside
 // them, the words for what went wrong, and the folder work a load may leave
@@ -38,6 +40,17 @@ void finishFolderWork();
 // Waits for the folder work left running, reporting nothing: the program's
 // end, which must not leave a reset half done, waits for it so.
 void waitForFolderWork();
+
+// A press whose work uses the desktop services (which wait for the folder
+// work left running, see FolderWorkInBackground) goes through here, so that
+// its window is never frozen by that wait. With no folder work left running,
+// `press` runs at once. Else it runs once the work is finished and its
+// trouble reported, from the event loop, and the window paints and answers
+// meanwhile under the busy cursor. One press of a window waits at a time: a
+// press of the same window while one waits is not taken (false), so that a
+// button pressed twice runs once. A window unloaded meanwhile runs nothing.
+// Whether `press` ran or was taken to run later.
+bool afterFolderWork(Form* window, std::function<void()> press);
 
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {

@@ -3,6 +3,7 @@
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "platform/services.h"
+#include "shared/candidate_folder.h"
 #include "shared/demo_links.h"
 #include "shared/selections.h"
 
@@ -53,11 +54,15 @@ void Form9::showLinks(int n)
         Label3(i)->setVisible(true);
 }
 
+// Its buttons that start the file manager or the browser wait, as the exam
+// window's do, for a reset left running, without freezing the window.
 void Form9::Command1_Click()
 {
-    if (const int n = sets::number(shared::selectedSetKey()))
-        platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")),
-                                           platform::FolderContents::Answers);
+    folders::afterFolderWork(this, [] {
+        if (const int n = sets::number(shared::selectedSetKey()))
+            platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")),
+                                               platform::FolderContents::Answers);
+    });
 }
 
 void Form9::Command2_Click()
@@ -68,5 +73,7 @@ void Form9::Command2_Click()
 
 void Form9::Label3_Click(int index)
 {
-    platform::openLinks(shared::analysisDemoLinks(index), platform::Show::Maximized);
+    folders::afterFolderWork(this, [links = shared::analysisDemoLinks(index)] {
+        platform::openLinks(links, platform::Show::Maximized);
+    });
 }

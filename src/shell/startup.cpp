@@ -2,6 +2,7 @@
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/services.h"
+#include "shell/end_on_signals.h"
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -36,6 +37,7 @@ void prepareRun()
     installQtTranslation();
     platform::installRealServices();
     forms::setQuitWhenNoneVisible(true);
+    endRunOnSignals();
 }
 
 } // namespace startup

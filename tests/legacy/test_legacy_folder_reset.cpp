@@ -7,11 +7,13 @@
 #include "legacy/folder_reset.h"
 #include "legacy/form63_legacy_operation.h"
 #include "legacy_sets.h"
+#include "paper/form28_operation_section.h"
 #include "roads/openers.h"
 #include "support/fixture.h"
 #include "support/held_reset.h"
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QtTest>
 
 using platform::Fault;
@@ -269,12 +271,24 @@ private slots:
     }
 
     // The window's load leaves the reset to a worker thread: the window is
-    // shown, painted and answers a press while the reset is held halfway.
-    // Let go, the reset ends as before, and the open-folder button, pressed
-    // before it was told, waits for it: the trouble is said in one message,
-    // and only then is the folder opened.
+    // shown while the reset is held halfway. A press that shows another
+    // window, starts a program or asks in a message, pressed twice then,
+    // waits for the reset without freezing the window: it paints, answers
+    // "下一题", and shows the busy cursor. Let go, the reset ends as before,
+    // its trouble is said in one message, and only then does the press do
+    // its work, once. A window gone meanwhile runs nothing.
+    void windowStaysLiveDuringReset_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("windowGoes");
+        for (const char* press : {"open button", "返回", "close box", "最后一题", "交卷"})
+            QTest::newRow(press) << QString::fromUtf8(press) << false;
+        QTest::newRow("open button, the window unloaded meanwhile") << QStringLiteral("open button") << true;
+    }
     void windowStaysLiveDuringReset()
     {
+        QFETCH(QString, press);
+        QFETCH(bool, windowGoes);
         TestEnv env;
         LegacyFixtureSets sets;
         fillCandidateFolder(env);
@@ -289,6 +303,40 @@ private slots:
         QVERIFY(w.isVisible());
         QVERIFY(env.messages().isEmpty());
         QVERIFY(QFileInfo::exists(localPath(env, at(QStringLiteral("HNWQMW\\work.txt")))));
+
+        // What the press does, counted: a folder opened, a hand-in asked, the
+        // operation section loaded (and this window put away).
+        env.messageBox.decide = [](const platform::MessageRequest& request) {
+            return request.text == Form63::HandInConfirmText() ? platform::Answer::Cancel : platform::Answer::Ok;
+        };
+        const bool opens = press == QStringLiteral("open button");
+        const bool handsIn = press == QStringLiteral("交卷");
+        const auto runs = [&] {
+            if (opens)
+                return int(env.programs.starts.size());
+            if (handsIn)
+                return int(env.messages().count(Form63::HandInConfirmText()));
+            return forms::loadCount(typeid(Form28));
+        };
+        const auto pressOnce = [&] {
+            if (opens)
+                click(w.Command3);
+            else if (handsIn)
+                emit w.Label46->Click();
+            else if (press == QStringLiteral("返回"))
+                emit w.Label47->Click();
+            else if (press == QStringLiteral("close box"))
+                QVERIFY(!w.close());
+            else
+                click(w.Command1(3)); // 最后一题
+        };
+        pressOnce();
+        pressOnce();
+        QCOMPARE(runs(), 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
         // Its event loop runs: the window is painted, and a press is answered
         // with the set's rows, written while the reset waits.
         struct PaintSeen : QObject {
@@ -307,18 +355,30 @@ private slots:
         QCOMPARE(w.Label2->text(), QStringLiteral("12"));
         QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(9, 12));
         QVERIFY(env.messages().isEmpty());
+        QCOMPARE(runs(), 0);
+        QVERIFY(QFileInfo::exists(localPath(env, at(QStringLiteral("HNWQMW\\work.txt")))));
 
-        qsizetype startsWhenTold = -1;
+        if (windowGoes)
+            forms::unload<Form63>();
+        int runsWhenTold = -1;
         env.messageBox.whileOpen = [&](const platform::MessageRequest&) {
-            startsWhenTold = env.programs.starts.size();
+            if (runsWhenTold < 0)
+                runsWhenTold = runs();
         };
         hold.letGo();
-        click(w.Command3); // 打开考生文件夹
-        QCOMPARE(env.messages().size(), 1);
+        QTRY_COMPARE(env.messages().size() - (handsIn ? runs() : 0), 1);
         QVERIFY2(env.messages().first().contains(at(QStringLiteral("FOREST（无法删除"))),
                  qPrintable(env.messages().first()));
-        QCOMPARE(startsWhenTold, 0);
-        QCOMPARE(env.programs.starts.size(), 1);
+        QCOMPARE(runsWhenTold, 0);
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        settle();
+        QCOMPARE(runs(), windowGoes ? 0 : 1);
+        if (!opens && !handsIn) {
+            QVERIFY(!w.isVisible());
+            QVERIFY(forms::get<Form28>().isVisible());
+            QCOMPARE(Module1::sheet().currentQuestion.number(),
+                     press == QStringLiteral("最后一题") ? Module1::LastQuestion : 12);
+        }
         QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
         QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));
         QCOMPARE(folderTree(env, at(QStringLiteral("forest"))), (QStringList{"*OLD\\locked.txt", "*work.txt", "OLD"}));

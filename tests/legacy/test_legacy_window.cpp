@@ -54,12 +54,15 @@ void chooseKey(const QString& key)
 }
 
 // The window of set n, loaded, shown and standing on question q as a
-// navigation press would have left it.
+// navigation press would have left it, its reset done: the presses tried
+// here answer at once (pressed during the reset, they wait for it; see
+// test_legacy_folder_reset).
 Form63& windowOn(int n, int q)
 {
     chooseKey(QStringLiteral("第%1套").arg(n));
     Form63& w = forms::get<Form63>();
     w.Show();
+    folders::finishFolderWork();
     sheet().currentQuestion = q;
     w.Label2->setText(QString::number(q));
     w.Text1->setText(sheet().QuestionStem()[q].text());

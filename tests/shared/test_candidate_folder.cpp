@@ -7,6 +7,7 @@
 #include "support/mock_exam_road.h"
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QtTest>
 #include <utility>
 
@@ -211,7 +212,7 @@ private slots:
     // The exam window does not wait for the set's folders: it is shown with
     // its task while the reset is still going on. The first thing the program
     // then asks of the desktop (a folder button here) comes only after the
-    // reset is done and its trouble told.
+    // reset is done and its trouble told; the window answers meanwhile.
     void examWindowGoesAheadOfTheFolders()
     {
         TestEnv env;
@@ -227,7 +228,9 @@ private slots:
         HeldReset hold(*env.fileSystem);
         // What had been done, and told, when the folder button reached the desktop.
         QStringList logAtUse, messagesAtUse;
+        int uses = 0;
         RecordingExplorer explorer([&] {
+            ++uses;
             logAtUse = env.fileSystem->log();
             messagesAtUse = env.messages();
         });
@@ -241,14 +244,58 @@ private slots:
         QVERIFY(env.messages().isEmpty());
         QVERIFY(QFileInfo(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))).isFile());
 
-        hold.letGo();
+        // Pressed twice while the reset is held, it waits without freezing
+        // the window, under the busy cursor, and runs once when it ends.
         click(exam.Command5);
+        click(exam.Command5);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        click(exam.Command16(0));
+        QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
+        QCOMPARE(uses, 0);
+        hold.letGo();
+        QTRY_COMPARE(uses, 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(messagesAtUse.size(), 1);
         QVERIFY2(messagesAtUse[0].contains(base + QStringLiteral("APPLE（")), qPrintable(messagesAtUse[0]));
         QVERIFY(logAtUse.contains(QStringLiteral("create ") + base + QStringLiteral("QSKML\\PPPMWQ\\TREEWQ")));
         QVERIFY(!QFileInfo::exists(localPath(env, base + QStringLiteral("SSSQQQ\\作答.txt"))));
         QCOMPARE(env.messages(), messagesAtUse); // told once
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get()});
+    }
+
+    // The exam window's application button waits for the reset as its
+    // folder buttons do: pressed twice, it starts its program once, after the
+    // reset. A window has one press waiting at a time: a folder button pressed
+    // meanwhile is not taken.
+    void applicationButtonWaitsForTheReset()
+    {
+        TestEnv env;
+        REQUIRE_SET(QStringLiteral("第1套"));
+        click(openExam(QStringLiteral("第1套")).Command6);
+        settle();
+        HeldReset hold(*env.fileSystem);
+        click(forms::get<Form10>().Command2);
+        QVERIFY(hold.reached());
+        Form65& exam = forms::get<Form65>();
+        for (Button* task : {exam.Command16(0), exam.Command17(0), exam.Command18(0), exam.Command19(0)}) {
+            if (exam.Command3->isVisible())
+                break;
+            click(task);
+        }
+        QVERIFY(exam.Command3->isVisible());
+        click(exam.Command3);
+        click(exam.Command3);
+        click(exam.Command5);
+        QVERIFY(env.shell.calls.isEmpty());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        hold.letGo();
+        QTRY_COMPARE(env.shell.calls.size(), 1);
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        settle();
+        QCOMPARE(env.shell.calls.size(), 1);
+        QVERIFY(env.explorer.commandLines.isEmpty());
     }
 
     // Some tasks ask the candidate to make a folder read-only; the next load

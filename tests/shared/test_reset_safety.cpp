@@ -25,11 +25,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
 #include <linux/loop.h>
+#include <memory>
 #include <mutex>
 #include <sched.h>
 #include <sys/file.h>
@@ -348,12 +351,11 @@ void shareWithSecondUser(const TestEnv& env)
     giveToSecondUser(root);
 }
 
-// The slow reset the program is ended during: the candidate folder's root
-// comes from XDG_DATA_HOME, the set is chosen and "确定" pressed, and the
-// application ends at once while the worker still deletes.
-int endDuringReset(int argc, char** argv)
+// The program as it runs, set 1 of the mock exam chosen and "确定" pressed,
+// the reset on its worker thread; walkSeam runs as the reset opens each
+// folder. The candidate folder's root comes from XDG_DATA_HOME.
+void startReset(std::function<void(const QByteArray&)> walkSeam)
 {
-    QApplication app(argc, argv);
     startup::prepareRun();
     static platform::FakeMessageBox messageBox;
     static platform::FakeShell shell;
@@ -363,13 +365,43 @@ int endDuringReset(int argc, char** argv)
     services.shell = &shell;
     services.explorer = &explorer;
     platform::install(services);
-    platform::services().fileSystem->setWalkSeams(
-        {{}, [](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); }});
+    platform::services().fileSystem->setWalkSeams({{}, std::move(walkSeam)});
     forms::get<Form21>().Command4->click(); // 进入模拟考试系统
     Form10& chooser = forms::get<Form10>();
     chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第1套")));
     chooser.Command2->click(); // 确定: the reset goes on on its thread
+}
+
+// The slow reset the program is ended during: the application ends at once
+// while the worker still deletes.
+int endDuringReset(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    startReset([](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    return app.exec();
+}
+
+// The reset the program is sent a signal during: held as it opens its first
+// folder, before anything is deleted, it says "held" on its output and goes
+// on once a line comes on its input; the program says "ending" as its event
+// loop ends.
+int signalDuringReset(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        std::fputs("ending\n", stdout);
+        std::fflush(stdout);
+    });
+    startReset([held = std::make_shared<std::atomic<bool>>(false)](const QByteArray&) {
+        if (held->exchange(true))
+            return;
+        std::fputs("held\n", stdout);
+        std::fflush(stdout);
+        char c = 0;
+        while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+        }
+    });
     return app.exec();
 }
 
@@ -1591,19 +1623,84 @@ private slots:
     void endingTheProgramWaitsForTheReset()
     {
         QTemporaryDir data;
-        const QString candidate = data.path() + QStringLiteral("/Norvane/trainer/drive_c/wexam/15010001");
-        // Enough earlier work in the first folder to keep the slowed reset
-        // busy well past the application's end.
-        for (int i = 0; i < 300; ++i)
-            QVERIFY(QDir().mkpath(candidate + QStringLiteral("/SSSQQQ/old%1").arg(i)));
+        const QString candidate = earlierWork(data);
+        QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old299")).isDir());
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("RESET_SAFETY_END_DURING_RESET"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(childEnvironment(data, "RESET_SAFETY_END_DURING_RESET"));
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(120000));
+        verifyEndedAfterTheReset(child, candidate);
+    }
+
+    // SIGTERM, SIGHUP and SIGINT end the program as its own end does: sent
+    // while a reset is held before its first deletion, the event loop ends,
+    // and the reset, let go only then, is finished before the process ends
+    // normally, the set's folders made again.
+    void signalEndsTheProgramAfterTheReset_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalEndsTheProgramAfterTheReset()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir data;
+        const QString candidate = earlierWork(data);
+        QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old299")).isDir());
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(data, "RESET_SAFETY_SIGNAL_DURING_RESET"));
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const auto killIfLeft = qScopeGuard([&] { child.kill(); });
+        QByteArray said;
+        const auto saysLine = [&](const QByteArray& line) {
+            while (!said.contains(line)) {
+                if (!child.waitForReadyRead(60000))
+                    return false;
+                said += child.readAllStandardOutput();
+            }
+            return true;
+        };
+        QVERIFY2(saysLine("held\n"), child.readAllStandardError().constData());
+        QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old0")).isDir());
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        QVERIFY2(saysLine("ending\n"), child.readAllStandardError().constData());
+        QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old0")).isDir());
+        QCOMPARE(child.write("\n"), 1);
+        QVERIFY(child.waitForBytesWritten(10000));
+        QVERIFY(child.waitForFinished(120000));
+        verifyEndedAfterTheReset(child, candidate);
+    }
+
+private:
+    // Earlier work in the candidate folder under data's drive C:, enough in
+    // the first folder to keep a slowed reset busy well past the
+    // application's end; the candidate folder's local path.
+    static QString earlierWork(const QTemporaryDir& data)
+    {
+        const QString candidate = data.path() + QStringLiteral("/Norvane/trainer/drive_c/wexam/15010001");
+        for (int i = 0; i < 300; ++i)
+            QDir().mkpath(candidate + QStringLiteral("/SSSQQQ/old%1").arg(i));
+        return candidate;
+    }
+
+    // This test program run as the program with its folders under data,
+    // in the mode the variable names.
+    static QProcessEnvironment childEnvironment(const QTemporaryDir& data, const char* mode)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QString::fromLatin1(mode), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    // The program ended normally, without a sanitizer's complaint, and set 1's
+    // folders were made again: its reset ran to its end.
+    static void verifyEndedAfterTheReset(QProcess& child, const QString& candidate)
+    {
         const QByteArray errors = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
@@ -1624,6 +1721,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("RESET_SAFETY_END_DURING_RESET"))
         return endDuringReset(argc, argv);
+    if (qEnvironmentVariableIsSet("RESET_SAFETY_SIGNAL_DURING_RESET"))
+        return signalDuringReset(argc, argv);
     QApplication app(argc, argv);
     ResetSafetyTest test;
     QTEST_SET_MAIN_SOURCE_PATH
