@@ -7,10 +7,8 @@
 // windows and enters the legacy candidate folder) to the single-choice
 // section painted. The plain section does only the drawing, with the texts
 // the section shows, so that the ratio to it is what the start adds to
-// drawing the window. An empty window of the section's size is shown in each
-// round too, as the older reference. Every round starts from the notice's
-// "开始考试" with another set drawn, which is not measured. Reported as
-// medians and the median of the rounds' ratios.
+// drawing the window. Every round starts from the notice's "开始考试" with
+// another set drawn, which is not measured. Judged by bench::judge.
 //
 //   bench_paper_start [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -31,7 +29,6 @@
 
 namespace {
 
-using bench::median;
 using bench::settle;
 
 // The colours of the section window's design.
@@ -192,10 +189,10 @@ void showPlainSection(QWidget& w, const QString& stem, const QStringList& option
 }
 
 // Showing the plain section with question 1's texts, until painted.
-double plainSectionMs(const QString& stem, const QStringList& options)
+bench::Times plainSectionTimes(const QString& stem, const QStringList& options)
 {
     QWidget* w = nullptr;
-    const double ms = bench::msUntilPainted(
+    const bench::Times times = bench::untilPainted(
         [&] {
             w = new QWidget;
             showPlainSection(*w, stem, options);
@@ -203,7 +200,7 @@ double plainSectionMs(const QString& stem, const QStringList& options)
         [&] { return w; });
     delete w;
     settle();
-    return ms;
+    return times;
 }
 
 } // namespace
@@ -215,43 +212,38 @@ int main(int argc, char** argv)
     platform::ScriptedRandom random;
     platform::random::install(&random);
 
-    std::vector<double> empty, start, plainSection, toPlain, toEmpty;
     QStringList drawn;
-    for (int r = 0; r < run.rounds; ++r) {
-        // Sets in turn from both halves of the banks: 第1套, 第8套, 第15套, ..
-        random.script({double((r * 7) % sets::kCount) / sets::kCount});
-        Form15& notice = forms::get<Form15>();
-        notice.Show();
-        notice.Command1->click();
-        Form27& loader = forms::get<Form27>();
-        settle();
-        empty.push_back(bench::emptyWindowMs(14715, 10125));
-        start.push_back(
-            bench::msUntilPainted([&loader] { emit loader.Timer1->Tick(); }, [] { return &forms::get<Form16>(); }));
-        drawn << forms::get<Form10>().Combo1->text();
-        const Form16& single = forms::get<Form16>();
-        QStringList options;
-        for (int i = 0; i < 4; ++i)
-            options << single.Option1(i)->text();
-        plainSection.push_back(plainSectionMs(single.Label66->text(), options));
-        toPlain.push_back(start.back() / plainSection.back());
-        toEmpty.push_back(start.back() / empty.back());
-    }
+    QString stem;
+    QStringList options;
+    // Judged against the plain section, which draws what question 1 showed in
+    // the latest start.
+    bench::judge(
+        targets, "exam loader's tick to question 1 painted, against the plain section", 3.5,
+        [&] {
+            // Sets in turn from both halves of the banks: 第1套, 第8套, 第15套, ..
+            random.script({double((drawn.size() * 7) % sets::kCount) / sets::kCount});
+            Form15& notice = forms::get<Form15>();
+            notice.Show();
+            notice.Command1->click();
+            Form27& loader = forms::get<Form27>();
+            settle();
+            const bench::Times times = bench::untilPainted([&loader] { emit loader.Timer1->Tick(); },
+                                                           [] { return &forms::get<Form16>(); });
+            drawn << forms::get<Form10>().Combo1->text();
+            const Form16& single = forms::get<Form16>();
+            stem = single.Label66->text();
+            options.clear();
+            for (int i = 0; i < 4; ++i)
+                options << single.Option1(i)->text();
+            return times;
+        },
+        [&] { return plainSectionTimes(stem, options); }, bench::Rounds{run.rounds});
     platform::random::install(nullptr);
     if (forms::isLoaded<Form27>() || !forms::get<Form16>().isVisible() ||
-        drawn.last() != sets::key((run.rounds - 1) * 7 % sets::kCount + 1)) {
+        drawn.last() != sets::key(int((drawn.size() - 1) * 7 % sets::kCount + 1))) {
         std::fprintf(stderr, "the exam start did not run as it should (%s)\n", qPrintable(drawn.join(' ')));
         return 1;
     }
-    // Judged against the plain section, which draws what question 1 shows;
-    // the ratio to the empty window is the older reference.
-    const double ratio = median(toPlain);
-    std::printf("exam loader's tick to question 1 painted, medians of %d rounds: empty window of the section's size "
-                "%.2f ms, plain section on question 1 %.2f ms, tick %.2f ms; against the plain section (median of "
-                "the rounds' ratios) %.2f%s; against the empty window %.2f\n",
-                run.rounds, median(empty), median(plainSection), median(start), ratio,
-                targets.judge("exam loader's tick to question 1 against the plain section, ratio", ratio, 3.5),
-                median(toEmpty));
     forms::resetForTests();
     return targets.verdict();
 }
