@@ -259,12 +259,12 @@ inline double msUntilPainted(const std::function<void()>& start, const std::func
     return untilPainted(start, window).wallMs;
 }
 
-// Milliseconds from making a plain top-level window with `build` (which
-// shows it) until it is painted; the window is deleted after.
-inline double windowMs(const std::function<void(QWidget&)>& build)
+// The times from making a plain top-level window with `build` (which shows
+// it) until it is painted; the window is deleted after.
+inline Times windowTimes(const std::function<void(QWidget&)>& build)
 {
     QWidget* w = nullptr;
-    const double ms = msUntilPainted(
+    const Times times = untilPainted(
         [&] {
             w = new QWidget;
             build(*w);
@@ -272,7 +272,12 @@ inline double windowMs(const std::function<void(QWidget&)>& build)
         [&] { return w; });
     delete w;
     settle();
-    return ms;
+    return times;
+}
+
+inline double windowMs(const std::function<void(QWidget&)>& build)
+{
+    return windowTimes(build).wallMs;
 }
 
 // Showing an empty window of the given client size, in twips, until painted.

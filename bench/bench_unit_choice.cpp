@@ -1,11 +1,8 @@
 // Measures, in one run, choosing a unit from the unit-test window's list up
 // to question 1 of that unit painted, the result grid loaded afresh behind
 // it -- against the same choice in a plain Qt window that draws what the
-// unit-test window draws, and, as the older reference, against showing an
-// empty window of the unit-test window's size. The three alternate round by
-// round, the units taken in turn; reported as medians and the medians of the
-// rounds' ratios, the one judged in processor time, the first choice of each
-// unit (its file read and parsed) apart.
+// unit-test window draws, the units taken in turn, judged by bench::judge; the
+// first choice of each unit (its file read and parsed) printed apart.
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -27,7 +24,6 @@
 
 namespace {
 
-using bench::median;
 using bench::Times;
 using bench::untilPainted;
 
@@ -36,11 +32,6 @@ using bench::untilPainted;
 // afresh, which the plain window, drawing alone, does not; half as much work
 // again is over.
 constexpr double kMostRatio = 5.5;
-
-double emptyWindowMs()
-{
-    return bench::emptyWindowMs(10200, 6480);
-}
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -153,36 +144,27 @@ int main(int argc, char** argv)
         firsts.push_back({first->stemText(), first->options});
     }
     PlainUnitWindow plain(names);
-    bench::msUntilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
+    bench::untilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
     for (int row = 1; row <= units; ++row)
         plain.chooseTimed(row % units, firsts[row % units]);
-    // Judged in processor time, the median of the rounds' ratios: a choice
-    // is a few milliseconds, of which the machine's load takes a varying
-    // share on either side; the clock's times are printed beside.
-    std::vector<double> emptyMs;
-    bench::PairedRounds choices;
-    for (int i = 0; i < rounds; ++i) {
-        emptyMs.push_back(emptyWindowMs());
-        const Times p = plain.chooseTimed(i % units, firsts[i % units]);
-        choices.add(p, choose(test, i % units));
-    }
-    const QString expected = unittest::unit(unittest::unitNames().value((rounds - 1) % units))->item(1)->stemText();
+    std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n",
+                bench::median(coldMs), *std::max_element(coldMs.begin(), coldMs.end()));
+    // The units in turn, on each side alike.
+    int chosen = 0, plainChosen = 0;
+    bench::judge(
+        targets, "unit chosen to question 1 shown with a fresh grid, against the plain window's choice", kMostRatio,
+        [&] { return choose(test, chosen++ % units); },
+        [&] {
+            const int row = plainChosen++ % units;
+            return plain.chooseTimed(row, firsts[row]);
+        },
+        bench::Rounds{rounds});
+    const QString expected = unittest::unit(unittest::unitNames().value((chosen - 1) % units))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
         std::fprintf(stderr, "the unit was not chosen cleanly\n");
         return 1;
     }
-    const double e = median(emptyMs), c = median(choices.programMs), ratio = median(choices.cpuRatios);
-    std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n", median(coldMs),
-                *std::max_element(coldMs.begin(), coldMs.end()));
-    std::printf("unit chosen to question 1 shown with a fresh grid (median of %d; ratios the medians of the rounds' "
-                "own): plain window's choice %.2f ms, choice %.2f ms, ratio %.2f; in processor time plain %.2f ms, "
-                "choice %.2f ms, ratio %.2f%s; empty window %.2f ms, ratio %.2f\n",
-                rounds, median(choices.plainMs), c, median(choices.wallRatios), median(choices.plainCpuMs),
-                median(choices.programCpuMs), ratio,
-                targets.judge("unit chosen to question 1 against the plain window's choice, processor time ratio",
-                              ratio, kMostRatio),
-                e, c / e);
     forms::resetForTests();
     platform::install(platform::Services{});
     return targets.verdict();

@@ -10,8 +10,7 @@
 //     plain sheet made beforehand (as the paper makes its sheet while it is
 //     answered) and shown with the same tiles, legend, scores and review of
 //     item 1.
-// Reported as medians and their ratios to the plain windows, and, for
-// reference, to an empty window of the same size.
+// Each judged by bench::judge.
 //
 //   bench_written_paper [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -32,7 +31,6 @@
 
 namespace {
 
-using bench::median;
 using bench::settle;
 
 // How many times its plain window each moment may take: the unchanged
@@ -41,9 +39,9 @@ using bench::settle;
 // goes over them (about 1.7 and 1.5).
 constexpr double kMostOpening = 1.45, kMostHandIn = 1.35;
 
-double openingMs(int set)
+bench::Times openingTimes(int set)
 {
-    return bench::msUntilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
+    return bench::untilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
                                  [] { return &forms::get<Form11>(); });
 }
 
@@ -93,9 +91,9 @@ void showPlainPaper(QWidget& w)
     w.show();
 }
 
-double plainPaperMs()
+bench::Times plainPaperTimes()
 {
-    return bench::windowMs(showPlainPaper);
+    return bench::windowTimes(showPlainPaper);
 }
 
 // A label filled with one colour: a tile or a legend's caption or swatch.
@@ -167,19 +165,19 @@ void makePlainSheet(QWidget& w, const QString& review)
 }
 
 // The plain sheet, made beforehand, shown until painted.
-double plainSheetMs(const QString& review)
+bench::Times plainSheetTimes(const QString& review)
 {
     QWidget sheet;
     makePlainSheet(sheet, review);
-    const double ms = bench::msUntilPainted([&sheet] { sheet.show(); }, [&sheet] { return &sheet; });
+    const bench::Times times = bench::untilPainted([&sheet] { sheet.show(); }, [&sheet] { return &sheet; });
     sheet.hide();
     settle();
-    return ms;
+    return times;
 }
 
-double handInMs()
+bench::Times handInTimes()
 {
-    return bench::msUntilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
+    return bench::untilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
 }
 
 } // namespace
@@ -190,50 +188,55 @@ int main(int argc, char** argv)
     bench::Targets targets(argc, argv);
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
-    std::vector<double> emptyOpen, plainOpen, firstOpen, open, emptySheet, plainSheet, handIn;
-    for (int r = 0; r < run.rounds; ++r) {
-        const int set = 1 + r % written::kSets;
-        // The plain windows go first in every other round, so that neither
-        // side always finds the glyphs of the other drawn already.
-        const bool plainFirst = r % 2 == 0;
-        emptyOpen.push_back(bench::emptyWindowMs(10380, 5595));
-        if (plainFirst)
-            plainOpen.push_back(plainPaperMs());
-        (r < written::kSets ? firstOpen : open).push_back(openingMs(set));
-        if (!plainFirst)
-            plainOpen.push_back(plainPaperMs());
+    int opened = 0;
+    // The paper opened on the next set in turn, until its single-choice window is painted.
+    const auto openNext = [&opened] { return openingTimes(1 + opened++ % written::kSets); };
+    // The open paper answered and handed in, then 返回: it ends at the set chooser.
+    const auto handInAndReturn = [] {
         answerThePaper();
-        settle(); // the answering's own repaints are not the baseline's
-        // The review the sheet opens on: item 1 of this set.
-        const QString review = written::reviewText(Module1::sheet(), 1, written::ReviewRoute::Tile);
-        emptySheet.push_back(bench::emptyWindowMs(9030, 6330));
-        if (plainFirst)
-            plainSheet.push_back(plainSheetMs(review));
-        handIn.push_back(handInMs());
-        if (!plainFirst)
-            plainSheet.push_back(plainSheetMs(review));
-        forms::get<Form60>().Command5->click(); // 返回: the paper ends at the set chooser
         settle();
+        const bench::Times times = handInTimes();
+        forms::get<Form60>().Command5->click();
+        settle();
+        return times;
+    };
+    // The first opening of each set also parses its file; printed, not judged.
+    std::vector<double> firstOpen;
+    for (int set = 1; set <= written::kSets; ++set) {
+        firstOpen.push_back(openNext().cpuMs);
+        handInAndReturn();
     }
-    if (!messageBox.shown.isEmpty() || open.empty()) {
+    std::printf("first opening of each set (file parsed): %.2f ms of processor time (median)\n",
+                bench::median(firstOpen));
+    bench::judge(
+        targets, "opening the paper to its single-choice window painted, against the plain paper window",
+        kMostOpening,
+        [&] {
+            const bench::Times times = openNext();
+            handInAndReturn();
+            return times;
+        },
+        plainPaperTimes, bench::Rounds{run.rounds});
+    QString review;
+    bench::judge(
+        targets, "hand-in to the result sheet painted, against the plain sheet", kMostHandIn,
+        [&] {
+            openNext();
+            answerThePaper();
+            settle(); // the answering's own repaints are not the floor's
+            // The review the sheet opens on: item 1 of this set.
+            review = written::reviewText(Module1::sheet(), 1, written::ReviewRoute::Tile);
+            const bench::Times times = handInTimes();
+            forms::get<Form60>().Command5->click(); // 返回: the paper ends at the set chooser
+            settle();
+            return times;
+        },
+        [&review] { return plainSheetTimes(review); }, bench::Rounds{run.rounds});
+    if (!messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the paper did not run cleanly (%lld messages)\n",
                      static_cast<long long>(messageBox.shown.size()));
         return 1;
     }
-    const double e = median(emptyOpen), p = median(plainOpen), s = median(emptySheet), ps = median(plainSheet);
-    std::printf("plain paper window                       %8.2f ms  (empty window of its size %.2f ms)\n", p, e);
-    std::printf("first opening of each set (file parsed) %8.2f ms  ratio %.2f, to the empty window %.2f\n",
-                median(firstOpen), median(firstOpen) / p, median(firstOpen) / e);
-    std::printf("opening the paper (median of %d)        %8.2f ms  ratio %.2f%s, to the empty window %.2f\n",
-                int(open.size()), median(open), median(open) / p,
-                targets.judge("opening the paper against the plain paper window, ratio", median(open) / p,
-                              kMostOpening),
-                median(open) / e);
-    std::printf("plain sheet                              %8.2f ms  (empty window of its size %.2f ms)\n", ps, s);
-    std::printf("hand-in to the sheet painted            %8.2f ms  ratio %.2f%s, to the empty window %.2f\n",
-                median(handIn), median(handIn) / ps,
-                targets.judge("hand-in to the sheet against the plain sheet, ratio", median(handIn) / ps, kMostHandIn),
-                median(handIn) / s);
     forms::resetForTests();
     return targets.verdict();
 }
