@@ -480,16 +480,26 @@ private:
 
 namespace bench {
 
-// The times of work that paints nothing, from its start to its end; slowed,
-// when the knob is on, at its start.
-inline Times timed(const std::function<void()>& work)
+// Processor time of the whole process, in milliseconds: for work handed to
+// threads of its own, which the calling thread's time misses.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The times of work that paints nothing, from its start to its end, in the
+// processor time of the calling thread or, with `processor` processCpuMs, of
+// the whole process; slowed, when the knob is on, at its start.
+inline Times timed(const std::function<void()>& work, double (*processor)() = threadCpuMs)
 {
     QElapsedTimer t;
     t.start();
-    const double cpuAtStart = threadCpuMs();
+    const double cpuAtStart = processor();
     spendProcessorMs(armedSlowerMs());
     work();
-    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
+    return {t.nsecsElapsed() / 1e6, processor() - cpuAtStart};
 }
 
 } // namespace bench
