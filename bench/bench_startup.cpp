@@ -1,14 +1,17 @@
 // Measures, in one run, the cold start of the program to its main menu painted
-// against the start of a plain Qt program that draws what the menu draws --
+// against the start of a plain Qt program that draws what the menu draws, and
+// the peak memory of the menu against an empty Qt Widgets window. The plain
+// menu is the floor: bench_floor, a program of Qt alone, draws it from the
+// notes a run of the program took of its menu as painted (bench/plain_mirror.h:
 // its picture, its buttons, lines and link labels, with their texts, faces,
-// colours and sizes, built from plain Qt widgets with the Chinese face named
-// directly -- and the peak memory of the menu against an empty Qt Widgets
-// window. The plain menu is the floor: it pays what drawing the menu costs
-// any program (the picture read and decoded, the controls made and polished,
-// each face loaded and its first lines shaped), so what the menu costs beyond
-// it is what this program adds. Beside it stand the ratios to a bare
+// colours and sizes), written once to a temporary file before the rounds. It
+// pays what drawing the menu costs any program (the notes and the picture
+// read and decoded, the controls made and polished, each face loaded and its
+// first lines shaped), so what the menu costs beyond it is what this program
+// adds. The menu starts from bench_start_menu, which links what the program
+// links and does what its main() does. Beside it stand the ratios to a bare
 // one-label window (a Chinese face named directly, one line of text) and to
-// the empty window.
+// the empty window, both started from bench_floor.
 //
 // Each start is a fresh process, timed from the fork to the end of its first
 // paint (the paint put on the screen), with the processor time it used by
@@ -28,12 +31,7 @@
 // much as that share of the menu's start takes (measured before the rounds),
 // to see that a slower start is judged over.
 #include "bench_support.h"
-#include "plain_widgets.h"
-#include "shell/form59_main_menu.h"
-#include "shell/startup.h"
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include <QTemporaryDir>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -53,118 +51,19 @@ long long monotonicNs()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-long long cpuUs(const rusage& usage)
+// The programs a start is made of, beside this one: the program's start and
+// the floor, which links Qt alone.
+std::string sibling(const char* name)
 {
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-           usage.ru_stime.tv_usec;
+    char self[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, size_t(n)) : std::string();
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    return dir + name;
 }
 
-// After the watched window's first paint, once it is on the screen, writes
-// the time and the processor time used so far to standard output and quits.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Queued: it runs once the paint has been put on the screen.
-            QTimer::singleShot(0, qApp, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("%lld %lld\n", monotonicNs(), cpuUs(usage));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
-
-const QString kCaption = QStringLiteral("计算机应用基础全真练习");
-
-// What the main menu draws, made from plain Qt widgets: the window of its
-// size and ground, its picture, its three big buttons and "退出" in their
-// faces and colours, the five lines and the two underlined link labels.
-void showPlainMenu(QWidget& w)
-{
-    plain::window(w, QStringLiteral("Norvane考试题库全真练习软件_全面练习版"), 491, 479);
-    plain::colour(&w, QPalette::Window, 0xFBF1E4);
-    auto* picture = new QLabel(&w);
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/menu_picture.png")));
-    picture->setGeometry(8, 0, 482, 482);
-    int left = 80;
-    for (const char* caption : {"考试大纲", "考点练习", "模拟考试"}) {
-        plain::colour(plain::button(&w, QString::fromUtf8(caption), {left, 400, 93, 33}, plain::face(12)),
-                      QPalette::Button, 0xC0FFFF);
-        left += 104;
-    }
-    QPushButton* quit = plain::button(&w, QStringLiteral("退出"), {424, 448, 41, 25}, plain::face(9));
-    plain::colour(quit, QPalette::Button, 0x0080FF);
-    quit->setFocus();
-    plain::rectangle(&w, 64, 384, 392, 448);
-    plain::line(&w, 0, 0, 528, 1);
-    const auto link = [&w](const QString& text, int x, int width, unsigned fore) {
-        QLabel* label = plain::label(&w, text, {x, 456, width, 17}, plain::face(9, false, true));
-        plain::colour(label, QPalette::Window, 0xFFC0C0);
-        plain::colour(label, QPalette::WindowText, fore);
-        label->setCursor(Qt::PointingHandCursor);
-    };
-    link(QStringLiteral("诺万 网址：www.example.com"), 56, 169, 0xFF0000);
-    link(QStringLiteral("联系邮箱：kf@example.com"), 232, 161, 0xC00000);
-    w.show();
-}
-
-// Processor work of the given milliseconds, as a slower start would do.
-void spendProcessorMs(double ms)
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    const double until = now.tv_sec * 1e3 + now.tv_nsec / 1e6 + ms;
-    volatile unsigned sink = 0;
-    do {
-        for (int i = 0; i < 10000; ++i)
-            sink = sink * 31 + unsigned(i);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    } while (now.tv_sec * 1e3 + now.tv_nsec / 1e6 < until);
-}
-
-int child(const char* kind, double extraMs, int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    FirstPaint watcher;
-    if (std::strcmp(kind, "empty") == 0) {
-        QWidget w;
-        w.resize(491, 479);
-        w.installEventFilter(&watcher);
-        w.show();
-        return app.exec();
-    }
-    if (std::strcmp(kind, "bare") == 0) {
-        // What any program showing one line of Chinese pays.
-        QLabel w(kCaption);
-        w.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
-        w.resize(491, 479);
-        w.installEventFilter(&watcher);
-        w.show();
-        return app.exec();
-    }
-    if (std::strcmp(kind, "plain") == 0) {
-        QWidget w;
-        w.installEventFilter(&watcher);
-        showPlainMenu(w);
-        return app.exec();
-    }
-    // What main() does, up to the menu on screen, and the work asked for.
-    spendProcessorMs(extraMs);
-    startup::prepareRun();
-    Form59& menu = forms::get<Form59>();
-    menu.installEventFilter(&watcher);
-    menu.Show();
-    return app.exec();
-}
+// The menu's notes, written once by a run of the program: what the plain menu draws.
+std::string notesFile;
 
 struct Sample {
     double ms;     // fork to the first paint on the screen
@@ -172,8 +71,25 @@ struct Sample {
     double maxMiB; // peak memory of the whole run
 };
 
-Sample runChild(const char* self, const char* kind, double extraMs = 0)
+// The command line of a start of the given kind.
+std::vector<std::string> command(const char* kind)
 {
+    if (std::strcmp(kind, "menu") == 0)
+        return {sibling("bench_start_menu")};
+    if (std::strcmp(kind, "plain") == 0)
+        return {sibling("bench_floor"), "show", notesFile};
+    if (std::strcmp(kind, "empty") == 0)
+        return {sibling("bench_floor"), "empty", "491", "479"};
+    return {sibling("bench_floor"), kind};
+}
+
+Sample runChild(const char* kind, double extraMs = 0)
+{
+    const std::vector<std::string> args = command(kind);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) {
         std::perror("pipe");
@@ -185,8 +101,9 @@ Sample runChild(const char* self, const char* kind, double extraMs = 0)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        const std::string extra = std::to_string(extraMs);
-        execl(self, self, "--child", kind, extra.c_str(), static_cast<char*>(nullptr));
+        if (extraMs > 0)
+            setenv("BENCH_SLOWER_MS", std::to_string(extraMs).c_str(), 1);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -206,6 +123,20 @@ Sample runChild(const char* self, const char* kind, double extraMs = 0)
     return {(painted - start) / 1e6, cpu / 1e3, usage.ru_maxrss / 1024.0};
 }
 
+// The menu as a run of the program paints it, noted into a temporary file.
+bool noteMenu(const std::string& file)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string program = sibling("bench_start_menu");
+        execl(program.c_str(), program.c_str(), "--note", file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 enum Kind { EmptyKind, BareKind, PlainKind, MenuKind, Kinds };
 constexpr std::array<const char*, Kinds> kKindNames = {"empty", "bare", "plain", "menu"};
 
@@ -223,19 +154,23 @@ constexpr int kFirstRounds = 41, kMoreRounds = 20, kMostRounds = 201;
 
 int main(int argc, char** argv)
 {
-    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
-        return child(argv[2], std::atof(argv[3]), 1, argv);
     const bool shortRun = bench::shortRun(argc, argv);
     const int most = bench::rounds(argc, argv, kFirstRounds, kMostRounds);
     bench::Targets targets(argc, argv);
     const double loadBefore = bench::loadAverage();
+    QTemporaryDir notesDir;
+    notesFile = notesDir.filePath(QStringLiteral("menu.notes")).toStdString();
+    if (!notesDir.isValid() || !noteMenu(notesFile)) {
+        std::fprintf(stderr, "the menu could not be noted for its floor\n");
+        return 1;
+    }
     for (const char* kind : kKindNames)
-        runChild(argv[0], kind); // warm the file cache for all alike
+        runChild(kind); // warm the file cache for all alike
     double extraMs = 0;
     if (const char* slower = std::getenv("BENCH_STARTUP_SLOWER"); slower && !shortRun) {
         std::vector<double> menuMs;
         for (int i = 0; i < 5; ++i)
-            menuMs.push_back(runChild(argv[0], "menu").ms);
+            menuMs.push_back(runChild("menu").ms);
         extraMs = std::atof(slower) * bench::median(menuMs);
         std::printf("BENCH_STARTUP_SLOWER=%s: %.1f ms of processor work added to each start of the menu (of its "
                     "%.1f ms)\n",
@@ -250,7 +185,7 @@ int main(int argc, char** argv)
             std::array<Sample, Kinds> round{};
             for (int k = 0; k < Kinds; ++k) {
                 const int kind = (rounds + k) % Kinds; // each kind starts a round in turn
-                round[kind] = runChild(argv[0], kKindNames[kind], kind == MenuKind ? extraMs : 0);
+                round[kind] = runChild(kKindNames[kind], kind == MenuKind ? extraMs : 0);
                 ms[kind].push_back(round[kind].ms);
                 cpuMs[kind].push_back(round[kind].cpuMs);
                 maxMiB[kind].push_back(round[kind].maxMiB);
