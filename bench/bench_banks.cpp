@@ -4,8 +4,9 @@
 //     loading one set through Form74 and Form75, the candidate folder's
 //     set-up and the set's folder reset included (on a file system in
 //     memory), each against what the two bank windows draw: two plain Qt
-//     windows of their size and captions, made, shown and hidden the same
-//     way -- the load's own work is not drawing and has no part in the floor;
+//     windows made from their notes (bench/plain_mirror.h), shown and hidden
+//     the same way -- the load's own work is not drawing and has no part in
+//     the floor;
 //   - the strict parse of all twenty written sets from their bytes, against
 //     the same bytes parsed plainly as JSON documents (QJsonDocument): the
 //     parse draws nothing, so its floor is the same reading done plainly.
@@ -23,6 +24,7 @@
 #include "common/item_bank.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
+#include "plain_mirror.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -66,21 +69,31 @@ double timeMs(const std::function<void()>& work)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Two plain windows of a bank window's client size with the bank windows'
-// captions, each made, shown and hidden as the paper's start shows and
-// hides its two bank windows; deleted after the time is taken.
-double plainBankWindowsMs(const char* first, const char* second)
+// Two plain windows drawing what the two bank windows draw, from their
+// notes, each made, shown and hidden as the paper's start shows and hides
+// its two bank windows; deleted after the time is taken.
+double plainBankWindowsMs(const plain::WindowNotes& first, const plain::WindowNotes& second)
 {
-    QWidget a, b;
+    std::unique_ptr<QWidget> a, b;
     const double ms = timeMs([&] {
-        for (const auto& [w, caption] : {std::pair{&a, first}, std::pair{&b, second}}) {
-            w->setWindowTitle(QString::fromLatin1(caption));
-            w->resize(312, 213);
-            w->show();
-            w->hide();
+        for (auto [w, notes] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+            *w = plain::makeWindow(*notes);
+            (*w)->show();
+            (*w)->hide();
         }
     });
     return ms;
+}
+
+// A bank window as the paper's start shows it, noted; unloaded after.
+template <class Bank>
+plain::WindowNotes bankNotes()
+{
+    forms::get<Bank>().Show();
+    plain::WindowNotes notes = plain::noteWindow(forms::get<Bank>());
+    forms::get<Bank>().Hide();
+    forms::unload<Bank>();
+    return notes;
 }
 
 // The twenty files parsed plainly, as JSON documents.
@@ -117,6 +130,10 @@ int main(int argc, char** argv)
         files << f.readAll();
     }
 
+    // The four bank windows as set 1 shows them, noted for their floors.
+    forms::get<Form10>().Combo1->setText(sets::key(1));
+    const plain::WindowNotes written1 = bankNotes<Form72>(), written2 = bankNotes<Form73>(),
+                             operation1 = bankNotes<Form74>(), operation2 = bankNotes<Form75>();
     std::vector<double> empty, plainWritten, load, plainOperation, operation, plainParse, parse;
     for (int r = 0; r < rounds; ++r) {
         empty.push_back(timeMs([] {
@@ -129,7 +146,7 @@ int main(int argc, char** argv)
         const int set = 1 + r % 20;
         forms::get<Form10>().Combo1->setText(sets::key(set));
         if (plainFirst)
-            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
+            plainWritten.push_back(plainBankWindowsMs(written1, written2));
         load.push_back(timeMs([] {
             forms::get<Form72>().Show();
             forms::get<Form72>().Hide();
@@ -139,9 +156,9 @@ int main(int argc, char** argv)
         forms::unload<Form72>();
         forms::unload<Form73>();
         if (!plainFirst)
-            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
+            plainWritten.push_back(plainBankWindowsMs(written1, written2));
         if (plainFirst)
-            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
+            plainOperation.push_back(plainBankWindowsMs(operation1, operation2));
         operation.push_back(timeMs([] {
             forms::get<Form74>().Show();
             forms::get<Form74>().Hide();
@@ -151,7 +168,7 @@ int main(int argc, char** argv)
         forms::unload<Form74>();
         forms::unload<Form75>();
         if (!plainFirst)
-            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
+            plainOperation.push_back(plainBankWindowsMs(operation1, operation2));
         const auto strictParse = [&files] {
             for (int n = 0; n < files.size(); ++n)
                 (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
@@ -162,8 +179,8 @@ int main(int argc, char** argv)
         if (!plainFirst)
             plainParse.push_back(timeMs([&files] { parsePlainly(files); }));
     }
-    // The plain bank windows of both kinds are the same but for their
-    // captions: their times are taken together, the floor of both loads.
+    // The plain bank windows of both kinds draw alike: their times are
+    // taken together, the floor of both loads.
     std::vector<double> plainWindows = plainWritten;
     plainWindows.insert(plainWindows.end(), plainOperation.begin(), plainOperation.end());
     const double base = median(empty), pw = median(plainWindows), pp = median(plainParse);

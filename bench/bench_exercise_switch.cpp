@@ -2,12 +2,14 @@
 // window: the single-choice window created, its set loaded into the store,
 // its header and list written, the fill-in window unloaded and the
 // single-choice window painted on screen -- against a plain Qt window made
-// and shown that draws what the single-choice window draws: its header,
-// question 1 with its four options, the list of exercise types and its
-// buttons, in their faces, sizes and colours. The two alternate round by
+// and shown that draws what the single-choice window draws (bench/plain_mirror.h:
+// its controls as the first switch painted them -- its header, question 1
+// with its four options, the list of exercise types and its buttons, in
+// their faces, sizes and colours -- noted and made again from plain Qt
+// widgets). The two alternate round by
 // round, taking turns going first; reported as medians and their ratio, the
 // first (cold) switch apart, as it also parses the chapter's single-choice
-// file. The texts the plain window draws are those the first switch showed.
+// file.
 //
 // Then: loading every single-choice set of the Access and Internet chapters
 // into the store, judged the first time, with the two chapter files read,
@@ -26,15 +28,15 @@
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "plain_widgets.h"
+#include "plain_mirror.h"
 #include "roads/openers.h"
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QListWidget>
 #include <QProcess>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -53,74 +55,32 @@ double emptyWindowMs()
     return bench::emptyWindowMs(10200, 7335);
 }
 
-// What a single-choice window showed: its header and question 1.
-struct Shown {
-    QString chapter, examPoint, stem;
-    QString options[4];
-};
-
-Shown shownBy(const ChoiceWindow& window)
+// The plain window drawing what `notes` say, made and shown until painted.
+double plainChoiceMs(const plain::WindowNotes& notes)
 {
-    Shown s{window.Label3->text(), window.Label4->text(), window.Text1->text(), {}};
-    for (int k = 0; k < 4; ++k)
-        s.options[k] = window.Optbutton(k)->text();
-    return s;
-}
-
-// The single-choice window as it opens, from plain Qt widgets: the header
-// with the chapter and the exam point, the stem box and the options, the
-// empty verdict line, the list of exercise types on "选择题", the steps and
-// the orange "返回".
-void showPlainChoice(QWidget& w, const Shown& shown)
-{
-    plain::window(w, QStringLiteral("选择题"), 680, 489);
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QGroupBox* header = plain::group(&w, QString(), {8, 0, 664, 65}, plain::face(9));
-    for (const auto& [text, x] : {std::pair{shown.chapter, 16}, std::pair{shown.examPoint, 368}}) {
-        QLabel* l = plain::label(header, text, {x, 16, 289, 41}, plain::face(15));
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-    }
-    plain::line(header, 312, 36, 48, 1);
-    QGroupBox* item = plain::group(&w, QString(), {8, 72, 513, 409}, plain::face(9));
-    plain::textBox(item, shown.stem, {8, 16, 497, 137}, plain::face(14));
-    for (int k = 0; k < 4; ++k)
-        plain::option(item, shown.options[k], {16, 160 + 52 * k, 489, 49}, plain::face(12));
-    QLabel* verdict = plain::label(item, QString(), {16, 372, 329, 25}, plain::face(12));
-    verdict->setAlignment(Qt::AlignVCenter);
-    plain::colour(verdict, QPalette::WindowText, 0x0000FF);
-    QGroupBox* types = plain::group(&w, QString(), {528, 72, 144, 241}, plain::face(9));
-    plain::label(types, QStringLiteral("习题类型"), {8, 16, 128, 25}, plain::face(12, true))
-        ->setAlignment(Qt::AlignCenter);
-    auto* list = new QListWidget(types);
-    list->setFont(plain::face(12));
-    list->setGeometry(8, 48, 128, 177);
-    list->addItems(
-        {QStringLiteral("选择题"), QStringLiteral("填空题"), QStringLiteral("简答题"), QStringLiteral("操作题")});
-    list->setCurrentRow(0);
-    plain::button(&w, QStringLiteral("上一题"), {528, 336, 69, 33}, plain::face(12));
-    plain::button(&w, QStringLiteral("下一题"), {603, 336, 69, 33}, plain::face(12));
-    plain::colour(plain::button(&w, QStringLiteral("返回"), {603, 448, 69, 33}, plain::face(12)), QPalette::Button,
-                  0x0080FF);
-    w.show();
-}
-
-double plainChoiceMs(const Shown& shown)
-{
-    return bench::windowMs([&shown](QWidget& w) { showPlainChoice(w, shown); });
+    std::unique_ptr<QWidget> w;
+    const double ms = bench::msUntilPainted(
+        [&] {
+            w = plain::makeWindow(notes);
+            w->show();
+        },
+        [&] { return w.get(); });
+    w.reset();
+    settle();
+    return ms;
 }
 
 // Opens the fill-in window (not timed), then times "选择题" up to the
-// single-choice window's first paint; notes what it shows in `shown` when
+// single-choice window's first paint; notes what it draws in `shown` when
 // given, and unloads it afterwards.
-double switchMs(int chapter, int point, Shown* shown = nullptr)
+double switchMs(int chapter, int point, plain::WindowNotes* shown = nullptr)
 {
     Form5& fillIn = openers::openFillIn(chapter, point);
     settle();
     const double ms = bench::msUntilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
                                             [] { return &forms::get<Form6>(); });
     if (shown)
-        *shown = shownBy(forms::get<Form6>());
+        *shown = plain::noteWindow(forms::get<Form6>());
     forms::get<Form6>().Unload();
     settle();
     return ms;
@@ -210,8 +170,8 @@ FirstLoads freshFirstLoads(const char* self, int pairs)
 
 // Opens the short answers of Access exam point 0 (not timed), then times
 // "选择题" up to the Access and Internet window's first paint; notes what it
-// shows in `shown` when given.
-double handOverMs(Shown* shown = nullptr)
+// draws in `shown` when given.
+double handOverMs(plain::WindowNotes* shown = nullptr)
 {
     Form26& shortAnswers = openers::openShortAnswer(6, 0);
     settle();
@@ -219,7 +179,7 @@ double handOverMs(Shown* shown = nullptr)
         bench::msUntilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
                               [] { return &forms::get<Form8>(); });
     if (shown)
-        *shown = shownBy(forms::get<Form8>());
+        *shown = plain::noteWindow(forms::get<Form8>());
     forms::get<Form8>().Unload();
     settle();
     return ms;
@@ -249,7 +209,7 @@ int main(int argc, char** argv)
     bench::FakeDesktop desktop;
 
     const double coldEmpty = emptyWindowMs();
-    Shown choice;
+    plain::WindowNotes choice;
     const double coldSwitch = switchMs(chapter, point, &choice);
     const int questions = Module1::sheet().questionCount.number();
     std::vector<double> emptyMs, plainMs, switchTimes;
@@ -278,7 +238,7 @@ int main(int argc, char** argv)
     // The first load reads the two chapter files, as a candidate meets it;
     // the plain reading after it finds their bytes where the load left them.
     const double coldLoad = loadAllAccessInternetMs();
-    Shown access;
+    plain::WindowNotes access;
     const double coldHandOver = handOverMs(&access);
     const int accessRows = Module1::sheet().questionCount.number();
     std::vector<double> loadTimes, readingTimes, handOverTimes, plainAgain, emptyAgain;

@@ -275,8 +275,10 @@ int main(int argc, char** argv)
         forms::get<Form35>().Hide();
         bench::settle();
         first.floor.push_back(plainFirstShowMs(notes.multiple21));
+        // Clicked once painted, as the program's window is.
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
         plainMultiple->show();
+        plain::waitUntilPainted(*plainMultiple);
         bench::settle();
         click.floor.push_back(
             (plainCardClickMs(*plainMultiple, notes, 1) + plainCardClickMs(*plainMultiple, notes, 0)) / 2);
@@ -285,6 +287,12 @@ int main(int argc, char** argv)
     {
         std::unique_ptr<QWidget> plainSingle = plain::makeWindow(notes.single20);
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
+        // Both shown and painted once before, as the program's two windows were.
+        for (QWidget* w : {plainSingle.get(), plainMultiple.get()}) {
+            w->show();
+            plain::waitUntilPainted(*w);
+            w->hide();
+        }
         for (int r = 0; r < run.rounds; ++r) {
             forms::get<Form16>().Show();
             forms::get<Form16>().ShowSingleChoiceQuestion(20);
@@ -293,6 +301,7 @@ int main(int argc, char** argv)
             jump.program.push_back(firstJumpMs());
             forms::get<Form16>().Hide();
             plainSingle->show();
+            plain::waitUntilPainted(*plainSingle);
             bench::settle();
             handOver.floor.push_back(plainHandOverMs(*plainSingle, *plainMultiple));
             jump.floor.push_back(plainFirstShowMs(notes.operation38, plainSingle.get()));
@@ -307,6 +316,7 @@ int main(int argc, char** argv)
             clozeLast.program.push_back(clozeLastMs(run.desktop));
             forms::get<Form68>().Hide();
             plainCloze->show();
+            plain::waitUntilPainted(*plainCloze);
             bench::settle();
             clozeLast.floor.push_back(plainFirstShowMs(notes.operation44, plainCloze.get()));
             plainCloze->hide();
