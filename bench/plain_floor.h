@@ -278,6 +278,7 @@ inline std::unique_ptr<QWidget> makeWindow(const WindowNotes& notes, bool withTe
     w->setFont(notes.content.font);
     if (!notes.picture.isEmpty()) {
         auto* behind = new QLabel(w.get());
+        behind->setObjectName(QStringLiteral("plain picture behind"));
         const QPixmap picture = decoded(notes.picture);
         behind->setPixmap(picture);
         behind->setGeometry(QRect(QPoint(0, 0), picture.size()));
