@@ -4,8 +4,9 @@
 //     loading one set through Form74 and Form75, the candidate folder's
 //     set-up and the set's folder reset included (on a file system in
 //     memory), each against what the two bank windows draw: two plain Qt
-//     windows of their size and captions, made, shown and hidden the same
-//     way -- the load's own work is not drawing and has no part in the floor;
+//     windows made from their notes (bench/plain_mirror.h), shown and hidden
+//     the same way -- the load's own work is not drawing and has no part in
+//     the floor;
 //   - the strict parse of all twenty written sets from their bytes, against
 //     the same bytes parsed plainly as JSON documents (QJsonDocument): the
 //     parse draws nothing, so its floor is the same reading done plainly.
@@ -21,6 +22,7 @@
 #include "common/item_bank.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
+#include "plain_mirror.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -57,21 +60,31 @@ bench::Times timeOf(const std::function<void()>& work)
     });
 }
 
-// Two plain windows of a bank window's client size with the bank windows'
-// captions, each made, shown and hidden as the paper's start shows and
-// hides its two bank windows; deleted after the time is taken.
-bench::Times plainBankWindows(const char* first, const char* second)
+// Two plain windows drawing what the two bank windows draw, from their
+// notes, each made, shown and hidden as the paper's start shows and hides
+// its two bank windows; deleted after the time is taken.
+bench::Times plainBankWindows(const plain::WindowNotes& first, const plain::WindowNotes& second)
 {
-    QWidget a, b;
+    std::unique_ptr<QWidget> a, b;
     const bench::Times times = timeOf([&] {
-        for (const auto& [w, caption] : {std::pair{&a, first}, std::pair{&b, second}}) {
-            w->setWindowTitle(QString::fromLatin1(caption));
-            w->resize(312, 213);
-            w->show();
-            w->hide();
+        for (auto [w, notes] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+            *w = plain::makeWindow(*notes);
+            (*w)->show();
+            (*w)->hide();
         }
     });
     return times;
+}
+
+// A bank window as the paper's start shows it, noted; unloaded after.
+template <class Bank>
+plain::WindowNotes bankNotes()
+{
+    forms::get<Bank>().Show();
+    plain::WindowNotes notes = plain::noteWindow(forms::get<Bank>());
+    forms::get<Bank>().Hide();
+    forms::unload<Bank>();
+    return notes;
 }
 
 // The twenty files parsed plainly, as JSON documents.
@@ -108,6 +121,10 @@ int main(int argc, char** argv)
         files << f.readAll();
     }
 
+    // The four bank windows as set 1 shows them, noted for their floors.
+    forms::get<Form10>().Combo1->setText(sets::key(1));
+    const plain::WindowNotes written1 = bankNotes<Form72>(), written2 = bankNotes<Form73>(),
+                             operation1 = bankNotes<Form74>(), operation2 = bankNotes<Form75>();
     int loads = 0;
     bench::judge(
         targets, "one written set loaded via Form72/Form73, against the plain bank windows", kMostWritten,
@@ -123,7 +140,7 @@ int main(int argc, char** argv)
             forms::unload<Form73>();
             return times;
         },
-        [] { return plainBankWindows("Form72", "Form73"); }, bench::Rounds{rounds});
+        [&] { return plainBankWindows(written1, written2); }, bench::Rounds{rounds});
     bench::judge(
         targets, "parse of all twenty written sets, against the plain parse", kMostParse,
         [&files] {
@@ -148,7 +165,7 @@ int main(int argc, char** argv)
             forms::unload<Form75>();
             return times;
         },
-        [] { return plainBankWindows("Form74", "Form75"); }, bench::Rounds{rounds});
+        [&] { return plainBankWindows(operation1, operation2); }, bench::Rounds{rounds});
     forms::endProgram();
     return targets.verdict();
 }

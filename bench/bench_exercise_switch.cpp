@@ -2,11 +2,12 @@
 // window: the single-choice window created, its set loaded into the store,
 // its header and list written, the fill-in window unloaded and the
 // single-choice window painted on screen -- against a plain Qt window made
-// and shown that draws what the single-choice window draws: its header,
-// question 1 with its four options, the list of exercise types and its
-// buttons, in their faces, sizes and colours; the first (cold) switch apart,
-// as it also parses the chapter's single-choice file. The texts the plain
-// window draws are those the first switch showed.
+// and shown that draws what the single-choice window draws (bench/plain_mirror.h:
+// its controls as the first switch painted them -- its header, question 1
+// with its four options, the list of exercise types and its buttons, in
+// their faces, sizes and colours -- noted and made again from plain Qt
+// widgets); the first (cold) switch apart, as it also parses the chapter's
+// single-choice file.
 //
 // Then: loading every single-choice set of the Access and Internet chapters
 // into the store, judged the first time, with the two chapter files read,
@@ -24,16 +25,16 @@
 #include "exercises/form5_fill_in_exercises.h"
 #include "exercises/form6_single_choice_exercises.h"
 #include "exercises/form8_access_internet_choice.h"
-#include "plain_widgets.h"
+#include "plain_mirror.h"
 #include "roads/openers.h"
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QListWidget>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -46,74 +47,32 @@ using bench::settle;
 // over them (about 1.35 and 3.4).
 constexpr double kMostSwitch = 1.15, kMostHandOver = 1.15, kMostLoad = 2.8;
 
-// What a single-choice window showed: its header and question 1.
-struct Shown {
-    QString chapter, examPoint, stem;
-    QString options[4];
-};
-
-Shown shownBy(const ChoiceWindow& window)
+// The plain window drawing what `notes` say, made and shown until painted.
+bench::Times plainChoiceTimes(const plain::WindowNotes& notes)
 {
-    Shown s{window.Label3->text(), window.Label4->text(), window.Text1->text(), {}};
-    for (int k = 0; k < 4; ++k)
-        s.options[k] = window.Optbutton(k)->text();
-    return s;
-}
-
-// The single-choice window as it opens, from plain Qt widgets: the header
-// with the chapter and the exam point, the stem box and the options, the
-// empty verdict line, the list of exercise types on "选择题", the steps and
-// the orange "返回".
-void showPlainChoice(QWidget& w, const Shown& shown)
-{
-    plain::window(w, QStringLiteral("选择题"), 680, 489);
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QGroupBox* header = plain::group(&w, QString(), {8, 0, 664, 65}, plain::face(9));
-    for (const auto& [text, x] : {std::pair{shown.chapter, 16}, std::pair{shown.examPoint, 368}}) {
-        QLabel* l = plain::label(header, text, {x, 16, 289, 41}, plain::face(15));
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-    }
-    plain::line(header, 312, 36, 48, 1);
-    QGroupBox* item = plain::group(&w, QString(), {8, 72, 513, 409}, plain::face(9));
-    plain::textBox(item, shown.stem, {8, 16, 497, 137}, plain::face(14));
-    for (int k = 0; k < 4; ++k)
-        plain::option(item, shown.options[k], {16, 160 + 52 * k, 489, 49}, plain::face(12));
-    QLabel* verdict = plain::label(item, QString(), {16, 372, 329, 25}, plain::face(12));
-    verdict->setAlignment(Qt::AlignVCenter);
-    plain::colour(verdict, QPalette::WindowText, 0x0000FF);
-    QGroupBox* types = plain::group(&w, QString(), {528, 72, 144, 241}, plain::face(9));
-    plain::label(types, QStringLiteral("习题类型"), {8, 16, 128, 25}, plain::face(12, true))
-        ->setAlignment(Qt::AlignCenter);
-    auto* list = new QListWidget(types);
-    list->setFont(plain::face(12));
-    list->setGeometry(8, 48, 128, 177);
-    list->addItems(
-        {QStringLiteral("选择题"), QStringLiteral("填空题"), QStringLiteral("简答题"), QStringLiteral("操作题")});
-    list->setCurrentRow(0);
-    plain::button(&w, QStringLiteral("上一题"), {528, 336, 69, 33}, plain::face(12));
-    plain::button(&w, QStringLiteral("下一题"), {603, 336, 69, 33}, plain::face(12));
-    plain::colour(plain::button(&w, QStringLiteral("返回"), {603, 448, 69, 33}, plain::face(12)), QPalette::Button,
-                  0x0080FF);
-    w.show();
-}
-
-bench::Times plainChoiceTimes(const Shown& shown)
-{
-    return bench::windowTimes([&shown](QWidget& w) { showPlainChoice(w, shown); });
+    std::unique_ptr<QWidget> w;
+    const bench::Times times = bench::untilPainted(
+        [&] {
+            w = plain::makeWindow(notes);
+            w->show();
+        },
+        [&] { return w.get(); });
+    w.reset();
+    settle();
+    return times;
 }
 
 // Opens the fill-in window (not timed), then times "选择题" up to the
-// single-choice window's first paint; notes what it shows in `shown` when
+// single-choice window's first paint; notes what it draws in `shown` when
 // given, and unloads it afterwards.
-bench::Times switchTimes(int chapter, int point, Shown* shown = nullptr)
+bench::Times switchTimes(int chapter, int point, plain::WindowNotes* shown = nullptr)
 {
     Form5& fillIn = openers::openFillIn(chapter, point);
     settle();
     const bench::Times times = bench::untilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
                                             [] { return &forms::get<Form6>(); });
     if (shown)
-        *shown = shownBy(forms::get<Form6>());
+        *shown = plain::noteWindow(forms::get<Form6>());
     forms::get<Form6>().Unload();
     settle();
     return times;
@@ -183,8 +142,8 @@ bench::Times freshTimes(const char* self, const char* what)
 
 // Opens the short answers of Access exam point 0 (not timed), then times
 // "选择题" up to the Access and Internet window's first paint; notes what it
-// shows in `shown` when given.
-bench::Times handOverTimes(Shown* shown = nullptr)
+// draws in `shown` when given.
+bench::Times handOverTimes(plain::WindowNotes* shown = nullptr)
 {
     Form26& shortAnswers = openers::openShortAnswer(6, 0);
     settle();
@@ -192,7 +151,7 @@ bench::Times handOverTimes(Shown* shown = nullptr)
         bench::untilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
                               [] { return &forms::get<Form8>(); });
     if (shown)
-        *shown = shownBy(forms::get<Form8>());
+        *shown = plain::noteWindow(forms::get<Form8>());
     forms::get<Form8>().Unload();
     settle();
     return times;
@@ -228,7 +187,7 @@ int main(int argc, char** argv)
     bench::FakeDesktop desktop;
 
     // The first switch also parses the chapter's file; printed, not judged.
-    Shown choice;
+    plain::WindowNotes choice;
     const bench::Times coldSwitch = switchTimes(chapter, point, &choice);
     std::printf("chapter %d, exam point %d: %d single-choice questions; first switch %.2f ms of processor time\n",
                 chapter, point, Module1::sheet().questionCount.number(), coldSwitch.cpuMs);
@@ -245,7 +204,7 @@ int main(int argc, char** argv)
     // This run's first load reads the two chapter files; printed, not judged.
     std::printf("this run's first load of the 13 Access and Internet sets: %.2f ms of processor time\n",
                 loadAllAccessInternet().cpuMs);
-    Shown access;
+    plain::WindowNotes access;
     const bench::Times coldHandOver = handOverTimes(&access);
     const int accessRows = Module1::sheet().questionCount.number();
     std::printf("first \"选择题\" of the short answers to the Access window (%d rows): %.2f ms of processor time\n",

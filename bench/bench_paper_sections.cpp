@@ -266,8 +266,10 @@ int main(int argc, char** argv)
         // Card clicks between questions 22 and 21, in the window and in its
         // plain window, both shown.
         firstShowTimes();
+        // Clicked once painted, as the program's window is.
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
         plainMultiple->show();
+        plain::waitUntilPainted(*plainMultiple);
         bench::settle();
         int clicks = 0, plainClicks = 0;
         bench::judge(
@@ -280,6 +282,12 @@ int main(int argc, char** argv)
     {
         std::unique_ptr<QWidget> plainSingle = plain::makeWindow(notes.single20);
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
+        // Both shown and painted once before, as the program's two windows were.
+        for (QWidget* w : {plainSingle.get(), plainMultiple.get()}) {
+            w->show();
+            plain::waitUntilPainted(*w);
+            w->hide();
+        }
         // Each side from question 20 on screen, hidden again after.
         const auto fromQuestion20 = [](const std::function<bench::Times()>& path) {
             forms::get<Form16>().Show();
@@ -292,6 +300,7 @@ int main(int argc, char** argv)
         };
         const auto fromPlainQuestion20 = [&plainSingle](const std::function<bench::Times()>& path) {
             plainSingle->show();
+            plain::waitUntilPainted(*plainSingle);
             bench::settle();
             const bench::Times times = path();
             plainSingle->hide();
@@ -323,6 +332,7 @@ int main(int argc, char** argv)
             },
             [&] {
                 plainCloze->show();
+                plain::waitUntilPainted(*plainCloze);
                 bench::settle();
                 const bench::Times times = plainFirstShowTimes(notes.operation44, plainCloze.get());
                 plainCloze->hide();

@@ -1,15 +1,17 @@
 // Measures, in one run, choosing a unit from the unit-test window's list up
 // to question 1 of that unit painted, the result grid loaded afresh behind
 // it -- against the same choice in a plain Qt window that draws what the
-// unit-test window draws, the units taken in turn, judged by bench::judge; the
-// first choice of each unit (its file read and parsed) printed apart.
+// unit-test window draws (bench/plain_mirror.h: its controls noted once
+// the units were chosen, made again from plain Qt widgets), the units taken
+// in turn, judged by bench::judge; the first choice of each unit (its file
+// read and parsed) printed apart.
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
-#include "plain_widgets.h"
+#include "plain_mirror.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include "unittest/data/unit_bank.h"
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -51,35 +54,20 @@ struct FirstQuestion {
     QStringList options;
 };
 
-// What the unit-test window draws, made from plain Qt widgets: the bold
-// "请选择测验单元：" and the editable drop-down of the units in their frame;
-// the read-only question box in the 14-point face beside its scroll bar and
-// the four options in the 12-point face in theirs; "上一题" and "下一题" in a
-// frame of their own, "评析本单元" and "返回".
+// The unit-test window drawn by plain Qt widgets from its notes
+// (bench/plain_mirror.h): the bold "请选择测验单元：" and the drop-down of the
+// units, the read-only question box and the four options, the steps,
+// "评析本单元" and "返回", as the window draws them.
 class PlainUnitWindow {
 public:
-    explicit PlainUnitWindow(const QStringList& units)
+    explicit PlainUnitWindow(const plain::WindowNotes& notes)
+        : window_(plain::makeWindow(notes)), units_(window_->findChild<QComboBox*>()),
+          question_(window_->findChild<QPlainTextEdit*>()), options_(window_->findChildren<QRadioButton*>())
     {
-        plain::window(window_, QStringLiteral("单元测验"), 680, 432);
-        QGroupBox* choice = plain::group(&window_, QString(), {8, 0, 664, 57}, plain::face(9));
-        plain::label(choice, QStringLiteral("请选择测验单元："), {16, 20, 185, 25}, plain::face(15, true));
-        units_ = new QComboBox(choice);
-        units_->setFont(plain::face(12));
-        units_->setEditable(true);
-        units_->addItems(units);
-        units_->setGeometry(208, 18, 305, std::max(25, units_->sizeHint().height()));
-        QGroupBox* question = plain::group(&window_, QString(), {8, 60, 664, 289}, plain::face(9));
-        question_ = plain::textBox(question, QString(), {8, 16, 648, 153}, plain::face(14));
-        for (int i = 0; i < 4; ++i) {
-            options_[i] = new QRadioButton(question);
-            options_[i]->setFont(plain::face(12));
-            options_[i]->setGeometry(16, 176 + 28 * i, 640, 25);
+        if (!units_ || !question_ || options_.size() < 4) {
+            std::fprintf(stderr, "the unit-test window's notes hold no drop-down, question box or options\n");
+            std::exit(1);
         }
-        QGroupBox* steps = plain::group(&window_, QString(), {8, 352, 241, 73}, plain::face(9));
-        plain::button(steps, QStringLiteral("上一题"), {16, 24, 97, 33}, plain::face(12));
-        plain::button(steps, QStringLiteral("下一题"), {128, 24, 97, 33}, plain::face(12));
-        plain::button(&window_, QStringLiteral("评析本单元"), {408, 376, 129, 33}, plain::face(12));
-        plain::button(&window_, QStringLiteral("返回"), {552, 376, 89, 33}, plain::face(12));
     }
 
     // The unit of list row `row` chosen: its first question and its options
@@ -96,7 +84,7 @@ public:
         }
     }
 
-    QWidget& window() { return window_; }
+    QWidget& window() { return *window_; }
 
     // The plain choice of list row `row` until the question box is painted.
     Times chooseTimed(int row, const FirstQuestion& q)
@@ -105,10 +93,10 @@ public:
     }
 
 private:
-    QWidget window_;
+    std::unique_ptr<QWidget> window_;
     QComboBox* units_;
     QPlainTextEdit* question_;
-    QRadioButton* options_[4];
+    QList<QRadioButton*> options_;
 };
 
 } // namespace
@@ -143,7 +131,7 @@ int main(int argc, char** argv)
         const bank::Item* first = unittest::unit(name)->item(1);
         firsts.push_back({first->stemText(), first->options});
     }
-    PlainUnitWindow plain(names);
+    PlainUnitWindow plain(plain::noteWindow(test));
     bench::untilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
     for (int row = 1; row <= units; ++row)
         plain.chooseTimed(row % units, firsts[row % units]);
