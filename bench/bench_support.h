@@ -1,7 +1,8 @@
 #pragma once
-// What the window benchmarks share: the desktop services faked, waiting for
-// a window's first paint, the empty window of a given size that a measured
-// window is set against, and medians.
+// What the benchmarks share: the desktop services faked, the times of a path
+// until a window's first paint or of work that paints nothing, the knob that
+// slows the program's path (BENCH_SLOWER), and the judge every judged figure
+// goes through (bench::judge, at the end).
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/fakes.h"
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -235,30 +235,6 @@ inline Times untilPainted(const std::function<void()>& start, const std::functio
     return times;
 }
 
-// Rounds of a window of the program against a plain window drawing the
-// same: the times of each side, by the clock and in processor time, and the
-// rounds' own ratios.
-struct PairedRounds {
-    std::vector<double> plainMs, programMs, plainCpuMs, programCpuMs, wallRatios, cpuRatios;
-
-    void add(const Times& plain, const Times& program)
-    {
-        plainMs.push_back(plain.wallMs);
-        programMs.push_back(program.wallMs);
-        plainCpuMs.push_back(plain.cpuMs);
-        programCpuMs.push_back(program.cpuMs);
-        wallRatios.push_back(program.wallMs / plain.wallMs);
-        cpuRatios.push_back(program.cpuMs / plain.cpuMs);
-    }
-};
-
-// Milliseconds from start() until the window that window() names, once
-// start() has run, is painted; what the paint left pending is done after.
-inline double msUntilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
-{
-    return untilPainted(start, window).wallMs;
-}
-
 // The times from making a plain top-level window with `build` (which shows
 // it) until it is painted; the window is deleted after.
 inline Times windowTimes(const std::function<void(QWidget&)>& build)
@@ -273,27 +249,6 @@ inline Times windowTimes(const std::function<void(QWidget&)>& build)
     delete w;
     settle();
     return times;
-}
-
-inline double windowMs(const std::function<void(QWidget&)>& build)
-{
-    return windowTimes(build).wallMs;
-}
-
-// Showing an empty window of the given client size, in twips, until painted.
-inline double emptyWindowMs(int widthTwips, int heightTwips)
-{
-    Form* form = nullptr;
-    const double ms = msUntilPainted(
-        [&] {
-            form = new Form();
-            form->setClientSizeTwips(widthTwips, heightTwips);
-            form->Show();
-        },
-        [&] { return form; });
-    delete form;
-    settle();
-    return ms;
 }
 
 inline double median(std::vector<double> v)
@@ -430,20 +385,6 @@ public:
         ++figures_;
         if (judged_ && over)
             over_.push_back(figure);
-    }
-
-    // The old rule, a value against its target as printed, kept only while
-    // benchmarks move to judge().
-    const char* judge(const char* figure, double value, double most, int digits = 2)
-    {
-        const double printed = shown(value, digits);
-        note(figure, printed > most);
-        if (!judged_)
-            return "";
-        static std::deque<std::string> beside;
-        char text[64];
-        std::snprintf(text, sizeof text, " (target <= %g)", most);
-        return beside.emplace_back(text).c_str();
     }
 
     // The run's exit code, said at the end with the load over the run.
