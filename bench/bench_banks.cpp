@@ -39,17 +39,10 @@
 
 namespace {
 
-// At most this many times its floor. The bank windows are gone before they
-// are painted: their floor is the making, showing and hiding of two windows,
-// mostly waiting for the display, and its time moves with the machine's load
-// more than the loads' own work does. At loads of 0.4 to 10 on 8 processors
-// the unchanged program loads a written set (its file parsed in all rounds
-// but one) in 1.6 to 2.5 times that floor, an operation set with its folder
-// reset in 2.5 to 4.3 times, and parses the twenty sets in 2.8 to 3.1 times
-// the plain parse. Half as much work again came to 2.2 to 3.2, 3.6 to 6.2
-// and 4.0 to 4.5 at loads of 7 to 10: the parse's judge catches it in every
-// run, the loads' judges only in some.
-constexpr double kMostWritten = 2.8, kMostOperation = 5.5, kMostParse = 3.6;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWritten = 1.5, kMostOperation = 5.7, kMostParse = 3.3;
 
 // The times of `work` and of the events it left pending.
 bench::Times timeOf(const std::function<void()>& work)

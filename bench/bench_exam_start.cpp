@@ -251,12 +251,12 @@ Times plainExamWindow(const plain::WindowNotes& exam)
     return times;
 }
 
-// The exam window's "确定" as a share of the plain exam window's, in
-// processor time: the first no slower than a fresh plain program's; later
-// ones, which find the bank read and a window made ahead, below it.
-constexpr double kMostFirstStart = 1;
-constexpr double kMostLaterStart = 0.9;
-constexpr double kMostChooser = 1.25;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostFirstStart = 1.5;
+constexpr double kMostLaterStart = 1.33;
+constexpr double kMostChooser = 1.1;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
 // them, printed for the run that started this one: the chooser's times, the

@@ -40,12 +40,10 @@ namespace {
 
 using bench::settle;
 
-// At most this many times its floor: the plain window for a window painted,
-// the plain reading for the sets loaded. The unchanged program paints its
-// windows in about 0.9 times the plain window and loads the sets the first
-// time in about 2.3 times the plain reading; half as much work again goes
-// over them (about 1.35 and 3.4).
-constexpr double kMostSwitch = 1.15, kMostHandOver = 1.15, kMostLoad = 2.8;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostSwitch = 1.11, kMostHandOver = 1.09, kMostLoad = 1.9;
 
 // The plain window drawing what `notes` say, made and shown until painted.
 bench::Times plainChoiceTimes(const plain::WindowNotes& notes)

@@ -35,10 +35,10 @@
 namespace {
 
 constexpr int kSet = 9;
-// The window's load and paint against the plain window's: above it the work
-// the load adds besides drawing (the set's rows read, the reset handed over)
-// has grown by half.
-constexpr double kMostWindow = 2;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWindow = 1.11, kMostReset = 3;
 
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     reset(); // makes the candidate folder; its first creation is not what a reset costs
     std::printf("its folder reset, on the disk of %s\n", qPrintable(QDir::tempPath()));
     bench::judge(
-        targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", 4,
+        targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", kMostReset,
         [&desktop] {
             leaveWork(desktop.fileSystem);
             return reset();

@@ -33,11 +33,10 @@ bench::Times press(int question, const QString& key)
     return bench::timed([&] { legacy::pressOpenButton(platform::services(), question, [&key] { return key; }); });
 }
 
-// The Word press against its document written plainly: the press also
-// finds the question's texts and makes the document (its parts written and
-// compressed into the package), some fifteen times what the plain write of
-// its bytes takes; half as much work again in the press takes it over this.
-constexpr double kMostWordPress = 19;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWordPress = 41, kMostSlides = 1.8;
 
 // The slides a press adds, counted on the recording stand-in.
 int slidesBuilt(int question, const QString& key)
@@ -125,7 +124,7 @@ int main(int argc, char** argv)
         [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); },
         bench::Rounds{run.rounds});
     bench::judge(
-        targets, "set 13 question 25, a press writing four slides, against a press writing none", 3,
+        targets, "set 13 question 25, a press writing four slides, against a press writing none", kMostSlides,
         [&] { return press(25, makerKey); }, [&] { return press(25, plainKey); }, bench::Rounds{run.rounds});
 
     // Each press clears the documents of the press before it: what is left is

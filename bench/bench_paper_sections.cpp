@@ -223,17 +223,14 @@ bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
     return times;
 }
 
-// The targets, as ratios to the floors. The unchanged program keeps below
-// them with a margin run after run; half as much work again in a measured
-// path takes it over. The multiple-choice window's first show draws what its
-// floor draws at about the same cost; the operation window's first show,
-// the card click (which also repaints the card and the indicators) and
-// "下一题" (which leaves the single-choice question) do more than their
-// floors, so their targets lie higher.
-constexpr double kMostFirstShow = 1.3;
-constexpr double kMostOperationShow = 1.7;
-constexpr double kMostCardClick = 1.9;
-constexpr double kMostHandOver = 1.5;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostFirstShow = 1.2;
+constexpr double kMostJump = 1.38;
+constexpr double kMostClozeLast = 1.19;
+constexpr double kMostCardClick = 1.6;
+constexpr double kMostHandOver = 1.27;
 
 } // namespace
 
@@ -313,7 +310,7 @@ int main(int argc, char** argv)
             [&] { return fromPlainQuestion20([&] { return plainHandOverTimes(*plainSingle, *plainMultiple); }); },
             rounds);
         bench::judge(
-            targets, "first jump into Form28 (question 38), against its plain window", kMostOperationShow,
+            targets, "first jump into Form28 (question 38), against its plain window", kMostJump,
             [&] { return fromQuestion20(firstJumpTimes); },
             [&] {
                 return fromPlainQuestion20([&] { return plainFirstShowTimes(notes.operation38, plainSingle.get()); });
@@ -323,7 +320,7 @@ int main(int argc, char** argv)
     {
         std::unique_ptr<QWidget> plainCloze = plain::makeWindow(notes.cloze31);
         bench::judge(
-            targets, "最后一题 from the cloze, Form28 first shown, against its plain window", kMostOperationShow,
+            targets, "最后一题 from the cloze, Form28 first shown, against its plain window", kMostClozeLast,
             [&run] {
                 const bench::Times times = clozeLastTimes(run.desktop);
                 forms::get<Form68>().Hide();

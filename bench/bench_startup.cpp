@@ -127,7 +127,10 @@ bool noteMenu(const std::string& file)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-constexpr double kTarget = 1.10;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kTarget = 1.05;
 
 } // namespace
 

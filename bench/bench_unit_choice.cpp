@@ -30,11 +30,10 @@ namespace {
 using bench::Times;
 using bench::untilPainted;
 
-// A choice as a share of the same choice in the plain window, in processor
-// time: the program's choice also loads the unit and makes the result grid
-// afresh, which the plain window, drawing alone, does not; half as much work
-// again is over.
-constexpr double kMostRatio = 5.5;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostRatio = 5.1;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.

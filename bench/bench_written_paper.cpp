@@ -34,11 +34,10 @@ namespace {
 
 using bench::settle;
 
-// How many times its plain window each moment may take: the unchanged
-// program opens the paper in 1.0 to 1.25 times the plain window and hands in
-// in 1.0 to 1.2 times the plain sheet; half as much work again in either
-// goes over them (about 1.7 and 1.5).
-constexpr double kMostOpening = 1.45, kMostHandIn = 1.35;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostOpening = 1.24, kMostHandIn = 1.12;
 
 bench::Times openingTimes(int set)
 {

@@ -70,14 +70,18 @@ def split(figure):
 
 
 def cell(results):
-    """The runs of one setting for one figure: each ratio with its verdict, and the count over."""
+    """The runs of one setting for one figure: each ratio with its verdict, and how many were over.
+
+    A run too busy to measure judged nothing: its ratio is shown with the verdict it would have had."""
     if not results:
         return "not run"
-    over = sum(1 for r in results if r and r["verdict"] == "over")
-    judged = [r for r in results if r]
-    text = ", ".join("%s %s" % (r["ratio"], "**over**" if r["verdict"] == "over" else "within") if r
-                     else "not judged" for r in results)
-    return "%s (over in %d of %d)" % (text, over, len(judged)) if judged else text
+    parts = []
+    for r in results:
+        verdict = "**over**" if r["verdict"] == "over" else "within"
+        parts.append("%s %s" % (r["ratio"], verdict) if r["judged"] else "%s not judged (%s)" % (r["ratio"], r["verdict"]))
+    judged = [r for r in results if r["judged"]]
+    over = sum(1 for r in judged if r["verdict"] == "over")
+    return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged))
 
 
 def main():
@@ -106,8 +110,8 @@ def main():
                     if f["figure"] not in table:
                         table[f["figure"]] = {}
                         order.append(f["figure"])
-                    f["verdict"] = f["verdict"] if code != 3 else None
-                    table[f["figure"]].setdefault(slower, []).append(f if code != 3 else None)
+                    f["judged"] = code != 3
+                    table[f["figure"]].setdefault(slower, []).append(f)
                 print("%s BENCH_SLOWER=%s run %d: exit %d (%s), load %s" % (
                     name, slower or "0", i + 1, code, EXIT.get(code, "failed"), load), file=sys.stderr)
         processors = load[2] if load else os.cpu_count()
@@ -115,9 +119,9 @@ def main():
             timed, floor = split(figure)
             results = table[figure]
             unchanged, slowed = results.get(None, []), results.get("0.25", [])
-            shows = (len(unchanged) == args.runs and all(r and r["verdict"] == "within" for r in unchanged) and
-                     len(slowed) == args.runs and all(r and r["verdict"] == "over" for r in slowed))
-            target = next((r["target"] for rs in results.values() for r in rs if r), "")
+            shows = (len(unchanged) == args.runs and all(r["judged"] and r["verdict"] == "within" for r in unchanged)
+                     and len(slowed) == args.runs and all(r["judged"] and r["verdict"] == "over" for r in slowed))
+            target = next((r["target"] for rs in results.values() for r in rs), "")
             rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
                 name, timed, floor, target, cell(unchanged),
                 "; ".join("%s: %s" % (s, cell(results.get(s, []))) for s in settings[1:]),
