@@ -144,7 +144,8 @@ int main(int argc, char** argv)
         },
         [&files] { return timeOf([&files] { parsePlainly(files); }); }, bench::Rounds{rounds});
     bench::judge(
-        targets, "one operation set loaded via Form74/Form75, its folder reset included, against the plain bank windows",
+        targets,
+        "one operation set loaded via Form74/Form75, its folder reset included, against the plain bank windows",
         kMostOperation,
         [&loads] {
             forms::get<Form10>().Combo1->setText(sets::key(1 + loads++ % 20));

@@ -380,8 +380,7 @@ int main(int argc, char** argv)
     // The first start is the one a candidate meets: fresh runs, each against
     // a fresh plain program's "确定" to the plain exam window made ahead.
     bench::judge(
-        targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs",
-        kMostFirstStart,
+        targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs", kMostFirstStart,
         [&] {
             const std::vector<double> out = freshProgram("exam");
             return Times{out[FirstMs], out[FirstCpuMs]};
@@ -400,9 +399,8 @@ int main(int argc, char** argv)
     // resets the set's folders on a thread of its own meanwhile, which the
     // processor time of the thread that paints leaves out.
     bench::judge(
-        targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead",
-        kMostLaterStart, examStart, [&notes] { return plainExamWindow(notes[ExamWindow]); },
-        bench::Rounds{run.rounds});
+        targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead", kMostLaterStart,
+        examStart, [&notes] { return plainExamWindow(notes[ExamWindow]); }, bench::Rounds{run.rounds});
     std::vector<double> readyMs;
     for (int i = 0; i < std::min(run.rounds, 30); ++i)
         readyMs.push_back(foldersReadyMs());

@@ -67,8 +67,9 @@ bench::Times switchTimes(int chapter, int point, plain::WindowNotes* shown = nul
 {
     Form5& fillIn = openers::openFillIn(chapter, point);
     settle();
-    const bench::Times times = bench::untilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
-                                            [] { return &forms::get<Form6>(); });
+    const bench::Times times =
+        bench::untilPainted([&fillIn] { fillIn.List1->setListIndex(exercises::SingleChoiceRow); },
+                            [] { return &forms::get<Form6>(); });
     if (shown)
         *shown = plain::noteWindow(forms::get<Form6>());
     forms::get<Form6>().Unload();
@@ -147,7 +148,7 @@ bench::Times handOverTimes(plain::WindowNotes* shown = nullptr)
     settle();
     const bench::Times times =
         bench::untilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
-                              [] { return &forms::get<Form8>(); });
+                            [] { return &forms::get<Form8>(); });
     if (shown)
         *shown = plain::noteWindow(forms::get<Form8>());
     forms::get<Form8>().Unload();

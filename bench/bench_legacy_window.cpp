@@ -70,17 +70,19 @@ QString memoryFolder()
 bench::Times plainReset(const platform::FileSystem& fs)
 {
     const QString base = fs.map(exam::legacyCandidateFolder()) + QLatin1Char('/');
-    return bench::timed([&base] {
-    for (const folders::FolderEntry& entry : legacy::folderResets(kSet)) {
-        QDir top(base + entry.paths.first());
-        if (top.exists())
-            top.removeRecursively();
-        if (!entry.recreate)
-            continue;
-        for (const QString& relative : entry.paths)
-            QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    }
-    }, bench::processCpuMs);
+    return bench::timed(
+        [&base] {
+            for (const folders::FolderEntry& entry : legacy::folderResets(kSet)) {
+                QDir top(base + entry.paths.first());
+                if (top.exists())
+                    top.removeRecursively();
+                if (!entry.recreate)
+                    continue;
+                for (const QString& relative : entry.paths)
+                    QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            }
+        },
+        bench::processCpuMs);
 }
 
 // The reset runs on the folder worker: the whole process's processor time.

@@ -63,21 +63,21 @@ QString wordDocumentPath(const QString& folder)
 bench::Times plainWordWrite(const QString& path, const QByteArray& document)
 {
     return bench::timed([&] {
-    const QFileInfo info(path);
-    QDir folder = info.dir();
-    for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile f(folder.filePath(earlier));
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        f.remove();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
-        std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
-        std::exit(1);
-    }
-    file.close();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
+        const QFileInfo info(path);
+        QDir folder = info.dir();
+        for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QFile f(folder.filePath(earlier));
+            f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+            f.remove();
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
+            std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
+            std::exit(1);
+        }
+        file.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
     });
 }
 

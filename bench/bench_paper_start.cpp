@@ -90,8 +90,8 @@ int main(int argc, char** argv)
         targets, "exam loader's tick to question 1 painted, against the plain section", 2.2,
         [&] {
             Form27& loader = toTheTick(random, int(drawn.size()));
-            const bench::Times times = bench::untilPainted([&loader] { emit loader.Timer1->Tick(); },
-                                                           [] { return &forms::get<Form16>(); });
+            const bench::Times times =
+                bench::untilPainted([&loader] { emit loader.Timer1->Tick(); }, [] { return &forms::get<Form16>(); });
             drawn << forms::get<Form10>().Combo1->text();
             return times;
         },

@@ -496,8 +496,7 @@ struct Judgement {
 // Judges `figure` (named in the line and in the verdict) against `target`,
 // prints its line and notes its verdict in `targets`.
 inline Judgement judge(Targets& targets, const std::string& figure, double target,
-                       const std::function<Times()>& program, const std::function<Times()>& floor,
-                       Rounds rounds = {})
+                       const std::function<Times()>& program, const std::function<Times()>& floor, Rounds rounds = {})
 {
     Judgement j;
     const bool full = targets.judged();
@@ -518,8 +517,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     };
     const int most = full ? std::max(rounds.first, rounds.most) : 2;
     Place place = Place::Undecided;
-    for (int batch = full ? rounds.first : 2; batch > 0;
-         batch = std::min(rounds.more, most - int(ratios.size()))) {
+    for (int batch = full ? rounds.first : 2; batch > 0; batch = std::min(rounds.more, most - int(ratios.size()))) {
         for (int end = int(ratios.size()) + batch; int(ratios.size()) < end;) {
             Times p{}, f{};
             if (ratios.size() % 2 == 0) {
@@ -553,8 +551,8 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
                                                : "by the median, the bounds leaving it open";
     std::printf("%s: processor ratio %.2f (99 %%: %.2f to %.2f; %d rounds), program %.2f ms, floor %.2f ms; "
                 "wall ratio %.2f (%.2f ms, %.2f ms)",
-                figure.c_str(), j.ratio.median, j.ratio.lower, j.ratio.upper, j.rounds, j.programCpuMs,
-                j.floorCpuMs, j.wallRatio, j.programWallMs, j.floorWallMs);
+                figure.c_str(), j.ratio.median, j.ratio.lower, j.ratio.upper, j.rounds, j.programCpuMs, j.floorCpuMs,
+                j.wallRatio, j.programWallMs, j.floorWallMs);
     if (j.slowerMs > 0)
         std::printf("; slowed by %.2f ms of processor work (BENCH_SLOWER=%g)", j.slowerMs, share);
     if (full)

@@ -42,7 +42,7 @@ constexpr double kMostOpening = 1.24, kMostHandIn = 1.12;
 bench::Times openingTimes(int set)
 {
     return bench::untilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
-                                 [] { return &forms::get<Form11>(); });
+                               [] { return &forms::get<Form11>(); });
 }
 
 // An open paper answered as a candidate would: every single choice, the
@@ -139,8 +139,7 @@ int main(int argc, char** argv)
         return times;
     };
     bench::judge(
-        targets, "opening the paper to its single-choice window painted, against the plain paper window",
-        kMostOpening,
+        targets, "opening the paper to its single-choice window painted, against the plain paper window", kMostOpening,
         [&] {
             const bench::Times times = openNext();
             handInAndReturn();

@@ -25,8 +25,7 @@ private slots:
         // At the target, as printed to two decimals, is within.
         QTest::newRow("at the target") << false << QList<double>{1.25, 1.2549} << 2.0 << 21 << false << 0;
         // Bounds straddling the target: more rounds up to the most, then the median decides.
-        QTest::newRow("open, median within")
-            << false << QList<double>{1.1, 1.4} << 2.0 << 201 << false << 0;
+        QTest::newRow("open, median within") << false << QList<double>{1.1, 1.4} << 2.0 << 201 << false << 0;
         QTest::newRow("open, median over") << false << QList<double>{1.4, 1.1} << 2.0 << 201 << true << 1;
         // Too busy to measure: nothing is judged, over or not, and the run says so by its own exit code.
         QTest::newRow("too busy, within") << false << QList<double>{1.0} << 16.5 << 21 << false << bench::kNotJudged;
@@ -58,7 +57,9 @@ private slots:
                 const double ratio = ratios[round++ % ratios.size()];
                 return bench::Times{1, 10 * ratio};
             },
-            [] { return bench::Times{1, 10}; });
+            [] {
+                return bench::Times{1, 10};
+            });
         QCOMPARE(j.rounds, rounds);
         QCOMPARE(j.over, over);
         QCOMPARE(targets.verdict(), exitCode);
