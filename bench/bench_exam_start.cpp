@@ -362,7 +362,6 @@ int main(int argc, char** argv)
         return firstStartChild(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], "--note") == 0)
         return noteChild(argc, argv);
-    const double loadBefore = bench::loadAverage();
     bench::WindowRun run(argc, argv, 1, 30);
     bench::Targets targets(argc, argv);
     const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
@@ -403,7 +402,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const double e = median(emptyMs), x = median(laterStarts.programMs);
-    bench::judgeOnlyWhenQuiet(targets, loadBefore);
     std::printf("set %s, %d folders re-created per start\n", key.toUtf8().constData(), created / starts);
     // The set chooser as a fresh run shows it, before its first "确定",
     // against a fresh plain program drawing the same. Once it is painted it

@@ -6,12 +6,10 @@
 // the paper is sat, so the plain results are made beforehand too and only
 // their show to their first paint is timed, with the tiles, scores and review
 // the results window shows: the ratio to it is what the hand-in adds to
-// drawing the window. An empty window of the results' size is shown in each
-// round too, as the older reference. Every round sits a fresh paper of set 3
-// first, a few questions answered and the time bar running, which is not
-// measured. The plain results are made from the notes of the results window
-// as a hand-in before the rounds left it (bench/plain_mirror.h). Reported as
-// medians and the median of the rounds' ratios.
+// drawing the window. Every round sits a fresh paper of set 3 first, a few
+// questions answered and the time bar running, which is not measured. The
+// plain results are made from the notes of the results window as a hand-in
+// before the rounds left it (bench/plain_mirror.h). Judged by bench::judge.
 //
 //   bench_paper_hand_in [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -30,20 +28,19 @@
 
 namespace {
 
-using bench::median;
 using bench::settle;
 
 // The plain results drawn from the notes of the results window as a
 // hand-in leaves it, made beforehand as the results window is made while the
 // paper is sat: its show until painted.
-double plainResultsMs(const plain::WindowNotes& results)
+bench::Times plainResultsTimes(const plain::WindowNotes& results)
 {
     std::unique_ptr<QWidget> w = plain::makeWindow(results);
     settle();
-    const double ms = bench::msUntilPainted([&w] { w->show(); }, [&w] { return w.get(); });
+    const bench::Times times = bench::untilPainted([&w] { w->show(); }, [&w] { return w.get(); });
     w.reset();
     settle();
-    return ms;
+    return times;
 }
 
 // A paper of set 3 sat in exam mode: the single-choice section on screen with
@@ -84,31 +81,24 @@ int main(int argc, char** argv)
         results = plain::noteWindow(forms::get<Form71>());
         run.desktop.messageBox.shown.clear();
     }
-    std::vector<double> empty, handIn, plainResults, toPlain, toEmpty;
-    for (int r = 0; r < run.rounds; ++r) {
-        Form16& single = sitPaper();
-        empty.push_back(bench::emptyWindowMs(8985, 6960));
-        handIn.push_back(
-            bench::msUntilPainted([&single] { emit single.Image5->Click(); }, [] { return &forms::get<Form71>(); }));
-        plainResults.push_back(plainResultsMs(results));
-        toPlain.push_back(handIn.back() / plainResults.back());
-        toEmpty.push_back(handIn.back() / empty.back());
-    }
-    if (run.desktop.messageBox.shown.size() != run.rounds || forms::isLoaded<Form16>() ||
+    long long handIns = 0;
+    // Judged against the plain results, which draw what the results window
+    // shows after the hand-in.
+    bench::judge(
+        targets, "confirmed hand-in to the results painted, against the plain results", 2.4,
+        [&] {
+            Form16& single = sitPaper();
+            ++handIns;
+            return bench::untilPainted([&single] { emit single.Image5->Click(); },
+                                       [] { return &forms::get<Form71>(); });
+        },
+        [&results] { return plainResultsTimes(results); }, bench::Rounds{run.rounds});
+    if (static_cast<long long>(run.desktop.messageBox.shown.size()) != handIns || forms::isLoaded<Form16>() ||
         forms::get<Form71>().Label2->text().isEmpty()) {
         std::fprintf(stderr, "the hand-in did not run as confirmed (%lld messages)\n",
                      static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
-    // Judged against the plain results, which draw what the results window
-    // shows; the ratio to the empty window is the older reference.
-    const double ratio = median(toPlain);
-    std::printf("confirmed hand-in to the results painted, medians of %d rounds: empty window of the results' size "
-                "%.2f ms, plain results %.2f ms, hand-in %.2f ms; against the plain results (median of the rounds' "
-                "ratios) %.2f%s; against the empty window %.2f\n",
-                run.rounds, median(empty), median(plainResults), median(handIn), ratio,
-                targets.judge("confirmed hand-in to the results against the plain results, ratio", ratio, 2.4),
-                median(toEmpty));
     forms::resetForTests();
     return targets.verdict();
 }

@@ -6,12 +6,10 @@
 // and the sections' analysis buttons hidden, which loads the other section
 // windows and enters the legacy candidate folder) to the single-choice
 // section painted. The plain section does only the drawing: it is made from
-// the notes of the section on question 1 of the same set, taken before the
-// rounds (bench/plain_mirror.h), so that the ratio to it is what the start adds to
-// drawing the window. An empty window of the section's size is shown in each
-// round too, as the older reference. Every round starts from the notice's
-// "开始考试" with another set drawn, which is not measured. Reported as
-// medians and the median of the rounds' ratios.
+// the notes of the section as the latest start painted it
+// (bench/plain_mirror.h), so that the ratio to it is what the start adds to
+// drawing the window. Every round starts from the notice's "开始考试" with
+// another set drawn, which is not measured. Judged by bench::judge.
 //
 //   bench_paper_start [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -24,21 +22,19 @@
 #include "platform/fakes.h"
 #include <QApplication>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using bench::median;
 using bench::settle;
 
 // Showing the plain section drawn from the notes of the single-choice
 // section on question 1, until painted.
-double plainSectionMs(const plain::WindowNotes& section)
+bench::Times plainSectionTimes(const plain::WindowNotes& section)
 {
     std::unique_ptr<QWidget> w;
-    const double ms = bench::msUntilPainted(
+    const bench::Times times = bench::untilPainted(
         [&] {
             w = plain::makeWindow(section);
             w->show();
@@ -46,26 +42,7 @@ double plainSectionMs(const plain::WindowNotes& section)
         [&] { return w.get(); });
     w.reset();
     settle();
-    return ms;
-}
-
-// The set round `round` draws: sets in turn from both halves of the banks,
-// 第1套, 第8套, 第15套, ..
-double drawOf(int round)
-{
-    return double((round * 7) % sets::kCount) / sets::kCount;
-}
-
-// The notice's "开始考试" with the round's set to be drawn, up to the
-// loader's tick; not measured.
-Form27& toTheTick(platform::ScriptedRandom& random, int round)
-{
-    random.script({drawOf(round)});
-    Form15& notice = forms::get<Form15>();
-    notice.Show();
-    notice.Command1->click();
-    settle();
-    return forms::get<Form27>();
+    return times;
 }
 
 } // namespace
@@ -77,42 +54,33 @@ int main(int argc, char** argv)
     platform::ScriptedRandom random;
     platform::random::install(&random);
 
-    // The section on question 1 of every set the rounds draw, noted for its
-    // floor before the rounds.
-    std::map<QString, plain::WindowNotes> sections;
-    for (int r = 0; r < std::min(run.rounds, sets::kCount); ++r) {
-        Form27& loader = toTheTick(random, r);
-        emit loader.Timer1->Tick();
-        plain::waitUntilPainted(forms::get<Form16>());
-        sections[forms::get<Form10>().Combo1->text()] = plain::noteWindow(forms::get<Form16>());
-    }
-    std::vector<double> empty, start, plainSection, toPlain, toEmpty;
     QStringList drawn;
-    for (int r = 0; r < run.rounds; ++r) {
-        Form27& loader = toTheTick(random, r);
-        empty.push_back(bench::emptyWindowMs(14715, 10125));
-        start.push_back(
-            bench::msUntilPainted([&loader] { emit loader.Timer1->Tick(); }, [] { return &forms::get<Form16>(); }));
-        drawn << forms::get<Form10>().Combo1->text();
-        plainSection.push_back(plainSectionMs(sections.at(drawn.last())));
-        toPlain.push_back(start.back() / plainSection.back());
-        toEmpty.push_back(start.back() / empty.back());
-    }
+    plain::WindowNotes section;
+    // Judged against the plain section, which draws what question 1 showed in
+    // the latest start.
+    bench::judge(
+        targets, "exam loader's tick to question 1 painted, against the plain section", 3.5,
+        [&] {
+            // Sets in turn from both halves of the banks: 第1套, 第8套, 第15套, ..
+            random.script({double((drawn.size() * 7) % sets::kCount) / sets::kCount});
+            Form15& notice = forms::get<Form15>();
+            notice.Show();
+            notice.Command1->click();
+            Form27& loader = forms::get<Form27>();
+            settle();
+            const bench::Times times =
+                bench::untilPainted([&loader] { emit loader.Timer1->Tick(); }, [] { return &forms::get<Form16>(); });
+            drawn << forms::get<Form10>().Combo1->text();
+            section = plain::noteWindow(forms::get<Form16>());
+            return times;
+        },
+        [&] { return plainSectionTimes(section); }, bench::Rounds{run.rounds});
     platform::random::install(nullptr);
     if (forms::isLoaded<Form27>() || !forms::get<Form16>().isVisible() ||
-        drawn.last() != sets::key((run.rounds - 1) * 7 % sets::kCount + 1)) {
+        drawn.last() != sets::key(int((drawn.size() - 1) * 7 % sets::kCount + 1))) {
         std::fprintf(stderr, "the exam start did not run as it should (%s)\n", qPrintable(drawn.join(' ')));
         return 1;
     }
-    // Judged against the plain section, which draws what question 1 shows;
-    // the ratio to the empty window is the older reference.
-    const double ratio = median(toPlain);
-    std::printf("exam loader's tick to question 1 painted, medians of %d rounds: empty window of the section's size "
-                "%.2f ms, plain section on question 1 %.2f ms, tick %.2f ms; against the plain section (median of "
-                "the rounds' ratios) %.2f%s; against the empty window %.2f\n",
-                run.rounds, median(empty), median(plainSection), median(start), ratio,
-                targets.judge("exam loader's tick to question 1 against the plain section, ratio", ratio, 3.5),
-                median(toEmpty));
     forms::resetForTests();
     return targets.verdict();
 }

@@ -157,7 +157,6 @@ int main(int argc, char** argv)
     const bool shortRun = bench::shortRun(argc, argv);
     const int most = bench::rounds(argc, argv, kFirstRounds, kMostRounds);
     bench::Targets targets(argc, argv);
-    const double loadBefore = bench::loadAverage();
     QTemporaryDir notesDir;
     notesFile = notesDir.filePath(QStringLiteral("menu.notes")).toStdString();
     if (!notesDir.isValid() || !noteMenu(notesFile)) {
@@ -202,7 +201,6 @@ int main(int argc, char** argv)
         if (shortRun || bench::place(wall, kTarget) != bench::Place::Undecided)
             break;
     }
-    bench::judgeOnlyWhenQuiet(targets, loadBefore);
     std::printf("start to first paint, medians of %d rounds (wall ms, processor ms; the empty window's starts "
                 "spread %.2f, interquartile range over median):\n",
                 rounds, bench::spread(ms[EmptyKind]));
