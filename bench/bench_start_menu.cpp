@@ -8,6 +8,7 @@
 //                                  processor time used so far (us), and quits
 //   bench_start_menu --note FILE   writes the notes of the menu as it is painted
 //                                  (bench/plain_mirror.h) to FILE, for its floor
+#include "bench_support.h"
 #include "plain_mirror.h"
 #include "shell/form59_main_menu.h"
 #include "shell/startup.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
     })
                             : std::function<bool()>(printTimes));
     menu.installEventFilter(&watcher);
+    // The work a slower start would do, when the benchmark asks for it.
+    bench::slowFirstPaintFromEnvironment(&menu);
     menu.Show();
     return app.exec();
 }
