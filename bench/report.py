@@ -12,12 +12,16 @@ runs were not all within, or whose 25 % slower runs were not all over, is
 marked: it cannot show that its judge catches what it guards.
 
 The table goes into bench/README.md between its markers and is printed too.
+With --cache FILE each run's result is appended to FILE as it ends; with
+--from-cache FILE... nothing runs and the table is written from such files
+(runs of several report.py side by side, or a report cut short).
 Without --display each run makes a display of its own with xvfb-run -a; with
 --display N every run draws on the display :N already running (a window
 manager there, if any, is part of what is measured).
 """
 import argparse
 import datetime
+import json
 import os
 import re
 import subprocess
@@ -84,49 +88,81 @@ def cell(results):
     return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("names", nargs="*")
-    parser.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build-bench"))
-    parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
-    parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--no-write", action="store_true", help="print the table only")
-    args = parser.parse_args()
-    names = args.names or benchmarks()
-    display = "xvfb-run -a" if args.display is None else "DISPLAY=:%s" % args.display
-    started = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
-
-    rows = []
+def measure(build, names, display, runs, cache):
+    """Runs every setting of every benchmark named; each run's result also appended to `cache` as it ends."""
+    records = []
     for name in names:
-        settings = [None, *SETTINGS.get(name, ["0.25"])]
-        table = {}  # figure -> setting -> [result or None per run]
-        order, loads = [], []
-        for slower in settings:
-            for i in range(args.runs):
-                figures, load, code = run(args.build, name, args.display, slower)
-                if load:
-                    loads.append(max(load[0], load[1]))
-                for f in figures:
-                    if f["figure"] not in table:
-                        table[f["figure"]] = {}
-                        order.append(f["figure"])
-                    f["judged"] = code != 3
-                    table[f["figure"]].setdefault(slower, []).append(f)
+        for slower in [None, *SETTINGS.get(name, ["0.25"])]:
+            for i in range(runs):
+                figures, load, code = run(build, name, display, slower)
+                record = {"name": name, "slower": slower, "figures": figures, "load": load, "code": code}
+                records.append(record)
+                if cache:
+                    with open(cache, "a", encoding="utf-8") as f:
+                        f.write(json.dumps(record, ensure_ascii=False) + "\n")
                 print("%s BENCH_SLOWER=%s run %d: exit %d (%s), load %s" % (
                     name, slower or "0", i + 1, code, EXIT.get(code, "failed"), load), file=sys.stderr)
-        processors = load[2] if load else os.cpu_count()
+    return records
+
+
+def rows_of(records, runs):
+    """One table row per judged figure of the runs recorded."""
+    rows = []
+    names = []
+    for r in records:
+        if r["name"] not in names:
+            names.append(r["name"])
+    for name in names:
+        settings = [None, *SETTINGS.get(name, ["0.25"])]
+        table, order, loads, processors = {}, [], [], os.cpu_count()
+        for r in (r for r in records if r["name"] == name):
+            if r["load"]:
+                loads.append(max(r["load"][0], r["load"][1]))
+                processors = r["load"][2]
+            for f in r["figures"]:
+                if f["figure"] not in table:
+                    table[f["figure"]] = {}
+                    order.append(f["figure"])
+                f["judged"] = r["code"] != 3
+                table[f["figure"]].setdefault(r["slower"], []).append(f)
         for figure in order:
             timed, floor = split(figure)
             results = table[figure]
             unchanged, slowed = results.get(None, []), results.get("0.25", [])
-            shows = (len(unchanged) == args.runs and all(r["judged"] and r["verdict"] == "within" for r in unchanged)
-                     and len(slowed) == args.runs and all(r["judged"] and r["verdict"] == "over" for r in slowed))
+            shows = (len(unchanged) == runs and all(r["judged"] and r["verdict"] == "within" for r in unchanged)
+                     and len(slowed) == runs and all(r["judged"] and r["verdict"] == "over" for r in slowed))
             target = next((r["target"] for rs in results.values() for r in rs), "")
             rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
                 name, timed, floor, target, cell(unchanged),
                 "; ".join("%s: %s" % (s, cell(results.get(s, []))) for s in settings[1:]),
                 "yes" if shows else "**no**",
                 "%.1f to %.1f on %d" % (min(loads), max(loads), processors) if loads else "?"))
+    return rows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("names", nargs="*")
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build-bench"))
+    parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--cache", help="append each run's result to this file as it ends")
+    parser.add_argument("--from-cache", nargs="+", metavar="FILE",
+                        help="run nothing: write the table from the results these files hold")
+    parser.add_argument("--no-write", action="store_true", help="print the table only")
+    args = parser.parse_args()
+    display = "xvfb-run -a" if args.display is None else "DISPLAY=:%s" % args.display
+    started = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
+    if args.from_cache:
+        records = []
+        for path in args.from_cache:
+            with open(path, encoding="utf-8") as f:
+                records += [json.loads(line) for line in f if line.strip()]
+        order = args.names or benchmarks()
+        records.sort(key=lambda r: order.index(r["name"]) if r["name"] in order else len(order))
+    else:
+        records = measure(args.build, args.names or benchmarks(), args.display, args.runs, args.cache)
+    rows = rows_of(records, args.runs)
 
     body = [
         "Written by `python3 bench/report.py%s` (%d runs of each setting, started %s UTC); display: %s." % (
