@@ -163,7 +163,9 @@ int main(int argc, char** argv)
             leaveWork(desktop.fileSystem);
             return plainReset(desktop.fileSystem);
         },
-        bench::Rounds{run.rounds});
+        bench::Rounds{run.rounds},
+        "the reset is file-system work whose ratio moves with the disk's state from run to run (2.7 to 5.0 for "
+        "the unchanged program) more than a reset 25 % slower moves it");
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;

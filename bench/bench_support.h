@@ -494,9 +494,13 @@ struct Judgement {
 };
 
 // Judges `figure` (named in the line and in the verdict) against `target`,
-// prints its line and notes its verdict in `targets`.
+// prints its line and notes its verdict in `targets`. With `notJudgedBecause`
+// the same rounds are run and printed, the first batch only, and nothing is
+// judged: for a figure whose judge cannot be shown to tell the unchanged
+// program from one 25 % slower, the line says why.
 inline Judgement judge(Targets& targets, const std::string& figure, double target,
-                       const std::function<Times()>& program, const std::function<Times()>& floor, Rounds rounds = {})
+                       const std::function<Times()>& program, const std::function<Times()>& floor, Rounds rounds = {},
+                       const char* notJudgedBecause = nullptr)
 {
     Judgement j;
     const bool full = targets.judged();
@@ -536,7 +540,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
         }
         j.ratio = medianInterval(ratios, kBoundsAlpha);
         place = bench::place(j.ratio, target);
-        if (!full || place != Place::Undecided || rounds.more <= 0)
+        if (!full || place != Place::Undecided || rounds.more <= 0 || notJudgedBecause)
             break;
     }
     j.rounds = int(ratios.size());
@@ -555,6 +559,12 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
                 j.wallRatio, j.programWallMs, j.floorWallMs);
     if (j.slowerMs > 0)
         std::printf("; slowed by %.2f ms of processor work (BENCH_SLOWER=%g)", j.slowerMs, share);
+    if (notJudgedBecause) {
+        std::printf("; printed, not judged: %s\n", notJudgedBecause);
+        std::fflush(stdout);
+        j.over = false;
+        return j;
+    }
     if (full)
         std::printf("; target %g: %s, %s\n", target, j.over ? "over" : "within", rests);
     else

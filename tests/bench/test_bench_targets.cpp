@@ -66,6 +66,28 @@ private slots:
         QVERIFY(bench::kNotJudged != 0 && bench::kNotJudged != 1);
     }
 
+    // A figure printed and not judged: its first rounds only, and however
+    // far over its ratio lies, the run is not failed by it.
+    void aFigureNotJudgedNeverFails()
+    {
+        qunsetenv(bench::kSlowerShareVariable);
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        const bench::Judgement j = bench::judge(
+            targets, "ratio", 1.25,
+            [] {
+                return bench::Times{1, 30};
+            },
+            [] {
+                return bench::Times{1, 10};
+            },
+            bench::Rounds{}, "too noisy to judge");
+        QCOMPARE(j.rounds, 21);
+        QCOMPARE(j.over, false);
+        QCOMPARE(targets.verdict(), 0);
+    }
+
     // The side that goes first turns from round to round, so that what a
     // side leaves behind weighs on the other alike.
     void sidesTakeTurnsGoingFirst()
