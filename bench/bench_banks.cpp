@@ -133,7 +133,9 @@ int main(int argc, char** argv)
             forms::unload<Form73>();
             return times;
         },
-        [&] { return plainBankWindows(written1, written2); }, bench::Rounds{rounds});
+        [&] { return plainBankWindows(written1, written2); }, bench::Rounds{rounds},
+        "the bank windows are hidden before they are painted, so its floor is mostly the display's work; the "
+        "unchanged program's ratio moved from 1.3 to 2.8 from run to run, as much as a load 25 % slower moves it");
     bench::judge(
         targets, "parse of all twenty written sets, against the plain parse", kMostParse,
         [&files] {
