@@ -4,14 +4,13 @@
 //     loading one set through Form74 and Form75, the candidate folder's
 //     set-up and the set's folder reset included (on a file system in
 //     memory), each against what the two bank windows draw: two plain Qt
-//     windows of their size and captions, made, shown and hidden the same
-//     way -- the load's own work is not drawing and has no part in the floor;
+//     windows made from their notes (bench/plain_mirror.h), shown and hidden
+//     the same way -- the load's own work is not drawing and has no part in
+//     the floor;
 //   - the strict parse of all twenty written sets from their bytes, against
 //     the same bytes parsed plainly as JSON documents (QJsonDocument): the
 //     parse draws nothing, so its floor is the same reading done plainly.
-// Each floor goes first in every other round. Reported as medians over the
-// rounds and as ratios to their floors, and, for reference, to the show and
-// hide of an empty window of a bank window's size.
+// Each judged by bench::judge.
 //
 //   bench_banks [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -23,6 +22,7 @@
 #include "common/item_bank.h"
 #include "common/set_keys.h"
 #include "mockexam/form10_set_chooser.h"
+#include "plain_mirror.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,53 +34,50 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using bench::median;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWritten = 1.5, kMostOperation = 5.7, kMostParse = 3.3;
 
-// At most this many times its floor. The bank windows are gone before they
-// are painted: their floor is the making, showing and hiding of two windows,
-// mostly waiting for the display, and its time moves with the machine's load
-// more than the loads' own work does. At loads of 0.4 to 10 on 8 processors
-// the unchanged program loads a written set (its file parsed in all rounds
-// but one) in 1.6 to 2.5 times that floor, an operation set with its folder
-// reset in 2.5 to 4.3 times, and parses the twenty sets in 2.8 to 3.1 times
-// the plain parse. Half as much work again came to 2.2 to 3.2, 3.6 to 6.2
-// and 4.0 to 4.5 at loads of 7 to 10: the parse's judge catches it in every
-// run, the loads' judges only in some.
-constexpr double kMostWritten = 2.8, kMostOperation = 5.5, kMostParse = 3.6;
-
-class EmptyForm : public Form {
-public:
-    EmptyForm() { setClientSizeTwips(4680, 3195); }
-};
-
-double timeMs(const std::function<void()>& work)
+// The times of `work` and of the events it left pending.
+bench::Times timeOf(const std::function<void()>& work)
 {
-    QElapsedTimer t;
-    t.start();
-    work();
-    QCoreApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
+    return bench::timed([&work] {
+        work();
+        QCoreApplication::processEvents();
+    });
 }
 
-// Two plain windows of a bank window's client size with the bank windows'
-// captions, each made, shown and hidden as the paper's start shows and
-// hides its two bank windows; deleted after the time is taken.
-double plainBankWindowsMs(const char* first, const char* second)
+// Two plain windows drawing what the two bank windows draw, from their
+// notes, each made, shown and hidden as the paper's start shows and hides
+// its two bank windows; deleted after the time is taken.
+bench::Times plainBankWindows(const plain::WindowNotes& first, const plain::WindowNotes& second)
 {
-    QWidget a, b;
-    const double ms = timeMs([&] {
-        for (const auto& [w, caption] : {std::pair{&a, first}, std::pair{&b, second}}) {
-            w->setWindowTitle(QString::fromLatin1(caption));
-            w->resize(312, 213);
-            w->show();
-            w->hide();
+    std::unique_ptr<QWidget> a, b;
+    const bench::Times times = timeOf([&] {
+        for (auto [w, notes] : {std::pair{&a, &first}, std::pair{&b, &second}}) {
+            *w = plain::makeWindow(*notes);
+            (*w)->show();
+            (*w)->hide();
         }
     });
-    return ms;
+    return times;
+}
+
+// A bank window as the paper's start shows it, noted; unloaded after.
+template <class Bank>
+plain::WindowNotes bankNotes()
+{
+    forms::get<Bank>().Show();
+    plain::WindowNotes notes = plain::noteWindow(forms::get<Bank>());
+    forms::get<Bank>().Hide();
+    forms::unload<Bank>();
+    return notes;
 }
 
 // The twenty files parsed plainly, as JSON documents.
@@ -117,74 +114,54 @@ int main(int argc, char** argv)
         files << f.readAll();
     }
 
-    std::vector<double> empty, plainWritten, load, plainOperation, operation, plainParse, parse;
-    for (int r = 0; r < rounds; ++r) {
-        empty.push_back(timeMs([] {
-            EmptyForm form;
-            form.show();
-            form.hide();
-        }));
-        // Each floor goes first in every other round.
-        const bool plainFirst = r % 2 == 0;
-        const int set = 1 + r % 20;
-        forms::get<Form10>().Combo1->setText(sets::key(set));
-        if (plainFirst)
-            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
-        load.push_back(timeMs([] {
-            forms::get<Form72>().Show();
-            forms::get<Form72>().Hide();
-            forms::get<Form73>().Show();
-            forms::get<Form73>().Hide();
-        }));
-        forms::unload<Form72>();
-        forms::unload<Form73>();
-        if (!plainFirst)
-            plainWritten.push_back(plainBankWindowsMs("Form72", "Form73"));
-        if (plainFirst)
-            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
-        operation.push_back(timeMs([] {
-            forms::get<Form74>().Show();
-            forms::get<Form74>().Hide();
-            forms::get<Form75>().Show();
-            forms::get<Form75>().Hide();
-        }));
-        forms::unload<Form74>();
-        forms::unload<Form75>();
-        if (!plainFirst)
-            plainOperation.push_back(plainBankWindowsMs("Form74", "Form75"));
-        const auto strictParse = [&files] {
-            for (int n = 0; n < files.size(); ++n)
-                (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
-        };
-        if (plainFirst)
-            plainParse.push_back(timeMs([&files] { parsePlainly(files); }));
-        parse.push_back(timeMs(strictParse));
-        if (!plainFirst)
-            plainParse.push_back(timeMs([&files] { parsePlainly(files); }));
-    }
-    // The plain bank windows of both kinds are the same but for their
-    // captions: their times are taken together, the floor of both loads.
-    std::vector<double> plainWindows = plainWritten;
-    plainWindows.insert(plainWindows.end(), plainOperation.begin(), plainOperation.end());
-    const double base = median(empty), pw = median(plainWindows), pp = median(plainParse);
-    std::printf("empty window show+hide          %8.3f ms\n", base);
-    std::printf("two plain bank windows           %8.3f ms\n", pw);
-    std::printf("one set via Form72/Form73       %8.3f ms  ratio %.2f%s, to the empty window %.2f\n", median(load),
-                median(load) / pw,
-                targets.judge("one written set against the plain bank windows, ratio", median(load) / pw, kMostWritten),
-                median(load) / base);
-    std::printf("plain parse of all twenty sets  %8.3f ms\n", pp);
-    std::printf("parse of all twenty sets        %8.3f ms  ratio %.2f%s, to the empty window %.2f\n", median(parse),
-                median(parse) / pp,
-                targets.judge("parse of all twenty written sets against the plain parse, ratio", median(parse) / pp,
-                              kMostParse),
-                median(parse) / base);
-    std::printf("one set via Form74/Form75       %8.3f ms  ratio %.2f%s, to the empty window %.2f  (folder reset "
-                "included)\n",
-                median(operation), median(operation) / pw,
-                targets.judge("one operation set with its folder reset against the plain bank windows, ratio",
-                              median(operation) / pw, kMostOperation),
-                median(operation) / base);
+    // The four bank windows as set 1 shows them, noted for their floors.
+    forms::get<Form10>().Combo1->setText(sets::key(1));
+    const plain::WindowNotes written1 = bankNotes<Form72>(), written2 = bankNotes<Form73>(),
+                             operation1 = bankNotes<Form74>(), operation2 = bankNotes<Form75>();
+    int loads = 0;
+    bench::judge(
+        targets, "one written set loaded via Form72/Form73, against the plain bank windows", kMostWritten,
+        [&loads] {
+            forms::get<Form10>().Combo1->setText(sets::key(1 + loads++ % 20));
+            const bench::Times times = timeOf([] {
+                forms::get<Form72>().Show();
+                forms::get<Form72>().Hide();
+                forms::get<Form73>().Show();
+                forms::get<Form73>().Hide();
+            });
+            forms::unload<Form72>();
+            forms::unload<Form73>();
+            return times;
+        },
+        [&] { return plainBankWindows(written1, written2); }, bench::Rounds{rounds},
+        "the bank windows are hidden before they are painted, so its floor is mostly the display's work; the "
+        "unchanged program's ratio moved from 1.3 to 2.8 from run to run, as much as a load 25 % slower moves it");
+    bench::judge(
+        targets, "parse of all twenty written sets, against the plain parse", kMostParse,
+        [&files] {
+            return timeOf([&files] {
+                for (int n = 0; n < files.size(); ++n)
+                    (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
+            });
+        },
+        [&files] { return timeOf([&files] { parsePlainly(files); }); }, bench::Rounds{rounds});
+    bench::judge(
+        targets,
+        "one operation set loaded via Form74/Form75, its folder reset included, against the plain bank windows",
+        kMostOperation,
+        [&loads] {
+            forms::get<Form10>().Combo1->setText(sets::key(1 + loads++ % 20));
+            const bench::Times times = timeOf([] {
+                forms::get<Form74>().Show();
+                forms::get<Form74>().Hide();
+                forms::get<Form75>().Show();
+                forms::get<Form75>().Hide();
+            });
+            forms::unload<Form74>();
+            forms::unload<Form75>();
+            return times;
+        },
+        [&] { return plainBankWindows(operation1, operation2); }, bench::Rounds{rounds});
     forms::endProgram();
     return targets.verdict();
 }

@@ -2,7 +2,7 @@
 // paper, whose tile write creates the results window, against a later one,
 // with the results window loaded. The results window is unloaded before every
 // first judging. Set 3's written items are loaded; the services are fakes
-// over a temporary root. Reported as medians and as their ratio.
+// over a temporary root. Judged by bench::judge.
 //
 //   bench_cloze_judging [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -16,12 +16,9 @@
 
 namespace {
 
-double judgingMs(Form68& f, int option)
+bench::Times judging(Form68& f, int option)
 {
-    QElapsedTimer t;
-    t.start();
-    f.Option1(option)->click();
-    return t.nsecsElapsed() / 1e6;
+    return bench::timed([&f, option] { f.Option1(option)->click(); });
 }
 
 } // namespace
@@ -38,24 +35,24 @@ int main(int argc, char** argv)
     f.Show();
     bench::settle();
 
-    std::vector<double> first, later;
-    for (int r = 0; r < run.rounds; ++r) {
-        forms::unload<Form71>();
-        bench::settle();
-        first.push_back(judgingMs(f, r % 5));
-        later.push_back(judgingMs(f, (r + 1) % 5));
-    }
+    int clicks = 0;
+    bench::judge(
+        targets, "first judging, results window created, against a later one, results window loaded", 44,
+        [&] {
+            forms::unload<Form71>();
+            bench::settle();
+            return judging(f, clicks++ % 5);
+        },
+        [&] {
+            forms::get<Form71>(); // loaded, as a later judging finds it
+            return judging(f, clicks++ % 5);
+        },
+        bench::Rounds{run.rounds});
     if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the judging showed messages (%lld)\n",
                      static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
-    const double firstMs = bench::median(first);
-    const double laterMs = bench::median(later);
-    std::printf("first judging, results window created %8.3f ms\n", firstMs);
-    std::printf("later judging, results window loaded  %8.3f ms\n", laterMs);
-    std::printf("ratio first / later                   %8.1f%s\n", firstMs / laterMs,
-                targets.judge("first judging against a later one, ratio", firstMs / laterMs, 50, 1));
     forms::resetForTests();
     return targets.verdict();
 }

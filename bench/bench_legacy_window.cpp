@@ -8,13 +8,12 @@
 //    window it is set against, which draws what it draws (bench/plain_mirror.h:
 //    its controls noted once before the timing, then made again from plain
 //    Qt widgets and shown, round by round in turn with the window); the reset
-//    is finished after the paint. The ratio to an empty window of the same
-//    size, the reference this figure had before, is printed beside it;
+//    is finished after the paint;
 //  - the folder reset as the load does it, on the disk of the temporary root
 //    (TMPDIR chooses it), against the same deletion and creation of set 9's
-//    tree done plainly on that disk; the two alternate, so that the disk's
-//    load weighs on both alike.
-// Reported as medians and as their ratios.
+//    tree done plainly on that disk, in the processor time of the whole
+//    process (the reset runs on the folder worker).
+// Each judged by bench::judge.
 //
 //   bench_legacy_window [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -36,10 +35,10 @@
 namespace {
 
 constexpr int kSet = 9;
-// The window's load and paint against the plain window's: above it the work
-// the load adds besides drawing (the set's rows read, the reset handed over)
-// has grown by half.
-constexpr double kMostWindow = 2;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWindow = 1.11, kMostReset = 3;
 
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
@@ -68,30 +67,33 @@ QString memoryFolder()
 
 // Set 9's tree deleted and made again with plain Qt calls: what the disk
 // itself costs, without the reset's checks, lock and letter-case matching.
-double plainResetMs(const platform::FileSystem& fs)
+bench::Times plainReset(const platform::FileSystem& fs)
 {
     const QString base = fs.map(exam::legacyCandidateFolder()) + QLatin1Char('/');
-    QElapsedTimer t;
-    t.start();
-    for (const folders::FolderEntry& entry : legacy::folderResets(kSet)) {
-        QDir top(base + entry.paths.first());
-        if (top.exists())
-            top.removeRecursively();
-        if (!entry.recreate)
-            continue;
-        for (const QString& relative : entry.paths)
-            QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    }
-    return t.nsecsElapsed() / 1e6;
+    return bench::timed(
+        [&base] {
+            for (const folders::FolderEntry& entry : legacy::folderResets(kSet)) {
+                QDir top(base + entry.paths.first());
+                if (top.exists())
+                    top.removeRecursively();
+                if (!entry.recreate)
+                    continue;
+                for (const QString& relative : entry.paths)
+                    QDir().mkdir(base + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            }
+        },
+        bench::processCpuMs);
 }
 
-double resetMs()
+// The reset runs on the folder worker: the whole process's processor time.
+bench::Times reset()
 {
-    QElapsedTimer t;
-    t.start();
-    legacy::prepareFolders(kSet);
-    folders::finishFolderWork();
-    return t.nsecsElapsed() / 1e6;
+    return bench::timed(
+        [] {
+            legacy::prepareFolders(kSet);
+            folders::finishFolderWork();
+        },
+        bench::processCpuMs);
 }
 
 } // namespace
@@ -110,71 +112,64 @@ int main(int argc, char** argv)
         platform::install(platform::Services{&desktop.messageBox, &desktop.shell, &desktop.explorer, fs});
     };
 
-    std::vector<double> window, plainWindow, empty;
     use(&memory);
     leaveWork(memory);
     forms::get<Form63>().Show();
     bench::settle();
     folders::finishFolderWork();
     const plain::WindowNotes notes = plain::noteWindow(forms::get<Form63>());
-    for (int r = 0; r < run.rounds; ++r) {
-        forms::unload<Form63>();
-        leaveWork(memory);
-        bench::settle();
-        window.push_back(
-            bench::msUntilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); }));
-        folders::finishFolderWork();
-        empty.push_back(bench::emptyWindowMs(9285, 3780));
-        std::unique_ptr<QWidget> drawn;
-        plainWindow.push_back(bench::msUntilPainted(
-            [&] {
-                drawn = plain::makeWindow(notes);
-                drawn->show();
-            },
-            [&] { return drawn.get(); }));
-        drawn.reset();
-        bench::settle();
-    }
+    std::printf("the window, its folders in memory (rows 11-29 %s); its floor a plain window drawing the same (%d "
+                "controls)\n",
+                Module1::sheet().QuestionStem()[29].isEmpty() ? "absent: no set file" : "written",
+                plain::controlCount(notes.content));
+    bench::judge(
+        targets, "set 9 loaded and painted, against the plain window", kMostWindow,
+        [&memory] {
+            forms::unload<Form63>();
+            leaveWork(memory);
+            bench::settle();
+            const bench::Times times =
+                bench::untilPainted([] { forms::get<Form63>().Show(); }, [] { return &forms::get<Form63>(); });
+            folders::finishFolderWork();
+            return times;
+        },
+        [&notes] {
+            std::unique_ptr<QWidget> drawn;
+            const bench::Times times = bench::untilPainted(
+                [&] {
+                    drawn = plain::makeWindow(notes);
+                    drawn->show();
+                },
+                [&] { return drawn.get(); });
+            drawn.reset();
+            bench::settle();
+            return times;
+        },
+        bench::Rounds{run.rounds});
     forms::unload<Form63>();
     bench::settle();
-    const bool rows = !Module1::sheet().QuestionStem()[29].isEmpty();
 
     use(&desktop.fileSystem);
     leaveWork(desktop.fileSystem);
-    resetMs(); // makes the candidate folder; its first creation is not what a reset costs
-    std::vector<double> reset, plain;
-    for (int r = 0; r < run.rounds; ++r) {
-        leaveWork(desktop.fileSystem);
-        reset.push_back(resetMs());
-        leaveWork(desktop.fileSystem);
-        plain.push_back(plainResetMs(desktop.fileSystem));
-    }
+    reset(); // makes the candidate folder; its first creation is not what a reset costs
+    std::printf("its folder reset, on the disk of %s\n", qPrintable(QDir::tempPath()));
+    bench::judge(
+        targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", kMostReset,
+        [&desktop] {
+            leaveWork(desktop.fileSystem);
+            return reset();
+        },
+        [&desktop] {
+            leaveWork(desktop.fileSystem);
+            return plainReset(desktop.fileSystem);
+        },
+        bench::Rounds{run.rounds},
+        "the reset is file-system work whose ratio moves with the disk's state from run to run (2.7 to 5.0 for "
+        "the unchanged program) more than a reset 25 % slower moves it");
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;
     }
-    const double windowMs = bench::median(window), emptyMs = bench::median(empty);
-    const double plainMs = bench::median(plainWindow);
-    const double resetMedian = bench::median(reset), plainMedian = bench::median(plain);
-    const auto line = [](const char* what, double ms) { std::printf("  %-46s %8.3f ms\n", what, ms); };
-    const auto ratio = [](double value, const char* beside) {
-        std::printf("  %-46s %8.2f%s\n", "ratio", value, beside);
-    };
-    std::printf("the window, its folders in memory (rows 11-29 %s):\n", rows ? "written" : "absent: no set file");
-    line("set 9 loaded and painted", windowMs);
-    char drawing[80];
-    std::snprintf(drawing, sizeof drawing, "plain window drawing the same (%d controls)",
-                  plain::controlCount(notes.content));
-    line(drawing, plainMs);
-    ratio(windowMs / plainMs,
-          targets.judge("set 9 loaded and painted against the plain window, ratio", windowMs / plainMs, kMostWindow));
-    line("empty window of the same size", emptyMs);
-    std::printf("  %-46s %8.2f\n", "ratio to the empty window", windowMs / emptyMs);
-    std::printf("its folder reset, on the disk of %s:\n", qPrintable(QDir::tempPath()));
-    line("set 9's folder reset, as the load does it", resetMedian);
-    line("the same tree deleted and made plainly", plainMedian);
-    ratio(resetMedian / plainMedian,
-          targets.judge("set 9's folder reset against the plain one, ratio", resetMedian / plainMedian, 4));
     forms::resetForTests();
     return targets.verdict();
 }

@@ -6,12 +6,10 @@
 //    same writing done plainly: the earlier document removed and the same
 //    document's bytes (read from a press made before the timing) written to
 //    the same file with plain Qt file calls and made read-only. The press is
-//    file writing, not drawing, so its floor is no window; the ratio to an
-//    empty window of the legacy window's size, the reference this figure had
-//    before, is printed beside it;
+//    file writing, not drawing, so its floor is no window;
 //  - a PowerPoint press on set 13 question 25 (four slides) against a press
 //    that builds no slides (set 1 question 25: a new, empty presentation).
-// The pairs alternate round by round; reported as medians and their ratios.
+// Each judged by bench::judge.
 //
 //   bench_open_button [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -27,19 +25,18 @@
 
 namespace {
 
-double pressMs(int question, const QString& key)
+int presses = 0;
+
+bench::Times press(int question, const QString& key)
 {
-    QElapsedTimer t;
-    t.start();
-    legacy::pressOpenButton(platform::services(), question, [&key] { return key; });
-    return t.nsecsElapsed() / 1e6;
+    ++presses;
+    return bench::timed([&] { legacy::pressOpenButton(platform::services(), question, [&key] { return key; }); });
 }
 
-// The Word press against its document written plainly: the press also
-// finds the question's texts and makes the document (its parts written and
-// compressed into the package), some fifteen times what the plain write of
-// its bytes takes; half as much work again in the press takes it over this.
-constexpr double kMostWordPress = 19;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostWordPress = 41, kMostSlides = 1.8;
 
 // The slides a press adds, counted on the recording stand-in.
 int slidesBuilt(int question, const QString& key)
@@ -63,26 +60,25 @@ QString wordDocumentPath(const QString& folder)
 
 // The Word press's writing done plainly: the folder's earlier files removed,
 // the same document's bytes written to the same file and made read-only.
-double plainWordWriteMs(const QString& path, const QByteArray& document)
+bench::Times plainWordWrite(const QString& path, const QByteArray& document)
 {
-    QElapsedTimer t;
-    t.start();
-    const QFileInfo info(path);
-    QDir folder = info.dir();
-    for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        QFile f(folder.filePath(earlier));
-        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-        f.remove();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
-        std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
-        std::exit(1);
-    }
-    file.close();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther);
-    return t.nsecsElapsed() / 1e6;
+    return bench::timed([&] {
+        const QFileInfo info(path);
+        QDir folder = info.dir();
+        for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            QFile f(folder.filePath(earlier));
+            f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+            f.remove();
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
+            std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
+            std::exit(1);
+        }
+        file.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+    });
 }
 
 } // namespace
@@ -111,7 +107,7 @@ int main(int argc, char** argv)
     }
 
     // Cold presses apart: the first reads the content files.
-    pressMs(17, wordKey);
+    press(17, wordKey);
     const QString wordPath = wordDocumentPath(automation.folder());
     QFile written(wordPath);
     if (wordPath.isEmpty() || !written.open(QIODevice::ReadOnly)) {
@@ -120,23 +116,22 @@ int main(int argc, char** argv)
     }
     const QByteArray wordDocument = written.readAll();
     written.close();
-    pressMs(25, makerKey);
-    pressMs(25, plainKey);
-    std::vector<double> emptyMs, wordMs, plainWordMs, slidesMs, noSlidesMs;
-    for (int i = 0; i < run.rounds; ++i) {
-        emptyMs.push_back(bench::emptyWindowMs(9285, 3780));
-        wordMs.push_back(pressMs(17, wordKey));
-        plainWordMs.push_back(plainWordWriteMs(wordPath, wordDocument));
-        noSlidesMs.push_back(pressMs(25, plainKey));
-        slidesMs.push_back(pressMs(25, makerKey));
-    }
+    press(25, makerKey);
+    press(25, plainKey);
+    std::printf("Word press: its document's %lld bytes\n", static_cast<long long>(wordDocument.size()));
+    bench::judge(
+        targets, "Word press, document written, against the same bytes written plainly", kMostWordPress,
+        [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); },
+        bench::Rounds{run.rounds});
+    bench::judge(
+        targets, "set 13 question 25, a press writing four slides, against a press writing none", kMostSlides,
+        [&] { return press(25, makerKey); }, [&] { return press(25, plainKey); }, bench::Rounds{run.rounds});
 
     // Each press clears the documents of the press before it: what is left is
     // the last press's presentation, and every press opened its own document.
     QStringList files;
     for (QDirIterator it(automation.folder(), QDir::Files); it.hasNext();)
         files << QFileInfo(it.next()).fileName();
-    const int presses = 3 + 3 * run.rounds;
     const bool lastLeft = files.size() == 1 && files.first().endsWith(QLatin1String(".pptx"));
     if (!run.desktop.messageBox.shown.isEmpty() || !lastLeft || opened != presses) {
         std::fprintf(stderr, "the presses did not run cleanly (%lld messages, files left: %s, %d opened, %d presses)\n",
@@ -144,15 +139,6 @@ int main(int argc, char** argv)
                      qPrintable(files.join(QStringLiteral(", "))), opened, presses);
         return 1;
     }
-    const double e = bench::median(emptyMs), w = bench::median(wordMs), pw = bench::median(plainWordMs);
-    const double p = bench::median(slidesMs), n = bench::median(noSlidesMs);
-    std::printf("Word press, document written (median of %d): the same %lld bytes written plainly %.3f ms, press "
-                "%.3f ms, ratio %.2f%s; against the empty window (%.2f ms) %.2f\n",
-                run.rounds, static_cast<long long>(wordDocument.size()), pw, w, w / pw,
-                targets.judge("Word press against the plain write, ratio", w / pw, kMostWordPress), e, w / e);
-    std::printf("set 13 question 25, four slides written (median of %d): no slides %.2f ms, four slides %.2f ms, "
-                "ratio %.2f%s\n",
-                run.rounds, n, p, p / n, targets.judge("four slides against none, ratio", p / n, 3));
     platform::install(platform::Services{});
     return targets.verdict();
 }

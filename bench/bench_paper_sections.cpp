@@ -22,10 +22,7 @@
 //     its candidate folder included: the window unloaded and the folder
 //     removed before every round; the floor makes and shows the plain
 //     operation window on question 44 and hides the plain cloze window.
-// Set 3's written and operation items are loaded. Reported as medians, and
-// as the medians of the rounds' ratios to the floors; the ratios to an empty
-// window of the section's size, the reference these figures had before, are
-// printed beside them.
+// Set 3's written and operation items are loaded. Each judged by bench::judge.
 //
 //   bench_paper_sections [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -43,16 +40,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-double firstShowMs()
+bench::Times firstShowTimes()
 {
     forms::unload<Form35>();
     bench::settle();
-    return bench::msUntilPainted(
+    return bench::untilPainted(
         [] {
             Form35& f = forms::get<Form35>();
             f.ShowMultipleChoiceQuestion(21);
@@ -63,42 +61,42 @@ double firstShowMs()
 
 // Until the stem label shows the new question: the repaint of the card
 // alone reaches no paint event of the window itself.
-double cardClickMs(int k)
+bench::Times cardClickTimes(int k)
 {
     Form35& f = forms::get<Form35>();
-    return bench::msUntilPainted([&f, k] { f.Command9(k)->click(); }, [&f] { return f.Label75; });
+    return bench::untilPainted([&f, k] { f.Command9(k)->click(); }, [&f] { return f.Label75; });
 }
 
 // From question 20 on screen; back there afterwards by "上一题".
-double handOverMs()
+bench::Times handOverTimes()
 {
     Form16& single = forms::get<Form16>();
     Form35& multiple = forms::get<Form35>();
-    const double ms =
-        bench::msUntilPainted([&single] { emit single.Image3(2)->Click(); }, [&multiple] { return &multiple; });
+    const bench::Times times =
+        bench::untilPainted([&single] { emit single.Image3(2)->Click(); }, [&multiple] { return &multiple; });
     emit multiple.Image3(1)->Click();
     bench::settle();
-    return ms;
+    return times;
 }
 
 // From question 20 on screen; back there afterwards.
-double firstJumpMs()
+bench::Times firstJumpTimes()
 {
     forms::unload<Form28>();
     bench::settle();
     Form16& single = forms::get<Form16>();
-    const double ms =
-        bench::msUntilPainted([&single] { emit single.Label41->Click(); }, [] { return &forms::get<Form28>(); });
+    const bench::Times times =
+        bench::untilPainted([&single] { emit single.Label41->Click(); }, [] { return &forms::get<Form28>(); });
     forms::unload<Form28>();
     single.Show();
     single.ShowSingleChoiceQuestion(20);
     bench::settle();
-    return ms;
+    return times;
 }
 
 // From question 31 on screen in the cloze window; the operation window
 // unloaded and its folder gone before, the cloze window back on 31 after.
-double clozeLastMs(bench::FakeDesktop& desktop)
+bench::Times clozeLastTimes(bench::FakeDesktop& desktop)
 {
     forms::unload<Form28>();
     QDir(desktop.fileSystem.map(exam::legacyCandidateFolder())).removeRecursively();
@@ -106,11 +104,11 @@ double clozeLastMs(bench::FakeDesktop& desktop)
     cloze.ShowClozeQuestion(31);
     cloze.Show();
     bench::settle();
-    const double ms =
-        bench::msUntilPainted([&cloze] { emit cloze.Image3(3)->Click(); }, [] { return &forms::get<Form28>(); });
+    const bench::Times times =
+        bench::untilPainted([&cloze] { emit cloze.Image3(3)->Click(); }, [] { return &forms::get<Form28>(); });
     forms::unload<Form28>();
     bench::settle();
-    return ms;
+    return times;
 }
 
 // What the floors draw: each window noted as the measured moment shows it,
@@ -134,15 +132,15 @@ QStringList optionTexts(const Form35& f)
 Notes noteWindows(bench::FakeDesktop& desktop)
 {
     Notes notes;
-    firstShowMs();
+    firstShowTimes();
     Form35& multiple = forms::get<Form35>();
     notes.multiple21 = plain::noteWindow(multiple);
     notes.stem[0] = multiple.Label75->text();
     notes.options[0] = optionTexts(multiple);
-    cardClickMs(1);
+    cardClickTimes(1);
     notes.stem[1] = multiple.Label75->text();
     notes.options[1] = optionTexts(multiple);
-    cardClickMs(0);
+    cardClickTimes(0);
     multiple.Hide();
     Form16& single = forms::get<Form16>();
     single.Show();
@@ -174,10 +172,10 @@ Notes noteWindows(bench::FakeDesktop& desktop)
 // The plain window of `notes` made and shown until painted, `leaving` (the
 // plain window the click comes from) hidden as the program hides its own;
 // the new window is deleted after.
-double plainFirstShowMs(const plain::WindowNotes& notes, QWidget* leaving = nullptr)
+bench::Times plainFirstShowTimes(const plain::WindowNotes& notes, QWidget* leaving = nullptr)
 {
     std::unique_ptr<QWidget> w;
-    const double ms = bench::msUntilPainted(
+    const bench::Times times = bench::untilPainted(
         [&] {
             w = plain::makeWindow(notes);
             w->show();
@@ -189,17 +187,17 @@ double plainFirstShowMs(const plain::WindowNotes& notes, QWidget* leaving = null
     if (leaving)
         leaving->show();
     bench::settle();
-    return ms;
+    return times;
 }
 
 // A card click in the plain multiple-choice window: its stem, options and
 // number set to question `k` of the two noted, until the stem is painted.
-double plainCardClickMs(QWidget& window, const Notes& notes, int k)
+bench::Times plainCardClickTimes(QWidget& window, const Notes& notes, int k)
 {
     auto* stem = window.findChild<QLabel*>(QStringLiteral("Label75"));
     const QList<QCheckBox*> boxes = window.findChildren<QCheckBox*>();
     auto* number = window.findChild<QLabel*>(QStringLiteral("Label2"));
-    return bench::msUntilPainted(
+    return bench::untilPainted(
         [&] {
             stem->setText(notes.stem[k]);
             for (int i = 0; i < boxes.size() && i < notes.options[k].size(); ++i)
@@ -211,9 +209,9 @@ double plainCardClickMs(QWidget& window, const Notes& notes, int k)
 
 // "下一题" in the plain single-choice window: the plain multiple-choice
 // window, made before, shown and the single-choice one hidden; back after.
-double plainHandOverMs(QWidget& single, QWidget& multiple)
+bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
 {
-    const double ms = bench::msUntilPainted(
+    const bench::Times times = bench::untilPainted(
         [&] {
             multiple.show();
             single.hide();
@@ -222,36 +220,17 @@ double plainHandOverMs(QWidget& single, QWidget& multiple)
     single.show();
     multiple.hide();
     bench::settle();
-    return ms;
+    return times;
 }
 
-// The targets, as ratios to the floors. The unchanged program keeps below
-// them with a margin run after run; half as much work again in a measured
-// path takes it over. The multiple-choice window's first show draws what its
-// floor draws at about the same cost; the operation window's first show,
-// the card click (which also repaints the card and the indicators) and
-// "下一题" (which leaves the single-choice question) do more than their
-// floors, so their targets lie higher.
-constexpr double kMostFirstShow = 1.3;
-constexpr double kMostOperationShow = 1.7;
-constexpr double kMostCardClick = 1.9;
-constexpr double kMostHandOver = 1.5;
-
-// A measured moment and its floor, taken in turn round by round. Judged is
-// the median of the rounds' own ratios: a round's two sides lie close
-// together in time, so that a burst of load meets both.
-struct Figure {
-    std::vector<double> program, floor;
-    double ms() const { return bench::median(program); }
-    double floorMs() const { return bench::median(floor); }
-    double ratio() const
-    {
-        std::vector<double> ratios;
-        for (size_t i = 0; i < program.size(); ++i)
-            ratios.push_back(program[i] / floor[i]);
-        return bench::median(ratios);
-    }
-};
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostFirstShow = 1.2;
+constexpr double kMostJump = 1.38;
+constexpr double kMostClozeLast = 1.19;
+constexpr double kMostCardClick = 1.6;
+constexpr double kMostHandOver = 1.27;
 
 } // namespace
 
@@ -266,77 +245,104 @@ int main(int argc, char** argv)
     bench::settle();
     const Notes notes = noteWindows(run.desktop);
 
-    std::vector<double> empty;
-    Figure first, click, handOver, jump, clozeLast;
-    for (int r = 0; r < run.rounds; ++r) {
-        empty.push_back(bench::emptyWindowMs(14895, 10155));
-        first.program.push_back(firstShowMs());
-        click.program.push_back((cardClickMs(1) + cardClickMs(0)) / 2);
-        forms::get<Form35>().Hide();
-        bench::settle();
-        first.floor.push_back(plainFirstShowMs(notes.multiple21));
+    std::printf("floors: plain windows of %d (multiple choice), %d (operation, question 38) and %d (question 44) "
+                "controls\n",
+                plain::controlCount(notes.multiple21.content), plain::controlCount(notes.operation38.content),
+                plain::controlCount(notes.operation44.content));
+    const bench::Rounds rounds{run.rounds};
+    bench::judge(
+        targets, "first show of Form35 on question 21, against its plain window", kMostFirstShow,
+        [] {
+            const bench::Times times = firstShowTimes();
+            forms::get<Form35>().Hide();
+            bench::settle();
+            return times;
+        },
+        [&notes] { return plainFirstShowTimes(notes.multiple21); }, rounds);
+    {
+        // Card clicks between questions 22 and 21, in the window and in its
+        // plain window, both shown.
+        firstShowTimes();
+        // Clicked once painted, as the program's window is.
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
         plainMultiple->show();
+        plain::waitUntilPainted(*plainMultiple);
         bench::settle();
-        click.floor.push_back(
-            (plainCardClickMs(*plainMultiple, notes, 1) + plainCardClickMs(*plainMultiple, notes, 0)) / 2);
+        int clicks = 0, plainClicks = 0;
+        bench::judge(
+            targets, "card click to the question painted, against the plain window", kMostCardClick,
+            [&clicks] { return cardClickTimes(clicks++ % 2 == 0 ? 1 : 0); },
+            [&] { return plainCardClickTimes(*plainMultiple, notes, plainClicks++ % 2 == 0 ? 1 : 0); }, rounds);
+        forms::get<Form35>().Hide();
+        bench::settle();
     }
-    forms::get<Form35>().Hide();
     {
         std::unique_ptr<QWidget> plainSingle = plain::makeWindow(notes.single20);
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
-        for (int r = 0; r < run.rounds; ++r) {
+        // Both shown and painted once before, as the program's two windows were.
+        for (QWidget* w : {plainSingle.get(), plainMultiple.get()}) {
+            w->show();
+            plain::waitUntilPainted(*w);
+            w->hide();
+        }
+        // Each side from question 20 on screen, hidden again after.
+        const auto fromQuestion20 = [](const std::function<bench::Times()>& path) {
             forms::get<Form16>().Show();
             forms::get<Form16>().ShowSingleChoiceQuestion(20);
             bench::settle();
-            handOver.program.push_back(handOverMs());
-            jump.program.push_back(firstJumpMs());
+            const bench::Times times = path();
             forms::get<Form16>().Hide();
-            plainSingle->show();
             bench::settle();
-            handOver.floor.push_back(plainHandOverMs(*plainSingle, *plainMultiple));
-            jump.floor.push_back(plainFirstShowMs(notes.operation38, plainSingle.get()));
+            return times;
+        };
+        const auto fromPlainQuestion20 = [&plainSingle](const std::function<bench::Times()>& path) {
+            plainSingle->show();
+            plain::waitUntilPainted(*plainSingle);
+            bench::settle();
+            const bench::Times times = path();
             plainSingle->hide();
             bench::settle();
-        }
+            return times;
+        };
+        bench::judge(
+            targets, "下一题 from question 20 to 21, against the plain windows", kMostHandOver,
+            [&] { return fromQuestion20(handOverTimes); },
+            [&] { return fromPlainQuestion20([&] { return plainHandOverTimes(*plainSingle, *plainMultiple); }); },
+            rounds);
+        bench::judge(
+            targets, "first jump into Form28 (question 38), against its plain window", kMostJump,
+            [&] { return fromQuestion20(firstJumpTimes); },
+            [&] {
+                return fromPlainQuestion20([&] { return plainFirstShowTimes(notes.operation38, plainSingle.get()); });
+            },
+            rounds);
     }
-    forms::get<Form16>().Hide();
     {
         std::unique_ptr<QWidget> plainCloze = plain::makeWindow(notes.cloze31);
-        for (int r = 0; r < run.rounds; ++r) {
-            clozeLast.program.push_back(clozeLastMs(run.desktop));
-            forms::get<Form68>().Hide();
-            plainCloze->show();
-            bench::settle();
-            clozeLast.floor.push_back(plainFirstShowMs(notes.operation44, plainCloze.get()));
-            plainCloze->hide();
-            bench::settle();
-        }
+        bench::judge(
+            targets, "最后一题 from the cloze, Form28 first shown, against its plain window", kMostClozeLast,
+            [&run] {
+                const bench::Times times = clozeLastTimes(run.desktop);
+                forms::get<Form68>().Hide();
+                bench::settle();
+                return times;
+            },
+            [&] {
+                plainCloze->show();
+                plain::waitUntilPainted(*plainCloze);
+                bench::settle();
+                const bench::Times times = plainFirstShowTimes(notes.operation44, plainCloze.get());
+                plainCloze->hide();
+                bench::settle();
+                return times;
+            },
+            rounds);
     }
     if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
                      static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
-    const double base = bench::median(empty);
-    std::printf("empty window shown and painted %.2f ms; floors: plain windows of %d (multiple choice), %d "
-                "(operation, question 38) and %d (question 44) controls\n",
-                base, plain::controlCount(notes.multiple21.content), plain::controlCount(notes.operation38.content),
-                plain::controlCount(notes.operation44.content));
-    const auto line = [&](const char* what, const Figure& f, const char* figure, double most) {
-        const double ratio = f.ratio();
-        std::printf("%s: %.2f ms, plain window %.2f ms, ratio %.2f%s; against the empty window %.2f\n", what, f.ms(),
-                    f.floorMs(), ratio, targets.judge(figure, ratio, most), f.ms() / base);
-    };
-    line("first show of Form35 on question 21", first, "first show of Form35 against the plain window, ratio",
-         kMostFirstShow);
-    line("card click to the question painted", click, "card click against the plain window, ratio", kMostCardClick);
-    line("下一题 from question 20 to 21", handOver, "下一题 from question 20 against the plain window, ratio",
-         kMostHandOver);
-    line("first jump into Form28 (question 38)", jump, "first jump into Form28 against the plain window, ratio",
-         kMostOperationShow);
-    line("最后一题 from the cloze, Form28 first shown", clozeLast,
-         "最后一题 to Form28 first shown against the plain window, ratio", kMostOperationShow);
     forms::resetForTests();
     return targets.verdict();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the window benchmarks share: the desktop services faked, waiting for
-// a window's first paint, the empty window of a given size that a measured
-// window is set against, and medians.
+// What the benchmarks share: the desktop services faked, the times of a path
+// until a window's first paint or of work that paints nothing, the knob that
+// slows the program's path (BENCH_SLOWER), and the judge every judged figure
+// goes through (bench::judge, at the end).
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "platform/fakes.h"
@@ -16,10 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -122,6 +124,88 @@ inline double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+} // namespace bench
+
+// ---------------------------------------------------------------------------
+// Making the program slower on purpose, to see a judge catch it.
+//
+// BENCH_SLOWER=0.25 (one knob for every benchmark) adds processor work to the
+// program's measured path, equal to that share of the path's own processor
+// median, measured first in rounds of its own. The work is done inside the
+// measured path, after its timer has started, in the program's window: when
+// the watched window's first paint arrives (untilPainted), or at the start of
+// the timed work where the path paints nothing (timed). The floor is never
+// slowed. A program started as a fresh process gets the amount in its
+// environment (BENCH_SLOWER_MS) and installs the same work on its window with
+// slowFirstPaintFromEnvironment().
+// ---------------------------------------------------------------------------
+namespace bench {
+
+constexpr const char* kSlowerShareVariable = "BENCH_SLOWER";
+constexpr const char* kSlowerMsVariable = "BENCH_SLOWER_MS";
+
+// The share asked for by BENCH_SLOWER; 0 when none is.
+inline double slowerShare()
+{
+    const char* share = std::getenv(kSlowerShareVariable);
+    return share ? std::max(0.0, std::atof(share)) : 0.0;
+}
+
+// Processor work of the calling thread, of the given milliseconds.
+inline void spendProcessorMs(double ms)
+{
+    if (ms <= 0)
+        return;
+    const double until = threadCpuMs() + ms;
+    volatile unsigned sink = 0;
+    do {
+        for (int i = 0; i < 2000; ++i)
+            sink = sink * 31 + unsigned(i);
+    } while (threadCpuMs() < until);
+}
+
+// The processor work to add to the program's path now running: set by judge()
+// around the program's side of each round, 0 otherwise (and always for the
+// floor). A benchmark starting the program as a fresh process passes it to the
+// child as BENCH_SLOWER_MS.
+inline double& armedSlowerMs()
+{
+    static double ms = 0;
+    return ms;
+}
+
+// Does `ms` of processor work when the watched widget's first paint arrives.
+class SlowerAtFirstPaint : public QObject {
+public:
+    explicit SlowerAtFirstPaint(double ms) : ms_(ms) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            spendProcessorMs(ms_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double ms_;
+    bool done_ = false;
+};
+
+// In a program started fresh by a benchmark: the work its parent asked for
+// (BENCH_SLOWER_MS) done at the first paint of `window`. Lives with the app.
+inline void slowFirstPaintFromEnvironment(QWidget* window)
+{
+    const char* ms = std::getenv(kSlowerMsVariable);
+    if (!ms || std::atof(ms) <= 0)
+        return;
+    window->installEventFilter(new SlowerAtFirstPaint(std::atof(ms)));
+}
+
+} // namespace bench
+
+namespace bench {
+
 // From a start until a widget is painted: milliseconds of the clock and of
 // the processor time of the thread that paints.
 struct Times {
@@ -139,43 +223,24 @@ inline Times untilPainted(const std::function<void()>& start, const std::functio
     start();
     QWidget* w = widget();
     w->installEventFilter(&watcher);
+    std::optional<SlowerAtFirstPaint> slower;
+    if (armedSlowerMs() > 0)
+        w->installEventFilter(&slower.emplace(armedSlowerMs()));
     waitForPaint(watcher);
     const Times times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
     w->removeEventFilter(&watcher);
+    if (slower)
+        w->removeEventFilter(&*slower);
     settle();
     return times;
 }
 
-// Rounds of a window of the program against a plain window drawing the
-// same: the times of each side, by the clock and in processor time, and the
-// rounds' own ratios.
-struct PairedRounds {
-    std::vector<double> plainMs, programMs, plainCpuMs, programCpuMs, wallRatios, cpuRatios;
-
-    void add(const Times& plain, const Times& program)
-    {
-        plainMs.push_back(plain.wallMs);
-        programMs.push_back(program.wallMs);
-        plainCpuMs.push_back(plain.cpuMs);
-        programCpuMs.push_back(program.cpuMs);
-        wallRatios.push_back(program.wallMs / plain.wallMs);
-        cpuRatios.push_back(program.cpuMs / plain.cpuMs);
-    }
-};
-
-// Milliseconds from start() until the window that window() names, once
-// start() has run, is painted; what the paint left pending is done after.
-inline double msUntilPainted(const std::function<void()>& start, const std::function<QWidget*()>& window)
-{
-    return untilPainted(start, window).wallMs;
-}
-
-// Milliseconds from making a plain top-level window with `build` (which
-// shows it) until it is painted; the window is deleted after.
-inline double windowMs(const std::function<void(QWidget&)>& build)
+// The times from making a plain top-level window with `build` (which shows
+// it) until it is painted; the window is deleted after.
+inline Times windowTimes(const std::function<void(QWidget&)>& build)
 {
     QWidget* w = nullptr;
-    const double ms = msUntilPainted(
+    const Times times = untilPainted(
         [&] {
             w = new QWidget;
             build(*w);
@@ -183,23 +248,7 @@ inline double windowMs(const std::function<void(QWidget&)>& build)
         [&] { return w; });
     delete w;
     settle();
-    return ms;
-}
-
-// Showing an empty window of the given client size, in twips, until painted.
-inline double emptyWindowMs(int widthTwips, int heightTwips)
-{
-    Form* form = nullptr;
-    const double ms = msUntilPainted(
-        [&] {
-            form = new Form();
-            form->setClientSizeTwips(widthTwips, heightTwips);
-            form->Show();
-        },
-        [&] { return form; });
-    delete form;
-    settle();
-    return ms;
+    return times;
 }
 
 inline double median(std::vector<double> v)
@@ -299,50 +348,61 @@ namespace bench {
 // too busy to measure: neither within (0) nor over (1).
 constexpr int kNotJudged = 3;
 
-// The targets a run's figures are judged by. In a full run each judged figure
-// is printed with its target beside it, and the verdict at the end names every
-// figure over its target and fails the run. The short run prints the figures
-// alone and judges none: its times say nothing.
+// The most load per processor at which a run still judges its figures:
+// beyond it a path's time is mostly its wait for a processor, and the
+// machine is too busy to measure.
+constexpr double kMostLoadPerProcessor = 2;
+
+inline long processors()
+{
+    return std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+}
+
+inline bool tooBusy(double loadAtStart, double loadAtEnd, long processors)
+{
+    return std::max(loadAtStart, loadAtEnd) > kMostLoadPerProcessor * double(processors);
+}
+
+// The verdicts of a run. Every judged figure is judged by judge() below, which
+// names here each figure over its target; the verdict at the end names them and
+// fails the run. A run whose load, at its start or its end, was above twice the
+// processors judges nothing: it says so and ends with kNotJudged, so that an
+// unchanged program on a busy machine is never called over. The short run
+// prints the figures alone and judges none: its times say nothing.
 class Targets {
 public:
-    Targets(int argc, char** argv) : judged_(!shortRun(argc, argv)) {}
-
-    // What follows the figure on its line: " (target <= most)" in a full run,
-    // nothing in the short run. `figure` names it in the verdict. The value is
-    // judged as its line prints it, to `digits` decimals, so that a line never
-    // shows a figure at its target that the verdict names as over it.
-    const char* judge(const char* figure, double value, double most, int digits = 2)
+    // `load` reads the machine's load: at the start and again at the verdict.
+    Targets(int argc, char** argv, std::function<double()> load = loadAverage)
+        : judged_(!shortRun(argc, argv)), load_(std::move(load)), loadAtStart_(load_())
     {
-        if (!judged_)
-            return "";
-        const double printed = shown(value, digits);
-        char text[160];
-        if (printed > most) {
-            std::snprintf(text, sizeof text, "%s %.*f, target <= %g", figure, digits, printed, most);
-            over_.emplace_back(text);
-        }
-        std::snprintf(text, sizeof text, " (target <= %g)", most);
-        return beside_.emplace_back(text).c_str();
     }
 
-    // Says that the machine is too busy to measure, and why: the run judges
-    // none of its figures and ends with its own exit code, kNotJudged.
-    void cannotJudge(const char* why) { tooBusy_ = why; }
+    bool judged() const { return judged_; }
 
-    // The run's exit code, said at the end: in a full run every figure over
-    // its target is named and the run fails if there is one; a run too busy
-    // to measure says so and that it judged nothing.
+    // Notes a judged figure's verdict, named by `figure` when over.
+    void note(const std::string& figure, bool over)
+    {
+        ++figures_;
+        if (judged_ && over)
+            over_.push_back(figure);
+    }
+
+    // The run's exit code, said at the end with the load over the run.
     int verdict() const
     {
         if (!judged_)
             return 0;
-        if (!tooBusy_.empty()) {
-            std::printf("NOT JUDGED: the machine was too busy to measure (%s)\n", tooBusy_.c_str());
+        const double loadAtEnd = load_();
+        const long n = processors();
+        std::printf("load %.1f at the start, %.1f at the end, on %ld processors (judged up to %g)\n", loadAtStart_,
+                    loadAtEnd, n, kMostLoadPerProcessor * double(n));
+        if (tooBusy(loadAtStart_, loadAtEnd, n)) {
+            std::printf("NOT JUDGED: the machine was too busy to measure (load above twice the processors)\n");
             std::fflush(stdout);
             return kNotJudged;
         }
         if (over_.empty())
-            std::printf("all %zu judged figures within their targets\n", beside_.size());
+            std::printf("all %d judged figures within their targets\n", figures_);
         for (const std::string& figure : over_)
             std::printf("OVER TARGET: %s\n", figure.c_str());
         std::fflush(stdout);
@@ -351,31 +411,167 @@ public:
 
 private:
     bool judged_;
-    std::deque<std::string> beside_; // kept while the lines that print them are written
+    std::function<double()> load_;
+    double loadAtStart_;
+    int figures_ = 0;
     std::vector<std::string> over_;
-    std::string tooBusy_;
 };
 
-// The most load per processor at which a run still judges its figures:
-// beyond it a start's time is mostly its wait for a processor, and the
-// machine is too busy to measure.
-constexpr double kMostLoadPerProcessor = 2;
+} // namespace bench
 
-inline bool tooBusy(double loadAtStart, double loadAtEnd, long processors)
+namespace bench {
+
+// Processor time of the whole process, in milliseconds: for work handed to
+// threads of its own, which the calling thread's time misses.
+inline double processCpuMs()
 {
-    return std::max(loadAtStart, loadAtEnd) > kMostLoadPerProcessor * double(processors);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Prints the machine's load over the run, from `atStart` (loadAverage() when
-// the run began) to now, and has the run judge nothing when it was too busy.
-inline void judgeOnlyWhenQuiet(Targets& targets, double atStart)
+// The times of work that paints nothing, from its start to its end, in the
+// processor time of the calling thread or, with `processor` processCpuMs, of
+// the whole process; slowed, when the knob is on, at its start.
+inline Times timed(const std::function<void()>& work, double (*processor)() = threadCpuMs)
 {
-    const double atEnd = loadAverage();
-    const long processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("load %.1f at the start, %.1f at the end, on %ld processors (judged up to %g)\n", atStart, atEnd,
-                processors, kMostLoadPerProcessor * double(processors));
-    if (tooBusy(atStart, atEnd, processors))
-        targets.cannotJudge("load above twice the processors");
+    QElapsedTimer t;
+    t.start();
+    const double cpuAtStart = processor();
+    spendProcessorMs(armedSlowerMs());
+    work();
+    return {t.nsecsElapsed() / 1e6, processor() - cpuAtStart};
+}
+
+} // namespace bench
+
+// ---------------------------------------------------------------------------
+// The judge: one rule for every judged figure of every benchmark.
+//
+// A figure is the program's path (a window shown and painted, a click to its
+// repaint, a file written) against its floor, the same result made by plain
+// Qt. judge() runs them in paired rounds, the side that goes first turning
+// from round to round, and takes each round's ratio of the program's
+// processor time to the floor's: processor time of the thread that paints
+// (threadCpuMs, as untilPainted and timed measure it) or, for a fresh process,
+// the child's own (its rusage), so that what other processes do on the machine
+// weighs little. The wall times are printed beside. The median of the rounds'
+// ratios and its bounds at 99 % confidence (medianInterval) decide: within
+// when the upper bound is at most the target, over when the lower bound is
+// above it; otherwise more rounds are run, up to the most, and then the median
+// decides. Each side is a callable returning its Times:
+//
+//     bench::Targets targets(argc, argv);
+//     bench::judge(targets, "first show of the results window", 2.4,
+//                  [&] { return bench::untilPainted([&] { results.Show(); }, [&] { return &results; }); },
+//                  [&] { return bench::untilPainted([&] { plain.show(); }, [&] { return &plain; }); });
+//     ...
+//     return targets.verdict();
+//
+// The program's side must take its times with untilPainted or timed (or, in
+// a fresh process, slowFirstPaintFromEnvironment), so that BENCH_SLOWER
+// reaches it.
+// ---------------------------------------------------------------------------
+namespace bench {
+
+// How many rounds: the first batch, the rounds added while the bounds leave
+// the verdict open, and the most. The short run takes two rounds, one in each
+// order.
+struct Rounds {
+    int first = 21, more = 20, most = 201;
+};
+
+constexpr double kBoundsAlpha = 0.005; // on each side: the bounds hold with 99 % confidence
+
+struct Judgement {
+    int rounds = 0;
+    MedianInterval ratio;                      // the rounds' processor ratios
+    double wallRatio = 0;                      // median of the rounds' wall ratios
+    double programCpuMs = 0, floorCpuMs = 0;   // medians
+    double programWallMs = 0, floorWallMs = 0; // medians
+    double slowerMs = 0;                       // processor work added to each program path
+    bool over = false;
+};
+
+// Judges `figure` (named in the line and in the verdict) against `target`,
+// prints its line and notes its verdict in `targets`. With `notJudgedBecause`
+// the same rounds are run and printed, the first batch only, and nothing is
+// judged: for a figure whose judge cannot be shown to tell the unchanged
+// program from one 25 % slower, the line says why.
+inline Judgement judge(Targets& targets, const std::string& figure, double target,
+                       const std::function<Times()>& program, const std::function<Times()>& floor, Rounds rounds = {},
+                       const char* notJudgedBecause = nullptr)
+{
+    Judgement j;
+    const bool full = targets.judged();
+    const double share = slowerShare();
+    if (share > 0) {
+        // The path's own processor median first, unslowed.
+        std::vector<double> cpu;
+        for (int i = 0; i < (full ? 7 : 1); ++i)
+            cpu.push_back(program().cpuMs);
+        j.slowerMs = share * median(cpu);
+    }
+    std::vector<double> ratios, wallRatios, programCpu, floorCpu, programWall, floorWall;
+    const auto runProgram = [&] {
+        armedSlowerMs() = j.slowerMs;
+        const Times t = program();
+        armedSlowerMs() = 0;
+        return t;
+    };
+    const int most = full ? std::max(rounds.first, rounds.most) : 2;
+    Place place = Place::Undecided;
+    for (int batch = full ? rounds.first : 2; batch > 0; batch = std::min(rounds.more, most - int(ratios.size()))) {
+        for (int end = int(ratios.size()) + batch; int(ratios.size()) < end;) {
+            Times p{}, f{};
+            if (ratios.size() % 2 == 0) {
+                p = runProgram();
+                f = floor();
+            } else {
+                f = floor();
+                p = runProgram();
+            }
+            ratios.push_back(p.cpuMs / f.cpuMs);
+            wallRatios.push_back(p.wallMs / f.wallMs);
+            programCpu.push_back(p.cpuMs);
+            floorCpu.push_back(f.cpuMs);
+            programWall.push_back(p.wallMs);
+            floorWall.push_back(f.wallMs);
+        }
+        j.ratio = medianInterval(ratios, kBoundsAlpha);
+        place = bench::place(j.ratio, target);
+        if (!full || place != Place::Undecided || rounds.more <= 0 || notJudgedBecause)
+            break;
+    }
+    j.rounds = int(ratios.size());
+    j.wallRatio = median(wallRatios);
+    j.programCpuMs = median(programCpu);
+    j.floorCpuMs = median(floorCpu);
+    j.programWallMs = median(programWall);
+    j.floorWallMs = median(floorWall);
+    j.over = place == Place::Over || (place == Place::Undecided && shown(j.ratio.median, 2) > target);
+    const char* rests = place == Place::Within ? "by its upper bound"
+                        : place == Place::Over ? "by its lower bound"
+                                               : "by the median, the bounds leaving it open";
+    std::printf("%s: processor ratio %.2f (99 %%: %.2f to %.2f; %d rounds), program %.2f ms, floor %.2f ms; "
+                "wall ratio %.2f (%.2f ms, %.2f ms)",
+                figure.c_str(), j.ratio.median, j.ratio.lower, j.ratio.upper, j.rounds, j.programCpuMs, j.floorCpuMs,
+                j.wallRatio, j.programWallMs, j.floorWallMs);
+    if (j.slowerMs > 0)
+        std::printf("; slowed by %.2f ms of processor work (BENCH_SLOWER=%g)", j.slowerMs, share);
+    if (notJudgedBecause) {
+        std::printf("; printed, not judged: %s\n", notJudgedBecause);
+        std::fflush(stdout);
+        j.over = false;
+        return j;
+    }
+    if (full)
+        std::printf("; target %g: %s, %s\n", target, j.over ? "over" : "within", rests);
+    else
+        std::printf("\n");
+    std::fflush(stdout);
+    targets.note(figure, j.over);
+    return j;
 }
 
 } // namespace bench

@@ -1,18 +1,17 @@
 // Measures, in one run, choosing a unit from the unit-test window's list up
 // to question 1 of that unit painted, the result grid loaded afresh behind
 // it -- against the same choice in a plain Qt window that draws what the
-// unit-test window draws, and, as the older reference, against showing an
-// empty window of the unit-test window's size. The three alternate round by
-// round, the units taken in turn; reported as medians and the medians of the
-// rounds' ratios, the one judged in processor time, the first choice of each
-// unit (its file read and parsed) apart.
+// unit-test window draws (bench/plain_mirror.h: its controls noted once
+// the units were chosen, made again from plain Qt widgets), the units taken
+// in turn, judged by bench::judge; the first choice of each unit (its file
+// read and parsed) printed apart.
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "common/store.h"
-#include "plain_widgets.h"
+#include "plain_mirror.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include "unittest/data/unit_bank.h"
@@ -23,24 +22,18 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using bench::median;
 using bench::Times;
 using bench::untilPainted;
 
-// A choice as a share of the same choice in the plain window, in processor
-// time: the program's choice also loads the unit and makes the result grid
-// afresh, which the plain window, drawing alone, does not; half as much work
-// again is over.
-constexpr double kMostRatio = 5.5;
-
-double emptyWindowMs()
-{
-    return bench::emptyWindowMs(10200, 6480);
-}
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostRatio = 5.1;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -60,35 +53,20 @@ struct FirstQuestion {
     QStringList options;
 };
 
-// What the unit-test window draws, made from plain Qt widgets: the bold
-// "请选择测验单元：" and the editable drop-down of the units in their frame;
-// the read-only question box in the 14-point face beside its scroll bar and
-// the four options in the 12-point face in theirs; "上一题" and "下一题" in a
-// frame of their own, "评析本单元" and "返回".
+// The unit-test window drawn by plain Qt widgets from its notes
+// (bench/plain_mirror.h): the bold "请选择测验单元：" and the drop-down of the
+// units, the read-only question box and the four options, the steps,
+// "评析本单元" and "返回", as the window draws them.
 class PlainUnitWindow {
 public:
-    explicit PlainUnitWindow(const QStringList& units)
+    explicit PlainUnitWindow(const plain::WindowNotes& notes)
+        : window_(plain::makeWindow(notes)), units_(window_->findChild<QComboBox*>()),
+          question_(window_->findChild<QPlainTextEdit*>()), options_(window_->findChildren<QRadioButton*>())
     {
-        plain::window(window_, QStringLiteral("单元测验"), 680, 432);
-        QGroupBox* choice = plain::group(&window_, QString(), {8, 0, 664, 57}, plain::face(9));
-        plain::label(choice, QStringLiteral("请选择测验单元："), {16, 20, 185, 25}, plain::face(15, true));
-        units_ = new QComboBox(choice);
-        units_->setFont(plain::face(12));
-        units_->setEditable(true);
-        units_->addItems(units);
-        units_->setGeometry(208, 18, 305, std::max(25, units_->sizeHint().height()));
-        QGroupBox* question = plain::group(&window_, QString(), {8, 60, 664, 289}, plain::face(9));
-        question_ = plain::textBox(question, QString(), {8, 16, 648, 153}, plain::face(14));
-        for (int i = 0; i < 4; ++i) {
-            options_[i] = new QRadioButton(question);
-            options_[i]->setFont(plain::face(12));
-            options_[i]->setGeometry(16, 176 + 28 * i, 640, 25);
+        if (!units_ || !question_ || options_.size() < 4) {
+            std::fprintf(stderr, "the unit-test window's notes hold no drop-down, question box or options\n");
+            std::exit(1);
         }
-        QGroupBox* steps = plain::group(&window_, QString(), {8, 352, 241, 73}, plain::face(9));
-        plain::button(steps, QStringLiteral("上一题"), {16, 24, 97, 33}, plain::face(12));
-        plain::button(steps, QStringLiteral("下一题"), {128, 24, 97, 33}, plain::face(12));
-        plain::button(&window_, QStringLiteral("评析本单元"), {408, 376, 129, 33}, plain::face(12));
-        plain::button(&window_, QStringLiteral("返回"), {552, 376, 89, 33}, plain::face(12));
     }
 
     // The unit of list row `row` chosen: its first question and its options
@@ -105,7 +83,7 @@ public:
         }
     }
 
-    QWidget& window() { return window_; }
+    QWidget& window() { return *window_; }
 
     // The plain choice of list row `row` until the question box is painted.
     Times chooseTimed(int row, const FirstQuestion& q)
@@ -114,10 +92,10 @@ public:
     }
 
 private:
-    QWidget window_;
+    std::unique_ptr<QWidget> window_;
     QComboBox* units_;
     QPlainTextEdit* question_;
-    QRadioButton* options_[4];
+    QList<QRadioButton*> options_;
 };
 
 } // namespace
@@ -152,37 +130,28 @@ int main(int argc, char** argv)
         const bank::Item* first = unittest::unit(name)->item(1);
         firsts.push_back({first->stemText(), first->options});
     }
-    PlainUnitWindow plain(names);
-    bench::msUntilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
+    PlainUnitWindow plain(plain::noteWindow(test));
+    bench::untilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
     for (int row = 1; row <= units; ++row)
         plain.chooseTimed(row % units, firsts[row % units]);
-    // Judged in processor time, the median of the rounds' ratios: a choice
-    // is a few milliseconds, of which the machine's load takes a varying
-    // share on either side; the clock's times are printed beside.
-    std::vector<double> emptyMs;
-    bench::PairedRounds choices;
-    for (int i = 0; i < rounds; ++i) {
-        emptyMs.push_back(emptyWindowMs());
-        const Times p = plain.chooseTimed(i % units, firsts[i % units]);
-        choices.add(p, choose(test, i % units));
-    }
-    const QString expected = unittest::unit(unittest::unitNames().value((rounds - 1) % units))->item(1)->stemText();
+    std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n",
+                bench::median(coldMs), *std::max_element(coldMs.begin(), coldMs.end()));
+    // The units in turn, on each side alike.
+    int chosen = 0, plainChosen = 0;
+    bench::judge(
+        targets, "unit chosen to question 1 shown with a fresh grid, against the plain window's choice", kMostRatio,
+        [&] { return choose(test, chosen++ % units); },
+        [&] {
+            const int row = plainChosen++ % units;
+            return plain.chooseTimed(row, firsts[row]);
+        },
+        bench::Rounds{rounds});
+    const QString expected = unittest::unit(unittest::unitNames().value((chosen - 1) % units))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
         std::fprintf(stderr, "the unit was not chosen cleanly\n");
         return 1;
     }
-    const double e = median(emptyMs), c = median(choices.programMs), ratio = median(choices.cpuRatios);
-    std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n", median(coldMs),
-                *std::max_element(coldMs.begin(), coldMs.end()));
-    std::printf("unit chosen to question 1 shown with a fresh grid (median of %d; ratios the medians of the rounds' "
-                "own): plain window's choice %.2f ms, choice %.2f ms, ratio %.2f; in processor time plain %.2f ms, "
-                "choice %.2f ms, ratio %.2f%s; empty window %.2f ms, ratio %.2f\n",
-                rounds, median(choices.plainMs), c, median(choices.wallRatios), median(choices.plainCpuMs),
-                median(choices.programCpuMs), ratio,
-                targets.judge("unit chosen to question 1 against the plain window's choice, processor time ratio",
-                              ratio, kMostRatio),
-                e, c / e);
     forms::resetForTests();
     platform::install(platform::Services{});
     return targets.verdict();

@@ -1,24 +1,24 @@
 // Measures, in one run, the written mock paper against a plain Qt window that
 // draws what the measured window draws, alternating round by round:
 //   - opening the paper (exam mode) to its single-choice window painted, the
-//     set's bank load included (the first opening of each set also parses
-//     its file, later ones find it parsed), against a plain window made and
-//     shown with the same frames, section buttons, text box, options and
-//     captions;
+//     set's bank load included, against a plain window made and shown from
+//     the notes of that window as the set's paper opened (bench/plain_mirror.h:
+//     its frames, section buttons, text box, options and captions);
 //   - the hand-in from the short-answer window's "交卷" to the result sheet
 //     painted, scoring included, with a paper of answered items, against a
-//     plain sheet made beforehand (as the paper makes its sheet while it is
-//     answered) and shown with the same tiles, legend, scores and review of
-//     item 1.
-// Reported as medians and their ratios to the plain windows, and, for
-// reference, to an empty window of the same size.
+//     plain sheet made from the notes of the set's sheet beforehand (as the
+//     paper makes its sheet while it is answered) and shown: the same tiles,
+//     legend, scores and review.
+// Before the rounds each set is opened, answered and handed in once, its
+// windows noted; those first openings, which also parse the set's file, are
+// printed apart. Each judged by bench::judge.
 //
 //   bench_written_paper [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
 #include "common/store.h"
-#include "plain_widgets.h"
+#include "plain_mirror.h"
 #include "written/data/written_paper.h"
 #include "written/form11_written_single_choice.h"
 #include "written/form13_written_fill_in.h"
@@ -26,25 +26,23 @@
 #include "written/form60_written_results.h"
 #include "written/paper.h"
 #include <QApplication>
-#include <QLabel>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using bench::median;
 using bench::settle;
 
-// How many times its plain window each moment may take: the unchanged
-// program opens the paper in 1.0 to 1.25 times the plain window and hands in
-// in 1.0 to 1.2 times the plain sheet; half as much work again in either
-// goes over them (about 1.7 and 1.5).
-constexpr double kMostOpening = 1.45, kMostHandIn = 1.35;
+// Targets: ratios of processor times to the floor, each about 1.12 times
+// the unchanged program's median ratio, halfway between it and a path 25 %
+// slower (bench/README.md, Targets).
+constexpr double kMostOpening = 1.24, kMostHandIn = 1.12;
 
-double openingMs(int set)
+bench::Times openingTimes(int set)
 {
-    return bench::msUntilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
-                                 [] { return &forms::get<Form11>(); });
+    return bench::untilPainted([set] { written::openPaper(sets::key(set), written::Mode::Exam); },
+                               [] { return &forms::get<Form11>(); });
 }
 
 // An open paper answered as a candidate would: every single choice, the
@@ -69,117 +67,36 @@ void answerThePaper()
     }
 }
 
-// What the single-choice window draws as the paper opens: the caption, the
-// frame of section buttons with its own section yellow, the stem box and
-// the options still with their first captions, "上一题"/"下一题" in their
-// frame, the empty verdict line and "返回".
-void showPlainPaper(QWidget& w)
+// A plain window drawn from `notes`, made and shown until painted.
+bench::Times plainWindowTimes(const plain::WindowNotes& notes)
 {
-    plain::window(w, QStringLiteral("计算机应用基础笔试模拟考试（课程代码：00018）"), 692, 373);
-    QGroupBox* sections = plain::group(&w, QStringLiteral("试题类型"), {544, 8, 137, 297}, plain::face(9));
-    plain::back(plain::button(sections, QStringLiteral("单选题"), {16, 24, 105, 33}, plain::face(12)), 0x00FFFF);
-    plain::button(sections, QStringLiteral("填空题"), {16, 64, 105, 33}, plain::face(12));
-    plain::button(sections, QStringLiteral("简答题"), {16, 104, 105, 33}, plain::face(12));
-    QGroupBox* steps = plain::group(&w, QString(), {376, 312, 161, 49}, plain::face(9));
-    plain::button(steps, QStringLiteral("上一题"), {16, 16, 57, 25}, plain::face(9));
-    plain::button(steps, QStringLiteral("下一题"), {88, 16, 57, 25}, plain::face(9));
-    plain::colour(plain::label(&w, QString(), {16, 328, 249, 25}, plain::face(12)), QPalette::WindowText, 0x0000FF);
-    plain::button(&w, QStringLiteral("返回"), {600, 328, 49, 25}, plain::face(9));
-    QGroupBox* item = plain::group(&w, QString(), {8, 8, 529, 297}, plain::face(9));
-    plain::textBox(item, QStringLiteral("Text1"), {8, 16, 513, 113}, plain::face(9));
-    const char* captions[] = {"第一个答案", "第二个答案", "第三个答案", "第四个答案"};
-    for (int k = 0; k < 4; ++k)
-        plain::option(item, QString::fromUtf8(captions[k]), {8, 136 + 40 * k, 513, 33}, plain::face(9));
-    w.show();
-}
-
-double plainPaperMs()
-{
-    return bench::windowMs(showPlainPaper);
-}
-
-// A label filled with one colour: a tile or a legend's caption or swatch.
-QLabel* filled(QWidget* parent, const QString& text, const QRect& at, unsigned bbggrr)
-{
-    QLabel* l = plain::label(parent, text, at, plain::face(9));
-    plain::back(l, bbggrr);
-    return l;
-}
-
-// What the result sheet draws once handed in, made hidden: its three frames
-// of numbered tiles coloured as an answered paper leaves them, the legend,
-// the scores in the big red face, the review box with `review` and its
-// buttons and note on white.
-void makePlainSheet(QWidget& w, const QString& review)
-{
-    plain::window(w, QStringLiteral("笔试模考结果"), 602, 422);
-    const struct {
-        const char* caption;
-        QRect at;
-        int first, last;
-    } frames[] = {{"单选题（本大题共34小题，每小题1分，共34分）", {8, 8, 433, 81}, 1, 34},
-                  {"填空题（本大题共15小题，每小题2分，共30分）", {8, 96, 433, 57}, 35, 49},
-                  {"简答题（本大题共6小题，每小题6分，共36分）", {8, 168, 433, 57}, 50, 55}};
-    for (const auto& f : frames) {
-        QGroupBox* frame = plain::group(&w, QString::fromUtf8(f.caption), f.at, plain::face(9));
-        for (int i = f.first; i <= f.last; ++i) {
-            const int n = i - f.first;
-            // Right and wrong choices, filled-in items, written answers, the one left untouched.
-            const unsigned colour = i <= 34   ? (i % 3 ? 0x00FFFF : 0x0000FF)
-                                    : i <= 49 ? 0x0000FF
-                                    : i <= 54 ? 0xFF8080
-                                              : 0xE0E0E0;
-            filled(frame, QString::number(i), {16 + 24 * (n % 17), 24 + 24 * (n / 17), 17, 17}, colour)
-                ->setAlignment(Qt::AlignCenter);
-        }
-    }
-    QGroupBox* legend = plain::group(&w, QStringLiteral("说明"), {448, 8, 145, 217}, plain::face(9));
-    const std::pair<const char*, unsigned> rows[] = {{"已做试题：", 0xFF8080},
-                                                     {"未做试题：", 0xE0E0E0},
-                                                     {"做对试题：", 0x0000FF},
-                                                     {"做错试题：", 0x00FFFF}};
-    for (int k = 0; k < 4; ++k) {
-        filled(legend, QString::fromUtf8(rows[k].first), {16, 32 + 32 * k, 65, 17}, 0xFFFFFF);
-        filled(legend, QString(), {88, 32 + 32 * k, 25, 17}, rows[k].second)
-            ->setFrameStyle(QFrame::Box | QFrame::Plain);
-    }
-    QGroupBox* scores = plain::group(&w, QStringLiteral("本次考试得分"), {8, 232, 129, 177}, plain::face(9));
-    plain::label(scores, QStringLiteral("单选题："), {8, 24, 73, 17}, plain::face(9));
-    plain::colour(plain::label(scores, QStringLiteral(" 10"), {56, 16, 57, 33}, plain::face(15.75, true)),
-                  QPalette::WindowText, 0x0000FF);
-    plain::label(scores, QStringLiteral("填空题："), {8, 72, 73, 17}, plain::face(9));
-    plain::colour(plain::label(scores, QStringLiteral(" 30"), {56, 64, 57, 33}, plain::face(15.75, true)),
-                  QPalette::WindowText, 0x0000FF);
-    plain::label(scores, QStringLiteral("简答题考生可参考答案给自己打分！"), {8, 120, 113, 25}, plain::face(9))
-        ->setWordWrap(true);
-    QGroupBox* analysis = plain::group(&w, QStringLiteral("试题分析"), {144, 232, 449, 177}, plain::face(9));
-    plain::back(analysis, 0xFFFFFF);
-    QGroupBox* steps = plain::group(analysis, QString(), {216, 112, 145, 49}, plain::face(9));
-    plain::back(steps, 0xFFFFFF);
-    plain::button(steps, QStringLiteral("上一题"), {8, 16, 57, 25}, plain::face(9));
-    plain::button(steps, QStringLiteral("下一题"), {80, 16, 57, 25}, plain::face(9));
-    QLabel* note = filled(analysis, QStringLiteral("说明：单击上面的题号标签可迅速看到该题的内容和分析。"),
-                          {8, 128, 193, 25}, 0xFFFF80);
-    note->setWordWrap(true);
-    plain::colour(note, QPalette::WindowText, 0x000080);
-    plain::button(analysis, QStringLiteral("返回"), {376, 128, 49, 25}, plain::face(9));
-    plain::textBox(analysis, review, {8, 16, 433, 97}, plain::face(9));
-}
-
-// The plain sheet, made beforehand, shown until painted.
-double plainSheetMs(const QString& review)
-{
-    QWidget sheet;
-    makePlainSheet(sheet, review);
-    const double ms = bench::msUntilPainted([&sheet] { sheet.show(); }, [&sheet] { return &sheet; });
-    sheet.hide();
+    std::unique_ptr<QWidget> w;
+    const bench::Times times = bench::untilPainted(
+        [&] {
+            w = plain::makeWindow(notes);
+            w->show();
+        },
+        [&] { return w.get(); });
+    w.reset();
     settle();
-    return ms;
+    return times;
 }
 
-double handInMs()
+// The plain sheet drawn from the notes of the result sheet, made beforehand
+// (as the paper makes its sheet while it is answered), shown until painted.
+bench::Times plainSheetTimes(const plain::WindowNotes& notes)
 {
-    return bench::msUntilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
+    std::unique_ptr<QWidget> sheet = plain::makeWindow(notes);
+    settle();
+    const bench::Times times = bench::untilPainted([&sheet] { sheet->show(); }, [&sheet] { return sheet.get(); });
+    sheet.reset();
+    settle();
+    return times;
+}
+
+bench::Times handInTimes()
+{
+    return bench::untilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
 }
 
 } // namespace
@@ -190,50 +107,57 @@ int main(int argc, char** argv)
     bench::Targets targets(argc, argv);
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
-    std::vector<double> emptyOpen, plainOpen, firstOpen, open, emptySheet, plainSheet, handIn;
-    for (int r = 0; r < run.rounds; ++r) {
-        const int set = 1 + r % written::kSets;
-        // The plain windows go first in every other round, so that neither
-        // side always finds the glyphs of the other drawn already.
-        const bool plainFirst = r % 2 == 0;
-        emptyOpen.push_back(bench::emptyWindowMs(10380, 5595));
-        if (plainFirst)
-            plainOpen.push_back(plainPaperMs());
-        (r < written::kSets ? firstOpen : open).push_back(openingMs(set));
-        if (!plainFirst)
-            plainOpen.push_back(plainPaperMs());
+    // Each set's paper as it opens and its sheet as the hand-in of an
+    // answered paper leaves it, noted for their floors; the openings, the
+    // first of each set (its file parsed), timed.
+    std::vector<double> firstOpen;
+    std::vector<plain::WindowNotes> opened, sheets;
+    for (int set = 1; set <= written::kSets; ++set) {
+        firstOpen.push_back(openingTimes(set).cpuMs);
+        opened.push_back(plain::noteWindow(forms::get<Form11>()));
         answerThePaper();
-        settle(); // the answering's own repaints are not the baseline's
-        // The review the sheet opens on: item 1 of this set.
-        const QString review = written::reviewText(Module1::sheet(), 1, written::ReviewRoute::Tile);
-        emptySheet.push_back(bench::emptyWindowMs(9030, 6330));
-        if (plainFirst)
-            plainSheet.push_back(plainSheetMs(review));
-        handIn.push_back(handInMs());
-        if (!plainFirst)
-            plainSheet.push_back(plainSheetMs(review));
-        forms::get<Form60>().Command5->click(); // 返回: the paper ends at the set chooser
+        settle();
+        handInTimes();
+        sheets.push_back(plain::noteWindow(forms::get<Form60>()));
+        forms::get<Form60>().Command5->click();
         settle();
     }
-    if (!messageBox.shown.isEmpty() || open.empty()) {
+    std::printf("first opening of each set (file parsed): %.2f ms of processor time (median)\n",
+                bench::median(firstOpen));
+    // The sets in turn; each floor draws the set the program's side last opened.
+    int opening = 0, set = 1;
+    const auto openNext = [&] {
+        set = 1 + opening++ % written::kSets;
+        return openingTimes(set);
+    };
+    const auto handInAndReturn = [] {
+        answerThePaper();
+        settle(); // the answering's own repaints are not the floor's
+        const bench::Times times = handInTimes();
+        forms::get<Form60>().Command5->click(); // 返回: the paper ends at the set chooser
+        settle();
+        return times;
+    };
+    bench::judge(
+        targets, "opening the paper to its single-choice window painted, against the plain paper window", kMostOpening,
+        [&] {
+            const bench::Times times = openNext();
+            handInAndReturn();
+            return times;
+        },
+        [&] { return plainWindowTimes(opened[set - 1]); }, bench::Rounds{run.rounds});
+    bench::judge(
+        targets, "hand-in to the result sheet painted, against the plain sheet", kMostHandIn,
+        [&] {
+            openNext();
+            return handInAndReturn();
+        },
+        [&] { return plainSheetTimes(sheets[set - 1]); }, bench::Rounds{run.rounds});
+    if (!messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the paper did not run cleanly (%lld messages)\n",
                      static_cast<long long>(messageBox.shown.size()));
         return 1;
     }
-    const double e = median(emptyOpen), p = median(plainOpen), s = median(emptySheet), ps = median(plainSheet);
-    std::printf("plain paper window                       %8.2f ms  (empty window of its size %.2f ms)\n", p, e);
-    std::printf("first opening of each set (file parsed) %8.2f ms  ratio %.2f, to the empty window %.2f\n",
-                median(firstOpen), median(firstOpen) / p, median(firstOpen) / e);
-    std::printf("opening the paper (median of %d)        %8.2f ms  ratio %.2f%s, to the empty window %.2f\n",
-                int(open.size()), median(open), median(open) / p,
-                targets.judge("opening the paper against the plain paper window, ratio", median(open) / p,
-                              kMostOpening),
-                median(open) / e);
-    std::printf("plain sheet                              %8.2f ms  (empty window of its size %.2f ms)\n", ps, s);
-    std::printf("hand-in to the sheet painted            %8.2f ms  ratio %.2f%s, to the empty window %.2f\n",
-                median(handIn), median(handIn) / ps,
-                targets.judge("hand-in to the sheet against the plain sheet, ratio", median(handIn) / ps, kMostHandIn),
-                median(handIn) / s);
     forms::resetForTests();
     return targets.verdict();
 }

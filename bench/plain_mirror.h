@@ -1,70 +1,62 @@
 #pragma once
-// A plain Qt copy of what a window of the program draws at one moment, for
-// the floor a benchmark sets a window against when that window is too large
-// to write out by hand: every control on screen is noted once -- before any
-// timing -- as plain data (its Qt kind, place, text, picture, face, colours,
-// alignment, range), and the floor makes a window of plain Qt widgets from
-// those notes, the same client size, caption and controls, drawn by Qt alone
-// with none of this program's code; its pictures are kept as PNG data that
-// the floor decodes as it makes its window, as the program loads its own. The program's own paint code (its
-// pictures' scaling, its card buttons' colours, its circles and rules) is
-// stood in for by the Qt widget nearest to it: a label, a button, a frame.
+// Notes of what a window of the program draws at one moment, taken from the
+// live window, for its floor (bench/plain_floor.h): every control on screen
+// is noted as plain data (its Qt kind, place, text, picture, face, colours,
+// alignment, range), the faces as the font system resolved them here, so
+// that a program of Qt alone draws the same glyphs. Controls the program
+// paints itself (its circles and rules) are noted as the picture they paint.
 #include "common/forms/controls.h"
-#include <QAbstractButton>
-#include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QWidget>
-#include <memory>
-#include <vector>
+#include "common/forms/form.h"
+#include "plain_floor.h"
+#include <QApplication>
+#include <QFontInfo>
 
 namespace plain {
 
-struct Control {
-    enum class Kind { Box, Label, Button, Radio, Check, Group, ScrollBar, TextBox, LineBox, List, Combo };
-    Kind kind = Kind::Box;
-    QString name;
-    QRect at;
-    QString text;
-    QByteArray picture; // PNG, decoded by the floor as a plain program loads its pictures
-    QFont font;
-    QPalette palette;
-    bool fill = false;
-    bool wrap = false;
-    bool checked = false;
-    Qt::Alignment align;
-    int frameStyle = 0;
-    Qt::Orientation orientation = Qt::Vertical;
-    int minimum = 0, maximum = 0, value = 0;
-    QStringList items;
-    std::vector<Control> children;
-};
-
-struct WindowNotes {
-    QString caption;
-    QSize size;
-    QPalette palette;
-    Control content; // the window's own controls, as children of a Box
-};
-
 namespace detail {
+
+// The face as this process resolved it, named directly: a plain program has
+// none of the program's substitutions of the faces its designs name.
+inline QFont resolved(const QFont& font)
+{
+    QFont f(font);
+    f.setFamilies({QFontInfo(font).family()});
+    return f;
+}
+
+inline QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The colours of the widget's palette that differ from Qt's own for its class.
+inline QList<quint32> colours(const QWidget* w)
+{
+    const QPalette own = w->palette(), qt = QApplication::palette(w);
+    QList<quint32> out;
+    for (int group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (own.color(g, r) != qt.color(g, r))
+                out << quint32(group * 32 + role) << own.color(g, r).rgba();
+        }
+    return out;
+}
 
 inline Control note(const QWidget* w)
 {
     Control c;
     c.name = w->objectName();
     c.at = w->geometry();
-    c.font = w->font();
-    c.palette = w->palette();
+    c.font = resolved(w->font());
+    c.ownPalette = w->testAttribute(Qt::WA_SetPalette);
+    if (c.ownPalette)
+        c.colours = colours(w);
     c.fill = w->autoFillBackground();
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         c.kind = Control::Kind::Label;
@@ -72,12 +64,11 @@ inline Control note(const QWidget* w)
         const auto* picture = qobject_cast<const Picture*>(w);
         const QImage image = picture ? picture->image() : l->pixmap().toImage();
         if (!image.isNull()) {
-            QBuffer png(&c.picture);
-            png.open(QIODevice::WriteOnly);
-            image.save(&png, "PNG");
+            c.picture = png(image);
+            c.scaled = picture != nullptr || l->hasScaledContents();
         }
         c.wrap = l->wordWrap();
-        c.align = l->alignment();
+        c.align = int(l->alignment());
         c.frameStyle = l->frameStyle();
     } else if (auto* r = qobject_cast<const QRadioButton*>(w)) {
         c.kind = Control::Kind::Radio;
@@ -103,29 +94,42 @@ inline Control note(const QWidget* w)
     } else if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
         c.kind = Control::Kind::TextBox;
         c.text = t->toPlainText();
+        c.readOnly = t->isReadOnly();
+        c.lineWrap = t->lineWrapMode();
+        c.wordWrap = t->wordWrapMode();
+        c.vertical = t->verticalScrollBarPolicy();
+        c.horizontal = t->horizontalScrollBarPolicy();
         return c; // its viewport and scroll bars are its own
     } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         c.kind = Control::Kind::LineBox;
         c.text = e->text();
+        c.readOnly = e->isReadOnly();
         return c;
     } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
         c.kind = Control::Kind::List;
         for (int i = 0; i < list->count(); ++i)
             c.items << list->item(i)->text();
+        c.current = list->currentRow();
         return c;
     } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
         c.kind = Control::Kind::Combo;
         for (int i = 0; i < combo->count(); ++i)
             c.items << combo->itemText(i);
+        c.current = combo->currentIndex();
         c.text = combo->currentText();
         c.checked = combo->isEditable();
         return c;
     } else if (const auto* f = qobject_cast<const QFrame*>(w)) {
         c.frameStyle = f->frameStyle();
-    } else {
-        // A control the program paints itself (a circle, a rule): a plain
-        // frame of its place and colours.
-        c.frameStyle = int(QFrame::Box | QFrame::Plain);
+    } else if (w->metaObject() != &QWidget::staticMetaObject) {
+        // A control the program paints itself (a circle, a rule): the picture
+        // it paints, its ground and children apart.
+        QImage own(w->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        const_cast<QWidget*>(w)->render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+        c.kind = Control::Kind::Label;
+        c.picture = png(own);
+        c.scaled = false;
     }
     for (const QObject* child : w->children()) {
         const auto* cw = qobject_cast<const QWidget*>(child);
@@ -135,120 +139,25 @@ inline Control note(const QWidget* w)
     return c;
 }
 
-template <class Checkable>
-QWidget* checkable(const Control& c, QWidget* parent)
-{
-    auto* b = new Checkable(c.text, parent);
-    b->setChecked(c.checked);
-    return b;
-}
-
-inline QWidget* make(const Control& c, QWidget* parent)
-{
-    QWidget* w = nullptr;
-    switch (c.kind) {
-    case Control::Kind::Box: {
-        auto* f = new QFrame(parent);
-        f->setFrameStyle(c.frameStyle);
-        w = f;
-        break;
-    }
-    case Control::Kind::Label: {
-        auto* l = new QLabel(parent);
-        if (!c.picture.isEmpty()) {
-            QPixmap pixmap;
-            pixmap.loadFromData(c.picture, "PNG");
-            l->setPixmap(pixmap);
-            l->setScaledContents(true);
-        } else {
-            l->setText(c.text);
-        }
-        l->setWordWrap(c.wrap);
-        l->setAlignment(c.align);
-        l->setFrameStyle(c.frameStyle);
-        w = l;
-        break;
-    }
-    case Control::Kind::Button: w = new QPushButton(c.text, parent); break;
-    case Control::Kind::Radio: w = checkable<QRadioButton>(c, parent); break;
-    case Control::Kind::Check: w = checkable<QCheckBox>(c, parent); break;
-    case Control::Kind::Group: w = new QGroupBox(c.text, parent); break;
-    case Control::Kind::ScrollBar: {
-        auto* s = new QScrollBar(c.orientation, parent);
-        s->setRange(c.minimum, c.maximum);
-        s->setValue(c.value);
-        w = s;
-        break;
-    }
-    case Control::Kind::TextBox: w = new QPlainTextEdit(c.text, parent); break;
-    case Control::Kind::LineBox: w = new QLineEdit(c.text, parent); break;
-    case Control::Kind::List: {
-        auto* list = new QListWidget(parent);
-        list->addItems(c.items);
-        w = list;
-        break;
-    }
-    case Control::Kind::Combo: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(c.checked);
-        combo->addItems(c.items);
-        if (c.checked)
-            combo->setEditText(c.text);
-        w = combo;
-        break;
-    }
-    }
-    w->setObjectName(c.name);
-    w->setFont(c.font);
-    w->setPalette(c.palette);
-    w->setAutoFillBackground(c.fill);
-    w->setGeometry(c.at);
-    for (const Control& child : c.children)
-        make(child, w);
-    return w;
-}
-
 } // namespace detail
 
-// Notes what `window` draws now: its caption, client size, colours and every
-// control not hidden, with their children.
+// Notes what `window` draws now: its caption, client size, title-bar boxes,
+// colours, the picture behind its controls and every control not hidden,
+// with their children.
 inline WindowNotes noteWindow(const QWidget& window)
 {
     WindowNotes notes;
     notes.caption = window.windowTitle();
     notes.size = window.size();
-    notes.palette = window.palette();
+    notes.flags = int(window.windowFlags());
+    notes.colours = detail::colours(&window);
+    if (const auto* form = qobject_cast<const Form*>(&window); form && !form->picture().isNull())
+        notes.picture = detail::png(form->picture().toImage());
     notes.content = detail::note(&window);
     notes.content.kind = Control::Kind::Box;
     notes.content.frameStyle = 0;
+    notes.content.picture.clear(); // the window's own paint is its ground and its picture
     return notes;
-}
-
-// A plain Qt window drawing what the notes say, not shown yet: a top-level
-// window of their client size that cannot be resized.
-inline std::unique_ptr<QWidget> makeWindow(const WindowNotes& notes)
-{
-    auto w = std::make_unique<QWidget>();
-    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
-    w->setWindowTitle(notes.caption);
-    w->setFixedSize(notes.size);
-    w->setPalette(notes.palette);
-    w->setAutoFillBackground(true);
-    w->setFont(notes.content.font);
-    for (const Control& child : notes.content.children)
-        detail::make(child, w.get());
-    return w;
-}
-
-// How many controls the notes hold, the window's own content not counted:
-// printed so that a reader sees the floor draws more than an empty window.
-inline int controlCount(const Control& c)
-{
-    int n = 0;
-    for (const Control& child : c.children)
-        n += 1 + controlCount(child);
-    return n;
 }
 
 } // namespace plain

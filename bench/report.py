@@ -1,39 +1,39 @@
 #!/usr/bin/env python3
-"""Runs the benchmarks and writes what one run of them gave into bench/README.md.
+"""Runs the benchmarks, unchanged and slowed, and writes their verdicts into bench/README.md.
 
-    python3 bench/report.py table [--build DIR] [--window-manager]
-        every benchmark once, in full, on a display of its own: one table of
-        their judged figures, with the command, start time, load and display
-        setting of each, rows over their target marked.
-    python3 bench/report.py repeat RUNS [--build DIR] [--window-manager] [--slower SHARE]
-        bench_startup RUNS times in a row: one line per run with its verdict;
-        --slower adds that share of the menu's start as processor work
-        (BENCH_STARTUP_SLOWER).
+    python3 bench/report.py [--build DIR] [--display N] [--runs 3] [NAME ...]
 
-Each writes its block of bench/README.md between the markers named after it
-and the setting, and prints it too. A display is made with xvfb-run -a; with
---window-manager, openbox is started on it first and waited for.
+Each benchmark named (all of bench/CMakeLists.txt when none is) runs RUNS
+times unchanged and RUNS times with BENCH_SLOWER=0.25; bench_startup also
+with BENCH_SLOWER=0.15 and 0.10. Every judged figure gets one row: what is
+timed, its floor, its target, and each setting's ratios and verdicts, with
+the load over the runs and the display they ran on. A figure whose unchanged
+runs were not all within, or whose 25 % slower runs were not all over, is
+marked: it cannot show that its judge catches what it guards.
+
+The table goes into bench/README.md between its markers and is printed too.
+With --cache FILE each run's result is appended to FILE as it ends; with
+--from-cache FILE... nothing runs and the table is written from such files
+(runs of several report.py side by side, or a report cut short).
+Without --display each run makes a display of its own with xvfb-run -a; with
+--display N every run draws on the display :N already running (a window
+manager there, if any, is part of what is measured).
 """
 import argparse
 import datetime
+import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 README = os.path.join(HERE, "README.md")
-TARGET = re.compile(r"([-\d.]+)(?: [A-Za-z]+)? \(target <= ([\d.]+)\)")
-VERDICTS = {0: "within", 1: "**over**", 3: "not judged"}
-
-# Started on the display before the benchmark: the window manager, once it
-# has taken the screen; then the command given.
-WITH_WINDOW_MANAGER = (
-    'openbox --sm-disable >/dev/null 2>&1 & '
-    'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done; '
-    'exec "$@"'
-)
+JUDGED = re.compile(r"^(?P<figure>.*?): processor ratio (?P<ratio>[\d.]+) \(99 %: (?P<lower>\S+) to (?P<upper>\S+); "
+                    r"(?P<rounds>\d+) rounds\).*; target (?P<target>[\d.]+): (?P<verdict>within|over), ")
+LOAD = re.compile(r"^load ([\d.]+) at the start, ([\d.]+) at the end, on (\d+) processors")
+EXIT = {0: "within", 1: "over", 3: "not judged (too busy)"}
+SETTINGS = {"bench_startup": ["0.25", "0.15", "0.10"]}
 
 
 def benchmarks():
@@ -41,128 +41,150 @@ def benchmarks():
         return re.findall(r"^trainer_benchmark\((\w+) ", f.read(), re.M)
 
 
-def display_setting(window_manager):
-    if os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        bus = "a session bus"
-    elif shutil.which("dbus-launch"):
-        bus = "no session bus (dbus-launch installed: a start on the display may start one)"
-    else:
-        bus = "no session bus (dbus-launch not installed)"
-    return "xvfb-run -a, %s, %s" % ("openbox" if window_manager else "no window manager", bus)
-
-
-def load():
-    with open("/proc/loadavg", encoding="ascii") as f:
-        return float(f.read().split()[0])
-
-
-def run(build, name, window_manager, arguments=(), environment=None):
-    """One full run of a benchmark: its command as written, start, load, exit code and output."""
+def run(build, name, display, slower):
+    """One full run: its judged figures, its load line and exit code."""
     program = os.path.join(build, "bench", name)
-    command = ["xvfb-run", "-a"]
-    if window_manager:
-        command += ["sh", "-c", WITH_WINDOW_MANAGER, "sh"]
-    command += [program, *arguments]
-    env = dict(os.environ, **(environment or {}))
-    started = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
-    at_start = load()
-    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    shown = " ".join(["%s=%s" % kv for kv in (environment or {}).items()] + ["build-bench/bench/" + name, *arguments])
-    return shown, started, at_start, done.returncode, done.stdout
-
-
-def cell(text):
-    return text.replace("|", "\\|").strip()
-
-
-def table(build, window_manager):
-    setting = display_setting(window_manager)
-    rows = ["| command | started (UTC) | load | figure | measured | target | |", "| --- | --- | --- | --- | --- | --- | --- |"]
-    for name in benchmarks():
-        shown, started, at_start, code, output = run(build, name, window_manager)
-        first = True
-        pending = []  # the lines printed since the last row: what the next judged figure stands on
-        for line in output.splitlines():
-            line = " ".join(line.split())
-            match = TARGET.search(line)
-            beside = (" against " in line and "main menu" in line) or line.startswith("load ")
-            if not match and not beside:
-                if line and not line.startswith(("all ", "OVER TARGET", "NOT JUDGED")):
-                    pending.append(line)
-                continue
-            figure = TARGET.sub(lambda m: m.group(1), line) if match else line
-            if match:
-                figure = "".join(p + (" " if p.endswith(":") else "; ") for p in pending) + figure
-                pending = []
-            measured, target = (match.group(1), match.group(2)) if match else ("", "")
-            mark = "**over**" if match and float(measured) > float(target) else ""
-            head = ("`%s`" % shown, started, "%.1f" % at_start) if first else ("", "", "")
-            rows.append("| %s | %s | %s | %s | %s | %s | %s |" % (*head, cell(figure), measured, target, mark))
-            first = False
-        rows.append("| %s | | | exit status %d: %s | | | |" % ("" if not first else "`%s`" % shown, code,
-                                                               VERDICTS.get(code, "failed")))
-    body = ["Display: %s. Load: the one-minute load average as each benchmark started." % setting, "", *rows]
-    return "table", body
-
-
-STARTUP_LINE = re.compile(r"wall ([\d.]+), between ([-\d.a-z]+) and ([-\d.a-z]+) at 99% confidence; judged by (.*?), ([\d.]+) \(")
-
-
-def repeat(build, runs, window_manager, slower):
-    setting = display_setting(window_manager)
-    environment = {"BENCH_STARTUP_SLOWER": slower} if slower else {}
-    rows = ["| run | started (UTC) | load | rounds | median | bounds at 99 % | judged by | verdict |",
-            "| --- | --- | --- | --- | --- | --- | --- | --- |"]
-    verdicts = []
-    for i in range(1, runs + 1):
-        shown, started, at_start, code, output = run(build, "bench_startup", window_manager, environment=environment)
-        rounds = re.search(r"medians of (\d+) rounds", output)
-        figures = STARTUP_LINE.search(output)
-        if not rounds or not figures:
-            sys.exit("bench_startup printed no verdict:\n" + output)
-        verdict = VERDICTS.get(code, "failed")
-        verdicts.append(verdict)
-        rows.append("| %d | %s | %.1f | %s | %s | %s to %s | %s | %s |" % (
-            i, started, at_start, rounds.group(1), figures.group(1), figures.group(2), figures.group(3),
-            figures.group(4), verdict))
-        print(rows[-1], flush=True)
-    counts = ", ".join("%s in %d" % (v, verdicts.count(v)) for v in dict.fromkeys(verdicts))
-    command = "python3 bench/report.py repeat %d%s%s" % (
-        runs, " --window-manager" if window_manager else "", " --slower %s" % slower if slower else "")
-    body = ["`%s` (each run `%s`); %s: %s of %d runs." % (command, shown, setting, counts, runs), "", *rows]
-    name = "repeat%s%s" % (", window manager" if window_manager else "", ", slower %s" % slower if slower else "")
-    return name, body
-
-
-def write(name, body):
-    begin, end = "<!-- %s: begin -->" % name, "<!-- %s: end -->" % name
-    with open(README, encoding="utf-8") as f:
-        text = f.read()
-    block = "\n".join([begin, *body, end])
-    if begin in text and end in text:
-        text = text[: text.index(begin)] + block + text[text.index(end) + len(end):]
+    env = dict(os.environ)
+    env.pop("BENCH_SLOWER", None)
+    env.pop("BENCH_SLOWER_MS", None)
+    if slower:
+        env["BENCH_SLOWER"] = slower
+    if display is None:
+        command = ["xvfb-run", "-a", program]
     else:
-        text = text.rstrip("\n") + "\n\n" + block + "\n"
-    with open(README, "w", encoding="utf-8") as f:
-        f.write(text)
-    print(block)
+        env["DISPLAY"] = ":%s" % display
+        env.pop("QT_QPA_PLATFORM", None)
+        command = [program]
+    done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    figures, load = [], None
+    for line in done.stdout.splitlines():
+        match = JUDGED.match(line)
+        if match:
+            figures.append(match.groupdict())
+        match = LOAD.match(line)
+        if match:
+            load = (float(match.group(1)), float(match.group(2)), int(match.group(3)))
+    return figures, load, done.returncode
+
+
+def split(figure):
+    """What is timed, and its floor, from a figure's name ("..., against ...")."""
+    timed, _, floor = figure.rpartition(", against ")
+    return (timed, floor) if timed else (figure, "")
+
+
+def cell(results):
+    """The runs of one setting for one figure: each ratio with its verdict, and how many were over.
+
+    A run too busy to measure judged nothing: its ratio is shown with the verdict it would have had."""
+    if not results:
+        return "not run"
+    parts = []
+    for r in results:
+        verdict = "**over**" if r["verdict"] == "over" else "within"
+        parts.append("%s %s" % (r["ratio"], verdict) if r["judged"] else "%s not judged (%s)" % (r["ratio"], r["verdict"]))
+    judged = [r for r in results if r["judged"]]
+    over = sum(1 for r in judged if r["verdict"] == "over")
+    return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged))
+
+
+def measure(build, names, display, runs, cache):
+    """Runs every setting of every benchmark named; each run's result also appended to `cache` as it ends."""
+    records = []
+    for name in names:
+        for slower in [None, *SETTINGS.get(name, ["0.25"])]:
+            for i in range(runs):
+                figures, load, code = run(build, name, display, slower)
+                record = {"name": name, "slower": slower, "figures": figures, "load": load, "code": code}
+                records.append(record)
+                if cache:
+                    with open(cache, "a", encoding="utf-8") as f:
+                        f.write(json.dumps(record, ensure_ascii=False) + "\n")
+                print("%s BENCH_SLOWER=%s run %d: exit %d (%s), load %s" % (
+                    name, slower or "0", i + 1, code, EXIT.get(code, "failed"), load), file=sys.stderr)
+    return records
+
+
+def rows_of(records, runs):
+    """One table row per judged figure of the runs recorded."""
+    rows = []
+    names = []
+    for r in records:
+        if r["name"] not in names:
+            names.append(r["name"])
+    for name in names:
+        settings = [None, *SETTINGS.get(name, ["0.25"])]
+        table, order, loads, processors = {}, [], [], os.cpu_count()
+        for r in (r for r in records if r["name"] == name):
+            if r["load"]:
+                loads.append(max(r["load"][0], r["load"][1]))
+                processors = r["load"][2]
+            for f in r["figures"]:
+                if f["figure"] not in table:
+                    table[f["figure"]] = {}
+                    order.append(f["figure"])
+                f["judged"] = r["code"] != 3
+                table[f["figure"]].setdefault(r["slower"], []).append(f)
+        for figure in order:
+            timed, floor = split(figure)
+            results = table[figure]
+            unchanged, slowed = results.get(None, []), results.get("0.25", [])
+            shows = (len(unchanged) == runs and all(r["judged"] and r["verdict"] == "within" for r in unchanged)
+                     and len(slowed) == runs and all(r["judged"] and r["verdict"] == "over" for r in slowed))
+            target = next((r["target"] for rs in results.values() for r in rs), "")
+            rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
+                name, timed, floor, target, cell(unchanged),
+                "; ".join("%s: %s" % (s, cell(results.get(s, []))) for s in settings[1:]),
+                "yes" if shows else "**no**",
+                "%.1f to %.1f on %d" % (min(loads), max(loads), processors) if loads else "?"))
+    return rows
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("what", choices=["table", "repeat"])
-    parser.add_argument("runs", nargs="?", type=int, default=10)
-    parser.add_argument("--build", default=os.path.join(HERE, "..", "build-bench"))
-    parser.add_argument("--window-manager", action="store_true")
-    parser.add_argument("--slower", help="share of the menu's start added as processor work, e.g. 0.15")
-    options = parser.parse_args()
-    for tool in ["xvfb-run"] + (["openbox", "xprop"] if options.window_manager else []):
-        if not shutil.which(tool):
-            sys.exit("%s is needed and not installed" % tool)
-    if options.what == "table":
-        write(*table(options.build, options.window_manager))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("names", nargs="*")
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build-bench"))
+    parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--cache", help="append each run's result to this file as it ends")
+    parser.add_argument("--from-cache", nargs="+", metavar="FILE",
+                        help="run nothing: write the table from the results these files hold")
+    parser.add_argument("--no-write", action="store_true", help="print the table only")
+    args = parser.parse_args()
+    display = "xvfb-run -a" if args.display is None else "DISPLAY=:%s" % args.display
+    started = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
+    if args.from_cache:
+        records = []
+        for path in args.from_cache:
+            with open(path, encoding="utf-8") as f:
+                records += [json.loads(line) for line in f if line.strip()]
+        order = args.names or benchmarks()
+        records.sort(key=lambda r: order.index(r["name"]) if r["name"] in order else len(order))
     else:
-        write(*repeat(options.build, options.runs, options.window_manager, options.slower))
+        records = measure(args.build, args.names or benchmarks(), args.display, args.runs, args.cache)
+    rows = rows_of(records, args.runs)
+
+    body = [
+        "Written by `python3 bench/report.py%s` (%d runs of each setting, started %s UTC); display: %s." % (
+            "" if args.display is None else " --display %s" % args.display, args.runs, started, display),
+        "",
+        "| benchmark | timed | floor | target | unchanged | slowed | shows both | load (most of start and end) |",
+        "| --- | --- | --- | --- | --- | --- | --- | --- |",
+        *rows,
+    ]
+    text = "\n".join(body)
+    print(text)
+    if not args.no_write:
+        with open(README, encoding="utf-8") as f:
+            readme = f.read()
+        begin, end = "<!-- table: begin -->\n", "<!-- table: end -->"
+        if begin in readme and end in readme:
+            head, rest = readme.split(begin, 1)
+            readme = head + begin + text + "\n" + end + rest.split(end, 1)[1]
+        else:
+            readme += "\n" + begin + text + "\n" + end + "\n"
+        with open(README, "w", encoding="utf-8") as f:
+            f.write(readme)
 
 
 if __name__ == "__main__":

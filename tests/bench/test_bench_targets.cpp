@@ -1,55 +1,155 @@
 #include "../../bench/bench_support.h"
 #include <QtTest>
 
-// How a benchmark judges its figures: a full run over a target fails and says
-// which figure; the short run of the tests judges nothing and shows no target;
-// a run too busy to measure judges nothing and says so by its own exit code.
-// A median is judged by the bounds of where it lies: within, over, or left
-// open for more rounds.
+// How a benchmark judges its figures: paired rounds, the side going first
+// turning, the median of the rounds' processor ratios judged by its bounds,
+// more rounds while they leave it open and then the median; a full run over a
+// target fails and says which figure; the short run of the tests judges
+// nothing; a run too busy to measure judges nothing and says so by its own
+// exit code. The knob that slows the program reaches its path alone.
 class BenchTargetsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A figure judged against a target of 1.25 from rounds whose processor
+    // ratios are given, one per round, repeated as long as rounds are run.
     void judged_data()
     {
         QTest::addColumn<bool>("shortRun");
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QString>("beside");
+        QTest::addColumn<QList<double>>("ratios");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<bool>("over");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<bool>("tooBusy");
-        // Each figure is judged against a target of 1.25.
-        QTest::newRow("full, within") << false << QList<double>{1.1, 0.9} << " (target <= 1.25)" << 0 << false;
-        QTest::newRow("full, at the target") << false << QList<double>{1.25} << " (target <= 1.25)" << 0 << false;
-        QTest::newRow("full, one over") << false << QList<double>{1.1, 1.26} << " (target <= 1.25)" << 1 << false;
-        // Judged as printed, to two decimals: a line reading 1.25 is at the target.
-        QTest::newRow("full, over past the printed digits")
-            << false << QList<double>{1.2549} << " (target <= 1.25)" << 0 << false;
-        QTest::newRow("full, over in the printed digits")
-            << false << QList<double>{1.256} << " (target <= 1.25)" << 1 << false;
-        QTest::newRow("short, over") << true << QList<double>{3.0} << "" << 0 << false;
+        QTest::newRow("within: the first rounds decide") << false << QList<double>{1.0, 1.1} << 2.0 << 21 << false << 0;
+        QTest::newRow("over: the first rounds decide") << false << QList<double>{1.4, 1.5} << 2.0 << 21 << true << 1;
+        // At the target, as printed to two decimals, is within.
+        QTest::newRow("at the target") << false << QList<double>{1.25, 1.2549} << 2.0 << 21 << false << 0;
+        // Bounds straddling the target: more rounds up to the most, then the median decides.
+        QTest::newRow("open, median within") << false << QList<double>{1.1, 1.4} << 2.0 << 201 << false << 0;
+        QTest::newRow("open, median over") << false << QList<double>{1.4, 1.1} << 2.0 << 201 << true << 1;
         // Too busy to measure: nothing is judged, over or not, and the run says so by its own exit code.
-        QTest::newRow("full, too busy, within")
-            << false << QList<double>{1.1} << " (target <= 1.25)" << bench::kNotJudged << true;
-        QTest::newRow("full, too busy, over")
-            << false << QList<double>{1.3} << " (target <= 1.25)" << bench::kNotJudged << true;
-        QTest::newRow("short, too busy") << true << QList<double>{3.0} << "" << 0 << true;
+        QTest::newRow("too busy, within") << false << QList<double>{1.0} << 16.5 << 21 << false << bench::kNotJudged;
+        QTest::newRow("too busy, over") << false << QList<double>{1.5} << 16.5 << 21 << true << bench::kNotJudged;
+        // The short run of the tests: one round in each order, nothing judged.
+        QTest::newRow("short, over") << true << QList<double>{3.0} << 2.0 << 2 << true << 0;
+        QTest::newRow("short, too busy") << true << QList<double>{3.0} << 16.5 << 2 << true << 0;
     }
     void judged()
     {
         QFETCH(bool, shortRun);
-        QFETCH(QList<double>, values);
-        QFETCH(QString, beside);
+        QFETCH(QList<double>, ratios);
+        QFETCH(double, load);
+        QFETCH(int, rounds);
+        QFETCH(bool, over);
         QFETCH(int, exitCode);
-        QFETCH(bool, tooBusy);
+        if (bench::processors() != 8)
+            load = load / 8 * double(bench::processors());
+        qunsetenv(bench::kSlowerShareVariable);
         char program[] = "bench";
-        char rounds[] = "--short";
-        char* argv[] = {program, rounds, nullptr};
-        bench::Targets targets(shortRun ? 2 : 1, argv);
-        for (double value : values)
-            QCOMPARE(QString::fromUtf8(targets.judge("ratio", value, 1.25)), beside);
-        if (tooBusy)
-            targets.cannotJudge("load");
+        char shortFlag[] = "--short";
+        char* argv[] = {program, shortFlag, nullptr};
+        bench::Targets targets(shortRun ? 2 : 1, argv, [load] { return load; });
+        int round = 0;
+        const bench::Judgement j = bench::judge(
+            targets, "ratio", 1.25,
+            [&] {
+                // The program's side of a round: its ratio over a floor of 10 ms.
+                const double ratio = ratios[round++ % ratios.size()];
+                return bench::Times{1, 10 * ratio};
+            },
+            [] {
+                return bench::Times{1, 10};
+            });
+        QCOMPARE(j.rounds, rounds);
+        QCOMPARE(j.over, over);
         QCOMPARE(targets.verdict(), exitCode);
         QVERIFY(bench::kNotJudged != 0 && bench::kNotJudged != 1);
+    }
+
+    // A figure printed and not judged: its first rounds only, and however
+    // far over its ratio lies, the run is not failed by it.
+    void aFigureNotJudgedNeverFails()
+    {
+        qunsetenv(bench::kSlowerShareVariable);
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        const bench::Judgement j = bench::judge(
+            targets, "ratio", 1.25,
+            [] {
+                return bench::Times{1, 30};
+            },
+            [] {
+                return bench::Times{1, 10};
+            },
+            bench::Rounds{}, "too noisy to judge");
+        QCOMPARE(j.rounds, 21);
+        QCOMPARE(j.over, false);
+        QCOMPARE(targets.verdict(), 0);
+    }
+
+    // The side that goes first turns from round to round, so that what a
+    // side leaves behind weighs on the other alike.
+    void sidesTakeTurnsGoingFirst()
+    {
+        qunsetenv(bench::kSlowerShareVariable);
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        QString order;
+        bench::judge(
+            targets, "ratio", 2,
+            [&] {
+                order += 'P';
+                return bench::Times{1, 1};
+            },
+            [&] {
+                order += 'F';
+                return bench::Times{1, 1};
+            },
+            bench::Rounds{5, 0, 5});
+        QCOMPARE(order, QStringLiteral("PFFPPFFPPF"));
+    }
+
+    // The knob: the program's path alone, unslowed, gives its processor
+    // median; then every round's program path is armed with that share of
+    // it, and the floor never is.
+    void theKnobSlowsTheProgramPathAlone()
+    {
+        qputenv(bench::kSlowerShareVariable, "0.25");
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        QList<double> programArmed, floorArmed;
+        const bench::Judgement j = bench::judge(
+            targets, "ratio", 2,
+            [&] {
+                programArmed.append(bench::armedSlowerMs());
+                return bench::Times{1, 8 + bench::armedSlowerMs()};
+            },
+            [&] {
+                floorArmed.append(bench::armedSlowerMs());
+                return bench::Times{1, 8};
+            },
+            bench::Rounds{5, 0, 5});
+        qunsetenv(bench::kSlowerShareVariable);
+        QCOMPARE(j.slowerMs, 2.0);
+        QCOMPARE(programArmed, (QList<double>{0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2}));
+        QCOMPARE(floorArmed, (QList<double>{0, 0, 0, 0, 0}));
+        QCOMPARE(j.ratio.median, 1.25);
+        QCOMPARE(bench::armedSlowerMs(), 0.0);
+    }
+
+    // Armed, timed work spends the amount in processor time of its own
+    // thread, inside the time it measures; unarmed it spends none.
+    void timedWorkSpendsWhatIsArmed()
+    {
+        bench::armedSlowerMs() = 5;
+        const bench::Times slowed = bench::timed([] {});
+        bench::armedSlowerMs() = 0;
+        QVERIFY2(slowed.cpuMs >= 5, qPrintable(QString::number(slowed.cpuMs)));
+        QVERIFY(slowed.wallMs >= slowed.cpuMs * 0.99);
+        QVERIFY(bench::timed([] {}).cpuMs < 5);
     }
 
     // The spread a run prints beside its medians: the interquartile range over the median.
@@ -154,18 +254,6 @@ private slots:
         const bench::MedianInterval m{lower, median, upper};
         QCOMPARE(int(bench::place(m, 1.10)), place);
         QCOMPARE(bench::decidingFigure(m, 1.10), deciding);
-    }
-
-    void theLinesStayWhileLaterFiguresAreJudged()
-    {
-        // Several figures go into one printf: each one's text outlives the others.
-        char program[] = "bench";
-        char* argv[] = {program, nullptr};
-        bench::Targets targets(1, argv);
-        const char* first = targets.judge("first", 1, 2);
-        for (int i = 0; i < 100; ++i)
-            targets.judge("later", 1, 1000 + i);
-        QCOMPARE(QString::fromUtf8(first), QStringLiteral(" (target <= 2)"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "common/forms/form.h"
 #include "support/fixture.h"
 #include <QAbstractItemView>
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -171,6 +172,27 @@ bool eventsHandled()
     bool handled = false;
     QTimer::singleShot(0, &pass, [&handled] { handled = true; });
     return QTest::qWaitFor([&handled] { return handled; }, 10000);
+}
+
+// How many pieces of its making-ahead a window made ahead has had, as seen
+// on it: made (1); laid out and drawn off the screen, which polishes it
+// (2); its surface made to its size (3).
+int piecesDone(const QWidget& w)
+{
+    if (w.backingStore() && w.backingStore()->size() == w.size())
+        return 3;
+    return w.testAttribute(Qt::WA_WState_Polished) ? 2 : 1;
+}
+
+// The instance of T made ahead, not yet taken by a touch; none when there is none.
+template <class T>
+T* madeAheadInstance()
+{
+    T* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w))
+            found = t;
+    return found;
 }
 
 // Lets the event loop come round as often as making a window ahead takes:
@@ -444,9 +466,10 @@ private slots:
     }
 
     // The work of making a window ahead goes in pieces, one a turn of the
-    // event loop: a touch after any of them takes the window as it is, shows
-    // what a fresh one shows, and the pieces left are dropped, neither
-    // hiding it nor drawing it again.
+    // event loop (each turn seen to do its own piece and no more, so that a
+    // click meanwhile waits for one piece): a touch after any of them takes
+    // the window as it is, shows what a fresh one shows, and the pieces left
+    // are dropped, neither hiding it nor drawing it again.
     void madeAheadTakenBetweenItsPieces_data()
     {
         QTest::addColumn<int>("turns");
@@ -463,8 +486,13 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         forms::prepareAhead<Painted>();
-        for (int i = 0; i < turns; ++i)
+        QVERIFY(!madeAheadInstance<Painted>());
+        // One piece a turn, so that a click meanwhile waits for one piece only.
+        for (int i = 1; i <= turns; ++i) {
             QCoreApplication::processEvents();
+            QVERIFY(madeAheadInstance<Painted>());
+            QCOMPARE(piecesDone(*madeAheadInstance<Painted>()), i);
+        }
         QVERIFY(!forms::isLoaded<Painted>());
         Painted& painted = forms::get<Painted>();
         QCOMPARE(forms::loadCount(typeid(Painted)), 2);

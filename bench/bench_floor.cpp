@@ -1,0 +1,175 @@
+// The floors that run as a fresh process: a program of Qt alone, none of the
+// trainer's code linked, drawing windows from the notes a run of the program
+// took of its own windows (bench/plain_mirror.h) and wrote to a file. It
+// starts as the program starts and draws what the program drew, so that
+// whatever the program's start costs beyond it is the program's own.
+//
+//   bench_floor show NOTES       the first window of NOTES made and shown; once its
+//                                first paint is on the screen, prints the clock's
+//                                time (CLOCK_MONOTONIC, ns) and the processor time
+//                                used so far (us), and quits
+//   bench_floor empty W H        the same for an empty window of W x H pixels
+//   bench_floor bare             the same for a window of one line of Chinese
+//   bench_floor chooser NOTES    a click's road through three windows of NOTES: the
+//                                first shown; the second made and shown on a click,
+//                                the first hidden; the third made ahead as the
+//                                program makes its own, then on a click its text
+//                                boxes filled and shown, the second hidden. Prints
+//                                the milliseconds and processor milliseconds of
+//                                each click until its window is painted.
+#include "plain_floor.h"
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// After the watched window's first paint, once it is on the screen, writes
+// the time and the processor time used so far to standard output and quits.
+class PaintThenQuit : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued: it runs once the paint has been put on the screen.
+            QTimer::singleShot(0, qApp, [] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                                        usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+                std::printf("%lld %lld\n", monotonicNs(), cpuUs);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+std::vector<plain::WindowNotes> notesOrExit(const char* path, size_t windows)
+{
+    std::vector<plain::WindowNotes> notes = plain::readNotes(QString::fromLocal8Bit(path));
+    if (notes.size() < windows) {
+        std::fprintf(stderr, "bench_floor: %s holds no notes of %zu windows\n", path, windows);
+        std::exit(2);
+    }
+    return notes;
+}
+
+// Lets the event loop go idle for a moment, as the program does while the
+// candidate reads a window.
+void settle()
+{
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 20) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The milliseconds and processor milliseconds from click() until the window
+// that shown() names, once click() has run, is painted.
+std::pair<double, double> untilPainted(const std::function<void()>& click, const std::function<QWidget*()>& shown)
+{
+    plain::PaintWatch watch;
+    QElapsedTimer t;
+    t.start();
+    const double cpuAtStart = threadCpuMs();
+    click();
+    QWidget* w = shown();
+    w->installEventFilter(&watch);
+    while (!watch.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const std::pair<double, double> times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
+    w->removeEventFilter(&watch);
+    return times;
+}
+
+int chooserRoad(const char* path)
+{
+    const std::vector<plain::WindowNotes> notes = notesOrExit(path, 3);
+    std::unique_ptr<QWidget> first = plain::makeWindow(notes[0]);
+    first->show();
+    plain::waitUntilPainted(*first);
+    settle();
+    std::unique_ptr<QWidget> second;
+    const auto toSecond = untilPainted(
+        [&] {
+            second = plain::makeWindow(notes[1]);
+            second->show();
+            first->hide();
+        },
+        [&] { return second.get(); });
+    // While the second window is read, the third is made ahead.
+    std::unique_ptr<QWidget> third = plain::makeWindow(notes[2], false);
+    plain::makeAhead(*third);
+    settle();
+    const auto toThird = untilPainted(
+        [&] {
+            plain::fillTextBoxes(*third, notes[2]);
+            third->show();
+            second->hide();
+        },
+        [&] { return third.get(); });
+    std::printf("%f %f %f %f\n", toSecond.first, toSecond.second, toThird.first, toThird.second);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    PaintThenQuit watcher;
+    if (argc > 2 && std::strcmp(argv[1], "show") == 0) {
+        const std::vector<plain::WindowNotes> notes = notesOrExit(argv[2], 1);
+        std::unique_ptr<QWidget> w = plain::makeWindow(notes[0]);
+        w->installEventFilter(&watcher);
+        w->show();
+        return app.exec();
+    }
+    if (argc > 3 && std::strcmp(argv[1], "empty") == 0) {
+        QWidget w;
+        w.resize(std::atoi(argv[2]), std::atoi(argv[3]));
+        w.installEventFilter(&watcher);
+        w.show();
+        return app.exec();
+    }
+    if (argc > 1 && std::strcmp(argv[1], "bare") == 0) {
+        // What any program showing one line of Chinese pays.
+        QLabel w(QStringLiteral("计算机应用基础全真练习"));
+        w.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 9));
+        w.resize(491, 479);
+        w.installEventFilter(&watcher);
+        w.show();
+        return app.exec();
+    }
+    if (argc > 2 && std::strcmp(argv[1], "chooser") == 0)
+        return chooserRoad(argv[2]);
+    std::fprintf(stderr, "usage: bench_floor show NOTES | empty W H | bare | chooser NOTES\n");
+    return 2;
+}
