@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <xcb/xcb.h>
 
@@ -35,7 +36,7 @@ xcb_window_t root()
 
 xcb_atom_t atom(const char* name)
 {
-    const auto cookie = xcb_intern_atom(connection(), false, uint16_t(strlen(name)), name);
+    const auto cookie = xcb_intern_atom(connection(), false, uint16_t(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
