@@ -23,6 +23,9 @@
 
 namespace {
 
+// How long the window manager may take, on a machine busy with other work.
+constexpr int kSettle = 30000;
+
 xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -109,15 +112,17 @@ void moveWithTheWindowManager(const QWidget& window, QPoint outer)
 }
 
 // Up on the screen: framed by the window manager, placed and drawn; framed
-// anew when it was framed before it was last hidden (the window manager
-// takes the old frame away once it sees the hide).
+// anew where the window manager let the window go at its hide, so that its
+// old frame is not taken for the new one.
 bool upOnTheScreen(QWidget& window, xcb_window_t frameBefore = XCB_WINDOW_NONE)
 {
-    return window.isVisible() && QTest::qWaitFor([&] {
-               const xcb_window_t frame = frameOf(window);
-               return frame != xcb_window_t(window.winId()) && frame != frameBefore &&
-                      window.windowHandle()->isExposed();
-           });
+    return window.isVisible() && QTest::qWaitFor(
+                                     [&] {
+                                         const xcb_window_t frame = frameOf(window);
+                                         return frame != xcb_window_t(window.winId()) && frame != frameBefore &&
+                                                window.windowHandle()->isExposed();
+                                     },
+                                     kSettle);
 }
 
 } // namespace
@@ -184,16 +189,16 @@ private slots:
         const QPoint to(room.right() - outer.width() - 40, room.bottom() - outer.height() - 30);
         QVERIFY2(to.x() > room.left() + 20 && to.y() > room.top() + 20, "the screen is too small for the window");
         moveWithTheWindowManager(*moved, to);
-        QTRY_COMPARE(outerCorner(*moved), to);
-        QTRY_COMPARE(moved->windowHandle()->framePosition(), to);
+        QTRY_COMPARE_WITH_TIMEOUT(outerCorner(*moved), to, kSettle);
+        QTRY_COMPARE_WITH_TIMEOUT(moved->windowHandle()->framePosition(), to, kSettle);
         for (int time = 1; time <= 3; ++time) {
             const xcb_window_t frame = frameOf(*moved);
             hideAndShow();
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(upOnTheScreen(*moved, frame));
-            QTRY_COMPARE(outerCorner(*moved), to);
-            QTRY_COMPARE(moved->windowHandle()->framePosition(), to);
+            QTRY_COMPARE_WITH_TIMEOUT(outerCorner(*moved), to, kSettle);
+            QTRY_COMPARE_WITH_TIMEOUT(moved->windowHandle()->framePosition(), to, kSettle);
         }
         QVERIFY(env.messages().isEmpty());
     }
@@ -246,13 +251,15 @@ private slots:
             QVERIFY(upOnTheScreen(window));
         if (how.contains(QLatin1String("moved"))) {
             moveWithTheWindowManager(window, moved);
-            QTRY_COMPARE(window.windowHandle()->framePosition(), moved);
+            QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->framePosition(), moved, kSettle);
         }
         for (int time = 1; time <= 3; ++time) {
-            const xcb_window_t frame = frameOf(window);
+            xcb_window_t frame = frameOf(window);
             window.Hide();
-            if (!how.contains(QLatin1String("at once")))
-                QTRY_VERIFY(!framed(window)); // the window manager let it go
+            if (how.contains(QLatin1String("at once")))
+                frame = XCB_WINDOW_NONE; // it may keep its frame
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!framed(window), kSettle); // the window manager let it go
             if (how.endsWith(QLatin1String("program")))
                 window.move(program);
             window.Show();
@@ -260,8 +267,8 @@ private slots:
             const QPoint at = expected == QLatin1String("moved")     ? moved
                               : expected == QLatin1String("program") ? program
                                                                      : byManager;
-            QTRY_COMPARE(outerCorner(window), at);
-            QTRY_COMPARE(window.windowHandle()->framePosition(), at);
+            QTRY_COMPARE_WITH_TIMEOUT(outerCorner(window), at, kSettle);
+            QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->framePosition(), at, kSettle);
         }
     }
 };

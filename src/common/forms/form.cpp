@@ -247,7 +247,7 @@ void Form::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (placing_ && isVisible())
         keepOnScreen();
-    if (returningTo_ && isVisible())
+    if (returningTo_ && !hideUntold_ && isVisible())
         returnToPlace();
 }
 
