@@ -84,6 +84,17 @@ int examWindows()
     return n;
 }
 
+// The exam window made ahead and not loaded yet, or nullptr.
+Form65* madeAheadExam()
+{
+    if (forms::isLoaded<Form65>())
+        return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* exam = qobject_cast<Form65*>(w))
+            return exam;
+    return nullptr;
+}
+
 // Notes how many exam windows exist when the watched window is first painted.
 class ExamWindowsAtFirstPaint : public QObject {
 public:
@@ -253,7 +264,12 @@ private slots:
             QVERIFY(QTest::qWaitFor([&watch] { return watch.atPaint >= 0; }));
             QCOMPARE(watch.atPaint, 0);
         }
-        QTest::qWait(50);
+        // Until what the press or the paint set going has run: the exam
+        // window on the screen, or made ahead as far as its native window.
+        if (pressBeforePaint)
+            QVERIFY(QTest::qWaitForWindowExposed(&forms::get<Form65>()));
+        else
+            QTRY_VERIFY(madeAheadExam() && madeAheadExam()->testAttribute(Qt::WA_WState_Created));
         QCOMPARE(examWindows(), 1);
         QCOMPARE(forms::isLoaded<Form65>(), pressBeforePaint);
         if (!pressBeforePaint) {
