@@ -396,8 +396,8 @@ private:
         if (!events_.ok())
             return -1;
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
-        const int watch =
-            tally(sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
+        const int watch = tally(
+            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
         if (watch >= 0)
             watched_.insert(watch);
         return watch;

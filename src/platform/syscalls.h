@@ -5,11 +5,11 @@
 // and see what the reset says. Nothing outside src/platform and its tests
 // uses it.
 #ifndef _WIN32
-#include <dirent.h>
 #include <cstdint>
+#include <dirent.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <sys/types.h>
+#include <sys/vfs.h>
 
 namespace platform::sys {
 
