@@ -45,21 +45,6 @@ using bench::settle;
 // slower (bench/README.md, Targets).
 constexpr double kMostSwitch = 1.11, kMostHandOver = 1.09, kMostLoad = 1.9;
 
-// The plain window drawing what `notes` say, made and shown until painted.
-bench::Times plainChoiceTimes(const plain::WindowNotes& notes)
-{
-    std::unique_ptr<QWidget> w;
-    const bench::Times times = bench::untilPainted(
-        [&] {
-            w = plain::makeWindow(notes);
-            w->show();
-        },
-        [&] { return w.get(); });
-    w.reset();
-    settle();
-    return times;
-}
-
 // Opens the fill-in window (not timed), then times "选择题" up to the
 // single-choice window's first paint; notes what it draws in `shown` when
 // given, and unloads it afterwards.
@@ -192,7 +177,7 @@ int main(int argc, char** argv)
                 chapter, point, Module1::sheet().questionCount.number(), coldSwitch.cpuMs);
     bench::judge(
         targets, "\"选择题\" to the single-choice window painted, against the plain window", kMostSwitch,
-        [&] { return switchTimes(chapter, point); }, [&choice] { return plainChoiceTimes(choice); },
+        [&] { return switchTimes(chapter, point); }, [&choice] { return bench::plainWindowTimes(choice); },
         bench::Rounds{rounds});
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the switch showed %lld messages\n",
@@ -210,7 +195,7 @@ int main(int argc, char** argv)
                 accessRows, coldHandOver.cpuMs);
     bench::judge(
         targets, "\"选择题\" of the short answers to the Access window painted, against the plain window",
-        kMostHandOver, [] { return handOverTimes(); }, [&access] { return plainChoiceTimes(access); },
+        kMostHandOver, [] { return handOverTimes(); }, [&access] { return bench::plainWindowTimes(access); },
         bench::Rounds{rounds});
     if (!desktop.messageBox.shown.isEmpty() || accessRows != 48) {
         std::fprintf(stderr, "the hand-over showed messages or loaded %d rows\n", accessRows);

@@ -133,19 +133,7 @@ int main(int argc, char** argv)
             folders::finishFolderWork();
             return times;
         },
-        [&notes] {
-            std::unique_ptr<QWidget> drawn;
-            const bench::Times times = bench::untilPainted(
-                [&] {
-                    drawn = plain::makeWindow(notes);
-                    drawn->show();
-                },
-                [&] { return drawn.get(); });
-            drawn.reset();
-            bench::settle();
-            return times;
-        },
-        bench::Rounds{run.rounds});
+        [&notes] { return bench::plainWindowTimes(notes); }, bench::Rounds{run.rounds});
     forms::unload<Form63>();
     bench::settle();
 

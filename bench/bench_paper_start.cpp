@@ -30,22 +30,6 @@ namespace {
 
 using bench::settle;
 
-// Showing the plain section drawn from the notes of the single-choice
-// section on question 1, until painted.
-bench::Times plainSectionTimes(const plain::WindowNotes& section)
-{
-    std::unique_ptr<QWidget> w;
-    const bench::Times times = bench::untilPainted(
-        [&] {
-            w = plain::makeWindow(section);
-            w->show();
-        },
-        [&] { return w.get(); });
-    w.reset();
-    settle();
-    return times;
-}
-
 // The set round `round` draws: sets in turn from both halves of the banks,
 // 第1套, 第8套, 第15套, ..
 double drawOf(int round)
@@ -95,7 +79,7 @@ int main(int argc, char** argv)
             drawn << forms::get<Form10>().Combo1->text();
             return times;
         },
-        [&] { return plainSectionTimes(sections.at(drawn.last())); }, bench::Rounds{run.rounds});
+        [&] { return bench::plainWindowTimes(sections.at(drawn.last())); }, bench::Rounds{run.rounds});
     platform::random::install(nullptr);
     if (forms::isLoaded<Form27>() || !forms::get<Form16>().isVisible() ||
         drawn.last() != sets::key(int((drawn.size() - 1) * 7 % sets::kCount + 1))) {

@@ -5,6 +5,7 @@
 // goes through (bench::judge, at the end).
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "plain_floor.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -82,24 +84,6 @@ struct WindowRun {
     const int rounds;
     FakeDesktop desktop;
 };
-
-// Notes the first paint of the watched window.
-class FirstPaint : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-inline void waitForPaint(FirstPaint& watcher)
-{
-    while (!watcher.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 // Lets the program go idle for a moment, as it does while the candidate reads
 // a window: deferred deletions and posted events run, those they post too
@@ -216,21 +200,34 @@ struct Times {
 // has run, is painted; what the paint left pending is done after.
 inline Times untilPainted(const std::function<void()>& start, const std::function<QWidget*()>& widget)
 {
-    FirstPaint watcher;
     QElapsedTimer t;
     t.start();
     const double cpuAtStart = threadCpuMs();
     start();
     QWidget* w = widget();
-    w->installEventFilter(&watcher);
     std::optional<SlowerAtFirstPaint> slower;
     if (armedSlowerMs() > 0)
         w->installEventFilter(&slower.emplace(armedSlowerMs()));
-    waitForPaint(watcher);
+    plain::waitUntilPainted(*w);
     const Times times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
-    w->removeEventFilter(&watcher);
     if (slower)
         w->removeEventFilter(&*slower);
+    settle();
+    return times;
+}
+
+// A plain window drawn from `notes`, made and shown until painted, then
+// deleted: the floor of a window shown for the first time.
+inline Times plainWindowTimes(const plain::WindowNotes& notes)
+{
+    std::unique_ptr<QWidget> w;
+    const Times times = untilPainted(
+        [&] {
+            w = plain::makeWindow(notes);
+            w->show();
+        },
+        [&] { return w.get(); });
+    w.reset();
     settle();
     return times;
 }

@@ -67,21 +67,6 @@ void answerThePaper()
     }
 }
 
-// A plain window drawn from `notes`, made and shown until painted.
-bench::Times plainWindowTimes(const plain::WindowNotes& notes)
-{
-    std::unique_ptr<QWidget> w;
-    const bench::Times times = bench::untilPainted(
-        [&] {
-            w = plain::makeWindow(notes);
-            w->show();
-        },
-        [&] { return w.get(); });
-    w.reset();
-    settle();
-    return times;
-}
-
 // The plain sheet drawn from the notes of the result sheet, made beforehand
 // (as the paper makes its sheet while it is answered), shown until painted.
 bench::Times plainSheetTimes(const plain::WindowNotes& notes)
@@ -145,7 +130,7 @@ int main(int argc, char** argv)
             handInAndReturn();
             return times;
         },
-        [&] { return plainWindowTimes(opened[set - 1]); }, bench::Rounds{run.rounds});
+        [&] { return bench::plainWindowTimes(opened[set - 1]); }, bench::Rounds{run.rounds});
     bench::judge(
         targets, "hand-in to the result sheet painted, against the plain sheet", kMostHandIn,
         [&] {
