@@ -42,7 +42,7 @@ namespace {
 // Targets: ratios of processor times to the floor, each about 1.12 times
 // the unchanged program's median ratio, halfway between it and a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostWritten = 1.5, kMostOperation = 5.7, kMostParse = 3.3;
+constexpr double kMostWritten = 1.5, kMostOperation = 7.9, kMostParse = 3.3;
 
 // The times of `work` and of the events it left pending.
 bench::Times timeOf(const std::function<void()>& work)

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     int clicks = 0;
     bench::judge(
-        targets, "first judging, results window created, against a later one, results window loaded", 44,
+        targets, "first judging, results window created, against a later one, results window loaded", 40,
         [&] {
             forms::unload<Form71>();
             bench::settle();

@@ -254,9 +254,9 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 // Targets: ratios of processor times to the floor, each about 1.12 times
 // the unchanged program's median ratio, halfway between it and a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostFirstStart = 1.5;
-constexpr double kMostLaterStart = 1.33;
-constexpr double kMostChooser = 1.1;
+constexpr double kMostFirstStart = 1.62;
+constexpr double kMostLaterStart = 1.42;
+constexpr double kMostChooser = 1.13;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
 // them, printed for the run that started this one: the chooser's times, the

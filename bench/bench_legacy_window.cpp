@@ -9,11 +9,11 @@
 //    its controls noted once before the timing, then made again from plain
 //    Qt widgets and shown, round by round in turn with the window); the reset
 //    is finished after the paint;
-//  - the folder reset as the load does it, on the disk of the temporary root
-//    (TMPDIR chooses it), against the same deletion and creation of set 9's
-//    tree done plainly on that disk, in the processor time of the whole
-//    process (the reset runs on the folder worker).
-// Each judged by bench::judge.
+//  - the folder reset as the load does it, in memory too, against the same
+//    deletion and creation of set 9's tree done plainly there, in the
+//    processor time of the whole process (the reset runs on the folder
+//    worker); printed, not judged (bench/README.md says why).
+// Both run through bench::judge.
 //
 //   bench_legacy_window [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -53,16 +53,6 @@ void leaveWork(platform::FileSystem& fs)
                 f.write("work\n");
         }
     }
-}
-
-// A folder in memory for the window's folders: the window is judged without
-// the disk, as the empty window is.
-QString memoryFolder()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    if (shm.isDir() && shm.isWritable())
-        return shm.filePath();
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 // Set 9's tree deleted and made again with plain Qt calls: what the disk
@@ -105,7 +95,7 @@ int main(int argc, char** argv)
     bench::FakeDesktop& desktop = run.desktop;
     forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(kSet));
 
-    QTemporaryDir memoryRoot(memoryFolder() + QStringLiteral("/bench-legacy-XXXXXX"));
+    QTemporaryDir memoryRoot(bench::memoryFolder() + QStringLiteral("/bench-legacy-XXXXXX"));
     platform::FileSystem memory(memoryRoot.path());
     QDir().mkpath(memoryRoot.path() + QStringLiteral("/drive_c"));
     const auto use = [&desktop](platform::FileSystem* fs) {
@@ -140,7 +130,7 @@ int main(int argc, char** argv)
     use(&desktop.fileSystem);
     leaveWork(desktop.fileSystem);
     reset(); // makes the candidate folder; its first creation is not what a reset costs
-    std::printf("its folder reset, on the disk of %s\n", qPrintable(QDir::tempPath()));
+    std::printf("its folder reset, in %s\n", qPrintable(bench::memoryFolder()));
     bench::judge(
         targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", kMostReset,
         [&desktop] {

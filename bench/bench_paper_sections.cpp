@@ -227,8 +227,8 @@ bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
 // the unchanged program's median ratio, halfway between it and a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstShow = 1.2;
-constexpr double kMostJump = 1.38;
-constexpr double kMostClozeLast = 1.19;
+constexpr double kMostJump = 1.30;
+constexpr double kMostClozeLast = 1.29;
 constexpr double kMostCardClick = 1.6;
 constexpr double kMostHandOver = 1.27;
 

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -56,8 +58,20 @@ inline int rounds(int argc, char** argv, int least, int fallback)
 
 // Message boxes, shell and explorer faked, the file system real under a
 // temporary root with drive C; installed while it lives.
+// A folder in memory (/dev/shm, or else the runtime folder) for the files a
+// benchmark writes: what the disk's state does to a write's time moves from
+// run to run more than a path 25 % slower moves it, and the floors write to
+// the same place.
+inline QString memoryFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+        return shm.filePath();
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 struct FakeDesktop {
-    QTemporaryDir root;
+    QTemporaryDir root{memoryFolder() + QStringLiteral("/bench-XXXXXX")};
     platform::FileSystem fileSystem{root.path()};
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;

@@ -33,7 +33,7 @@ using bench::untilPainted;
 // Targets: ratios of processor times to the floor, each about 1.12 times
 // the unchanged program's median ratio, halfway between it and a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostRatio = 5.1;
+constexpr double kMostRatio = 5.6;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
