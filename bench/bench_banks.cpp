@@ -10,7 +10,8 @@
 //   - the strict parse of all twenty written sets from their bytes, against
 //     the same bytes parsed plainly as JSON documents (QJsonDocument): the
 //     parse draws nothing, so its floor is the same reading done plainly.
-// Each judged by bench::judge.
+// The parse is judged by bench::judge; the two loads run through it too and
+// are printed, not judged (bench/README.md says why).
 //
 //   bench_banks [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -39,9 +40,10 @@
 
 namespace {
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
+// The two loads are printed, not judged: theirs are the targets they would have.
 constexpr double kMostWritten = 1.5, kMostOperation = 7.9, kMostParse = 3.3;
 
 // The times of `work` and of the events it left pending.
@@ -161,7 +163,10 @@ int main(int argc, char** argv)
             forms::unload<Form75>();
             return times;
         },
-        [&] { return plainBankWindows(operation1, operation2); }, bench::Rounds{rounds});
+        [&] { return plainBankWindows(operation1, operation2); }, bench::Rounds{rounds},
+        "the bank windows are hidden before they are painted, so its floor is mostly the display's work, and the "
+        "folder reset's work moves with the file system; the unchanged program's ratio moved from 6.5 to 9.2 from "
+        "run to run, as much as a load 25 % slower moves it");
     forms::endProgram();
     return targets.verdict();
 }

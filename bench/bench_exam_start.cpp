@@ -251,11 +251,11 @@ Times plainExamWindow(const plain::WindowNotes& exam)
     return times;
 }
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstStart = 1.62;
-constexpr double kMostLaterStart = 1.42;
+constexpr double kMostLaterStart = 1.36;
 constexpr double kMostChooser = 1.13;
 
 // A fresh run's set chooser shown and first start, as a candidate meets

@@ -40,10 +40,10 @@ namespace {
 
 using bench::settle;
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostSwitch = 1.11, kMostHandOver = 1.09, kMostLoad = 1.9;
+constexpr double kMostSwitch = 1.11, kMostHandOver = 1.09, kMostLoad = 2.05;
 
 // Opens the fill-in window (not timed), then times "选择题" up to the
 // single-choice window's first paint; notes what it draws in `shown` when

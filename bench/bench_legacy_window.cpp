@@ -35,8 +35,8 @@
 namespace {
 
 constexpr int kSet = 9;
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostWindow = 1.11, kMostReset = 3;
 
@@ -142,8 +142,8 @@ int main(int argc, char** argv)
             return plainReset(desktop.fileSystem);
         },
         bench::Rounds{run.rounds},
-        "the reset is file-system work whose ratio moves with the disk's state from run to run (2.7 to 5.0 for "
-        "the unchanged program) more than a reset 25 % slower moves it");
+        "the reset is file-system work run on a worker thread; in memory its ratio moved from 9.4 to 11.4 between "
+        "runs, and a run's bounds spanned as much as 9.7 to 13.7, about what a reset 25 % slower moves it");
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;

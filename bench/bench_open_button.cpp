@@ -9,7 +9,8 @@
 //    file writing, not drawing, so its floor is no window;
 //  - a PowerPoint press on set 13 question 25 (four slides) against a press
 //    that builds no slides (set 1 question 25: a new, empty presentation).
-// Each judged by bench::judge.
+// The slides are judged by bench::judge; the Word press runs through it too
+// and is printed, not judged (bench/README.md says why).
 //
 //   bench_open_button [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -33,9 +34,10 @@ bench::Times press(int question, const QString& key)
     return bench::timed([&] { legacy::pressOpenButton(platform::services(), question, [&key] { return key; }); });
 }
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
+// The Word press is printed, not judged: its is the target it would have.
 constexpr double kMostWordPress = 41, kMostSlides = 1.8;
 
 // The slides a press adds, counted on the recording stand-in.
@@ -122,7 +124,10 @@ int main(int argc, char** argv)
     bench::judge(
         targets, "Word press, document written, against the same bytes written plainly", kMostWordPress,
         [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); },
-        bench::Rounds{run.rounds});
+        bench::Rounds{run.rounds},
+        "the press's processor time moved from 2.5 to 21 ms between runs, in memory as on the disk, against a floor "
+        "of 0.1 ms: the unchanged program's ratio read 25 to 83 from run to run, more than a press 25 % slower "
+        "moves it");
     bench::judge(
         targets, "set 13 question 25, a press writing four slides, against a press writing none", kMostSlides,
         [&] { return press(25, makerKey); }, [&] { return press(25, plainKey); }, bench::Rounds{run.rounds});

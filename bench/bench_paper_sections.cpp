@@ -223,8 +223,8 @@ bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
     return times;
 }
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstShow = 1.2;
 constexpr double kMostJump = 1.30;

@@ -127,9 +127,9 @@ bool noteMenu(const std::string& file)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
-// slower (bench/README.md, Targets).
+// The target: a ratio of processor times to the floor, about 1.08 times the
+// unchanged program's median ratio, so that a start 15 % slower is over as
+// well as one 25 % slower (bench/README.md, Targets).
 constexpr double kTarget = 1.05;
 
 } // namespace

@@ -30,8 +30,8 @@ namespace {
 using bench::Times;
 using bench::untilPainted;
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostRatio = 5.6;
 

@@ -34,8 +34,8 @@ namespace {
 
 using bench::settle;
 
-// Targets: ratios of processor times to the floor, each about 1.12 times
-// the unchanged program's median ratio, halfway between it and a path 25 %
+// Targets: ratios of processor times to the floor, each about halfway
+// between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostOpening = 1.24, kMostHandIn = 1.12;
 

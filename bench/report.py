@@ -69,8 +69,11 @@ def run(build, name, display, slower):
 
 def split(figure):
     """What is timed, and its floor, from a figure's name ("..., against ...")."""
-    timed, _, floor = figure.rpartition(", against ")
-    return (timed, floor) if timed else (figure, "")
+    for against in (", against ", " against "):
+        timed, _, floor = figure.rpartition(against)
+        if timed:
+            return timed, floor
+    return figure, ""
 
 
 def cell(results):
