@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -95,6 +96,71 @@ void Form::Show()
     }
     raise();
     activateWindow();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible == isVisible() || testAttribute(Qt::WA_DontShowOnScreen) || maximized_) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        // Noted only of a window the window system has put on the screen: one
+        // hidden before it got there has no place of its own yet, and the
+        // window manager places it when it is shown. Noted while the window
+        // manager still frames the window, so that both corners are right.
+        const QWindow* native = windowHandle();
+        if (native && native->isExposed() && !isMinimized()) {
+            leftAt_ = Place{native->framePosition(), native->position()};
+            // An explicit place from here on is one the program gives the
+            // window while it is hidden.
+            setAttribute(Qt::WA_Moved, false);
+        }
+        returningTo_.reset();
+        QWidget::setVisible(false);
+        return;
+    }
+    // Mapped again, a window that nothing of the program placed would be
+    // placed anew by the window manager, and on X11 one the program placed
+    // comes back off by the size of its decoration: the window manager lets
+    // the window go at a hide, and the system places it again from where it
+    // was noted without its frame. So it is placed where it was left, its
+    // inner corner before it is shown (the place the window manager keeps
+    // when it frames it again), and its outer corner checked once it is
+    // framed (see returnToPlace). A place the program gave it while hidden
+    // stands, and is checked the same way.
+    if (leftAt_) {
+        if (testAttribute(Qt::WA_Moved)) {
+            returningTo_ = pos();
+        } else {
+            returningTo_ = leftAt_->outer;
+            if (QWindow* native = windowHandle())
+                native->setPosition(leftAt_->inner);
+        }
+        // Shown again before the window system told of the hide: what the
+        // window knows of its frame and place is the old one until the
+        // window manager has let it go and framed it again, which the
+        // window's going off the screen announces.
+        QWindow* native = windowHandle();
+        hideUntold_ = native && native->isExposed();
+        if (hideUntold_)
+            native->installEventFilter(this);
+    }
+    QWidget::setVisible(true);
+}
+
+void Form::returnToPlace()
+{
+    // Read and placed through the native window, whose frame is the one the
+    // window manager last gave it (the widget learns of a new frame only with
+    // its next move), and by its inner corner, which the window manager
+    // keeps as it is asked whatever it takes the corner to be.
+    QWindow* native = windowHandle();
+    if (!native)
+        return;
+    const QMargins frame = native->frameMargins();
+    if (native->framePosition() != *returningTo_)
+        native->setPosition(*returningTo_ + QPoint(frame.left(), frame.top()));
 }
 
 void Form::Hide()
@@ -181,6 +247,8 @@ void Form::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (placing_ && isVisible())
         keepOnScreen();
+    if (returningTo_ && !hideUntold_ && isVisible())
+        returnToPlace();
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -190,6 +258,11 @@ void Form::paintEvent(QPaintEvent* event)
         // move the candidate makes later is theirs.
         placing_ = false;
         keepOnScreen();
+    }
+    if (returningTo_ && !hideUntold_) {
+        // Framed and placed again by its first paint after the show.
+        returnToPlace();
+        returningTo_.reset();
     }
     if (!picture_.isNull()) {
         QPainter painter(this);
@@ -264,6 +337,10 @@ void Form::guardRightClick(QWidget* box)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed()) {
+        hideUntold_ = false;
+        watched->removeEventFilter(this);
+    }
     if (event->type() == QEvent::MouseButtonPress && popmenu) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton) {
