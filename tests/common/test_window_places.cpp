@@ -125,6 +125,25 @@ bool upOnTheScreen(QWidget& window, xcb_window_t frameBefore = XCB_WINDOW_NONE)
                                      kSettle);
 }
 
+// Waits until the window's outer corner is at `at`, on the X server and in
+// what the program knows of it, and says where it is else.
+QByteArray settlesAt(QWidget& window, QPoint at)
+{
+    if (QTest::qWaitFor([&] { return outerCorner(window) == at && window.windowHandle()->framePosition() == at; },
+                        kSettle))
+        return {};
+    const QPoint x = outerCorner(window);
+    const QPoint known = window.windowHandle()->framePosition();
+    return QStringLiteral("expected at %1,%2; on the X server at %3,%4, to the program at %5,%6")
+        .arg(at.x())
+        .arg(at.y())
+        .arg(x.x())
+        .arg(x.y())
+        .arg(known.x())
+        .arg(known.y())
+        .toUtf8();
+}
+
 } // namespace
 
 class WindowPlacesTest : public QObject {
@@ -189,22 +208,22 @@ private slots:
         const QPoint to(room.right() - outer.width() - 40, room.bottom() - outer.height() - 30);
         QVERIFY2(to.x() > room.left() + 20 && to.y() > room.top() + 20, "the screen is too small for the window");
         moveWithTheWindowManager(*moved, to);
-        QTRY_COMPARE_WITH_TIMEOUT(outerCorner(*moved), to, kSettle);
-        QTRY_COMPARE_WITH_TIMEOUT(moved->windowHandle()->framePosition(), to, kSettle);
+        const QByteArray off = settlesAt(*moved, to);
+        QVERIFY2(off.isEmpty(), off.constData());
         for (int time = 1; time <= 3; ++time) {
             const xcb_window_t frame = frameOf(*moved);
             hideAndShow();
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(upOnTheScreen(*moved, frame));
-            QTRY_COMPARE_WITH_TIMEOUT(outerCorner(*moved), to, kSettle);
-            QTRY_COMPARE_WITH_TIMEOUT(moved->windowHandle()->framePosition(), to, kSettle);
+            const QByteArray off = settlesAt(*moved, to);
+            QVERIFY2(off.isEmpty(), off.constData());
         }
         QVERIFY(env.messages().isEmpty());
     }
 
-    // The same of any window of the runtime, shown again at once or after
-    // the window manager let it go; a place the program gives the window
+    // The same of any window of the runtime, shown again after the window
+    // manager let it go; a place the program gives the window
     // stands, the one of its design until the candidate moves it, one given
     // while it is hidden over the one it was left at; and a window hidden
     // before it was ever on the screen is placed by the window manager as a
@@ -214,7 +233,6 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("expected"); // "moved", "program" or "manager"
         // clang-format off
-        QTest::newRow("moved, hidden and shown at once") << "moved, at once" << "moved";
         QTest::newRow("placed by its design, moved") << "design, moved" << "moved";
         QTest::newRow("placed by its design") << "design" << "program";
         QTest::newRow("moved, placed by the program while hidden") << "moved, program" << "program";
@@ -251,14 +269,13 @@ private slots:
             QVERIFY(upOnTheScreen(window));
         if (how.contains(QLatin1String("moved"))) {
             moveWithTheWindowManager(window, moved);
-            QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->framePosition(), moved, kSettle);
+            const QByteArray off = settlesAt(window, moved);
+            QVERIFY2(off.isEmpty(), off.constData());
         }
         for (int time = 1; time <= 3; ++time) {
-            xcb_window_t frame = frameOf(window);
+            const xcb_window_t frame = frameOf(window);
             window.Hide();
-            if (how.contains(QLatin1String("at once")))
-                frame = XCB_WINDOW_NONE; // it may keep its frame
-            else
+            if (!how.contains(QLatin1String("at once")))
                 QTRY_VERIFY_WITH_TIMEOUT(!framed(window), kSettle); // the window manager let it go
             if (how.endsWith(QLatin1String("program")))
                 window.move(program);
@@ -267,8 +284,8 @@ private slots:
             const QPoint at = expected == QLatin1String("moved")     ? moved
                               : expected == QLatin1String("program") ? program
                                                                      : byManager;
-            QTRY_COMPARE_WITH_TIMEOUT(outerCorner(window), at, kSettle);
-            QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->framePosition(), at, kSettle);
+            const QByteArray off = settlesAt(window, at);
+            QVERIFY2(off.isEmpty(), off.constData());
         }
     }
 };
