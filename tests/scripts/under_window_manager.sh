@@ -19,8 +19,16 @@ fi
 shift
 # The window manager's own settings, not the user's: a test sees the same manager everywhere.
 config=$(mktemp -d)
-XDG_CONFIG_HOME="$config" openbox --sm-disable &
+XDG_CONFIG_HOME="$config" openbox --sm-disable --startup "touch $config/started" &
 manager=$!
 trap 'kill "$manager" 2>/dev/null; wait "$manager" 2>/dev/null; rm -rf "$config"' EXIT
-# The test waits for the manager itself (it announces itself on the root window).
+# The program starts once the manager has started, as on a desktop. Openbox announces itself on the
+# root window early in its start, and a window mapped before the start is over may wait unmanaged
+# until some later event wakes the manager; it runs its --startup command when it is ready.
+for _ in $(seq 600); do
+  [ -e "$config/started" ] && break
+  kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -e "$config/started" ] || { echo "openbox did not finish starting in 60 seconds" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb "$@"
