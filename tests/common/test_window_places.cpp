@@ -275,8 +275,11 @@ private slots:
         for (int time = 1; time <= 3; ++time) {
             const xcb_window_t frame = frameOf(window);
             window.Hide();
-            if (!how.contains(QLatin1String("at once")))
-                QTRY_VERIFY_WITH_TIMEOUT(!framed(window), kSettle); // the window manager let it go
+            // Shown again only once the window manager let it go: a window
+            // hidden and shown in one turn is one openbox itself takes in no
+            // fixed order, at times leaving it off the screen.
+            if (frame != xcb_window_t(window.winId()))
+                QTRY_VERIFY_WITH_TIMEOUT(!framed(window), kSettle);
             if (how.endsWith(QLatin1String("program")))
                 window.move(program);
             window.Show();
