@@ -116,7 +116,11 @@ void Form::setVisible(bool visible)
             // window while it is hidden.
             setAttribute(Qt::WA_Moved, false);
         }
-        returningTo_.reset();
+        if (returningTo_) {
+            returningTo_.reset();
+            if (QWindow* native = windowHandle())
+                native->removeEventFilter(this);
+        }
         QWidget::setVisible(false);
         return;
     }
@@ -126,9 +130,9 @@ void Form::setVisible(bool visible)
     // the window go at a hide, and the system places it again from where it
     // was noted without its frame. So it is placed where it was left, its
     // inner corner before it is shown (the place the window manager keeps
-    // when it frames it again), and its outer corner checked once it is
-    // framed (see returnToPlace). A place the program gave it while hidden
-    // stands, and is checked the same way.
+    // when it frames it again), and its outer corner watched until the
+    // window system reports it there (see watchReturn). A place the program
+    // gave it while hidden stands, and is watched the same way.
     if (leftAt_) {
         if (testAttribute(Qt::WA_Moved)) {
             returningTo_ = pos();
@@ -137,30 +141,58 @@ void Form::setVisible(bool visible)
             if (QWindow* native = windowHandle())
                 native->setPosition(leftAt_->inner);
         }
+        askedFor_.reset();
+        corrections_ = 0;
         // Shown again before the window system told of the hide: what the
         // window knows of its frame and place is the old one until the
         // window manager has let it go and framed it again, which the
         // window's going off the screen announces.
-        QWindow* native = windowHandle();
+        const QWindow* native = windowHandle();
         hideUntold_ = native && native->isExposed();
-        if (hideUntold_)
-            native->installEventFilter(this);
     }
     QWidget::setVisible(true);
+    if (returningTo_) {
+        if (QWindow* native = windowHandle()) {
+            native->installEventFilter(this);
+            watchReturn(std::nullopt);
+        }
+    }
 }
 
-void Form::returnToPlace()
+void Form::watchReturn(std::optional<QPoint> reported)
 {
+    // Only what the window system reports of a window it has put on the
+    // screen counts: while the window manager frames the window, the place
+    // and frame the window knows are passing ones (its corner at the root's
+    // while its frame is made, no frame yet), and a correction made from
+    // them would be carried out after the window was framed where it should
+    // be, putting its inner corner where the outer one belongs. A correction
+    // asked for is awaited until a move reports it done, so that a report
+    // from before it is not taken for the answer to it.
+    QWindow* native = windowHandle();
+    if (!native || !returningTo_ || hideUntold_ || !native->isExposed())
+        return;
+    if (askedFor_) {
+        if (reported != askedFor_)
+            return;
+        askedFor_.reset();
+    }
     // Read and placed through the native window, whose frame is the one the
     // window manager last gave it (the widget learns of a new frame only with
     // its next move), and by its inner corner, which the window manager
     // keeps as it is asked whatever it takes the corner to be.
-    QWindow* native = windowHandle();
-    if (!native)
-        return;
     const QMargins frame = native->frameMargins();
-    if (native->framePosition() != *returningTo_)
-        native->setPosition(*returningTo_ + QPoint(frame.left(), frame.top()));
+    const QPoint inner = *returningTo_ + QPoint(frame.left(), frame.top());
+    if (native->position() == inner || corrections_ == kMaxCorrections) {
+        // There; or a window manager that will not have it there keeps it
+        // where it holds it, and a later move is the candidate's.
+        returningTo_.reset();
+        native->removeEventFilter(this);
+        return;
+    }
+    ++corrections_;
+    askedFor_ = inner;
+    native->setPosition(inner);
 }
 
 void Form::Hide()
@@ -247,8 +279,6 @@ void Form::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     if (placing_ && isVisible())
         keepOnScreen();
-    if (returningTo_ && !hideUntold_ && isVisible())
-        returnToPlace();
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -258,11 +288,6 @@ void Form::paintEvent(QPaintEvent* event)
         // move the candidate makes later is theirs.
         placing_ = false;
         keepOnScreen();
-    }
-    if (returningTo_ && !hideUntold_) {
-        // Framed and placed again by its first paint after the show.
-        returnToPlace();
-        returningTo_.reset();
     }
     if (!picture_.isNull()) {
         QPainter painter(this);
@@ -337,9 +362,15 @@ void Form::guardRightClick(QWidget* box)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed()) {
-        hideUntold_ = false;
-        watched->removeEventFilter(this);
+    if (watched == windowHandle() && returningTo_) {
+        if (event->type() == QEvent::Expose) {
+            if (!windowHandle()->isExposed())
+                hideUntold_ = false; // let go by the window manager
+            else
+                watchReturn(std::nullopt);
+        } else if (event->type() == QEvent::Move) {
+            watchReturn(static_cast<QMoveEvent*>(event)->pos());
+        }
     }
     if (event->type() == QEvent::MouseButtonPress && popmenu) {
         auto* me = static_cast<QMouseEvent*>(event);

@@ -117,8 +117,10 @@ private:
     // A window that appears where the window manager puts it must lie wholly
     // on the screen: one placed partly off it is centred on it instead.
     void keepOnScreen();
-    // Puts the window's outer corner at returningTo_ where it is not there.
-    void returnToPlace();
+    // Shown again, on each report of the native window (its move, its
+    // coming on the screen): puts the window's outer corner at returningTo_
+    // until the window system reports it there.
+    void watchReturn(std::optional<QPoint> reported);
 
     bool unloading_ = false;
     bool maximized_ = false;
@@ -132,8 +134,12 @@ private:
         QPoint inner;
     };
     std::optional<Place> leftAt_;
-    // Shown again: the outer corner it goes to, until its first paint.
+    // Shown again: the outer corner it goes to, until it is reported there.
     std::optional<QPoint> returningTo_;
+    // The inner corner a correction asked for, until a move reports it.
+    std::optional<QPoint> askedFor_;
+    int corrections_ = 0;
+    static constexpr int kMaxCorrections = 3;
     bool hideUntold_ = false; // shown again before the system saw the hide
     QPixmap picture_;
 };
