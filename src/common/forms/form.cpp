@@ -163,8 +163,8 @@ void Form::watchReturn(std::optional<QPoint> reported)
 {
     // Only what the window system reports of a window it has put on the
     // screen counts: while the window manager frames the window, the place
-    // and frame the window knows are passing ones (its corner at the root's
-    // while its frame is made, no frame yet), and a correction made from
+    // and frame the window knows are passing ones (at the screen's corner,
+    // without a frame, while its frame is made), and a correction made from
     // them would be carried out after the window was framed where it should
     // be, putting its inner corner where the outer one belongs. A correction
     // asked for is awaited until a move reports it done, so that a report
