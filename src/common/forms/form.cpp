@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -95,6 +96,103 @@ void Form::Show()
     }
     raise();
     activateWindow();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible == isVisible() || testAttribute(Qt::WA_DontShowOnScreen) || maximized_) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        // Noted only of a window the window system has put on the screen: one
+        // hidden before it got there has no place of its own yet, and the
+        // window manager places it when it is shown. Noted while the window
+        // manager still frames the window, so that both corners are right.
+        const QWindow* native = windowHandle();
+        if (native && native->isExposed() && !isMinimized()) {
+            leftAt_ = Place{native->framePosition(), native->position()};
+            // An explicit place from here on is one the program gives the
+            // window while it is hidden.
+            setAttribute(Qt::WA_Moved, false);
+        }
+        if (returningTo_) {
+            returningTo_.reset();
+            if (QWindow* native = windowHandle())
+                native->removeEventFilter(this);
+        }
+        QWidget::setVisible(false);
+        return;
+    }
+    // Mapped again, a window that nothing of the program placed would be
+    // placed anew by the window manager, and on X11 one the program placed
+    // comes back off by the size of its decoration: the window manager lets
+    // the window go at a hide, and the system places it again from where it
+    // was noted without its frame. So it is placed where it was left, its
+    // inner corner before it is shown (the place the window manager keeps
+    // when it frames it again), and its outer corner watched until the
+    // window system reports it there (see watchReturn). A place the program
+    // gave it while hidden stands, and is watched the same way.
+    if (leftAt_) {
+        if (testAttribute(Qt::WA_Moved)) {
+            returningTo_ = pos();
+        } else {
+            returningTo_ = leftAt_->outer;
+            if (QWindow* native = windowHandle())
+                native->setPosition(leftAt_->inner);
+        }
+        askedFor_.reset();
+        corrections_ = 0;
+        // Shown again before the window system told of the hide: what the
+        // window knows of its frame and place is the old one until the
+        // window manager has let it go and framed it again, which the
+        // window's going off the screen announces.
+        const QWindow* native = windowHandle();
+        hideUntold_ = native && native->isExposed();
+    }
+    QWidget::setVisible(true);
+    if (returningTo_) {
+        if (QWindow* native = windowHandle()) {
+            native->installEventFilter(this);
+            watchReturn(std::nullopt);
+        }
+    }
+}
+
+void Form::watchReturn(std::optional<QPoint> reported)
+{
+    // Only what the window system reports of a window it has put on the
+    // screen counts: while the window manager frames the window, the place
+    // and frame the window knows are passing ones (at the screen's corner,
+    // without a frame, while its frame is made), and a correction made from
+    // them would be carried out after the window was framed where it should
+    // be, putting its inner corner where the outer one belongs. A correction
+    // asked for is awaited until a move reports it done, so that a report
+    // from before it is not taken for the answer to it.
+    QWindow* native = windowHandle();
+    if (!native || !returningTo_ || hideUntold_ || !native->isExposed())
+        return;
+    if (askedFor_) {
+        if (reported != askedFor_)
+            return;
+        askedFor_.reset();
+    }
+    // Read and placed through the native window, whose frame is the one the
+    // window manager last gave it (the widget learns of a new frame only with
+    // its next move), and by its inner corner, which the window manager
+    // keeps as it is asked whatever it takes the corner to be.
+    const QMargins frame = native->frameMargins();
+    const QPoint inner = *returningTo_ + QPoint(frame.left(), frame.top());
+    if (native->position() == inner || corrections_ == kMaxCorrections) {
+        // There; or a window manager that will not have it there keeps it
+        // where it holds it, and a later move is the candidate's.
+        returningTo_.reset();
+        native->removeEventFilter(this);
+        return;
+    }
+    ++corrections_;
+    askedFor_ = inner;
+    native->setPosition(inner);
 }
 
 void Form::Hide()
@@ -264,6 +362,16 @@ void Form::guardRightClick(QWidget* box)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && returningTo_) {
+        if (event->type() == QEvent::Expose) {
+            if (!windowHandle()->isExposed())
+                hideUntold_ = false; // let go by the window manager
+            else
+                watchReturn(std::nullopt);
+        } else if (event->type() == QEvent::Move) {
+            watchReturn(static_cast<QMoveEvent*>(event)->pos());
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress && popmenu) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton) {

@@ -26,7 +26,8 @@ public:
     // Shows the window modeless; an open window comes to the front. A window
     // that appears the first time without a place of its own lies wholly on
     // the screen: one the window manager would put partly off it is centred
-    // on it. Shown again after a hide, it stays where it was.
+    // on it. Shown again after a hide, it comes back where it was, wherever
+    // the candidate had moved it, unless the program placed it meanwhile.
     void Show();
     void Hide();
     // Destroys the window; the next touch creates and loads it again.
@@ -104,6 +105,9 @@ protected:
     template <class Control, class Window>
     void on(const ControlArray<Control>& array, void (Window::*procedure)());
 
+    // Every hide and show, the runtime's and Qt's own, passes here: a window
+    // hidden from the screen notes where it was, and comes back there.
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -113,12 +117,30 @@ private:
     // A window that appears where the window manager puts it must lie wholly
     // on the screen: one placed partly off it is centred on it instead.
     void keepOnScreen();
+    // Shown again, on each report of the native window (its move, its
+    // coming on the screen): puts the window's outer corner at returningTo_
+    // until the window system reports it there.
+    void watchReturn(std::optional<QPoint> reported);
 
     bool unloading_ = false;
     bool maximized_ = false;
     bool placed_ = false;  // a fixed place of its design
     bool shown_ = false;   // Show has run once
     bool placing_ = false; // shown, where it is placed not checked yet
+    // Where the window was on the screen when it was last hidden, the outer
+    // corner (of its frame) and the inner one (of its client area).
+    struct Place {
+        QPoint outer;
+        QPoint inner;
+    };
+    std::optional<Place> leftAt_;
+    // Shown again: the outer corner it goes to, until it is reported there.
+    std::optional<QPoint> returningTo_;
+    // The inner corner a correction asked for, until a move reports it.
+    std::optional<QPoint> askedFor_;
+    int corrections_ = 0;
+    static constexpr int kMaxCorrections = 3;
+    bool hideUntold_ = false; // shown again before the system saw the hide
     QPixmap picture_;
 };
 
