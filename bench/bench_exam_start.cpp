@@ -35,8 +35,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -267,8 +265,7 @@ constexpr double kMostChooser = 1.13;
 int firstStartChild(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 1, 1);
-    const char* slower = std::getenv(bench::kSlowerMsVariable);
-    const double slowerMs = slower ? std::atof(slower) : 0;
+    const double slowerMs = bench::slowerMsFromEnvironment();
     const bool slowChooser = argc > 3 && std::strcmp(argv[3], "chooser") == 0;
     bench::armedSlowerMs() = slowChooser ? slowerMs : 0;
     const ChooserTimes chooser = toSetChooser(QString::fromLocal8Bit(argv[2]));
@@ -284,27 +281,12 @@ int firstStartChild(int argc, char** argv)
 }
 
 // Runs a program (this one, or its floor beside it) with the arguments and
-// reads the numbers it prints; the program gets the processor work armed now
-// (BENCH_SLOWER_MS), the floor never does, as nothing is armed for it.
+// reads the `count` numbers it prints; the program gets the processor work
+// armed now, the floor never does, as nothing is armed for it.
 std::vector<double> freshRun(const QString& program, const QStringList& arguments, int count)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QString::fromLatin1(bench::kSlowerMsVariable));
-    if (bench::armedSlowerMs() > 0)
-        environment.insert(QString::fromLatin1(bench::kSlowerMsVariable), QString::number(bench::armedSlowerMs()));
-    child.setProcessEnvironment(environment);
-    child.start(program, arguments);
-    std::vector<double> out;
-    const bool ran =
-        child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (ran) {
-        const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
-        for (const QByteArray& field : fields)
-            if (!field.isEmpty())
-                out.push_back(field.toDouble());
-    }
+    const std::optional<std::vector<double>> ran = bench::freshRun(program, arguments);
+    const std::vector<double> out = ran.value_or(std::vector<double>{});
     // Every time is positive but the wait of a click, which is none when no
     // work held the loop, and a processor time, which may round to none.
     if (!ran || int(out.size()) != count ||

@@ -30,8 +30,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -92,8 +90,7 @@ bench::Times plainReading()
 int firstLoadChild(int argc, char** argv, bool plainOne)
 {
     QApplication app(argc, argv);
-    const char* slower = std::getenv(bench::kSlowerMsVariable);
-    bench::armedSlowerMs() = slower && !plainOne ? std::atof(slower) : 0;
+    bench::armedSlowerMs() = plainOne ? 0 : bench::slowerMsFromEnvironment();
     const bench::Times times = plainOne ? plainReading() : loadAllAccessInternet();
     std::printf("%f %f\n", times.wallMs, times.cpuMs);
     return 0;
@@ -103,20 +100,9 @@ int firstLoadChild(int argc, char** argv, bool plainOne)
 // it prints; the program's side gets the processor work armed now.
 bench::Times freshTimes(const char* self, const char* what)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QString::fromLatin1(bench::kSlowerMsVariable));
-    if (bench::armedSlowerMs() > 0)
-        environment.insert(QString::fromLatin1(bench::kSlowerMsVariable), QString::number(bench::armedSlowerMs()));
-    child.setProcessEnvironment(environment);
-    child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(what)});
-    bench::Times times{0, 0};
-    if (child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) {
-        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (words.size() == 2)
-            times = {words[0].toDouble(), words[1].toDouble()};
-    }
+    const std::vector<double> words = bench::freshRun(QString::fromLocal8Bit(self), {QString::fromLatin1(what)}, 60000)
+                                          .value_or(std::vector<double>{});
+    const bench::Times times = words.size() == 2 ? bench::Times{words[0], words[1]} : bench::Times{0, 0};
     if (times.wallMs <= 0 || times.cpuMs <= 0) {
         std::fprintf(stderr, "a fresh run (%s) failed\n", what);
         std::exit(1);

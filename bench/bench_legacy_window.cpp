@@ -27,8 +27,6 @@
 #include "shared/candidate_folder.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 
@@ -95,14 +93,9 @@ int main(int argc, char** argv)
     bench::FakeDesktop& desktop = run.desktop;
     forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(kSet));
 
-    QTemporaryDir memoryRoot(bench::memoryFolder() + QStringLiteral("/bench-legacy-XXXXXX"));
-    platform::FileSystem memory(memoryRoot.path());
-    QDir().mkpath(memoryRoot.path() + QStringLiteral("/drive_c"));
-    const auto use = [&desktop](platform::FileSystem* fs) {
-        platform::install(platform::Services{&desktop.messageBox, &desktop.shell, &desktop.explorer, fs});
-    };
-
-    use(&memory);
+    // The desktop's file system lies in memory (bench::FakeDesktop), so that
+    // neither the window nor its reset touches the disk, as their floors do not.
+    platform::FileSystem& memory = desktop.fileSystem;
     leaveWork(memory);
     forms::get<Form63>().Show();
     bench::settle();
@@ -127,9 +120,7 @@ int main(int argc, char** argv)
     forms::unload<Form63>();
     bench::settle();
 
-    use(&desktop.fileSystem);
     leaveWork(desktop.fileSystem);
-    reset(); // makes the candidate folder; its first creation is not what a reset costs
     std::printf("its folder reset, in %s\n", qPrintable(bench::memoryFolder()));
     bench::judge(
         targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", kMostReset,

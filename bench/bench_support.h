@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -56,8 +58,6 @@ inline int rounds(int argc, char** argv, int least, int fallback)
     return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
 }
 
-// Message boxes, shell and explorer faked, the file system real under a
-// temporary root with drive C; installed while it lives.
 // A folder in memory (/dev/shm, or else the runtime folder) for the files a
 // benchmark writes: what the disk's state does to a write's time moves from
 // run to run more than a path 25 % slower moves it, and the floors write to
@@ -70,6 +70,8 @@ inline QString memoryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
+// Message boxes, shell and explorer faked, the file system real under a
+// temporary root in memory with drive C; installed while it lives.
 struct FakeDesktop {
     QTemporaryDir root{memoryFolder() + QStringLiteral("/bench-XXXXXX")};
     platform::FileSystem fileSystem{root.path()};
@@ -190,14 +192,44 @@ private:
     bool done_ = false;
 };
 
-// In a program started fresh by a benchmark: the work its parent asked for
-// (BENCH_SLOWER_MS) done at the first paint of `window`. Lives with the app.
-inline void slowFirstPaintFromEnvironment(QWidget* window)
+// In a program started fresh by a benchmark: the processor work its parent
+// asked for (BENCH_SLOWER_MS); 0 when none.
+inline double slowerMsFromEnvironment()
 {
     const char* ms = std::getenv(kSlowerMsVariable);
-    if (!ms || std::atof(ms) <= 0)
-        return;
-    window->installEventFilter(new SlowerAtFirstPaint(std::atof(ms)));
+    return ms ? std::max(0.0, std::atof(ms)) : 0.0;
+}
+
+// In a program started fresh by a benchmark: the work its parent asked for
+// done at the first paint of `window`. Lives with the app.
+inline void slowFirstPaintFromEnvironment(QWidget* window)
+{
+    if (const double ms = slowerMsFromEnvironment(); ms > 0)
+        window->installEventFilter(new SlowerAtFirstPaint(ms));
+}
+
+// Runs `program` with `arguments` as a fresh process and returns the numbers
+// it printed; nothing when it did not end cleanly within `timeoutMs`. The
+// program gets the processor work armed now (BENCH_SLOWER_MS); a floor, run
+// with nothing armed, never does.
+inline std::optional<std::vector<double>> freshRun(const QString& program, const QStringList& arguments,
+                                                   int timeoutMs = 120000)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(kSlowerMsVariable));
+    if (armedSlowerMs() > 0)
+        environment.insert(QString::fromLatin1(kSlowerMsVariable), QString::number(armedSlowerMs()));
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    if (!child.waitForFinished(timeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    std::vector<double> out;
+    for (const QByteArray& field : child.readAllStandardOutput().simplified().split(' '))
+        if (!field.isEmpty())
+            out.push_back(field.toDouble());
+    return out;
 }
 
 } // namespace bench
@@ -246,35 +278,10 @@ inline Times plainWindowTimes(const plain::WindowNotes& notes)
     return times;
 }
 
-// The times from making a plain top-level window with `build` (which shows
-// it) until it is painted; the window is deleted after.
-inline Times windowTimes(const std::function<void(QWidget&)>& build)
-{
-    QWidget* w = nullptr;
-    const Times times = untilPainted(
-        [&] {
-            w = new QWidget;
-            build(*w);
-        },
-        [&] { return w; });
-    delete w;
-    settle();
-    return times;
-}
-
 inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// How far apart the middle half of the values lie, as a share of their
-// median: the interquartile range over the median.
-inline double spread(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return (v[(3 * n) / 4] - v[n / 4]) / v[n / 2];
 }
 
 // The machine's one-minute load average, as the system reports it; -1 where
@@ -337,18 +344,6 @@ inline Place place(const MedianInterval& m, double most, int digits = 2)
     if (shown(m.lower, digits) > most)
         return Place::Over;
     return Place::Undecided;
-}
-
-// The figure a median's verdict rests on: its upper bound when within, its
-// lower bound when over, the median itself when the bounds leave it open.
-inline double decidingFigure(const MedianInterval& m, double most, int digits = 2)
-{
-    switch (place(m, most, digits)) {
-    case Place::Within: return m.upper;
-    case Place::Over: return m.lower;
-    case Place::Undecided: break;
-    }
-    return m.median;
 }
 
 } // namespace bench

@@ -152,23 +152,6 @@ private slots:
         QVERIFY(bench::timed([] {}).cpuMs < 5);
     }
 
-    // The spread a run prints beside its medians: the interquartile range over the median.
-    void spread_data()
-    {
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<double>("spread");
-        QTest::newRow("all alike") << QList<double>{5, 5, 5, 5} << 0.0;
-        QTest::newRow("five in order") << QList<double>{1, 2, 3, 4, 5} << 2.0 / 3.0;
-        QTest::newRow("five out of order") << QList<double>{5, 3, 1, 4, 2} << 2.0 / 3.0;
-        QTest::newRow("one far out leaves it") << QList<double>{10, 10, 11, 12, 1000} << 2.0 / 11.0;
-    }
-    void spread()
-    {
-        QFETCH(QList<double>, values);
-        QFETCH(double, spread);
-        QCOMPARE(bench::spread(std::vector<double>(values.begin(), values.end())), spread);
-    }
-
     // Too busy to measure: the load at the run's start or end above twice the processors.
     void tooBusyByLoad_data()
     {
@@ -231,18 +214,17 @@ private slots:
         QTest::addColumn<double>("median");
         QTest::addColumn<double>("upper");
         QTest::addColumn<int>("place");
-        QTest::addColumn<double>("deciding");
         const int within = int(bench::Place::Within), over = int(bench::Place::Over),
                   open = int(bench::Place::Undecided);
-        QTest::newRow("all below") << 0.98 << 1.02 << 1.06 << within << 1.06;
-        QTest::newRow("upper bound at the target") << 1.0 << 1.05 << 1.10 << within << 1.10;
-        QTest::newRow("upper bound printed at the target") << 1.0 << 1.05 << 1.1049 << within << 1.1049;
-        QTest::newRow("straddling, median within") << 1.04 << 1.08 << 1.12 << open << 1.08;
-        QTest::newRow("straddling, median over") << 1.08 << 1.12 << 1.16 << open << 1.12;
-        QTest::newRow("lower bound at the target") << 1.10 << 1.14 << 1.18 << open << 1.14;
-        QTest::newRow("lower bound printed at the target") << 1.1049 << 1.14 << 1.18 << open << 1.14;
-        QTest::newRow("all above") << 1.11 << 1.15 << 1.20 << over << 1.11;
-        QTest::newRow("no bounds") << -double(INFINITY) << 1.0 << double(INFINITY) << open << 1.0;
+        QTest::newRow("all below") << 0.98 << 1.02 << 1.06 << within;
+        QTest::newRow("upper bound at the target") << 1.0 << 1.05 << 1.10 << within;
+        QTest::newRow("upper bound printed at the target") << 1.0 << 1.05 << 1.1049 << within;
+        QTest::newRow("straddling, median within") << 1.04 << 1.08 << 1.12 << open;
+        QTest::newRow("straddling, median over") << 1.08 << 1.12 << 1.16 << open;
+        QTest::newRow("lower bound at the target") << 1.10 << 1.14 << 1.18 << open;
+        QTest::newRow("lower bound printed at the target") << 1.1049 << 1.14 << 1.18 << open;
+        QTest::newRow("all above") << 1.11 << 1.15 << 1.20 << over;
+        QTest::newRow("no bounds") << -double(INFINITY) << 1.0 << double(INFINITY) << open;
     }
     void place()
     {
@@ -250,10 +232,8 @@ private slots:
         QFETCH(double, median);
         QFETCH(double, upper);
         QFETCH(int, place);
-        QFETCH(double, deciding);
         const bench::MedianInterval m{lower, median, upper};
         QCOMPARE(int(bench::place(m, 1.10)), place);
-        QCOMPARE(bench::decidingFigure(m, 1.10), deciding);
     }
 };
 
