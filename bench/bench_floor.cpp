@@ -17,56 +17,14 @@
 //                                boxes filled and shown, the second hidden. Prints
 //                                the milliseconds and processor milliseconds of
 //                                each click until its window is painted.
+#include "clocks.h"
 #include "plain_floor.h"
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <sys/resource.h>
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// After the watched window's first paint, once it is on the screen, writes
-// the time and the processor time used so far to standard output and quits.
-class PaintThenQuit : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            // Queued: it runs once the paint has been put on the screen.
-            QTimer::singleShot(0, qApp, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
-                                        usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-                std::printf("%lld %lld\n", monotonicNs(), cpuUs);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool seen_ = false;
-};
 
 std::vector<plain::WindowNotes> notesOrExit(const char* path, size_t windows)
 {
@@ -78,34 +36,16 @@ std::vector<plain::WindowNotes> notesOrExit(const char* path, size_t windows)
     return notes;
 }
 
-// Lets the event loop go idle for a moment, as the program does while the
-// candidate reads a window.
-void settle()
-{
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 20) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
 // The milliseconds and processor milliseconds from click() until the window
 // that shown() names, once click() has run, is painted.
 std::pair<double, double> untilPainted(const std::function<void()>& click, const std::function<QWidget*()>& shown)
 {
-    plain::PaintWatch watch;
     QElapsedTimer t;
     t.start();
-    const double cpuAtStart = threadCpuMs();
+    const double cpuAtStart = bench::threadCpuMs();
     click();
-    QWidget* w = shown();
-    w->installEventFilter(&watch);
-    while (!watch.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const std::pair<double, double> times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
-    w->removeEventFilter(&watch);
-    return times;
+    plain::waitUntilPainted(*shown());
+    return {t.nsecsElapsed() / 1e6, bench::threadCpuMs() - cpuAtStart};
 }
 
 int chooserRoad(const char* path)
@@ -114,7 +54,7 @@ int chooserRoad(const char* path)
     std::unique_ptr<QWidget> first = plain::makeWindow(notes[0]);
     first->show();
     plain::waitUntilPainted(*first);
-    settle();
+    bench::settle();
     std::unique_ptr<QWidget> second;
     const auto toSecond = untilPainted(
         [&] {
@@ -126,7 +66,7 @@ int chooserRoad(const char* path)
     // While the second window is read, the third is made ahead.
     std::unique_ptr<QWidget> third = plain::makeWindow(notes[2], false);
     plain::makeAhead(*third);
-    settle();
+    bench::settle();
     const auto toThird = untilPainted(
         [&] {
             plain::fillTextBoxes(*third, notes[2]);
@@ -144,7 +84,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    PaintThenQuit watcher;
+    bench::FirstPaint watcher(bench::printStartTimes);
     if (argc > 2 && std::strcmp(argv[1], "show") == 0) {
         const std::vector<plain::WindowNotes> notes = notesOrExit(argv[2], 1);
         std::unique_ptr<QWidget> w = plain::makeWindow(notes[0]);

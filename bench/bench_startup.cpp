@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,13 +30,6 @@
 #include <vector>
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // The programs a start is made of, beside this one: the program's start and
 // the floor, which links Qt alone.
@@ -83,7 +75,7 @@ Sample runChild(const char* kind, double extraMs = 0)
         std::perror("pipe");
         std::exit(1);
     }
-    const long long start = monotonicNs();
+    const long long start = bench::monotonicNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);

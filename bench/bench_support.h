@@ -3,6 +3,7 @@
 // until a window's first paint or of work that paints nothing, the knob that
 // slows the program's path (BENCH_SLOWER), and the judge every judged figure
 // goes through (bench::judge, at the end).
+#include "clocks.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
 #include "plain_floor.h"
@@ -100,29 +101,6 @@ struct WindowRun {
     const int rounds;
     FakeDesktop desktop;
 };
-
-// Lets the program go idle for a moment, as it does while the candidate reads
-// a window: deferred deletions and posted events run, those they post too
-// (a window made ahead among them), so that no work left over is charged to
-// the next measurement.
-inline void settle()
-{
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 20) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
-
-// Processor time of the calling thread, in milliseconds: what it worked,
-// not what it waited while other processes had the processor.
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 } // namespace bench
 
