@@ -4,14 +4,10 @@
 // Whatever happens there, the reset says at most one line, with the cause
 // that happened, and changes nothing but what docs/folders.md allows a move
 // in that instant to change.
-#include "common/set_keys.h"
-#include "legacy/folder_reset.h"
 #include "platform/syscalls.h"
 #include "shared/candidate_folder.h"
-#include "shared/set_folders.h"
-#include "support/candidate_folder.h"
 #include "support/fixture.h"
-#include "support/mock_exam_road.h"
+#include "support/reset_place.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -29,8 +25,6 @@ using platform::Fault;
 namespace sys = platform::sys;
 
 namespace {
-
-const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
 
 // What a test does at one call of the reset: counts the calls, and at the
 // call numbered `at` fails it with EIO or runs `act` just before it.
@@ -169,32 +163,20 @@ QString beyondTheBound(const QMap<QString, mode_t>& before, const QMap<QString, 
     return folders.size() <= 1 ? QString() : all;
 }
 
-// Where a reset works: its candidate folder, the folder beside it, and the
-// first practice folder it deletes and makes again.
-struct Place {
-    QString candidate;
+// Where a reset works (see ResetPlace), and the folder beside its
+// candidate folder.
+struct Place : ResetPlace {
     QString beside;
-    QString top;
-    explicit Place(bool legacy)
-        : candidate(legacy ? kLegacyFolder : kCandidateFolder),
-          beside(candidate.left(candidate.lastIndexOf(QLatin1Char('\\'))) + QStringLiteral("\\beside")),
-          top(candidate + (legacy ? QStringLiteral("\\HNWQMW") : QStringLiteral("\\SSSQQQ")))
-    {
-    }
+    explicit Place(bool legacy) : ResetPlace(legacy), beside(parent + QStringLiteral("\\beside")) {}
 };
 
-// The window's work: the candidate folder set up, then the set's reset of
-// the mock exam (set 1) or of the older paper (set 9).
-QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
+// The window's work: the candidate folder set up, then the set's reset.
+QList<folders::FolderTrouble> setUpAndReset(platform::FileSystem& fs, bool legacy)
 {
     QList<folders::FolderTrouble> trouble;
-    const Place place(legacy);
-    if (!folders::setUpCandidateFolder(fs, place.candidate, trouble))
+    if (!folders::setUpCandidateFolder(fs, ResetPlace(legacy).candidate, trouble))
         return trouble;
-    if (legacy)
-        return legacy::resetFolders(fs, 9);
-    const auto set = mockexam::findSet(sets::key(1));
-    return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
+    return runReset(fs, legacy);
 }
 
 // A small earlier work in the first practice folder, a read-only folder in
@@ -245,11 +227,11 @@ private slots:
     {
         QTest::addColumn<bool>("legacy");
         QTest::addColumn<QString>("what");
-        for (const bool legacy : {false, true})
+        addResetRows([](const char* reset, bool legacy) {
             for (const char* what : {"disk error", "candidate exchanged", "candidate renamed away",
                                      "first folder moved out", "first folder swapped for a link"})
-                QTest::addRow("%s, %s", legacy ? "older paper" : "mock exam", what)
-                    << legacy << QString::fromUtf8(what);
+                QTest::addRow("%s, %s", reset, what) << legacy << QString::fromUtf8(what);
+        });
     }
     void everyCallOfAReset()
     {
@@ -313,7 +295,7 @@ private slots:
                     inPlaceHeld = snapshot(inPlace);
             };
             sys::calls = injected();
-            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            const QList<folders::FolderTrouble> trouble = setUpAndReset(*env.fileSystem, legacy);
             sys::calls = sys::real();
             if (at == 0) {
                 calls = injection.count;

@@ -14,6 +14,7 @@
 #include "support/fixture.h"
 #include "support/mock_exam_road.h"
 #include "support/required_by_run.h"
+#include "support/reset_place.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -48,7 +49,6 @@ using platform::Fault;
 
 namespace {
 
-const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
 constexpr uid_t kSecondUser = 65534; // nobody
 constexpr gid_t kSecondGroup = 65534;
 
@@ -191,38 +191,6 @@ bool exchange(const QString& local, const QString& other)
 {
     return ::renameat2(AT_FDCWD, QFile::encodeName(local).constData(), AT_FDCWD, QFile::encodeName(other).constData(),
                        RENAME_EXCHANGE) == 0;
-}
-
-// The two resets a table runs, by name: the mock exam's and the older paper's.
-void addResetRows(const std::function<void(const char* reset, bool legacy)>& addRows)
-{
-    for (const bool legacy : {false, true})
-        addRows(legacy ? "older paper" : "mock exam", legacy);
-}
-
-// Where a reset works: its candidate folder, that folder's parent and the
-// first folder the reset deletes.
-struct ResetPlace {
-    QString candidate;
-    QString parent;
-    QString top;
-    explicit ResetPlace(bool legacy)
-        : candidate(legacy ? kLegacyFolder : kCandidateFolder),
-          parent(candidate.left(candidate.lastIndexOf(QLatin1Char('\\')))),
-          top(candidate + (legacy ? QStringLiteral("\\HNWQMW") : QStringLiteral("\\SSSQQQ")))
-    {
-    }
-};
-
-// The reset a row names, on the candidate folder it works in: the mock
-// exam's (and the paperless paper's) for set 1, or the older paper's for
-// set 9. Both start with the folder SSSQQQ or HNWQMW.
-QList<folders::FolderTrouble> runReset(platform::FileSystem& fs, bool legacy)
-{
-    if (legacy)
-        return legacy::resetFolders(fs, 9);
-    const auto set = mockexam::findSet(sets::key(1));
-    return set ? folders::resetSetFolders(fs, *set) : QList<folders::FolderTrouble>{};
 }
 
 // Makes `chains` chains of folders `depth` deep in the mock exam's first
