@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the floors of src/ (and the floors check
 # itself on its own small trees), builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs all tests headless. The build and the tests run JOBS
+# UndefinedBehaviorSanitizer, and runs all tests headless. The program's libraries are built
+# shared here, so that the test executables share one copy of them on disk. The build and the tests run JOBS
 # jobs at once (else CMAKE_BUILD_PARALLEL_LEVEL, else one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ bash scripts/deps.sh
 bash scripts/format.sh --check
 python3 scripts/floors.py --check
 python3 scripts/test_floors.py
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON -DTRAINER_WERROR=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON -DTRAINER_WERROR=ON -DTRAINER_SHARED_LIBS=ON
 cmake --build build-test -j"$jobs"
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
