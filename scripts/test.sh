@@ -2,8 +2,8 @@
 # Installs what is missing, checks the formatting and the floors of src/ (and the floors check
 # itself on its own small trees), builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs all tests headless. The program's libraries are built
-# shared here, so that the test executables share one copy of them on disk. The build and the tests run JOBS
-# jobs at once (else CMAKE_BUILD_PARALLEL_LEVEL, else one a core).
+# shared here, so that the test executables share one copy of them on disk. The build and the
+# tests run JOBS jobs at once (else CMAKE_BUILD_PARALLEL_LEVEL, else one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
