@@ -36,27 +36,15 @@ std::vector<plain::WindowNotes> notesOrExit(const char* path, size_t windows)
     return notes;
 }
 
-// The milliseconds and processor milliseconds from click() until the window
-// that shown() names, once click() has run, is painted.
-std::pair<double, double> untilPainted(const std::function<void()>& click, const std::function<QWidget*()>& shown)
-{
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = bench::threadCpuMs();
-    click();
-    plain::waitUntilPainted(*shown());
-    return {t.nsecsElapsed() / 1e6, bench::threadCpuMs() - cpuAtStart};
-}
-
 int chooserRoad(const char* path)
 {
     const std::vector<plain::WindowNotes> notes = notesOrExit(path, 3);
     std::unique_ptr<QWidget> first = plain::makeWindow(notes[0]);
     first->show();
-    plain::waitUntilPainted(*first);
+    bench::waitUntilPainted(*first);
     bench::settle();
     std::unique_ptr<QWidget> second;
-    const auto toSecond = untilPainted(
+    const bench::Times toSecond = bench::paintedAfter(
         [&] {
             second = plain::makeWindow(notes[1]);
             second->show();
@@ -67,14 +55,14 @@ int chooserRoad(const char* path)
     std::unique_ptr<QWidget> third = plain::makeWindow(notes[2], false);
     plain::makeAhead(*third);
     bench::settle();
-    const auto toThird = untilPainted(
+    const bench::Times toThird = bench::paintedAfter(
         [&] {
             plain::fillTextBoxes(*third, notes[2]);
             third->show();
             second->hide();
         },
         [&] { return third.get(); });
-    std::printf("%f %f %f %f\n", toSecond.first, toSecond.second, toThird.first, toThird.second);
+    std::printf("%f %f %f %f\n", toSecond.wallMs, toSecond.cpuMs, toThird.wallMs, toThird.cpuMs);
     return 0;
 }
 
@@ -84,7 +72,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    bench::FirstPaint watcher(bench::printStartTimes);
+    bench::OnFirstPaint watcher(bench::thenQuit(bench::printStartTimes));
     if (argc > 2 && std::strcmp(argv[1], "show") == 0) {
         const std::vector<plain::WindowNotes> notes = notesOrExit(argv[2], 1);
         std::unique_ptr<QWidget> w = plain::makeWindow(notes[0]);

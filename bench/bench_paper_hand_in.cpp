@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     {
         Form16& single = sitPaper();
         emit single.Image5->Click();
-        plain::waitUntilPainted(forms::get<Form71>());
+        bench::waitUntilPainted(forms::get<Form71>());
         results = plain::noteWindow(forms::get<Form71>());
         run.desktop.messageBox.shown.clear();
     }

@@ -266,7 +266,7 @@ int main(int argc, char** argv)
         // Clicked once painted, as the program's window is.
         std::unique_ptr<QWidget> plainMultiple = plain::makeWindow(notes.multiple21);
         plainMultiple->show();
-        plain::waitUntilPainted(*plainMultiple);
+        bench::waitUntilPainted(*plainMultiple);
         bench::settle();
         int clicks = 0, plainClicks = 0;
         bench::judge(
@@ -282,7 +282,7 @@ int main(int argc, char** argv)
         // Both shown and painted once before, as the program's two windows were.
         for (QWidget* w : {plainSingle.get(), plainMultiple.get()}) {
             w->show();
-            plain::waitUntilPainted(*w);
+            bench::waitUntilPainted(*w);
             w->hide();
         }
         // Each side from question 20 on screen, hidden again after.
@@ -297,7 +297,7 @@ int main(int argc, char** argv)
         };
         const auto fromPlainQuestion20 = [&plainSingle](const std::function<bench::Times()>& path) {
             plainSingle->show();
-            plain::waitUntilPainted(*plainSingle);
+            bench::waitUntilPainted(*plainSingle);
             bench::settle();
             const bench::Times times = path();
             plainSingle->hide();
@@ -329,7 +329,7 @@ int main(int argc, char** argv)
             },
             [&] {
                 plainCloze->show();
-                plain::waitUntilPainted(*plainCloze);
+                bench::waitUntilPainted(*plainCloze);
                 bench::settle();
                 const bench::Times times = plainFirstShowTimes(notes.operation44, plainCloze.get());
                 plainCloze->hide();

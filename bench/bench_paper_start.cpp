@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     for (int r = 0; r < (targets.judged() ? sets::kCount : std::min(run.rounds, sets::kCount)); ++r) {
         Form27& loader = toTheTick(random, r);
         emit loader.Timer1->Tick();
-        plain::waitUntilPainted(forms::get<Form16>());
+        bench::waitUntilPainted(forms::get<Form16>());
         sections[forms::get<Form10>().Combo1->text()] = plain::noteWindow(forms::get<Form16>());
     }
     QStringList drawn;

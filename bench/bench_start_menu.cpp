@@ -23,10 +23,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     startup::prepareRun();
     Form59& menu = forms::get<Form59>();
-    bench::FirstPaint watcher(note ? std::function<bool()>([&menu, &notesFile] {
+    bench::OnFirstPaint watcher(bench::thenQuit(note ? std::function<bool()>([&menu, &notesFile] {
         return plain::writeNotes(notesFile, {plain::noteWindow(menu)});
     })
-                                   : std::function<bool()>(bench::printStartTimes));
+                                                     : std::function<bool()>(bench::printStartTimes)));
     menu.installEventFilter(&watcher);
     // The work a slower start would do, when the benchmark asks for it.
     bench::slowFirstPaintFromEnvironment(&menu);

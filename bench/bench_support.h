@@ -152,24 +152,6 @@ inline double& armedSlowerMs()
     return ms;
 }
 
-// Does `ms` of processor work when the watched widget's first paint arrives.
-class SlowerAtFirstPaint : public QObject {
-public:
-    explicit SlowerAtFirstPaint(double ms) : ms_(ms) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            spendProcessorMs(ms_);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    double ms_;
-    bool done_ = false;
-};
-
 // In a program started fresh by a benchmark: the processor work its parent
 // asked for (BENCH_SLOWER_MS); 0 when none.
 inline double slowerMsFromEnvironment()
@@ -183,7 +165,7 @@ inline double slowerMsFromEnvironment()
 inline void slowFirstPaintFromEnvironment(QWidget* window)
 {
     if (const double ms = slowerMsFromEnvironment(); ms > 0)
-        window->installEventFilter(new SlowerAtFirstPaint(ms));
+        window->installEventFilter(new OnFirstPaint([ms] { spendProcessorMs(ms); }));
 }
 
 // Runs `program` with `arguments` as a fresh process and returns the numbers
@@ -214,28 +196,15 @@ inline std::optional<std::vector<double>> freshRun(const QString& program, const
 
 namespace bench {
 
-// From a start until a widget is painted: milliseconds of the clock and of
-// the processor time of the thread that paints.
-struct Times {
-    double wallMs, cpuMs;
-};
-
 // The times from start() until the widget that widget() names, once start()
-// has run, is painted; what the paint left pending is done after.
+// has run, is painted, slowed at its first paint when the knob is on; what
+// the paint left pending is done after.
 inline Times untilPainted(const std::function<void()>& start, const std::function<QWidget*()>& widget)
 {
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = threadCpuMs();
-    start();
-    QWidget* w = widget();
-    std::optional<SlowerAtFirstPaint> slower;
-    if (armedSlowerMs() > 0)
-        w->installEventFilter(&slower.emplace(armedSlowerMs()));
-    plain::waitUntilPainted(*w);
-    const Times times = {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
-    if (slower)
-        w->removeEventFilter(&*slower);
+    std::function<void()> slower;
+    if (const double ms = armedSlowerMs(); ms > 0)
+        slower = [ms] { spendProcessorMs(ms); };
+    const Times times = paintedAfter(start, widget, std::move(slower));
     settle();
     return times;
 }
@@ -404,15 +373,6 @@ private:
 } // namespace bench
 
 namespace bench {
-
-// Processor time of the whole process, in milliseconds: for work handed to
-// threads of its own, which the calling thread's time misses.
-inline double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // The times of work that paints nothing, from its start to its end, in the
 // processor time of the calling thread or, with `processor` processCpuMs, of

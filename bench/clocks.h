@@ -1,12 +1,14 @@
 #pragma once
-// The clocks and the first-paint report that the benchmarks and their fresh
-// processes share, in Qt alone, so that bench_floor, which links nothing of
-// the program, uses the same ones as the benchmarks.
+// The clocks, the first-paint watcher and the first-paint report that the
+// benchmarks and their fresh processes share, in Qt alone, so that
+// bench_floor, which links nothing of the program, uses the same ones as the
+// benchmarks.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -29,6 +31,15 @@ inline double threadCpuMs()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Processor time of the whole process, in milliseconds: for work handed to
+// threads of its own, which the calling thread's time misses.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -60,24 +71,66 @@ inline bool printStartTimes()
     return true;
 }
 
-// After the watched window's first paint, once it is on the screen, does
-// `then` and ends the event loop, with 0 when `then` succeeded, else 1.
-class FirstPaint : public QObject {
+// Runs `atPaint` (if any) when the first paint of a widget it watches
+// arrives, inside that paint event, before the widget draws.
+class OnFirstPaint : public QObject {
 public:
-    explicit FirstPaint(std::function<bool()> then) : then_(std::move(then)) {}
+    explicit OnFirstPaint(std::function<void()> atPaint = {}) : atPaint_(std::move(atPaint)) {}
+    bool seen() const { return seen_; }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // Queued: it runs once the paint has been put on the screen.
-            QTimer::singleShot(0, qApp, [this] { QCoreApplication::exit(then_() ? 0 : 1); });
+            if (atPaint_)
+                atPaint_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<bool()> then_;
+    std::function<void()> atPaint_;
     bool seen_ = false;
 };
+
+// Runs the event loop until the widget is painted; `atPaint` runs at its
+// first paint.
+inline void waitUntilPainted(QWidget& w, std::function<void()> atPaint = {})
+{
+    OnFirstPaint watch(std::move(atPaint));
+    w.installEventFilter(&watch);
+    while (!watch.seen())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    w.removeEventFilter(&watch);
+}
+
+// From a start until a widget is painted: milliseconds of the clock and of
+// the processor time of the thread that paints.
+struct Times {
+    double wallMs, cpuMs;
+};
+
+// The times from start() until the widget that widget() names, once start()
+// has run, is painted; `atPaint` runs at its first paint, inside the times.
+inline Times paintedAfter(const std::function<void()>& start, const std::function<QWidget*()>& widget,
+                          std::function<void()> atPaint = {})
+{
+    QElapsedTimer t;
+    t.start();
+    const double cpuAtStart = threadCpuMs();
+    start();
+    waitUntilPainted(*widget(), std::move(atPaint));
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
+}
+
+// For OnFirstPaint in a fresh process: once the first paint is on the
+// screen, does `then` and ends the event loop, with 0 when `then` succeeded,
+// else 1.
+inline std::function<void()> thenQuit(std::function<bool()> then)
+{
+    return [then = std::move(then)] {
+        // Queued: it runs once the paint has been put on the screen.
+        QTimer::singleShot(0, qApp, [then] { QCoreApplication::exit(then() ? 0 : 1); });
+    };
+}
 
 } // namespace bench

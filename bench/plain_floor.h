@@ -14,8 +14,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -335,28 +333,6 @@ inline int controlCount(const Control& c)
     for (const Control& child : c.children)
         n += 1 + controlCount(child);
     return n;
-}
-
-// Notes the first paint of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    bool seen = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Runs the event loop until the widget is painted.
-inline void waitUntilPainted(QWidget& w)
-{
-    PaintWatch watch;
-    w.installEventFilter(&watch);
-    while (!watch.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w.removeEventFilter(&watch);
 }
 
 } // namespace plain

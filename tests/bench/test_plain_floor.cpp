@@ -1,3 +1,4 @@
+#include "../../bench/clocks.h"
 #include "../../bench/plain_mirror.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(boxes[1]->toPlainText(), QStringLiteral("第二题"));
         QVERIFY(boxes[0]->isReadOnly());
         w->show();
-        plain::waitUntilPainted(*w);
+        bench::waitUntilPainted(*w);
     }
 };
 
