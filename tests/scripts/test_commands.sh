@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# What README.md says of its two commands, scripts/run.sh and scripts/test.sh, and of its developer build and test lines: how many jobs
-# they build and test with (JOBS, else CMAKE_BUILD_PARALLEL_LEVEL, else every core), that the
-# start command builds ./build-run/trainer and starts it, and that installing what is missing
-# goes through sudo, which asks for the administrator's password, unless run as root. The
-# scripts run on a copy of scripts/, with stand-ins for the package tools, CMake, CTest, the
-# checks and the program that write down how they were called.
+# What README.md says of its two commands, scripts/run.sh and scripts/test.sh, and of its
+# developer build and test lines: how many jobs they build and test with (JOBS, else
+# CMAKE_BUILD_PARALLEL_LEVEL, else every core), that the start command builds
+# ./build-run/trainer and starts it, and that installing what is missing goes through sudo,
+# which asks for the administrator's password, unless run as root. The scripts run on a copy
+# of scripts/, with stand-ins for the package tools, CMake, CTest, the checks and the program
+# that write down how they were called.
 set -uo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
@@ -53,28 +54,54 @@ run() {
 }
 called() { grep -qxF -- "$1" "$CALLS"; }
 
-# The number of jobs: name, the variables set, the -j expected ("refused" when the script
-# must stop before building).
+# README's developer lines (the "Build:" and "Tests:" commands, as README writes them).
+readme_line() { sed -n "s/^- $1: \`\\([^\`]*\\)\`.*/\\1/p" "$source_dir/README.md" | head -n 1; }
+build_line="$(readme_line Build)"
+tests_line="$(readme_line Tests)"
+[ -n "$build_line" ] || fail "README has no developer build line"
+[ -n "$tests_line" ] || fail "README has no developer test line"
+
+# run_line LINE [VAR=VALUE...]: runs a developer line in the copy as run runs a script.
+run_line() {
+  local line="$1"
+  shift
+  rm -f "$CALLS"
+  touch "$CALLS"
+  (cd "$work/repo" && env -u JOBS -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$work/bin:$PATH" "$@" bash -c "$line") \
+    > "$work/out" 2>&1
+}
+
+# The number of jobs, the same for the two commands and the developer lines: name, the
+# variables set, the -j expected ("refused" when the command must stop before building).
 while read -r name vars jobs; do
   read -ra settings <<< "${vars//,/ }"
   [ "$vars" = - ] && settings=()
-  for script in run.sh test.sh; do
-    run "$script" "${settings[@]}"
+  for command in run.sh test.sh build-line tests-line; do
+    case "$command" in
+      build-line) run_line "$build_line" "${settings[@]}" ;;
+      tests-line) run_line "$tests_line" "${settings[@]}" ;;
+      *) run "$command" "${settings[@]}" ;;
+    esac
     status=$?
     if [ "$jobs" = refused ]; then
-      [ $status -ne 0 ] || fail "$script, $name: exits 0"
-      grep -q "^cmake" "$CALLS" && fail "$script, $name: builds all the same"
-      grep -q "number of jobs" "$work/out" || fail "$script, $name: does not say why: $(cat "$work/out")"
+      [ $status -ne 0 ] || fail "$command, $name: exits 0"
+      grep -q "^cmake\|^ctest" "$CALLS" && fail "$command, $name: builds or tests all the same"
+      grep -q "number of jobs" "$work/out" || fail "$command, $name: does not say why: $(cat "$work/out")"
       continue
     fi
-    [ $status -eq 0 ] || fail "$script, $name: exits $status: $(cat "$work/out")"
-    if [ "$script" = run.sh ]; then
-      called "cmake --build build-run --target trainer -j$jobs" || fail "$script, $name: not built with -j$jobs"
-      called "trainer started" || fail "$script, $name: ./build-run/trainer not started"
-    else
-      called "cmake --build build-test -j$jobs" || fail "$script, $name: not built with -j$jobs"
-      called "ctest --output-on-failure -j$jobs" || fail "$script, $name: not tested with -j$jobs"
-    fi
+    [ $status -eq 0 ] || fail "$command, $name: exits $status: $(cat "$work/out")"
+    case "$command" in
+      run.sh)
+        called "cmake --build build-run --target trainer -j$jobs" || fail "$command, $name: not built with -j$jobs"
+        called "trainer started" || fail "$command, $name: ./build-run/trainer not started"
+        ;;
+      test.sh)
+        called "cmake --build build-test -j$jobs" || fail "$command, $name: not built with -j$jobs"
+        called "ctest --output-on-failure -j$jobs" || fail "$command, $name: not tested with -j$jobs"
+        ;;
+      build-line) called "cmake --build build -j$jobs" || fail "$command, $name: not built with -j$jobs: $build_line" ;;
+      tests-line) called "ctest --test-dir build -j$jobs" || fail "$command, $name: not tested with -j$jobs: $tests_line" ;;
+    esac
   done
 done <<'ROWS'
 every-core           -                                     8
@@ -84,41 +111,6 @@ JOBS-before-cmake's  JOBS=2,CMAKE_BUILD_PARALLEL_LEVEL=6   2
 no-number            JOBS=many                             refused
 zero                 JOBS=0                                refused
 zero-in-cmake's      CMAKE_BUILD_PARALLEL_LEVEL=0          refused
-ROWS
-
-# README's developer lines (the "Build:" and "Tests:" commands, as README writes them) take the
-# same number of jobs as the two commands, and refuse the same wrong numbers.
-readme_line() { sed -n "s/^- $1: \`\\([^\`]*\\)\`.*/\\1/p" "$source_dir/README.md" | head -n 1; }
-build_line="$(readme_line Build)"
-tests_line="$(readme_line Tests)"
-[ -n "$build_line" ] || fail "README has no developer build line"
-[ -n "$tests_line" ] || fail "README has no developer test line"
-while read -r name vars jobs; do
-  read -ra settings <<< "${vars//,/ }"
-  [ "$vars" = - ] && settings=()
-  for line in "$build_line" "$tests_line"; do
-    rm -f "$CALLS"
-    touch "$CALLS"
-    (cd "$work/repo" && env -u JOBS -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$work/bin:$PATH" "${settings[@]}" \
-      bash -c "$line") > "$work/out" 2>&1
-    status=$?
-    if [ "$jobs" = refused ]; then
-      [ -s "$CALLS" ] && fail "developer line, $name: builds or tests all the same: $line"
-      grep -q "number of jobs" "$work/out" || fail "developer line, $name: does not say why: $line"
-      continue
-    fi
-    [ $status -eq 0 ] || fail "developer line, $name: exits $status: $line: $(cat "$work/out")"
-    if [ "$line" = "$build_line" ]; then
-      called "cmake --build build -j$jobs" || fail "developer build, $name: not built with -j$jobs"
-    else
-      called "ctest --test-dir build -j$jobs" || fail "developer tests, $name: not tested with -j$jobs"
-    fi
-  done
-done <<'ROWS'
-every-core           -                                     8
-JOBS                 JOBS=3                                3
-cmake's-variable     CMAKE_BUILD_PARALLEL_LEVEL=5          5
-no-number            JOBS=many                             refused
 ROWS
 
 # Installing: through sudo unless run as root, and only what is missing.
