@@ -470,7 +470,7 @@ void finishFolderWork()
             QMetaObject::invokeMethod(app, &runWaitingPresses, Qt::QueuedConnection);
 }
 
-bool afterFolderWork(Form* window, std::function<void()> press)
+void afterFolderWork(Form* window, std::function<void()> press)
 {
     Background& b = background();
     // Presses of windows unloaded meanwhile hold nothing back.
@@ -478,16 +478,15 @@ bool afterFolderWork(Form* window, std::function<void()> press)
         showBusy(false);
     for (const Background::Press& p : std::as_const(b.waiting))
         if (p.window == window)
-            return false;
+            return;
     // Presses of other windows that wait still go first: they were made first.
     if (!b.chain.valid() && b.waiting.isEmpty()) {
         press();
-        return true;
+        return;
     }
     if (b.waiting.isEmpty())
         showBusy(true);
     b.waiting << Background::Press{window, std::move(press)};
-    return true;
 }
 
 void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile)

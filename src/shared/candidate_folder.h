@@ -47,10 +47,9 @@ void waitForFolderWork();
 // `press` runs at once. Else it runs once the work is finished and its
 // trouble reported, from the event loop, and the window paints and answers
 // meanwhile under the busy cursor. One press of a window waits at a time: a
-// press of the same window while one waits is not taken (false), so that a
-// button pressed twice runs once. A window unloaded meanwhile runs nothing.
-// Whether `press` ran or was taken to run later.
-bool afterFolderWork(Form* window, std::function<void()> press);
+// press of the same window while one waits is not taken, so that a button
+// pressed twice runs once. A window unloaded meanwhile runs nothing.
+void afterFolderWork(Form* window, std::function<void()> press);
 
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {
