@@ -25,7 +25,6 @@
 #include "mockexam/form10_set_chooser.h"
 #include "plain_mirror.h"
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QWidget>

@@ -18,7 +18,6 @@
 #include "unittest/form3_unit_results.h"
 #include "unittest/form4_unit_test_window.h"
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
