@@ -30,7 +30,7 @@ QString nameTableFile()
 
 QByteArray nameTableJson()
 {
-    QFile f(QFINDTESTDATA("invented_names.json"));
+    QFile f(QStringLiteral(TRAINER_TEST_SUPPORT_DIR "/invented_names.json"));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("invented_names.json is missing");
     return f.readAll();

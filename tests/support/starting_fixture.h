@@ -16,7 +16,7 @@ namespace fixture {
 // empty value).
 inline legacy::StartingDocuments::Reader reader(const QHash<QString, QByteArray>& changes = {})
 {
-    QFile f(QFINDTESTDATA("starting_fixture.json"));
+    QFile f(QStringLiteral(TRAINER_TEST_SUPPORT_DIR "/starting_fixture.json"));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("starting_fixture.json is missing");
     const QJsonObject files = QJsonDocument::fromJson(f.readAll()).object();
