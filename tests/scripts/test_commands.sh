@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What README.md says of its two commands, scripts/run.sh and scripts/test.sh, and of its
-# developer build and test lines: how many jobs they build and test with (JOBS, else
+# developer build and test lines: that its opening, before its first section, gives the two
+# commands; how many jobs they build and test with (JOBS, else
 # CMAKE_BUILD_PARALLEL_LEVEL, else every core), that the start command builds
 # ./build-run/trainer and starts it, and that installing what is missing goes through sudo,
 # which asks for the administrator's password, unless run as root. The scripts run on a copy
@@ -54,12 +55,22 @@ run() {
 }
 called() { grep -qxF -- "$1" "$CALLS"; }
 
-# README's developer lines (the "Build:" and "Tests:" commands, as README writes them).
-readme_line() { sed -n "s/^- $1: \`\\([^\`]*\\)\`.*/\\1/p" "$source_dir/README.md" | head -n 1; }
-build_line="$(readme_line Build)"
+# README's developer lines: the first command block of its "Building" and of its "Tests"
+# sections, as README writes it.
+readme_line() {
+  awk -v heading="### $1" '$0 == heading { inside = 1; next }
+    inside && /^#/ { exit }
+    inside && /^```/ { if (block) exit; block = 1; next }
+    block { print }' "$source_dir/README.md"
+}
+build_line="$(readme_line Building)"
 tests_line="$(readme_line Tests)"
 [ -n "$build_line" ] || fail "README has no developer build line"
 [ -n "$tests_line" ] || fail "README has no developer test line"
+opening="$(sed '/^## /q' "$source_dir/README.md")"
+for command in "bash scripts/run.sh" "bash scripts/test.sh"; do
+  grep -qF "\`$command\`" <<< "$opening" || fail "README does not give $command before its first section"
+done
 
 # run_line LINE [VAR=VALUE...]: runs a developer line in the copy as run runs a script.
 run_line() {

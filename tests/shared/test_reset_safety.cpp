@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
@@ -35,6 +36,7 @@
 #include <linux/loop.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -173,16 +175,45 @@ QByteArray mountedPrivately(const std::function<QByteArray()>& mount)
     return missing.isEmpty() ? mount() : missing;
 }
 
-// Sets a file's or folder's attribute flags as chattr does.
-bool addAttribute(const QString& path, int flag)
+// Sets or lifts one of a file's or folder's attribute flags as chattr does.
+bool changeAttribute(const QString& path, int flag, bool set)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     int flags = 0;
-    const bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags |= flag, true) &&
-                    ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    const bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                    (flags = set ? flags | flag : flags & ~flag, true) && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     if (fd >= 0)
         ::close(fd);
     return ok;
+}
+
+// mkfs.ext4 where PATH finds it, else in the administrator's folders, which
+// the PATH of a user other than root (and of `su` without a login) leaves
+// out: e2fsprogs puts it in /usr/sbin.
+QString mkfsExt4()
+{
+    const QString name = QStringLiteral("mkfs.ext4");
+    const QString onPath = QStandardPaths::findExecutable(name);
+    return !onPath.isEmpty()
+               ? onPath
+               : QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+}
+
+// Gives this user back the right to read, change and enter every folder
+// below and at path that a test took it away from, from the top down and
+// without following links, so that whoever runs the tests can remove all
+// they made.
+void openUp(const QString& path)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    if ((st.st_mode & S_IRWXU) != S_IRWXU)
+        ::chmod(local.constData(), (st.st_mode & 07777) | S_IRWXU);
+    for (const QString& name :
+         QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        openUp(path + QLatin1Char('/') + name);
 }
 
 // Exchanges two entries at once (renameat2 with RENAME_EXCHANGE), as a person
@@ -378,6 +409,44 @@ int signalDuringReset(int argc, char** argv)
 class ResetSafetyTest : public QObject {
     Q_OBJECT
 private slots:
+    // Every temporary folder of the tests lies in a scratch folder of their
+    // own, which the second user may pass through to the folders shared
+    // with them. Made only once tests run: a listing of them (-functions,
+    // -datatags) ends the program without a clean-up.
+    void initTestCase()
+    {
+        scratch_.emplace();
+        QVERIFY(scratch_->isValid());
+        QCOMPARE(::chmod(QFile::encodeName(scratch_->path()).constData(), 0711), 0);
+        qputenv("TMPDIR", QFile::encodeName(scratch_->path()));
+    }
+    // The tests take rights away from folders they made (read-only folders,
+    // folders that cannot be entered or listed) and may stop before they
+    // give them back: once a row ends, this user gets them back and all the
+    // row made goes, run as any user; what stays fails the row.
+    void cleanup()
+    {
+        openUp(scratch_->path());
+        const QDir scratch(scratch_->path());
+        const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QFileInfo& entry : scratch.entryInfoList(all)) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+        QVERIFY2(scratch.isEmpty(all), qPrintable(QStringLiteral("left in %1: ").arg(scratch_->path()) +
+                                                  scratch.entryList(all).join(QStringLiteral(", "))));
+    }
+    void cleanupTestCase()
+    {
+        if (tmpdir_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir_);
+        scratch_.reset();
+    }
+
     // A folder bind-mounted into a practice folder (same disk, same device
     // number) holds a file and a read-only folder. No deletion enters it or
     // changes a mode in it, with or without clearing read-only entries,
@@ -669,12 +738,15 @@ private slots:
                 "root: only the administrator may loop-mount the ext4 image the attributes are set on");
         QTemporaryDir images;
         const QString image = images.path() + QStringLiteral("/folders.img");
+        const QString mkfsProgram = mkfsExt4();
+        if (mkfsProgram.isEmpty())
+            SKIP_OR_FAIL_LACKING("mkfs.ext4 (e2fsprogs) to make an ext4 image with: neither on PATH nor in /usr/sbin "
+                                 "or /sbin");
         QProcess mkfs;
-        mkfs.start(QStringLiteral("mkfs.ext4"),
-                   {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
+        mkfs.start(mkfsProgram, {QStringLiteral("-q"), QStringLiteral("-F"), image, QStringLiteral("4M")});
         if (!mkfs.waitForStarted(30000))
-            SKIP_OR_FAIL_LACKING("mkfs.ext4 (e2fsprogs) to make an ext4 image with: " +
-                                 mkfs.errorString().toLocal8Bit());
+            SKIP_OR_FAIL_LACKING("mkfs.ext4 (e2fsprogs) to make an ext4 image with: " + mkfsProgram.toLocal8Bit() +
+                                 " does not start: " + mkfs.errorString().toLocal8Bit());
         if (!mkfs.waitForFinished(30000) || mkfs.exitStatus() != QProcess::NormalExit || mkfs.exitCode() != 0)
             SKIP_OR_FAIL_LACKING("an ext4 image: mkfs.ext4 failed: " + mkfs.readAllStandardError().trimmed());
         TestEnv env;
@@ -692,17 +764,13 @@ private slots:
             makeFolder(env, top + QStringLiteral("\\EMPTY"));
             makeFile(env, top + QStringLiteral("\\OLD\\mine.txt"));
             makeFile(env, top + QStringLiteral("\\work.txt"));
-            if (!addAttribute(locked, flag))
+            if (!changeAttribute(locked, flag, true))
                 return lacking("chattr's attributes on the ext4 image: FS_IOC_SETFLAGS is refused: " + errnoText());
+            // Lifted on every way out of the child, so that the image can go.
+            const auto unlock = qScopeGuard([&] { changeAttribute(locked, flag, false); });
             const QStringList tree = folderTree(env, top);
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             const QStringList after = folderTree(env, top);
-            int attributes = 0;
-            const int fd = ::open(QFile::encodeName(locked).constData(), O_RDONLY | O_NONBLOCK);
-            ::ioctl(fd, FS_IOC_GETFLAGS, &attributes);
-            attributes &= ~flag;
-            ::ioctl(fd, FS_IOC_SETFLAGS, &attributes); // so that the image can go
-            ::close(fd);
             if (after != tree)
                 return 1;
             const QString text = folders::folderTroubleText(trouble);
@@ -1643,6 +1711,9 @@ private slots:
     }
 
 private:
+    const QByteArray tmpdir_ = qgetenv("TMPDIR");
+    std::optional<QTemporaryDir> scratch_;
+
     // Earlier work in the candidate folder under data's drive C:, enough in
     // the first folder to keep a slowed reset busy well past the
     // application's end; the candidate folder's local path.
