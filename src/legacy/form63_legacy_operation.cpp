@@ -137,12 +137,10 @@ void Form63::Form_Load()
 void Form63::Command1_Click(int index)
 {
     // "最后一题" shows the operation section, whose load sets up the
-    // candidate folder: it waits for this window's reset, the window live
-    // meanwhile, as the presses below that use the folders or the desktop do.
-    if (index == 3)
-        folders::afterFolderWork(this, [this] { navigate(3); });
-    else
-        navigate(index);
+    // candidate folder, and the other three may show the single-choice
+    // section or move the question on: each waits for this window's reset,
+    // the window live meanwhile, in the order pressed.
+    folders::afterFolderWork(this, Command1(index), [this, index] { navigate(index); });
 }
 
 void Form63::navigate(int index)
@@ -208,12 +206,15 @@ void Form63::showCurrentQuestion()
 
 void Form63::Command2_Click()
 {
+    // The steps of the question pressed for, as the open button's, alone
+    // after a line break: no key belongs to these questions, and AnswerKey of
+    // their rows holds whatever another bank left there.
     const int q = sheet().currentQuestion.number();
-    // The steps alone after a line break: no key belongs to these questions,
-    // and AnswerKey of their rows holds whatever another bank left there.
-    if (ownQuestion(q))
-        forms::get<Form9>().Text1->setText(QStringLiteral("\r\n") + sheet().AnalysisText()[q].text());
-    forms::get<Form9>().Show();
+    folders::afterFolderWork(this, Command2, [q] {
+        if (ownQuestion(q))
+            forms::get<Form9>().Text1->setText(QStringLiteral("\r\n") + sheet().AnalysisText()[q].text());
+        forms::get<Form9>().Show();
+    });
 }
 
 // --- Open button -----------------------------------------------------------------
@@ -223,7 +224,8 @@ void Form63::Command3_Click()
     // It decides by the question pressed for and the set key, not by its
     // caption.
     const int q = sheet().currentQuestion.number();
-    folders::afterFolderWork(this, [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
+    folders::afterFolderWork(this, Command3,
+                             [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
 }
 
 // --- Hand-in and exit ------------------------------------------------------------
@@ -231,7 +233,7 @@ void Form63::Command3_Click()
 void Form63::Label46_Click()
 {
     // The hand-in asks first, in a message.
-    folders::afterFolderWork(this, [this] { handInOrLeave(); });
+    folders::afterFolderWork(this, Label46, [this] { handInOrLeave(); });
 }
 
 void Form63::handInOrLeave()
@@ -266,7 +268,7 @@ void Form63::handInOrLeave()
 void Form63::Label47_Click()
 {
     // The operation section's load sets up the candidate folder.
-    folders::afterFolderWork(this, [this] {
+    folders::afterFolderWork(this, Label47, [this] {
         Form28::TakeBackQuestion(*this, Text1->text(), Label2->text(), Command3->text());
     });
 }

@@ -39,9 +39,9 @@ protected:
     void onCloseBox() override { Label47_Click(); }
 
 private:
-    // The buttons that show another window, start a program or ask in a
-    // message wait for the window's reset (folders::afterFolderWork) without
-    // freezing it; the others answer at once.
+    // Every press waits for the window's reset (folders::afterFolderWork)
+    // without freezing it, and the presses made meanwhile run after it in the
+    // order made.
     void Command1_Click(int index);
     void navigate(int index);
     void Command2_Click();

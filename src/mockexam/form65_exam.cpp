@@ -112,7 +112,7 @@ Form65::Form65()
     for (int n = 1; n <= kTasks; ++n)
         connect(taskButton(n), &QAbstractButton::clicked, this, [this, n] { Task_Click(n); });
     for (TaskPanel* p : {Frame5, Frame7, Frame16, Frame17, Frame18, Frame19, Frame20})
-        connect(p, &TaskPanel::HeaderClick, this, &Form65::Header_Click);
+        connect(p, &TaskPanel::HeaderClick, this, [this, p](TaskType type) { Header_Click(*p, type); });
     on(Command6, &Form65::Command6_Click);
     on(Command3, &Form65::Command3_Click);
     on(Command5, &Form65::Command5_Click);
@@ -194,24 +194,32 @@ void Form65::showTask(int n)
         Command3->setText(application);
 }
 
+// Every press of the window waits, as the tools below do, for the set's
+// reset left running by "确定" (folders::afterFolderWork), so that the
+// presses made meanwhile keep their order.
+
 void Form65::Task_Click(int n)
 {
-    // Every task button but the first takes the previous task's steps off the screen.
-    if (n != 1)
-        hideAnalysisWindow();
-    showTask(n);
+    folders::afterFolderWork(this, taskButton(n), [this, n] {
+        // Every task button but the first takes the previous task's steps off the screen.
+        if (n != 1)
+            hideAnalysisWindow();
+        showTask(n);
+    });
 }
 
-void Form65::Header_Click(TaskType type)
+void Form65::Header_Click(const TaskPanel& panel, TaskType type)
 {
-    if (type == TaskType::Typing) {
-        forms::get<Form34>().Show();
-        return;
-    }
-    // A header does the same in every panel: it brings its type's panel up on
-    // the type's first task. The analysis window is left alone.
-    if (const int row = exam::firstRowOf(type))
-        showTask(taskOf(row));
+    folders::afterFolderWork(this, panel.header(type), [this, type] {
+        if (type == TaskType::Typing) {
+            forms::get<Form34>().Show();
+            return;
+        }
+        // A header does the same in every panel: it brings its type's panel up on
+        // the type's first task. The analysis window is left alone.
+        if (const int row = exam::firstRowOf(type))
+            showTask(taskOf(row));
+    });
 }
 
 // --- End of the exam -----------------------------------------------------------
@@ -229,8 +237,10 @@ void Form65::unloadExam()
 
 void Form65::Command6_Click()
 {
-    unloadExam();
-    forms::get<Form10>().Show();
+    folders::afterFolderWork(this, Command6, [this] {
+        unloadExam();
+        forms::get<Form10>().Show();
+    });
 }
 
 void Form65::onCloseBox()
@@ -258,21 +268,17 @@ void Form65::Timer2_Timer()
 
 // --- The tools -------------------------------------------------------------------
 
-// The buttons that start a program or the file manager wait for the set's
-// reset, left running by "确定", without freezing the window
-// (folders::afterFolderWork).
-
 void Form65::Command3_Click()
 {
     if (const std::optional<TaskType> type = exam::typeOfApplicationCaption(Command3->text()))
-        folders::afterFolderWork(this, [program = exam::applicationProgram(*type)] {
+        folders::afterFolderWork(this, Command3, [program = exam::applicationProgram(*type)] {
             platform::openApplications({program});
         });
 }
 
-void Form65::openSetFolder(const QString& folderName)
+void Form65::openSetFolder(const Button* button, const QString& folderName)
 {
-    folders::afterFolderWork(this, [folderName] {
+    folders::afterFolderWork(this, button, [folderName] {
         if (const int n = sets::number(shared::selectedSetKey()))
             platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, folderName));
     });
@@ -280,15 +286,34 @@ void Form65::openSetFolder(const QString& folderName)
 
 void Form65::Command5_Click()
 {
-    openSetFolder(QStringLiteral("考生文件夹"));
+    openSetFolder(Command5, QStringLiteral("考生文件夹"));
 }
 
 void Form65::Command7_Click()
 {
-    openSetFolder(QStringLiteral("原始素材"));
+    openSetFolder(Command7, QStringLiteral("原始素材"));
 }
 
 void Form65::Command2_Click()
+{
+    folders::afterFolderWork(this, Command2, [this] { showSteps(); });
+}
+
+void Form65::Command4_Click()
+{
+    folders::afterFolderWork(this, Command4, [this] {
+        showSteps();
+        const QString key = shared::selectedSetKey();
+        if (!mockexam::setKeys().contains(key))
+            return;
+        const int row = sheet().currentQuestion.number();
+        if (!Module1::isOperationQuestion(row))
+            return;
+        forms::get<Form9>().showLinks(mockexam::demoLinkCount(key, row));
+    });
+}
+
+void Form65::showSteps()
 {
     // Touching the text first loads the window while CurrentQuestion still
     // names the task on view, so "查看答案" is offered.
@@ -296,16 +321,4 @@ void Form65::Command2_Click()
     const int row = sheet().currentQuestion.number();
     steps.Text1->setText(QStringLiteral("操作步骤：\r\n") + sheet().AnalysisText()[row].text());
     steps.Show();
-}
-
-void Form65::Command4_Click()
-{
-    Command2_Click();
-    const QString key = shared::selectedSetKey();
-    if (!mockexam::setKeys().contains(key))
-        return;
-    const int row = sheet().currentQuestion.number();
-    if (!Module1::isOperationQuestion(row))
-        return;
-    forms::get<Form9>().showLinks(mockexam::demoLinkCount(key, row));
 }

@@ -85,9 +85,10 @@ private:
     void unloadExam();
 
     // The event procedures of every task button (task 1..8) and of every
-    // header of every panel.
+    // header of every panel. Every press of the window waits for a reset
+    // left running (folders::afterFolderWork).
     void Task_Click(int task);
-    void Header_Click(exam::TaskType type);
+    void Header_Click(const TaskPanel& panel, exam::TaskType type);
     void Command6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
@@ -97,7 +98,9 @@ private:
     void Command7_Click();
     void Command2_Click();
     void Command4_Click();
-    void openSetFolder(const QString& folderName);
+    void openSetFolder(const Button* button, const QString& folderName);
+    // The steps of the task on view in the steps window.
+    void showSteps();
 
     // Sixty minutes, the last-five-minutes notice at four left.
     Countdown clock_{60, 4};

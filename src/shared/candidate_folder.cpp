@@ -355,13 +355,16 @@ struct Background {
     int started = 0;
     std::atomic<int> done{0};
     // The presses that wait for the work, in the order they were made, each
-    // with its window.
+    // with its window and the control pressed, and whether one of them is
+    // running now.
     struct Press {
         QPointer<Form> window;
+        const QObject* control = nullptr;
         std::function<void()> run;
-        bool windowGone() const { return !window || window->isUnloading(); }
+        bool windowGone() const { return !window || window->isUnloading() || !window->isVisible(); }
     };
     QList<Press> waiting;
+    bool running = false;
 };
 
 Background& background()
@@ -387,6 +390,10 @@ void showBusy(bool busy)
 void runWaitingPresses()
 {
     Background& b = background();
+    // A press that asks in a message runs an event loop of its own: the
+    // presses after it wait for its answer, not start under it.
+    if (std::exchange(b.running, true))
+        return;
     while (!b.waiting.isEmpty() && !b.chain.valid()) {
         const Background::Press press = b.waiting.takeFirst();
         if (b.waiting.isEmpty())
@@ -394,6 +401,7 @@ void runWaitingPresses()
         if (!press.windowGone())
             press.run();
     }
+    b.running = false;
 }
 
 // Finishes the work once nothing holds it back and every job is done.
@@ -470,23 +478,24 @@ void finishFolderWork()
             QMetaObject::invokeMethod(app, &runWaitingPresses, Qt::QueuedConnection);
 }
 
-void afterFolderWork(Form* window, std::function<void()> press)
+void afterFolderWork(Form* window, const QObject* control, std::function<void()> press)
 {
     Background& b = background();
-    // Presses of windows unloaded meanwhile hold nothing back.
+    // Presses of windows hidden or unloaded meanwhile hold nothing back.
     if (b.waiting.removeIf([](const Background::Press& p) { return p.windowGone(); }) > 0 && b.waiting.isEmpty())
         showBusy(false);
     for (const Background::Press& p : std::as_const(b.waiting))
-        if (p.window == window)
+        if (p.window == window && p.control == control)
             return;
-    // Presses of other windows that wait still go first: they were made first.
-    if (!b.chain.valid() && b.waiting.isEmpty()) {
+    // The presses that wait still go first, whatever their window: they
+    // were made first.
+    if (!b.chain.valid() && b.waiting.isEmpty() && !b.running) {
         press();
         return;
     }
     if (b.waiting.isEmpty())
         showBusy(true);
-    b.waiting << Background::Press{window, std::move(press)};
+    b.waiting << Background::Press{window, control, std::move(press)};
 }
 
 void runFolderWork(const FolderWork& work, const TroubleReport& report, const std::function<void()>& meanwhile)

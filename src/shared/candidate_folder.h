@@ -41,15 +41,22 @@ void finishFolderWork();
 // end, which must not leave a reset half done, waits for it so.
 void waitForFolderWork();
 
-// A press whose work uses the desktop services (which wait for the folder
-// work left running, see FolderWorkInBackground) goes through here, so that
-// its window is never frozen by that wait. With no folder work left running,
-// `press` runs at once. Else it runs once the work is finished and its
-// trouble reported, from the event loop, and the window paints and answers
-// meanwhile under the busy cursor. One press of a window waits at a time: a
-// press of the same window while one waits is not taken, so that a button
-// pressed twice runs once. A window unloaded meanwhile runs nothing.
-void afterFolderWork(Form* window, std::function<void()> press);
+// Every press of a window that may be on the screen while folder work runs
+// (the exam window, the older paper's operation window and the steps window
+// over either) goes through here, navigation and leaving included: its work
+// may use the desktop services, which wait for that work (see
+// FolderWorkInBackground), and the presses after it must not overtake it.
+// With no folder work left running and no press waiting, `press` runs at
+// once. Else it waits, and the windows paint and take presses meanwhile under
+// the busy cursor; once the work is finished and its trouble reported, the
+// presses that waited run from the event loop, one after the other in the
+// order they were made. Each distinct press is taken once while it waits:
+// the same press is the same control of the same window (each element of a
+// control array a control of its own; a close box that does a button's work
+// passes that button), so a button pressed twice runs once, and a different
+// button of the window waits behind it. A press whose window is hidden or
+// unloaded before its turn (left or closed by an earlier press) runs nothing.
+void afterFolderWork(Form* window, const QObject* control, std::function<void()> press);
 
 // A folder that could not be prepared: what was asked of it and why not.
 struct FolderTrouble {

@@ -54,11 +54,11 @@ void Form9::showLinks(int n)
         Label3(i)->setVisible(true);
 }
 
-// Its buttons that start the file manager or the browser wait, as the exam
-// window's do, for a reset left running, without freezing the window.
+// Its presses wait, as the exam windows' do, for a reset left running,
+// without freezing the window, and run in the order made.
 void Form9::Command1_Click()
 {
-    folders::afterFolderWork(this, [] {
+    folders::afterFolderWork(this, Command1, [] {
         if (const int n = sets::number(shared::selectedSetKey()))
             platform::services().explorer->run(QStringLiteral("explorer /n,") + sets::folder(n, QStringLiteral("答案")),
                                                platform::FolderContents::Answers);
@@ -67,13 +67,15 @@ void Form9::Command1_Click()
 
 void Form9::Command2_Click()
 {
-    Hide();
-    Unload();
+    folders::afterFolderWork(this, Command2, [this] {
+        Hide();
+        Unload();
+    });
 }
 
 void Form9::Label3_Click(int index)
 {
-    folders::afterFolderWork(this, [links = shared::analysisDemoLinks(index)] {
+    folders::afterFolderWork(this, Label3(index), [links = shared::analysisDemoLinks(index)] {
         platform::openLinks(links, platform::Show::Maximized);
     });
 }

@@ -273,10 +273,12 @@ private slots:
     // The window's load leaves the reset to a worker thread: the window is
     // shown while the reset is held halfway. A press that shows another
     // window, starts a program or asks in a message, pressed twice then,
-    // waits for the reset without freezing the window: it paints, answers
-    // "下一题", and shows the busy cursor. Let go, the reset ends as before,
-    // its trouble is said in one message, and only then does the press do
-    // its work, once. A window gone meanwhile runs nothing.
+    // waits for the reset without freezing the window: it paints, has the
+    // set's rows, and shows the busy cursor; "下一题" pressed after it waits
+    // behind it. Let go, the reset ends as before, its trouble is said in one
+    // message, and only then does the press do its work, once, and "下一题"
+    // after it where the window is still up. A window gone meanwhile runs
+    // nothing.
     void windowStaysLiveDuringReset_data()
     {
         QTest::addColumn<QString>("press");
@@ -337,8 +339,8 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
 
-        // Its event loop runs: the window is painted, and a press is answered
-        // with the set's rows, written while the reset waits.
+        // Its event loop runs: the window is painted, and the set's rows are
+        // written while the reset waits.
         struct PaintSeen : QObject {
             bool seen = false;
             bool eventFilter(QObject* watched, QEvent* event) override
@@ -351,9 +353,10 @@ private slots:
         w.update();
         QTRY_VERIFY(paint.seen);
         w.removeEventFilter(&paint);
+        QCOMPARE(Module1::sheet().QuestionStem()[12].text(), LegacyFixtureSets::stem(9, 12));
         click(w.Command1(2)); // 下一题
-        QCOMPARE(w.Label2->text(), QStringLiteral("12"));
-        QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(9, 12));
+        QCOMPARE(w.Label2->text(), QStringLiteral("Label2"));
+        QCOMPARE(Module1::sheet().currentQuestion.number(), 11);
         QVERIFY(env.messages().isEmpty());
         QCOMPARE(runs(), 0);
         QVERIFY(QFileInfo::exists(localPath(env, at(QStringLiteral("HNWQMW\\work.txt")))));
@@ -374,10 +377,14 @@ private slots:
         settle();
         QCOMPARE(runs(), windowGoes ? 0 : 1);
         if (!opens && !handsIn) {
+            // Left for the operation section: "下一题" does nothing.
             QVERIFY(!w.isVisible());
             QVERIFY(forms::get<Form28>().isVisible());
             QCOMPARE(Module1::sheet().currentQuestion.number(),
-                     press == QStringLiteral("最后一题") ? Module1::LastQuestion : 12);
+                     press == QStringLiteral("最后一题") ? Module1::LastQuestion : 11);
+        } else if (!windowGoes) {
+            QCOMPARE(w.Label2->text(), QStringLiteral("12"));
+            QCOMPARE(w.Text1->text(), LegacyFixtureSets::stem(9, 12));
         }
         QCOMPARE(folderTree(env, at(QStringLiteral("HNWQMW"))), QStringList{"QWEGGH"});
         QCOMPARE(folderTree(env, at(QStringLiteral("ASERTU"))), (QStringList{"YHGWQ", "YHGWQ\\WWERX"}));

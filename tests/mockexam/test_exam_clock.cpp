@@ -175,8 +175,9 @@ private slots:
         Form10& chooser = forms::get<Form10>();
         chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第6套")));
         click(chooser.Command2);
+        // Pressed while the set's reset runs, the header waits for it.
         QTest::mouseClick(forms::get<Form65>().Label5, Qt::LeftButton);
-        QCOMPARE(forms::loadCount(typeid(Form34)), 2);
+        QTRY_COMPARE(forms::loadCount(typeid(Form34)), 2);
         QCOMPARE(forms::get<Form34>().Label1->text(), testdata::examLines(QStringLiteral("第6套")).at(0));
         QVERIFY(forms::get<Form34>().Label1->text() != testdata::examLines(QStringLiteral("第2套")).at(0));
     }

@@ -264,11 +264,12 @@ private slots:
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get()});
     }
 
-    // The exam window's application button waits for the reset as its
-    // folder buttons do: pressed twice, it starts its program once, after the
-    // reset. A window has one press waiting at a time: a folder button pressed
-    // meanwhile is not taken.
-    void applicationButtonWaitsForTheReset()
+    // The exam window's task buttons wait for the reset as its tools do:
+    // a task with a program, pressed twice while the reset is held, and
+    // "考生文件夹" after it, change nothing until the reset ends; then the
+    // task comes up, once, and the folder opens. The application button,
+    // pressed after the reset, starts its program at once.
+    void taskButtonsWaitForTheReset()
     {
         TestEnv env;
         REQUIRE_SET(QStringLiteral("第1套"));
@@ -278,24 +279,23 @@ private slots:
         click(forms::get<Form10>().Command2);
         QVERIFY(hold.reached());
         Form65& exam = forms::get<Form65>();
-        for (Button* task : {exam.Command16(0), exam.Command17(0), exam.Command18(0), exam.Command19(0)}) {
-            if (exam.Command3->isVisible())
-                break;
-            click(task);
-        }
-        QVERIFY(exam.Command3->isVisible());
-        click(exam.Command3);
-        click(exam.Command3);
+        // Task 2, Word's.
+        click(exam.Command17(0));
+        click(exam.Command17(0));
         click(exam.Command5);
-        QVERIFY(env.shell.calls.isEmpty());
+        QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 37));
+        QVERIFY(!exam.Command3->isVisible());
+        QVERIFY(env.explorer.commandLines.isEmpty());
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         hold.letGo();
-        QTRY_COMPARE(env.shell.calls.size(), 1);
         QTRY_VERIFY(!QGuiApplication::overrideCursor());
         settle();
+        QCOMPARE(exam.Text1->text(), setStem(QStringLiteral("第1套"), 38));
+        QCOMPARE(env.explorer.commandLines.size(), 1);
+        QVERIFY(exam.Command3->isVisible());
+        click(exam.Command3);
         QCOMPARE(env.shell.calls.size(), 1);
-        QVERIFY(env.explorer.commandLines.isEmpty());
     }
 
     // Some tasks ask the candidate to make a folder read-only; the next load
