@@ -5,6 +5,7 @@
 #include "paper/form71_paper_results.h"
 #include "paper/paper_handover.h"
 #include "roads/openers.h"
+#include "shared/candidate_folder.h"
 #include "shell/form59_main_menu.h"
 #include "support/fixture.h"
 #include "typing/form34_exam_typing.h"
@@ -91,6 +92,11 @@ private slots:
         };
 
         for (int step = 0; step < steps; ++step) {
+            // A reset on the worker thread is let finish before each step, so
+            // that a seed walks the same road on a busy machine as on a quiet
+            // one: its end is then taken up at the same later step, and a
+            // press made before that still waits for it.
+            folders::waitForFolderWork();
             // The unit test's "返回" leads to the main menu, and no control
             // leads back: it is opened again as often as it is left.
             if (unitTest && !forms::isLoaded<Form4>())
