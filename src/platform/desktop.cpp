@@ -1,7 +1,9 @@
 #include "platform/desktop.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -123,6 +125,8 @@ qsizetype pathEnd(const QString& text, qsizetype at)
     return i;
 }
 
+constexpr QChar kWordJoiner(0x2060);
+
 // The text of a message with a word joiner (U+2060, which is not seen)
 // between each two characters of every path in it, and a no-break space for
 // each of its spaces: a line of the message box breaks nowhere inside a
@@ -130,7 +134,6 @@ qsizetype pathEnd(const QString& text, qsizetype at)
 // a space within a name.
 QString withUnbreakablePaths(const QString& text)
 {
-    constexpr QChar kWordJoiner(0x2060);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -152,6 +155,33 @@ QString withUnbreakablePaths(const QString& text)
     return out;
 }
 
+// What is copied from a box, to the clipboard or to the desktop's selection
+// (the text selected in it, or the whole box where the platform copies
+// that), is its text as the message has it: without the word joiners and
+// the no-break spaces of its paths, so that a path pasted into a file
+// manager or a shell names its folder. Only what this program copied is
+// changed: what the platform says it owns, or else exactly what the box has
+// selected.
+void copyWithoutJoiners(QMessageBox& box)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [&box, clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        if (!copied.contains(kWordJoiner) && !copied.contains(QChar(QChar::Nbsp)))
+            return;
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const bool owned = mode == QClipboard::Clipboard   ? clipboard->ownsClipboard()
+                           : mode == QClipboard::Selection ? clipboard->ownsSelection()
+                                                           : clipboard->ownsFindBuffer();
+        const auto spaced = [](QString text) { return text.replace(QChar(QChar::Nbsp), u' '); };
+        const bool selected =
+            label && label->hasSelectedText() &&
+            spaced(label->selectedText()).replace(QChar(QChar::ParagraphSeparator), u'\n') == spaced(copied);
+        if (owned || selected)
+            clipboard->setText(spaced(copied).remove(kWordJoiner), mode);
+    });
+}
+
 } // namespace
 
 Answer DesktopMessageBox::show(const MessageRequest& request)
@@ -159,6 +189,7 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
     QMessageBox box;
     box.setWindowTitle(request.title);
     box.setText(withUnbreakablePaths(request.text));
+    copyWithoutJoiners(box);
     switch (request.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -2,6 +2,7 @@
 // the real services start, the file manager on a folder, the programs that
 // play the Windows programs' parts, and the messages said when nothing
 // could be opened or started.
+#include "path_messages.h"
 #include "platform/desktop.h"
 #include "platform/desktop_automation.h"
 #include "platform/fakes.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -629,29 +629,7 @@ private slots:
     // the words before each path longer by one character at a time. The box
     // shows the message as it is, but for characters that are not seen and
     // spaces that read the same.
-    void messageBoxKeepsPathsOnOneLine_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("paths");
-        const QString deep = QStringLiteral("c:\\exam\\1501001\\HNWQMW\\作业 (1)\\第二套素材\\说明.docx");
-        QTest::newRow("the older paper's trouble, an entry deep in a practice folder")
-            << QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：\r\n"
-                              "c:\\exam\\1501001（未清理本套文件夹：在准备时被移走或替换了）\r\n"
-                              "c:\\exam\\1501001\\HNWQMW（无法删除：%1 是只读的）\r\n"
-                              "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。")
-                   .arg(deep)
-            << QStringList{QStringLiteral("c:\\exam\\1501001"), QStringLiteral("c:\\exam\\1501001\\HNWQMW"), deep};
-        const QString local = QStringLiteral("/root/.local/share/Norvane/trainer/drive_c/wexam/15010001/WORD1");
-        QTest::newRow("a folder not found, with its place on this computer")
-            << QStringLiteral("找不到文件夹：c:\\wexam\\15010001\\WORD1（在这台电脑上是 %1）\r\n"
-                              "这个文件夹还不存在，请先建立它并放入练习素材。")
-                   .arg(local)
-            << QStringList{QStringLiteral("c:\\wexam\\15010001\\WORD1"), local};
-        const QString quoted = QStringLiteral("C:\\TOP\\\"新 建\\n文件夹\"\\\"a\\\\b \"\\报告.txt");
-        QTest::newRow("names shown in quotes, with spaces and escapes")
-            << QStringLiteral("无法删除文件夹 C:\\TOP（%1 是只读的）").arg(quoted)
-            << QStringList{QStringLiteral("C:\\TOP"), quoted};
-    }
+    void messageBoxKeepsPathsOnOneLine_data() { addMessagesWithPaths(); }
     void messageBoxKeepsPathsOnOneLine()
     {
         QFETCH(QString, text);
@@ -686,12 +664,7 @@ private slots:
                 for (qsizetype b = 0; b < document->blockCount(); ++b)
                     wrapped += document->findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
                 for (const QString& path : paths) {
-                    // The path's characters, with or without a joiner between them.
-                    QString pattern;
-                    for (const QChar c : path)
-                        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\x{2060}?")) +
-                                   (c == u' ' ? QStringLiteral("[ \\x{a0}]") : QRegularExpression::escape(QString(c)));
-                    const QTextCursor found = document->find(QRegularExpression(pattern));
+                    const QTextCursor found = findShownPath(*document, path);
                     if (found.isNull()) {
                         faults << QStringLiteral("not found: ") + path;
                         continue;
