@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,16 +29,31 @@ namespace platform {
 
 namespace {
 int openBoxes = 0;
+// Set once the run has ended: no box shows after that.
+bool modalsEnded = false;
 QList<std::function<void()>>& waitingForNoBox()
 {
     static QList<std::function<void()>> waiting;
     return waiting;
+}
+QList<QPointer<QDialog>>& shownBoxes()
+{
+    static QList<QPointer<QDialog>> shown;
+    return shown;
 }
 } // namespace
 
 bool modalOpen()
 {
     return openBoxes > 0;
+}
+
+void endModals()
+{
+    modalsEnded = true;
+    for (const QPointer<QDialog>& box : std::as_const(shownBoxes()))
+        if (box)
+            box->done(QDialog::Rejected);
 }
 
 void afterModals(std::function<void()> f)
@@ -49,6 +66,8 @@ void afterModals(std::function<void()> f)
 
 void runModal(QDialog& box)
 {
+    if (modalsEnded)
+        return;
     box.setWindowModality(Qt::ApplicationModal);
     QWidget* owner = QApplication::activeWindow();
     if (owner && owner != &box && owner->windowHandle()) {
@@ -60,7 +79,9 @@ void runModal(QDialog& box)
             window->setTransientParent(owner->windowHandle());
     }
     ++openBoxes;
+    shownBoxes() << &box;
     box.exec();
+    shownBoxes().removeOne(&box);
     if (--openBoxes == 0) {
         // What waited for the boxes may open one itself: it waits again.
         const QList<std::function<void()>> waiting = std::exchange(waitingForNoBox(), {});
@@ -231,6 +252,10 @@ bool isWebOrMail(const QString& target)
 }
 
 #ifndef _WIN32
+// The signals that end a program when nothing handles them, which this
+// program handles to end its run as its own "退出" does.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 // The programs whose start is watched for a moment. The desktop's
 // dispatchers only pass a target on to the program the desktop is set to use
 // for it; where there is none they end at once with an error, having started
@@ -265,7 +290,17 @@ bool startWatched(const QString& executable, const QStringList& arguments)
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return false;
+    // The signals that end this program are held back across the fork, so
+    // that none reaches the intermediate process before it has given up this
+    // program's handlers (which would end this program, not it).
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals)
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     const pid_t middle = fork();
+    if (middle != 0)
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (middle < 0) {
         ::close(report[0]);
         ::close(report[1]);
@@ -274,13 +309,30 @@ bool startWatched(const QString& executable, const QStringList& arguments)
     if (middle == 0) {
         // Only calls that are safe after a fork from a threaded process.
         setsid();
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        // SIGTERM, SIGHUP and SIGINT end this process and what it starts, as
+        // they end any program: this program's handlers, which would tell
+        // this program to end, go back to the default. One this program was
+        // started ignoring stays ignored, as a start passes it on.
+        for (const int signal : kEndingSignals) {
+            struct sigaction was = {};
+            if (sigaction(signal, nullptr, &was) == 0 && (was.sa_flags & SA_SIGINFO || was.sa_handler != SIG_IGN))
+                sigaction(signal, &byDefault, nullptr);
+        }
+        sigprocmask(SIG_SETMASK, &before, nullptr);
         // A SIGCHLD ignored by whoever started this program is still ignored
         // here, and then the child is reaped unseen and cannot be watched:
         // take the default back for the watch (and for the child, which
         // starts as any program does).
-        struct sigaction byDefault = {};
-        byDefault.sa_handler = SIG_DFL;
         sigaction(SIGCHLD, &byDefault, nullptr);
+#ifdef __linux__
+        // Nothing of this program stays open here (the pipe its handlers
+        // write to, the folders a reset holds) but the standard streams and
+        // the report.
+        close_range(3, unsigned(report[1]) - 1, 0);
+        close_range(unsigned(report[1]) + 1, ~0U, 0);
+#endif
         const pid_t child = fork();
         if (child == 0) {
             const int null = ::open("/dev/null", O_RDWR);

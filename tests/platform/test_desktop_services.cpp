@@ -2,11 +2,13 @@
 // the real services start, the file manager on a folder, the programs that
 // play the Windows programs' parts, and the messages said when nothing
 // could be opened or started.
+#include "common/forms/form.h"
 #include "path_messages.h"
 #include "platform/desktop.h"
 #include "platform/desktop_automation.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "shell/end_on_signals.h"
 #include "support/fixture.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -607,6 +609,63 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(box.shown.first().text, message);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+    }
+
+    // A signal that ends programs, sent to the process that starts and
+    // watches a dispatcher, ends that process and not this program, whose
+    // handlers would otherwise hear it; and that process holds nothing of
+    // this program's open (the pipe those handlers write to), only the
+    // standard streams and its report. Run in a child process, whose
+    // handlers are the program's own: it ends its run when told to.
+    void signalToTheStarterEndsOnlyIt()
+    {
+        if (qEnvironmentVariableIsSet("TRAINER_TEST_CHILD")) {
+            bool ended = false;
+            forms::setQuitHandler([&] { ended = true; });
+            startup::endRunOnSignals();
+            QTemporaryDir bin;
+            const QString sent = bin.path() + QStringLiteral("/sent");
+            const QString held = bin.path() + QStringLiteral("/held");
+            const QString state = bin.path() + QStringLiteral("/state");
+            // The dispatcher's parent is the watching process, which watches
+            // for half a second: a moment after the signal it has ended.
+            const QString mark =
+                writeMarkedScript(bin.path(), QStringLiteral("xdg-open"),
+                                  QStringLiteral("ls /proc/$PPID/fd > '%1'\nkill -TERM $PPID && : > '%2'\nsleep 0.2\n"
+                                                 "grep '^State:' /proc/$PPID/status > '%3'\nsleep 1")
+                                      .arg(held, sent, state));
+            QVERIFY(!mark.isEmpty());
+            const QByteArray path = qgetenv("PATH");
+            qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+            // On a machine so busy that the watch was over before the
+            // dispatcher ran, the signal found no one: start again.
+            for (int tries = 0; tries < 5 && !QFileInfo::exists(sent); ++tries) {
+                platform::startCommand({QStringLiteral("xdg-open"), QStringLiteral("about:blank")});
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+                QTest::qWait(300);
+            }
+            qputenv("PATH", path);
+            QVERIFY2(QFileInfo::exists(sent), "the signal never reached the watching process");
+            QVERIFY2(!ended, "the signal to the watching process ended the program");
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(state), 10000);
+            QFile after(state);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            const QByteArray left = after.readAll();
+            QVERIFY2(left.isEmpty() || left.contains("zombie"), "the watching process went on: " + left);
+            QFile descriptors(held);
+            QVERIFY(descriptors.open(QIODevice::ReadOnly));
+            const QList<QByteArray> open = descriptors.readAll().trimmed().split('\n');
+            QVERIFY2(open.size() == 4, descriptors.fileName().toUtf8() + ": " + open.join(' '));
+            return;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TRAINER_TEST_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("signalToTheStarterEndsOnlyIt")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + child.readAllStandardError());
     }
 
     // The desktop's program start says so when it started nothing.
