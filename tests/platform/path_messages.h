@@ -1,9 +1,15 @@
 #pragma once
+#include "platform/desktop.h"
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 // Messages that name paths, each with the paths it names: the columns text
 // and paths, and their rows.
@@ -41,4 +47,35 @@ inline QTextCursor findShownPath(const QTextDocument& document, const QString& p
         pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\x{2060}?")) +
                    (c == u' ' ? QStringLiteral("[ \\x{a0}]") : QRegularExpression::escape(QString(c)));
     return document.find(QRegularExpression(pattern));
+}
+
+// Shows message in the real message box and, once it shows, laid out and
+// painted, hands its label and the document that lays out its text to look,
+// then closes it. False where no box showed; a box whose text no document
+// lays out is a fault.
+inline bool lookAtMessageBox(const QString& message, QStringList& faults,
+                             const std::function<void(QLabel&, const QTextDocument&)>& look)
+{
+    bool looked = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        looked = true;
+        box->grab();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr;
+        if (document)
+            look(*label, *document);
+        else
+            faults << QStringLiteral("the box's text is not laid out by a text document");
+        box->done(0);
+    });
+    poll.start();
+    platform::DesktopMessageBox().show(
+        {message, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::Warning});
+    return looked;
 }

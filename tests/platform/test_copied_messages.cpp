@@ -3,12 +3,8 @@
 // the desktop has a selection of its own besides the clipboard, which the
 // offscreen platform of the other tests lacks.
 #include "path_messages.h"
-#include "platform/desktop.h"
-#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 class CopiedMessagesTest : public QObject {
@@ -25,56 +21,37 @@ private slots:
         QFETCH(QStringList, paths);
         QClipboard* clipboard = QGuiApplication::clipboard();
         QStringList faults;
-        bool looked = false;
         const auto copied = [&](const QString& what, const QString& expected) {
             if (clipboard->text() != expected)
                 faults << what + QStringLiteral(" copied as: ") + clipboard->text();
             if (clipboard->supportsSelection() && clipboard->text(QClipboard::Selection) != expected)
                 faults << what + QStringLiteral(" selected as: ") + clipboard->text(QClipboard::Selection);
         };
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            looked = true;
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            const QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr;
-            if (!document) {
-                faults << QStringLiteral("the box's text is not laid out by a text document");
-                box->done(0);
-                return;
-            }
+        const bool looked = lookAtMessageBox(text, faults, [&](QLabel& label, const QTextDocument& document) {
             // Whether the text can be selected by mouse is the desktop
             // style's to say; by keyboard it can here, which copies the same.
-            label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
-            label->setFocus();
+            label.setTextInteractionFlags(label.textInteractionFlags() | Qt::TextSelectableByMouse |
+                                          Qt::TextSelectableByKeyboard);
+            label.setFocus();
             for (const QString& path : paths) {
-                const QTextCursor found = findShownPath(*document, path);
+                const QTextCursor found = findShownPath(document, path);
                 if (found.isNull()) {
                     faults << QStringLiteral("not found: ") + path;
                     continue;
                 }
-                label->setSelection(found.selectionStart(), 1);
-                for (int i = 0;
-                     i < 1000 && label->selectionStart() + label->selectedText().size() < found.selectionEnd(); ++i)
-                    QTest::keyClick(label, Qt::Key_Right, Qt::ShiftModifier);
-                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                label.setSelection(found.selectionStart(), 1);
+                for (int i = 0; i < 1000 && label.selectionStart() + label.selectedText().size() < found.selectionEnd();
+                     ++i)
+                    QTest::keyClick(&label, Qt::Key_Right, Qt::ShiftModifier);
+                QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
                 copied(path, path);
             }
             clipboard->clear();
-            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(&label, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&label, Qt::Key_C, Qt::ControlModifier);
             copied(QStringLiteral("the whole message"),
                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            box->done(0);
         });
-        poll.start();
-        platform::DesktopMessageBox().show(
-            {text, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::Warning});
         QVERIFY(looked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }

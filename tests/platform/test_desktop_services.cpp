@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,7 +22,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtTest>
 #include <csignal>
 
@@ -701,35 +699,19 @@ private slots:
                 line.prepend(QString(longer, u'说'));
             const QString message = lines.join(QStringLiteral("\r\n"));
             QStringList faults;
-            bool looked = false;
-            QTimer poll;
-            poll.setInterval(5);
-            connect(&poll, &QTimer::timeout, this, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                poll.stop();
-                looked = true;
-                box->grab(); // laid out and painted as it shows
-                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                const QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr;
-                if (!document) {
-                    faults << QStringLiteral("the box's text is not laid out by a text document");
-                    box->done(0);
-                    return;
-                }
-                if (QString(label->text()).remove(kJoiner).replace(QChar(QChar::Nbsp), u' ') != message)
-                    faults << QStringLiteral("shown as: ") + label->text();
-                for (qsizetype b = 0; b < document->blockCount(); ++b)
-                    wrapped += document->findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
+            const bool looked = lookAtMessageBox(message, faults, [&](QLabel& label, const QTextDocument& document) {
+                if (QString(label.text()).remove(kJoiner).replace(QChar(QChar::Nbsp), u' ') != message)
+                    faults << QStringLiteral("shown as: ") + label.text();
+                for (qsizetype b = 0; b < document.blockCount(); ++b)
+                    wrapped += document.findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
                 for (const QString& path : paths) {
-                    const QTextCursor found = findShownPath(*document, path);
+                    const QTextCursor found = findShownPath(document, path);
                     if (found.isNull()) {
                         faults << QStringLiteral("not found: ") + path;
                         continue;
                     }
-                    const QTextBlock first = document->findBlock(found.selectionStart());
-                    const QTextBlock last = document->findBlock(found.selectionEnd() - 1);
+                    const QTextBlock first = document.findBlock(found.selectionStart());
+                    const QTextBlock last = document.findBlock(found.selectionEnd() - 1);
                     const int firstLine =
                         first.layout()->lineForTextPosition(found.selectionStart() - first.position()).lineNumber();
                     const int lastLine =
@@ -737,11 +719,7 @@ private slots:
                     if (first != last || firstLine != lastLine)
                         faults << QStringLiteral("broken: ") + path;
                 }
-                box->done(0);
             });
-            poll.start();
-            platform::DesktopMessageBox().show(
-                {message, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::Warning});
             QVERIFY(looked);
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("%1 more: ").arg(longer) + faults.join(QStringLiteral("; "))));
