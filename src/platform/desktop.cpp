@@ -1,8 +1,11 @@
 #include "platform/desktop.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
@@ -16,6 +19,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,16 +29,31 @@ namespace platform {
 
 namespace {
 int openBoxes = 0;
+// Set once the run has ended: no box shows after that.
+bool modalsEnded = false;
 QList<std::function<void()>>& waitingForNoBox()
 {
     static QList<std::function<void()>> waiting;
     return waiting;
+}
+QList<QPointer<QDialog>>& shownBoxes()
+{
+    static QList<QPointer<QDialog>> shown;
+    return shown;
 }
 } // namespace
 
 bool modalOpen()
 {
     return openBoxes > 0;
+}
+
+void endModals()
+{
+    modalsEnded = true;
+    for (const QPointer<QDialog>& box : std::as_const(shownBoxes()))
+        if (box)
+            box->done(QDialog::Rejected);
 }
 
 void afterModals(std::function<void()> f)
@@ -47,6 +66,8 @@ void afterModals(std::function<void()> f)
 
 void runModal(QDialog& box)
 {
+    if (modalsEnded)
+        return;
     box.setWindowModality(Qt::ApplicationModal);
     QWidget* owner = QApplication::activeWindow();
     if (owner && owner != &box && owner->windowHandle()) {
@@ -58,7 +79,9 @@ void runModal(QDialog& box)
             window->setTransientParent(owner->windowHandle());
     }
     ++openBoxes;
+    shownBoxes() << &box;
     box.exec();
+    shownBoxes().removeOne(&box);
     if (--openBoxes == 0) {
         // What waited for the boxes may open one itself: it waits again.
         const QList<std::function<void()>> waiting = std::exchange(waitingForNoBox(), {});
@@ -123,6 +146,8 @@ qsizetype pathEnd(const QString& text, qsizetype at)
     return i;
 }
 
+constexpr QChar kWordJoiner(0x2060);
+
 // The text of a message with a word joiner (U+2060, which is not seen)
 // between each two characters of every path in it, and a no-break space for
 // each of its spaces: a line of the message box breaks nowhere inside a
@@ -130,7 +155,6 @@ qsizetype pathEnd(const QString& text, qsizetype at)
 // a space within a name.
 QString withUnbreakablePaths(const QString& text)
 {
-    constexpr QChar kWordJoiner(0x2060);
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
@@ -152,6 +176,33 @@ QString withUnbreakablePaths(const QString& text)
     return out;
 }
 
+// What is copied from a box, to the clipboard or to the desktop's selection
+// (the text selected in it, or the whole box where the platform copies
+// that), is its text as the message has it: without the word joiners and
+// the no-break spaces of its paths, so that a path pasted into a file
+// manager or a shell names its folder. Only what this program copied is
+// changed: what the platform says it owns, or else exactly what the box has
+// selected.
+void copyWithoutJoiners(QMessageBox& box)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &box, [&box, clipboard](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        if (!copied.contains(kWordJoiner) && !copied.contains(QChar(QChar::Nbsp)))
+            return;
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const bool owned = mode == QClipboard::Clipboard   ? clipboard->ownsClipboard()
+                           : mode == QClipboard::Selection ? clipboard->ownsSelection()
+                                                           : clipboard->ownsFindBuffer();
+        const auto spaced = [](QString text) { return text.replace(QChar(QChar::Nbsp), u' '); };
+        const bool selected =
+            label && label->hasSelectedText() &&
+            spaced(label->selectedText()).replace(QChar(QChar::ParagraphSeparator), u'\n') == spaced(copied);
+        if (owned || selected)
+            clipboard->setText(spaced(copied).remove(kWordJoiner), mode);
+    });
+}
+
 } // namespace
 
 Answer DesktopMessageBox::show(const MessageRequest& request)
@@ -159,6 +210,7 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
     QMessageBox box;
     box.setWindowTitle(request.title);
     box.setText(withUnbreakablePaths(request.text));
+    copyWithoutJoiners(box);
     switch (request.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -200,6 +252,10 @@ bool isWebOrMail(const QString& target)
 }
 
 #ifndef _WIN32
+// The signals that end a program when nothing handles them, which this
+// program handles to end its run as its own "退出" does.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 // The programs whose start is watched for a moment. The desktop's
 // dispatchers only pass a target on to the program the desktop is set to use
 // for it; where there is none they end at once with an error, having started
@@ -234,7 +290,17 @@ bool startWatched(const QString& executable, const QStringList& arguments)
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return false;
+    // The signals that end this program are held back across the fork, so
+    // that none reaches the intermediate process before it has given up this
+    // program's handlers (which would end this program, not it).
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals)
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     const pid_t middle = fork();
+    if (middle != 0)
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (middle < 0) {
         ::close(report[0]);
         ::close(report[1]);
@@ -243,13 +309,30 @@ bool startWatched(const QString& executable, const QStringList& arguments)
     if (middle == 0) {
         // Only calls that are safe after a fork from a threaded process.
         setsid();
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        // SIGTERM, SIGHUP and SIGINT end this process and what it starts, as
+        // they end any program: this program's handlers, which would tell
+        // this program to end, go back to the default. One this program was
+        // started ignoring stays ignored, as a start passes it on.
+        for (const int signal : kEndingSignals) {
+            struct sigaction was = {};
+            if (sigaction(signal, nullptr, &was) == 0 && (was.sa_flags & SA_SIGINFO || was.sa_handler != SIG_IGN))
+                sigaction(signal, &byDefault, nullptr);
+        }
+        sigprocmask(SIG_SETMASK, &before, nullptr);
         // A SIGCHLD ignored by whoever started this program is still ignored
         // here, and then the child is reaped unseen and cannot be watched:
         // take the default back for the watch (and for the child, which
         // starts as any program does).
-        struct sigaction byDefault = {};
-        byDefault.sa_handler = SIG_DFL;
         sigaction(SIGCHLD, &byDefault, nullptr);
+#ifdef __linux__
+        // Nothing of this program stays open here (the pipe its handlers
+        // write to, the folders a reset holds) but the standard streams and
+        // the report.
+        close_range(3, unsigned(report[1]) - 1, 0);
+        close_range(unsigned(report[1]) + 1, ~0U, 0);
+#endif
         const pid_t child = fork();
         if (child == 0) {
             const int null = ::open("/dev/null", O_RDWR);

@@ -44,6 +44,11 @@ void runModal(QDialog& box);
 
 // Whether a box run by runModal is open now.
 bool modalOpen();
+// The run has ended: every box runModal runs is closed unanswered, and none
+// shows after this, as when the application's event loop has ended, which
+// ends the loops of the boxes in it and lets no later one run. Needed where
+// the run ends before its event loop has begun (a box shown at the start).
+void endModals();
 // Runs f once the last open box has closed, or at once when none is open:
 // a window unloaded behind a box is destroyed only then, because the handler
 // that opened the box may be one of that window's own, and it goes on once

@@ -1,5 +1,7 @@
 #include "platform/filesystem_internal.h"
 #include <QChar>
+#include <algorithm>
+#include <iterator>
 
 // The names of entries as messages show them: escaped where a name could
 // otherwise look like another one, or put lines or text of its own into the
@@ -8,43 +10,68 @@ namespace platform {
 
 namespace {
 
-// Whether a character is one that cannot be seen or that changes how the
-// text around it runs: format characters (direction marks and embeddings,
-// zero-width characters, the byte order mark, ...), the line and paragraph
-// separators, and the other default-ignorable ones that show as nothing
-// (fillers, variation selectors). Two names that look alike would then
-// differ in what is not seen.
-bool invisible(char32_t u)
+// Whether a character is escaped by its kind, whatever the font: one that
+// cannot be seen or that changes how the text around it runs (the controls
+// and the format characters: direction marks and embeddings, zero-width
+// characters, the byte order mark, ...), one a font draws as whatever it
+// likes or as nothing (the private-use characters, the surrogates, the
+// characters this program's Unicode tables do not know, the noncharacters
+// U+FDD0 to U+FDEF and the last two of every plane), every separator but the
+// plain space (a space other than it reads as it: a no-break space, the
+// ideographic space; the line and paragraph separators break the line), and
+// U+FFFC, which stands for an object that is not there.
+bool escapedByKind(char32_t u)
 {
-    if (QChar::category(u) == QChar::Other_Format)
-        return true;
-    return u == 0x2028 || u == 0x2029 || u == 0x034f || u == 0x115f || u == 0x1160 || u == 0x17b4 || u == 0x17b5 ||
-           (u >= 0x180b && u <= 0x180f) || u == 0x3164 || (u >= 0xfe00 && u <= 0xfe0f) || u == 0xffa0 ||
-           (u >= 0xfff0 && u <= 0xfff8) || (u >= 0xe0000 && u <= 0xe0fff);
+    switch (QChar::category(u)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    case QChar::Separator_Space: return u != U' ';
+    default: break;
+    }
+    const bool noncharacter = (u >= 0xfdd0 && u <= 0xfdef) || (u & 0xfffe) == 0xfffe;
+    return noncharacter || u == 0xfffc;
 }
 
-// A character a font draws as blank or as anything at all: the braille
-// blank, which reads as a space, and the private-use characters, which mean
-// whatever a font makes of them (a backslash, a letter, nothing).
-bool drawnAsBlankOrAnything(char32_t u)
+// The fillers, letters and marks that are drawn as blank or as nothing: the
+// Hangul fillers, the combining grapheme joiner, the Khmer inherent vowels,
+// the Mongolian variation selectors, the variation selectors, the Khitan
+// filler, and the braille blank, which reads as a space.
+bool filler(char32_t u)
 {
-    return u == 0x2800 || (u >= 0xe000 && u <= 0xf8ff) || (u >= 0xf0000 && u <= 0xffffd) ||
-           (u >= 0x100000 && u <= 0x10fffd);
+    return u == 0x034f || u == 0x115f || u == 0x1160 || u == 0x17b4 || u == 0x17b5 || (u >= 0x180b && u <= 0x180f) ||
+           u == 0x2800 || u == 0x3164 || (u >= 0xfe00 && u <= 0xfe0f) || u == 0xffa0 || u == 0x16fe4 ||
+           (u >= 0xe0100 && u <= 0xe01ef);
 }
 
-// A character drawn as a backslash (the full-width and the small one, the
-// reverse solidus operator, the set minus): in a name it would read as the
-// mark between two folders of a path.
-bool drawnAsBackslash(char32_t u)
+// The characters drawn like a mark of a path's syntax: a backslash (between
+// two folders of a path), a slash (in a path on this computer) or a straight
+// double quote (around a name shown escaped). Only those drawn as the mark
+// itself: the solidus and reverse solidus operators and the big, small and
+// full-width ones, the box-drawing and mathematical diagonals, the fraction
+// slash, the overlays that strike a letter through, the CJK strokes and the
+// Kangxi radical that are nothing but such a line, the Greek notation signs
+// drawn as one, the primes, the ditto mark and the full-width quote. What
+// a Chinese name holds in its own right stays as it is: the curly quotation
+// marks “ and ” (drawn curled, wide in a Chinese font, and the quotation
+// marks of Chinese text), the ideographs 丶 and 丿 and the kana ノ, which
+// are letters of their scripts, as a Cyrillic "a" is one of its own.
+bool drawnAsPathMark(char32_t u)
 {
-    return u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216;
-}
-
-// A space other than the plain one (a no-break space, an ideographic space,
-// the typographic ones): it reads as a plain space.
-bool otherSpace(char32_t u)
-{
-    return u != U' ' && QChar::category(u) == QChar::Separator_Space;
+    static constexpr char32_t kLookAlikes[] = {// backslash
+                                               0x20e5, 0x2216, 0x2572, 0x27cd, 0x29f5, 0x29f9, 0x31d4, 0xfe68, 0xff3c,
+                                               0x1d20f, 0x1d23b,
+                                               // slash
+                                               0x0338, 0x1735, 0x2044, 0x2215, 0x2571, 0x27cb, 0x29f8, 0x2f03, 0x3033,
+                                               0x31d3, 0xff0f,
+                                               // double quote
+                                               0x02ba, 0x02dd, 0x02ee, 0x05f4, 0x2033, 0x2036, 0x3003, 0x301d, 0x301e,
+                                               0xff02};
+    return std::find(std::begin(kLookAlikes), std::end(kLookAlikes), u) != std::end(kLookAlikes);
 }
 
 // Whether a character is one that canonical composition may join with its
@@ -118,8 +145,8 @@ constexpr QChar kLeftOut = u'…';
 // name that is just the mark of a shortened path is quoted too. No name
 // Windows allows holds a control character, a backslash or a double quote:
 // such names stay as they are. What would read the same as something else is
-// escaped as well: a space other than the plain one, the braille blank, the
-// private-use characters, the characters drawn as a backslash, and, in a
+// escaped as well, by rule: what escapedByKind() names, the fillers, the
+// characters drawn like a backslash, a slash or a double quote, and, in a
 // name not in composed form (NFC), each character that composition joins or
 // replaces ("e" and a combining acute accent shows as e\u0301, not as "é").
 // A name that begins or ends with a space is quoted, so that the space is
@@ -155,8 +182,7 @@ QString shown(const QByteArray& name)
             escape(QStringLiteral("\\t"));
         else if (u < 0x20 || u == 0x7f)
             escape(QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0')));
-        else if ((u >= 0x80 && u < 0xa0) || invisible(u) || otherSpace(u) || drawnAsBlankOrAnything(u) ||
-                 drawnAsBackslash(u) || (decomposed && composable(u)))
+        else if (escapedByKind(u) || filler(u) || drawnAsPathMark(u) || (decomposed && composable(u)))
             escape(u <= 0xffff ? QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'))
                                : QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0')));
         else

@@ -1,5 +1,6 @@
 #include "shell/end_on_signals.h"
 #include "common/forms/form.h"
+#include "platform/services.h"
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -14,6 +15,9 @@ namespace startup {
 
 #ifndef _WIN32
 namespace {
+
+// Whether a signal has asked for the end of the run.
+bool endAsked = false;
 
 // The pipe a signal writes to and the event loop reads from: a handler may
 // do next to nothing (no lock, no allocation, no Qt), so it only says that a
@@ -34,7 +38,11 @@ void endRunNow()
     char bytes[64];
     while (::read(wake[0], bytes, sizeof bytes) > 0) {
     }
+    endAsked = true;
     forms::endProgram();
+    // Before the application's loop has begun, leaving it does nothing, and
+    // a box shown then would keep its own loop running: close every box.
+    platform::endModals();
 }
 
 } // namespace
@@ -71,6 +79,16 @@ void endRunOnSignals()
     auto* reader = new QSocketNotifier(wake[0], QSocketNotifier::Read, app);
     QObject::connect(reader, &QSocketNotifier::activated, app, &endRunNow);
 #endif
+}
+
+int runToTheEnd()
+{
+#ifndef _WIN32
+    if (endAsked)
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+#endif
+    return QCoreApplication::exec();
 }
 
 } // namespace startup

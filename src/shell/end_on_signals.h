@@ -10,4 +10,11 @@ namespace startup {
 // nohup, say) stays ignored. Needs the application object.
 void endRunOnSignals();
 
+// Runs the application's event loop until the run ends, and returns what the
+// program returns. A signal that came before the loop began (while a message
+// of the start showed, in that message's own loop, where leaving the
+// application's loop does nothing) closed the message and ends the run as
+// the loop begins: the loop runs only to end as it always does.
+int runToTheEnd();
+
 } // namespace startup

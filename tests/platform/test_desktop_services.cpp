@@ -2,26 +2,26 @@
 // the real services start, the file manager on a folder, the programs that
 // play the Windows programs' parts, and the messages said when nothing
 // could be opened or started.
+#include "common/forms/form.h"
+#include "path_messages.h"
 #include "platform/desktop.h"
 #include "platform/desktop_automation.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "shell/end_on_signals.h"
 #include "support/fixture.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtTest>
 #include <csignal>
 
@@ -609,6 +609,63 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
     }
 
+    // A signal that ends programs, sent to the process that starts and
+    // watches a dispatcher, ends that process and not this program, whose
+    // handlers would otherwise hear it; and that process holds nothing of
+    // this program's open (the pipe those handlers write to), only the
+    // standard streams and its report. Run in a child process, whose
+    // handlers are the program's own: it ends its run when told to.
+    void signalToTheStarterEndsOnlyIt()
+    {
+        if (qEnvironmentVariableIsSet("TRAINER_TEST_CHILD")) {
+            bool ended = false;
+            forms::setQuitHandler([&] { ended = true; });
+            startup::endRunOnSignals();
+            QTemporaryDir bin;
+            const QString sent = bin.path() + QStringLiteral("/sent");
+            const QString held = bin.path() + QStringLiteral("/held");
+            const QString state = bin.path() + QStringLiteral("/state");
+            // The dispatcher's parent is the watching process, which watches
+            // for half a second: a moment after the signal it has ended.
+            const QString mark =
+                writeMarkedScript(bin.path(), QStringLiteral("xdg-open"),
+                                  QStringLiteral("ls /proc/$PPID/fd > '%1'\nkill -TERM $PPID && : > '%2'\nsleep 0.2\n"
+                                                 "grep '^State:' /proc/$PPID/status > '%3'\nsleep 1")
+                                      .arg(held, sent, state));
+            QVERIFY(!mark.isEmpty());
+            const QByteArray path = qgetenv("PATH");
+            qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+            // On a machine so busy that the watch was over before the
+            // dispatcher ran, the signal found no one: start again.
+            for (int tries = 0; tries < 5 && !QFileInfo::exists(sent); ++tries) {
+                platform::startCommand({QStringLiteral("xdg-open"), QStringLiteral("about:blank")});
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
+                QTest::qWait(300);
+            }
+            qputenv("PATH", path);
+            QVERIFY2(QFileInfo::exists(sent), "the signal never reached the watching process");
+            QVERIFY2(!ended, "the signal to the watching process ended the program");
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(state), 10000);
+            QFile after(state);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            const QByteArray left = after.readAll();
+            QVERIFY2(left.isEmpty() || left.contains("zombie"), "the watching process went on: " + left);
+            QFile descriptors(held);
+            QVERIFY(descriptors.open(QIODevice::ReadOnly));
+            const QList<QByteArray> open = descriptors.readAll().trimmed().split('\n');
+            QVERIFY2(open.size() == 4, descriptors.fileName().toUtf8() + ": " + open.join(' '));
+            return;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TRAINER_TEST_CHILD"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("signalToTheStarterEndsOnlyIt")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + child.readAllStandardError());
+    }
+
     // The desktop's program start says so when it started nothing.
     void desktopShellReportsNothingStarted_data()
     {
@@ -629,29 +686,7 @@ private slots:
     // the words before each path longer by one character at a time. The box
     // shows the message as it is, but for characters that are not seen and
     // spaces that read the same.
-    void messageBoxKeepsPathsOnOneLine_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("paths");
-        const QString deep = QStringLiteral("c:\\exam\\1501001\\HNWQMW\\作业 (1)\\第二套素材\\说明.docx");
-        QTest::newRow("the older paper's trouble, an entry deep in a practice folder")
-            << QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：\r\n"
-                              "c:\\exam\\1501001（未清理本套文件夹：在准备时被移走或替换了）\r\n"
-                              "c:\\exam\\1501001\\HNWQMW（无法删除：%1 是只读的）\r\n"
-                              "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。")
-                   .arg(deep)
-            << QStringList{QStringLiteral("c:\\exam\\1501001"), QStringLiteral("c:\\exam\\1501001\\HNWQMW"), deep};
-        const QString local = QStringLiteral("/root/.local/share/Norvane/trainer/drive_c/wexam/15010001/WORD1");
-        QTest::newRow("a folder not found, with its place on this computer")
-            << QStringLiteral("找不到文件夹：c:\\wexam\\15010001\\WORD1（在这台电脑上是 %1）\r\n"
-                              "这个文件夹还不存在，请先建立它并放入练习素材。")
-                   .arg(local)
-            << QStringList{QStringLiteral("c:\\wexam\\15010001\\WORD1"), local};
-        const QString quoted = QStringLiteral("C:\\TOP\\\"新 建\\n文件夹\"\\\"a\\\\b \"\\报告.txt");
-        QTest::newRow("names shown in quotes, with spaces and escapes")
-            << QStringLiteral("无法删除文件夹 C:\\TOP（%1 是只读的）").arg(quoted)
-            << QStringList{QStringLiteral("C:\\TOP"), quoted};
-    }
+    void messageBoxKeepsPathsOnOneLine_data() { addMessagesWithPaths(); }
     void messageBoxKeepsPathsOnOneLine()
     {
         QFETCH(QString, text);
@@ -664,40 +699,19 @@ private slots:
                 line.prepend(QString(longer, u'说'));
             const QString message = lines.join(QStringLiteral("\r\n"));
             QStringList faults;
-            bool looked = false;
-            QTimer poll;
-            poll.setInterval(5);
-            connect(&poll, &QTimer::timeout, this, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                poll.stop();
-                looked = true;
-                box->grab(); // laid out and painted as it shows
-                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                const QTextDocument* document = label ? label->findChild<QTextDocument*>() : nullptr;
-                if (!document) {
-                    faults << QStringLiteral("the box's text is not laid out by a text document");
-                    box->done(0);
-                    return;
-                }
-                if (QString(label->text()).remove(kJoiner).replace(QChar(QChar::Nbsp), u' ') != message)
-                    faults << QStringLiteral("shown as: ") + label->text();
-                for (qsizetype b = 0; b < document->blockCount(); ++b)
-                    wrapped += document->findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
+            const bool looked = lookAtMessageBox(message, faults, [&](QLabel& label, const QTextDocument& document) {
+                if (QString(label.text()).remove(kJoiner).replace(QChar(QChar::Nbsp), u' ') != message)
+                    faults << QStringLiteral("shown as: ") + label.text();
+                for (qsizetype b = 0; b < document.blockCount(); ++b)
+                    wrapped += document.findBlockByNumber(int(b)).layout()->lineCount() > 1 ? 1 : 0;
                 for (const QString& path : paths) {
-                    // The path's characters, with or without a joiner between them.
-                    QString pattern;
-                    for (const QChar c : path)
-                        pattern += (pattern.isEmpty() ? QString() : QStringLiteral("\\x{2060}?")) +
-                                   (c == u' ' ? QStringLiteral("[ \\x{a0}]") : QRegularExpression::escape(QString(c)));
-                    const QTextCursor found = document->find(QRegularExpression(pattern));
+                    const QTextCursor found = findShownPath(document, path);
                     if (found.isNull()) {
                         faults << QStringLiteral("not found: ") + path;
                         continue;
                     }
-                    const QTextBlock first = document->findBlock(found.selectionStart());
-                    const QTextBlock last = document->findBlock(found.selectionEnd() - 1);
+                    const QTextBlock first = document.findBlock(found.selectionStart());
+                    const QTextBlock last = document.findBlock(found.selectionEnd() - 1);
                     const int firstLine =
                         first.layout()->lineForTextPosition(found.selectionStart() - first.position()).lineNumber();
                     const int lastLine =
@@ -705,11 +719,7 @@ private slots:
                     if (first != last || firstLine != lastLine)
                         faults << QStringLiteral("broken: ") + path;
                 }
-                box->done(0);
             });
-            poll.start();
-            platform::DesktopMessageBox().show(
-                {message, QStringLiteral("提示"), platform::Buttons::Ok, platform::Icon::Warning});
             QVERIFY(looked);
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("%1 more: ").arg(longer) + faults.join(QStringLiteral("; "))));

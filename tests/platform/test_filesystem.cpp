@@ -563,7 +563,53 @@ private slots:
         QTest::newRow("set minus") << QByteArray("a\xe2\x88\x96"
                                                  "b")
                                    << QStringLiteral("\"a\\u2216b\"");
-        // What needs no escape is shown as it is.
+        // Escaped by rule, each between two letters: what is unassigned,
+        // the noncharacters, the object stand-in, the separators, the
+        // fillers, and what is drawn like a backslash, a slash or a straight
+        // double quote.
+        const auto between = [](char32_t u) {
+            return (QLatin1Char('a') + QString::fromUcs4(&u, 1) + QLatin1Char('b')).toUtf8();
+        };
+        QTest::newRow("unassigned") << between(0x0378) << QStringLiteral("\"a\\u0378b\"");
+        QTest::newRow("unassigned beyond the first plane") << between(0x2fa20) << QStringLiteral("\"a\\U0002fa20b\"");
+        QTest::newRow("noncharacter U+FFFF") << between(0xffff) << QStringLiteral("\"a\\uffffb\"");
+        QTest::newRow("noncharacter U+FFFE") << between(0xfffe) << QStringLiteral("\"a\\ufffeb\"");
+        QTest::newRow("noncharacter U+FDD0") << between(0xfdd0) << QStringLiteral("\"a\\ufdd0b\"");
+        QTest::newRow("noncharacter U+FDEF") << between(0xfdef) << QStringLiteral("\"a\\ufdefb\"");
+        QTest::newRow("noncharacter of plane 1") << between(0x1ffff) << QStringLiteral("\"a\\U0001ffffb\"");
+        QTest::newRow("noncharacter U+10FFFF") << between(0x10ffff) << QStringLiteral("\"a\\U0010ffffb\"");
+        QTest::newRow("object replacement character") << between(0xfffc) << QStringLiteral("\"a\\ufffcb\"");
+        QTest::newRow("paragraph separator") << between(0x2029) << QStringLiteral("\"a\\u2029b\"");
+        QTest::newRow("medium mathematical space") << between(0x205f) << QStringLiteral("\"a\\u205fb\"");
+        QTest::newRow("Hangul choseong filler") << between(0x115f) << QStringLiteral("\"a\\u115fb\"");
+        QTest::newRow("Hangul jungseong filler") << between(0x1160) << QStringLiteral("\"a\\u1160b\"");
+        QTest::newRow("half-width Hangul filler") << between(0xffa0) << QStringLiteral("\"a\\uffa0b\"");
+        QTest::newRow("Khitan filler") << between(0x16fe4) << QStringLiteral("\"a\\U00016fe4b\"");
+        QTest::newRow("combining grapheme joiner") << between(0x034f) << QStringLiteral("\"a\\u034fb\"");
+        QTest::newRow("variation selector 16") << between(0xfe0f) << QStringLiteral("\"a\\ufe0fb\"");
+        QTest::newRow("variation selector 17") << between(0xe0100) << QStringLiteral("\"a\\U000e0100b\"");
+        QTest::newRow("big reverse solidus") << between(0x29f9) << QStringLiteral("\"a\\u29f9b\"");
+        QTest::newRow("falling box diagonal") << between(0x2572) << QStringLiteral("\"a\\u2572b\"");
+        QTest::newRow("mathematical falling diagonal") << between(0x27cd) << QStringLiteral("\"a\\u27cdb\"");
+        QTest::newRow("combining reverse solidus overlay") << between(0x20e5) << QStringLiteral("\"a\\u20e5b\"");
+        QTest::newRow("division slash") << between(0x2215) << QStringLiteral("\"a\\u2215b\"");
+        QTest::newRow("fraction slash") << between(0x2044) << QStringLiteral("\"a\\u2044b\"");
+        QTest::newRow("big solidus") << between(0x29f8) << QStringLiteral("\"a\\u29f8b\"");
+        QTest::newRow("rising box diagonal") << between(0x2571) << QStringLiteral("\"a\\u2571b\"");
+        QTest::newRow("full-width solidus") << between(0xff0f) << QStringLiteral("\"a\\uff0fb\"");
+        QTest::newRow("mathematical rising diagonal") << between(0x27cb) << QStringLiteral("\"a\\u27cbb\"");
+        QTest::newRow("combining long solidus overlay") << between(0x0338) << QStringLiteral("\"a\\u0338b\"");
+        QTest::newRow("modifier letter double prime") << between(0x02ba) << QStringLiteral("\"a\\u02bab\"");
+        QTest::newRow("double prime") << between(0x2033) << QStringLiteral("\"a\\u2033b\"");
+        QTest::newRow("double acute accent") << between(0x02dd) << QStringLiteral("\"a\\u02ddb\"");
+        QTest::newRow("full-width quotation mark") << between(0xff02) << QStringLiteral("\"a\\uff02b\"");
+        QTest::newRow("ditto mark") << between(0x3003) << QStringLiteral("\"a\\u3003b\"");
+        QTest::newRow("Hebrew gershayim") << between(0x05f4) << QStringLiteral("\"a\\u05f4b\"");
+        // What needs no escape is shown as it is: Chinese punctuation that
+        // is drawn as itself, the curly quotation marks among it.
+        QTest::newRow("Chinese punctuation stays")
+            << QStringLiteral("关于“十四五”规划《草案》（一）、丶丿ノ.docx").toUtf8()
+            << QStringLiteral("关于“十四五”规划《草案》（一）、丶丿ノ.docx");
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\U0001f4c1");
         // The Kelvin sign is a K once composed: it reads as one.
@@ -599,8 +645,9 @@ private slots:
     // joined by a bare backslash, so a name's own backslash, an escape and
     // the folder it would seem to end must be told apart, and so must a
     // folder named "…" and the mark of folders left out. A character drawn
-    // as a backslash or as blank reads as one, and one a font may draw as
-    // anything (private use) as whatever stands in its place.
+    // as a backslash, as a straight double quote or as blank reads as one,
+    // and one a font may draw as anything (private use) as whatever stands
+    // in its place.
     void differentEntriesShowApart_data()
     {
         QTest::addColumn<QByteArray>("first"); // below the folder deleted, parts split by '/'
@@ -640,15 +687,27 @@ private slots:
             << QByteArray("a/b")
             << QByteArray("a\xf4\x8f\xbf\xbd"
                           "b");
+        for (const char32_t backslash : {0x29f9, 0x2572, 0x27cd, 0x20e5}) {
+            const QString name = QLatin1Char('a') + QString::fromUcs4(&backslash, 1) + QLatin1Char('b');
+            QTest::addRow("a folder's file, a name with U+%04X", uint(backslash)) << QByteArray("a/b") << name.toUtf8();
+        }
+        for (const char32_t quote : {0x02ba, 0x2033, 0x02dd, 0xff02, 0x3003}) {
+            const QString mark = QString::fromUcs4(&quote, 1);
+            QTest::addRow("a name with a space at its start, one in U+%04X", uint(quote))
+                << QByteArray(" a") << (mark + QStringLiteral(" a") + mark).toUtf8();
+        }
     }
     // Whether two shown paths read alike: a character drawn as a backslash
-    // reads as one, the braille blank as a space, and a private-use
-    // character as any character at all.
+    // or as a straight double quote reads as one, the braille blank as a
+    // space, and a private-use character as any character at all.
     static bool readAlike(const QString& a, const QString& b)
     {
         const auto read = [](char32_t u) -> char32_t {
-            if (u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216)
+            if (u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216 || u == 0x29f9 || u == 0x2572 || u == 0x27cd ||
+                u == 0x20e5)
                 return U'\\';
+            if (u == 0x02ba || u == 0x2033 || u == 0x02dd || u == 0xff02 || u == 0x3003)
+                return U'"';
             return u == 0x2800 ? U' ' : u;
         };
         const auto anything = [](char32_t u) { return QChar::category(u) == QChar::Other_PrivateUse; };

@@ -5,9 +5,11 @@
 #include "common/set_keys.h"
 #include "legacy/data/folder_resets.h"
 #include "legacy/folder_reset.h"
+#include "platform/desktop.h"
 #include "platform/fakes.h"
 #include "shared/candidate_folder.h"
 #include "shared/set_folders.h"
+#include "shell/end_on_signals.h"
 #include "shell/startup.h"
 #include "support/candidate_folder.h"
 #include "support/expected_set_folders.h"
@@ -384,7 +386,9 @@ int endDuringReset(int argc, char** argv)
 // The reset the program is sent a signal during: held as it opens its first
 // folder, before anything is deleted, it says "held" on its output and goes
 // on once a line comes on its input; the program says "ending" as its event
-// loop ends.
+// loop ends. With RESET_SAFETY_MESSAGE_BEFORE_LOOP set, a message shows
+// before the event loop begins, as one of the start may, and the program
+// says "shown" once it does.
 int signalDuringReset(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -401,7 +405,16 @@ int signalDuringReset(int argc, char** argv)
         while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
         }
     });
-    return app.exec();
+    if (qEnvironmentVariableIsSet("RESET_SAFETY_MESSAGE_BEFORE_LOOP")) {
+        QTimer::singleShot(0, [] {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+        });
+        platform::DesktopMessageBox().show({QStringLiteral("找不到文件夹：c:\\wexam\\15010001\\WORD1"),
+                                            QStringLiteral("提示"), platform::Buttons::Ok,
+                                            platform::Icon::Information});
+    }
+    return startup::runToTheEnd();
 }
 
 } // namespace
@@ -1671,22 +1684,32 @@ private slots:
     // SIGTERM, SIGHUP and SIGINT end the program as its own end does: sent
     // while a reset is held before its first deletion, the event loop ends,
     // and the reset, let go only then, is finished before the process ends
-    // normally, the set's folders made again.
+    // normally, the set's folders made again. So too where a message shows
+    // before the event loop has begun: the message closes, and the loop ends
+    // as it begins.
     void signalEndsTheProgramAfterTheReset_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
-        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::addColumn<bool>("messageBeforeLoop");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, a message before the loop") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP, a message before the loop") << int(SIGHUP) << true;
+        QTest::newRow("SIGINT, a message before the loop") << int(SIGINT) << true;
     }
     void signalEndsTheProgramAfterTheReset()
     {
         QFETCH(int, signal);
+        QFETCH(bool, messageBeforeLoop);
         QTemporaryDir data;
         const QString candidate = earlierWork(data);
         QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old299")).isDir());
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(data, "RESET_SAFETY_SIGNAL_DURING_RESET"));
+        QProcessEnvironment environment = childEnvironment(data, "RESET_SAFETY_SIGNAL_DURING_RESET");
+        if (messageBeforeLoop)
+            environment.insert(QStringLiteral("RESET_SAFETY_MESSAGE_BEFORE_LOOP"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         const auto killIfLeft = qScopeGuard([&] { child.kill(); });
@@ -1700,6 +1723,8 @@ private slots:
             return true;
         };
         QVERIFY2(saysLine("held\n"), child.readAllStandardError().constData());
+        if (messageBeforeLoop)
+            QVERIFY2(saysLine("shown\n"), child.readAllStandardError().constData());
         QVERIFY(QFileInfo(candidate + QStringLiteral("/SSSQQQ/old0")).isDir());
         QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
         QVERIFY2(saysLine("ending\n"), child.readAllStandardError().constData());

@@ -6,6 +6,7 @@
 //   preview NAME [--set N] [--chapter C --point P] [--unit U] [--mode training|exam]
 #include "common/forms/form.h"
 #include "roads/openers.h"
+#include "shell/end_on_signals.h"
 #include "shell/startup.h"
 #include <QApplication>
 #include <QTextStream>
@@ -90,5 +91,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     startup::prepareRun();
     entry->open(parsed);
-    return app.exec();
+    return startup::runToTheEnd();
 }
