@@ -1,11 +1,16 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "platform/syscalls.h"
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <utility>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QFileInfo>
+#else
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #endif
 
 // The file system's paths: Windows paths mapped under the root with names
@@ -80,6 +85,7 @@ bool normalise(QStringList& parts)
 
 } // namespace detail
 
+#ifdef _WIN32
 namespace {
 
 // Whether an entry of that path exists, a link counted as itself.
@@ -106,6 +112,31 @@ QStringList sameNames(const QString& dir, const QString& name)
 }
 
 } // namespace
+#else
+namespace {
+
+// The folder that holds `local` (below root), opened as openFolderBelow
+// opens folders, and the last part of `local` in `name`.
+int openHolder(const QString& root, const QString& local, QByteArray& name)
+{
+    QList<QByteArray> parts = partsBelow(root, local);
+    if (parts.isEmpty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    name = parts.takeLast();
+    return openFolderBelow(root, parts);
+}
+
+// Whether a failed look at the disk left what it looked for unknown, rather
+// than found it absent: a disk error, say, is not a missing folder.
+bool unknown(int error)
+{
+    return error != ENOENT && error != ENOTDIR && error != ELOOP && error != EACCES && error != EINVAL;
+}
+
+} // namespace
+#endif
 
 namespace detail {
 
@@ -127,6 +158,7 @@ FileSystem FileSystem::unusable(const QString& reason)
 
 QString FileSystem::map(const QString& windowsPath) const
 {
+    lookFault_ = Fault::None;
     if (!usable())
         return QString();
     WinPath p = absolute(windowsPath, current_);
@@ -137,6 +169,7 @@ QString FileSystem::map(const QString& windowsPath) const
         return QString(p.drive).toUpper() + QStringLiteral(":/") + p.parts.join(QLatin1Char('/'));
     }
     QString local = root_ + QStringLiteral("/drive_") + p.drive;
+#ifdef _WIN32
     QString asGiven = local;
     for (const QString& part : std::as_const(p.parts))
         asGiven += QLatin1Char('/') + part;
@@ -157,6 +190,50 @@ QString FileSystem::map(const QString& windowsPath) const
         local = next;
     }
     return local;
+#else
+    // Windows matches names without regard to letter case: each part that
+    // exists on disk in another case is taken as it is written there (the
+    // first such name), looked for in the folder opened before it; nothing
+    // below a missing part exists either. A look that fails is noted.
+    const auto note = [this](int error) {
+        if (lookFault_ == Fault::None && unknown(error))
+            lookFault_ = faultOf(error);
+    };
+    QList<QByteArray> onDisk{QFile::encodeName(local.mid(root_.size() + 1))};
+    Fd at(openFolderBelow(root_, onDisk));
+    if (!at.ok())
+        note(errno);
+    for (const QString& part : std::as_const(p.parts)) {
+        QByteArray name = QFile::encodeName(part);
+        if (at.ok()) {
+            struct stat st {};
+            bool found = sys::calls.fstatat(at.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!found && errno == ENOENT) {
+                QList<QByteArray> same;
+                if (!namesakesIn(at.get(), name, same))
+                    note(errno);
+                else if ((found = !same.isEmpty()))
+                    name = same.first();
+            } else if (!found) {
+                note(errno);
+            }
+            if (found) {
+                onDisk << name;
+                at.reset(openWayAt(at.get(), name));
+                // A link inside the root is followed, as the opens from the
+                // root follow it.
+                if (!at.ok() && errno == ELOOP)
+                    at.reset(openFolderBelow(root_, onDisk));
+                if (!at.ok())
+                    note(errno);
+            } else {
+                at.reset();
+            }
+        }
+        local += QLatin1Char('/') + QFile::decodeName(name);
+    }
+    return local;
+#endif
 }
 
 QString FileSystem::withPlaceHere(const QString& windowsPath) const
@@ -172,34 +249,6 @@ QString FileSystem::missingFolderText(const QString& windowsPath) const
 {
     return QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath));
 }
-
-namespace detail {
-
-bool staysInRoot(const QString& root, const QString& local)
-{
-    if (root.isEmpty())
-        return true;
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    if (canonicalRoot.isEmpty())
-        return false;
-    // A part renamed away between the two looks has no canonical path: looked
-    // for again, rather than taken for a link that leads elsewhere.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QString existing = local;
-        while (!QFileInfo::exists(existing)) {
-            const QString parent = QFileInfo(existing).path();
-            if (parent == existing)
-                return false;
-            existing = parent;
-        }
-        const QString canonical = QFileInfo(existing).canonicalFilePath();
-        if (!canonical.isEmpty())
-            return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
-    }
-    return false;
-}
-
-} // namespace detail
 
 bool FileSystem::fail(const QString& message, Fault fault)
 {
@@ -244,6 +293,39 @@ Fault faultOf(int error)
 }
 #endif
 
+} // namespace detail
+
+#ifdef _WIN32
+namespace detail {
+
+bool staysInRoot(const QString& root, const QString& local)
+{
+    if (root.isEmpty())
+        return true;
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return false;
+    // A part renamed away between the two looks has no canonical path: looked
+    // for again, rather than taken for a link that leads elsewhere.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QString existing = local;
+        while (!QFileInfo::exists(existing)) {
+            const QString parent = QFileInfo(existing).path();
+            if (parent == existing)
+                return false;
+            existing = parent;
+        }
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return canonical == canonicalRoot || canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+    }
+    return false;
+}
+
+} // namespace detail
+
+namespace detail {
+
 QStringList namesakes(const QString& root, const QString& local)
 {
     if (root.isEmpty())
@@ -251,10 +333,6 @@ QStringList namesakes(const QString& root, const QString& local)
     const QFileInfo info(local);
     return sameNames(info.path(), info.fileName());
 }
-
-} // namespace detail
-
-namespace detail {
 
 Fault occupant(const QString& local)
 {
@@ -266,34 +344,85 @@ Fault occupant(const QString& local)
 
 } // namespace detail
 
+#endif
+
 bool FileSystem::folderExists(const QString& windowsPath) const
 {
     const QString local = map(windowsPath);
     if (local.isEmpty())
         return false;
+#ifdef _WIN32
     if (QFileInfo(local).isDir())
         return true;
     for (const QString& other : namesakes(root_, local))
         if (QFileInfo(other).isDir())
             return true;
     return false;
+#else
+    // The name as map() chose it, then every namesake of another letter
+    // case, each looked at in the folder that holds them (a link to a
+    // folder counts as one, as it does for Windows).
+    const auto note = [this](int error) {
+        if (lookFault_ == Fault::None && unknown(error))
+            lookFault_ = faultOf(error);
+        return false;
+    };
+    QByteArray name;
+    const Fd holder(openHolder(root_, local, name));
+    if (!holder.ok())
+        return note(errno);
+    const auto isFolder = [&](const QByteArray& other) {
+        struct stat st {};
+        if (sys::calls.fstatat(holder.get(), other.constData(), &st, 0) == 0)
+            return S_ISDIR(st.st_mode);
+        return note(errno);
+    };
+    if (isFolder(name))
+        return true;
+    QList<QByteArray> others;
+    if (!namesakesIn(holder.get(), name, others))
+        return note(errno);
+    for (const QByteArray& other : std::as_const(others))
+        if (other != name && isFolder(other))
+            return true;
+    return false;
+#endif
 }
+
+#ifndef _WIN32
+Fault FileSystem::occupantOf(const QString& local) const
+{
+    // What stands at the name, looked at without following it.
+    QByteArray name;
+    const Fd holder(openHolder(root_, local, name));
+    struct stat st {};
+    if (!holder.ok() || sys::calls.fstatat(holder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || errno == ENOTDIR || errno == EINVAL ? Fault::Missing : faultOf(errno);
+    return S_ISLNK(st.st_mode) ? Fault::Link : Fault::InTheWay;
+}
+#endif
 
 bool FileSystem::setCurrentDirectory(const QString& windowsPath)
 {
     log_ << QStringLiteral("chdir ") + windowsPath;
     if (!folderExists(windowsPath)) {
 #ifndef _WIN32
-        // A folder on the way that this user may not enter hides the rest:
+        // A look that failed says why; else a folder on the way that this user may not enter hides the rest:
         // it is named itself, the data location's own folder included, not
         // taken for a missing one.
+        if (lookFault_ != Fault::None)
+            return fail(missingFolderText(windowsPath), lookFault_);
         const QString local = map(windowsPath);
         QList<QByteArray> reached;
         if (!local.isEmpty() && !root_.isEmpty() &&
             !Fd(openFolderBelow(root_, partsBelow(root_, local), &reached)).ok() && errno == EACCES)
             return failCannotEnter(wayName(windowsPath, reached));
-#endif
+        if (!usable())
+            return fail(missingFolderText(windowsPath), Fault::Missing);
+        return fail(missingFolderText(windowsPath), occupantOf(map(windowsPath)));
+#else
         return fail(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);
+#endif
     }
     WinPath p = absolute(windowsPath, current_);
     normalise(p.parts);

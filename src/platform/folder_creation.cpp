@@ -3,9 +3,10 @@
 #include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QFileInfo>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@ namespace platform {
 
 using namespace detail;
 
+#ifdef _WIN32
 bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
 {
     const QStringList taken = namesakes(root_, local);
@@ -28,6 +30,7 @@ bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
          holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
     return true;
 }
+#endif
 
 #ifndef _WIN32
 namespace {
@@ -106,9 +109,9 @@ bool FileSystem::createFolder(const QString& windowsPath)
     const QString local = map(windowsPath);
     if (local.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-    if (!staysInRoot(root_, local))
-        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
 #ifndef _WIN32
+    // A link on the way is followed only inside the root (openFolderBelow):
+    // one that leads elsewhere refuses the creation.
     QList<QByteArray> parts = partsBelow(root_, local);
     if (parts.isEmpty())
         return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
@@ -125,6 +128,8 @@ bool FileSystem::createFolder(const QString& windowsPath)
     }
     return makeFolderAt(parent.get(), windowsPath, name, Fault::Other, named(parts));
 #else
+    if (!staysInRoot(root_, local))
+        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
     QFileInfo info(local);
     if (nameTaken(windowsPath, local))
         return false;

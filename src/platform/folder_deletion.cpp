@@ -1,13 +1,14 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
 #include "platform/syscalls.h"
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QDir>
+#include <QFileInfo>
+#else
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -882,11 +883,30 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     // Every folder the name stands for, whatever its letter case, goes; a
     // name that only a file holds is refused below as no folder.
     QStringList targets;
+#ifdef _WIN32
     for (const QString& other : namesakes(root_, local)) {
         const QFileInfo info(other);
         if (info.isDir() || info.isSymLink())
             targets << other;
     }
+#else
+    // Looked for in the folder that holds them, the exact name first.
+    QList<QByteArray> parts = partsBelow(root_, local);
+    const QByteArray asMapped = parts.isEmpty() ? QByteArray() : parts.takeLast();
+    const QString holderPath = local.left(local.lastIndexOf(QLatin1Char('/')) + 1);
+    QList<QByteArray> names;
+    const Fd holder(asMapped.isEmpty() ? -1 : openFolderBelow(root_, parts));
+    if (holder.ok() && namesakesIn(holder.get(), asMapped, names)) {
+        if (names.removeOne(asMapped))
+            names.prepend(asMapped);
+        for (const QByteArray& other : std::as_const(names)) {
+            struct stat st {};
+            if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
+                targets << holderPath + QFile::decodeName(other);
+        }
+    }
+#endif
     if (targets.isEmpty())
         targets << local;
     // Whatever would stop the deletion (a read-only entry without clearing,

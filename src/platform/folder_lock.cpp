@@ -127,6 +127,43 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
 }
 #endif
 
+Fault FileSystem::folderInPlace(const QString& windowsPath)
+{
+#ifndef _WIN32
+    const QString local = map(windowsPath);
+    if (local.isEmpty()) {
+        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return Fault::Outside;
+    }
+    if (lookFault_ != Fault::None) {
+        fail(QStringLiteral("无法读取：%1").arg(windowsPath), lookFault_);
+        return lastFault_;
+    }
+    // From the root down, one opened folder at a time: each open sees what
+    // stands there, a link as a link.
+    const QList<QByteArray> parts = partsBelow(root_, local);
+    Fd at(openFolderBelow(root_, {}));
+    for (qsizetype i = 0; at.ok() && i < parts.size(); ++i) {
+        const int next = openWayAt(at.get(), parts.at(i));
+        if (next < 0 && errno == ELOOP) {
+            const QString link = linkName(driveOf(windowsPath, current_), parts, i);
+            fail(QStringLiteral("%1 是链接，不是文件夹").arg(link), Fault::Link);
+            lastBlocker_ = link;
+            return Fault::Link;
+        }
+        at.reset(next);
+    }
+    if (at.ok())
+        return Fault::None;
+    const int error = errno;
+    fail(missingFolderText(windowsPath), error == ENOENT ? Fault::Missing : faultOf(error));
+    return lastFault_;
+#else
+    (void)windowsPath;
+    return Fault::None;
+#endif
+}
+
 bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
 {
 #ifndef _WIN32
@@ -150,6 +187,7 @@ FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) no
         fault_ = std::exchange(other.fault_, Fault::Other);
         folder_ = std::move(other.folder_);
         local_ = std::move(other.local_);
+        link_ = std::move(other.link_);
     }
     return *this;
 }
@@ -171,46 +209,67 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // link): no entry beside it, whoever made it and whatever it is, can
     // stand in its place or keep it from being taken.
     lock.local_ = map(windowsPath);
+    if (lookFault_ != Fault::None) {
+        lock.fault_ = lookFault_;
+        return lock;
+    }
+    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    const auto linkAt = [&](qsizetype at) {
+        lock.link_ = linkName(driveOf(windowsPath, current_), parts, at);
+        return Fault::LinkInPlace;
+    };
     QByteArray name;
+    qsizetype linkOnTheWay = -1;
     errno = EINVAL;
-    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
+    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name, &linkOnTheWay));
     // The set-up has just made or found the folder and the folders on the
     // way: one of them not there now, or something else there, was moved
     // away or replaced meanwhile; a link there is named as one. Any other
     // failure is named by its own error.
-    const auto faultAt = [](int error) {
-        return error == ELOOP                        ? Fault::LinkInPlace
-               : error == ENOENT || error == ENOTDIR ? Fault::Moved
-                                                     : faultOf(error);
-    };
     if (!parent.ok()) {
-        lock.fault_ = faultAt(errno);
+        const int error = errno;
+        lock.fault_ = error == ELOOP && linkOnTheWay >= 0   ? linkAt(linkOnTheWay)
+                      : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                            : faultOf(error);
         return lock;
     }
     // What stands there is seen in one open; the folder is then opened for
     // reading by its name, and must be the one seen.
     const Fd way(openWayAt(parent.get(), name));
     if (!way.ok()) {
-        lock.fault_ = faultAt(errno);
+        const int error = errno;
+        lock.fault_ = error == ELOOP                        ? linkAt(parts.size() - 1)
+                      : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                            : faultOf(error);
         return lock;
     }
     Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
     struct stat seen {};
     struct stat opened {};
+    // Another entry than the folder seen a moment before: what stands there
+    // now is looked at once more, and a link there is named as one; else the
+    // folder was moved away or replaced meanwhile.
+    const auto notSeen = [&] {
+        struct stat now {};
+        if (sys::calls.fstatat(parent.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Fault::Moved : faultOf(errno);
+        return S_ISLNK(now.st_mode) ? linkAt(parts.size() - 1) : Fault::Moved;
+    };
     if (!fd.ok()) {
         // One this user may write and search but not read cannot be
         // locked, and says so, not that it may be read-only.
         const int error = errno;
-        lock.fault_ = error == EACCES ? Fault::CannotList : faultAt(error);
+        lock.fault_ = error == ELOOP || error == ENOENT || error == ENOTDIR ? notSeen()
+                      : error == EACCES                                     ? Fault::CannotList
+                                                                            : faultOf(error);
         return lock;
     }
     if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0) {
         lock.fault_ = faultOf(errno);
         return lock;
     }
-    // Another folder than the one seen a moment before: replaced meanwhile.
     if (seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
-        lock.fault_ = Fault::Moved;
+        lock.fault_ = notSeen();
         return lock;
     }
     const auto flockCall = [this](int folder, int operation) {

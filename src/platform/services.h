@@ -144,6 +144,18 @@ public:
 
     // True for a folder of that name in any letter case; false for a file.
     bool folderExists(const QString& windowsPath) const;
+    // Why the last look of map() or folderExists() could not tell whether
+    // something was there (a disk error, say), or None where it could: a
+    // folder not found is then not taken for one that is missing.
+    Fault lookFault() const { return lookFault_; }
+    // Whether the folder a Windows path names stands at its own place below
+    // the root: a folder, reached through no link, with none in its place
+    // (links above the root, a linked home folder say, are no concern).
+    // None where it does; else Link with the first part of the path that is
+    // a link in lastBlocker (a Windows path), Missing or InTheWay where no
+    // folder is there, or the cause of the look that failed; the failure is
+    // recorded.
+    Fault folderInPlace(const QString& windowsPath);
     // Creates one folder, named in the case given; its parent must exist and
     // no entry may hold the name in any case. Creation goes one opened
     // folder at a time and never lets the system follow a link: a link on
@@ -164,7 +176,7 @@ public:
         FolderLock() = default;
         FolderLock(FolderLock&& other) noexcept
             : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other)),
-              folder_(std::move(other.folder_)), local_(std::move(other.local_))
+              folder_(std::move(other.folder_)), local_(std::move(other.local_)), link_(std::move(other.link_))
         {
         }
         FolderLock& operator=(FolderLock&& other) noexcept;
@@ -176,6 +188,9 @@ public:
         // where this user may not read it, NoLocks where its file system
         // takes no locks.
         Fault fault() const { return fault_; }
+        // With LinkInPlace: the link, the first part of the folder's path
+        // that is one (a Windows path).
+        QString link() const { return link_; }
 
     private:
         friend class FileSystem;
@@ -183,6 +198,7 @@ public:
         Fault fault_ = Fault::Other;
         QString folder_; // the Windows path it was taken for
         QString local_;  // where that path was on disk when the lock was taken
+        QString link_;
     };
     // Takes the lock for the folder, waiting for another program that holds
     // it up to the lock wait (ten seconds unless set), or, without wait, not
@@ -285,6 +301,9 @@ public:
 
 private:
     bool fail(const QString& message, Fault fault);
+    // What stands at a local path where no folder does: Link, InTheWay or
+    // Missing, or the cause of the look that failed.
+    Fault occupantOf(const QString& local) const;
     // Whether an entry of any letter case takes the name of the folder to be
     // made at `local`; if so, the failure is recorded.
     bool nameTaken(const QString& windowsPath, const QString& local);
@@ -341,6 +360,7 @@ private:
     Fault lastFault_ = Fault::None;
     bool lockLost_ = false;
     QStringList log_;
+    mutable Fault lookFault_ = Fault::None;
     WalkSeams seams_;
     std::function<int(int fd, int operation)> lockCall_;
 };

@@ -3,7 +3,6 @@
 #include "common/forms/form.h"
 #include "platform/services.h"
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStringList>
@@ -41,49 +40,48 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
             failed(path, QStringLiteral("无法进入"));
         return false;
     };
-    // One that another program made meanwhile is there all the same.
-    auto mkdir = [&](const QString& path) {
-        return fs.createFolder(path) || (fs.lastFault() == platform::Fault::Other && fs.folderExists(path)) ||
-               failed(path, QStringLiteral("无法创建"));
+    // A look that could not tell whether the folder is there says why.
+    const auto exists = [&](const QString& path, bool& there) {
+        there = fs.folderExists(path);
+        if (there || fs.lookFault() == platform::Fault::None)
+            return true;
+        trouble.append({path, QStringLiteral("无法进入"), fs.lookFault()});
+        return false;
     };
-    if (fs.folderExists(candidate))
+    // One that another program made meanwhile is there all the same.
+    auto make = [&](const QString& path) {
+        if (fs.createFolder(path))
+            return true;
+        bool made = false;
+        if (fs.lastFault() == platform::Fault::Other && !exists(path, made))
+            return false;
+        return made || failed(path, QStringLiteral("无法创建"));
+    };
+    bool there = false;
+    if (!exists(candidate, there))
+        return false;
+    if (there)
         return enter(candidate);
-    if (fs.folderExists(parent))
-        return enter(parent) && mkdir(candidate) && enter(candidate);
-    return chdir(drive) && mkdir(parent) && enter(parent) && mkdir(candidate) && enter(candidate);
+    if (!exists(parent, there))
+        return false;
+    if (there)
+        return enter(parent) && make(candidate) && enter(candidate);
+    return chdir(drive) && make(parent) && enter(parent) && make(candidate) && enter(candidate);
 }
 
-// Whether a candidate folder is a real folder at its own place. A link
-// there (or on the way to it) would carry the reset's deletions into the
-// folder it points to, which is not the candidate's.
-bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
+std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QString& folder)
 {
-    const QString local = fs.map(folder);
-    if (local.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(local).canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    if (fs.root().isEmpty()) // real Windows paths: case does not matter
-        return canonical.compare(QFileInfo(local).absoluteFilePath(), Qt::CaseInsensitive) == 0;
-    // Links above the mapped root (a linked home folder, say) are no concern.
-    const QString root = QFileInfo(fs.root()).canonicalFilePath();
-    return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
-}
-
-std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder)
-{
-    if (!folderIsItself(fs, folder)) {
-        // Looked at again to name the link: where none is found any more,
-        // the folder changed between the two looks.
-        const QString link = linkedPart(fs, folder);
-        const bool found = link != folder || QFileInfo(fs.map(folder)).isSymLink();
-        return FolderTrouble{link, QStringLiteral("未清理本套文件夹"),
-                             found ? platform::Fault::Link : platform::Fault::Changed};
+    using platform::Fault;
+    const QString notDone = QStringLiteral("未清理本套文件夹");
+    // A link there (or on the way to it) would carry the reset's deletions
+    // into the folder it points to, which is not the candidate's.
+    switch (const Fault placed = fs.folderInPlace(folder)) {
+    case Fault::None: break;
+    case Fault::Link: return FolderTrouble{fs.lastBlocker(), notDone, Fault::Link};
+    default: return FolderTrouble{folder, notDone, placed};
     }
     if (fs.isMountPoint(folder))
-        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::OtherDevice,
-                             folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+        return FolderTrouble{folder, notDone, Fault::OtherDevice, folder + QStringLiteral(" 是另一个磁盘的挂载点")};
     return std::nullopt;
 }
 
@@ -95,17 +93,15 @@ std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QStri
     // The set-up has just made or found the folder: one not there now was
     // moved away or replaced meanwhile (perhaps to come back a moment later).
     const FolderTrouble gone{folder, notDone, Fault::Moved};
-    if (!fs.folderExists(folder))
-        return gone;
     if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
-        return refused->fault == Fault::Changed ? gone : *refused;
+        return refused->fault == Fault::Missing || refused->fault == Fault::InTheWay ? gone : *refused;
     lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
     if (!lock.held()) {
         if (lock.fault() == Fault::Missing)
             return gone;
         // A link that took the place of the folder (or of one above it)
         // since it was looked at is named itself.
-        const QString named = lock.fault() == Fault::LinkInPlace ? linkedPart(fs, folder) : folder;
+        const QString named = lock.fault() == Fault::LinkInPlace ? lock.link() : folder;
         return FolderTrouble{named, notDone, lock.fault()};
     }
     // Every practice folder is deleted and made in it: the folder itself at
@@ -323,23 +319,6 @@ void enterCandidateFolder(const QString& folder)
     QList<FolderTrouble> trouble;
     if (!setUpCandidateFolder(fs, folder, trouble))
         reportFolderTrouble(fs, trouble); // once in a paper for one cause
-}
-
-QString linkedPart(const platform::FileSystem& fs, const QString& folder)
-{
-    if (fs.root().isEmpty())
-        return folder;
-    // From the drive's own folder down: the first part that is a link.
-    const qsizetype driveEnd = folder.indexOf(QLatin1Char('\\')) + 1;
-    QStringList parts{folder.left(driveEnd)};
-    for (const QString& name : folder.mid(driveEnd).split(QLatin1Char('\\'), Qt::SkipEmptyParts))
-        parts << (parts.size() == 1 ? parts.last() : parts.last() + QLatin1Char('\\')) + name;
-    for (const QString& part : std::as_const(parts)) {
-        const QString local = fs.map(part);
-        if (!local.isEmpty() && QFileInfo(local).isSymLink())
-            return part;
-    }
-    return folder;
 }
 
 namespace {

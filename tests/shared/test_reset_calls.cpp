@@ -218,7 +218,9 @@ private slots:
     // (b) the candidate folder is exchanged with the folder beside it, or
     // renamed away, just before the call: once it is locked, the reset says
     // in one line that it was moved or replaced, and changes nothing in the
-    // folder exchanged in; (c) the first practice folder is moved out of the
+    // folder exchanged in; swapped for a link to the folder beside it, the
+    // one line names the link, at every call, the lock's own included, and
+    // nothing changes where the link points; (c) the first practice folder is moved out of the
     // data location, or swapped for a link to where it went: the one line,
     // if any, says it was moved, or names the link. Nothing is ever deleted
     // or made outside the candidate folder, and in the folder moved away
@@ -228,8 +230,9 @@ private slots:
         QTest::addColumn<bool>("legacy");
         QTest::addColumn<QString>("what");
         addResetRows([](const char* reset, bool legacy) {
-            for (const char* what : {"disk error", "candidate exchanged", "candidate renamed away",
-                                     "first folder moved out", "first folder swapped for a link"})
+            for (const char* what :
+                 {"disk error", "candidate exchanged", "candidate renamed away", "candidate folder swapped for a link",
+                  "first folder moved out", "first folder swapped for a link"})
                 QTest::addRow("%s, %s", reset, what) << legacy << QString::fromUtf8(what);
         });
     }
@@ -278,6 +281,14 @@ private slots:
                     if (!rename(candidateLocal, aside, 0))
                         return;
                     moved = aside;
+                } else if (what == QLatin1String("candidate folder swapped for a link")) {
+                    // To someone else's folder, which the reset must not touch.
+                    if (!rename(candidateLocal, aside, 0))
+                        return;
+                    moved = aside;
+                    if (::symlink(QFile::encodeName(besideLocal).constData(),
+                                  QFile::encodeName(candidateLocal).constData()) != 0)
+                        return;
                 } else {
                     // Only once it exists: before the set-up has made it,
                     // there is nothing to move.
@@ -336,7 +347,21 @@ private slots:
             ++acted;
             const QString beyond = beyondTheBound(movedHeld, snapshot(moved));
             expect(beyond.isEmpty(), QStringLiteral("in the folder moved away ") + beyond);
-            if (what.startsWith(QLatin1String("candidate"))) {
+            if (what == QLatin1String("candidate folder swapped for a link")) {
+                expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed where the link points"));
+                if (fault == Fault::None) {
+                    // Unsaid only once locked, where the reset had looked for
+                    // the last time: nothing was done after the swap.
+                    expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
+                    expect(injection.lockedBefore, QStringLiteral("unsaid, swapped before the lock"));
+                } else {
+                    expect(fault == Fault::Link || fault == Fault::LinkInPlace);
+                    expect(text.contains(place.candidate + QStringLiteral(" 是链接")) ||
+                           (text.contains(place.candidate + QStringLiteral("（")) &&
+                            text.contains(QStringLiteral("链接"))));
+                    expect(!text.contains(QStringLiteral("移走")));
+                }
+            } else if (what.startsWith(QLatin1String("candidate"))) {
                 // The folder exchanged in is not the one locked: nothing
                 // changes in it once the lock is held. Before the lock it is
                 // the candidate folder as far as anyone can tell.
@@ -348,7 +373,16 @@ private slots:
                     // before it locked it: nothing was done after the move
                     // in the folder moved away.
                     expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
-                    expect(what != QLatin1String("candidate renamed away") || injection.lockedBefore,
+                    // Renamed away before the lock, and unsaid: only before
+                    // the set-up first looked for it, which then made a new
+                    // folder in its place and prepared that one.
+                    struct stat madeAgain {};
+                    struct stat renamed {};
+                    const bool fresh = ::lstat(QFile::encodeName(candidateLocal).constData(), &madeAgain) == 0 &&
+                                       S_ISDIR(madeAgain.st_mode) &&
+                                       ::lstat(QFile::encodeName(moved).constData(), &renamed) == 0 &&
+                                       madeAgain.st_ino != renamed.st_ino;
+                    expect(what != QLatin1String("candidate renamed away") || injection.lockedBefore || fresh,
                            QStringLiteral("unsaid, renamed away before the lock"));
                 } else {
                     expect(fault == Fault::Moved);
