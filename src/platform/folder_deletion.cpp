@@ -231,13 +231,10 @@ class Places {
 public:
     // holder: the names from the locked folder (lockFd) down to the folder
     // that holds the tree; lockInPlace: whether the locked folder still
-    // stands at its place; counted, where given, is told the number of
-    // system calls of each check below the locked folder; without watches
+    // stands at its place; without watches (none given by the system)
     // every folder is looked at by name.
-    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace, std::function<void(int)> counted,
-           bool watches)
-        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace)),
-          counted_(std::move(counted)), noEvents_(!watches)
+    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace)
+        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace))
     {
     }
     Places(const Places&) = delete;
@@ -245,14 +242,7 @@ public:
 
     // `below`: the names from the folder that holds the tree down to the
     // folder open as fd (none for that folder itself).
-    PlaceSeen check(const QList<QByteArray>& below, int fd)
-    {
-        calls_ = 0;
-        const PlaceSeen seen = look(below, fd);
-        if (counted_)
-            counted_(calls_);
-        return seen;
-    }
+    PlaceSeen check(const QList<QByteArray>& below, int fd) { return look(below, fd); }
 
 private:
     struct Kept {
@@ -262,12 +252,6 @@ private:
         int watch; // -1: not watched
     };
 
-    template <class Result>
-    Result tally(Result result)
-    {
-        ++calls_;
-        return result;
-    }
     static bool same(const struct stat& st, const Kept& kept)
     {
         return st.st_dev == kept.device && st.st_ino == kept.inode;
@@ -293,7 +277,7 @@ private:
         if (!lockInPlace_())
             return PlaceSeen{Placed::LockLost};
         struct stat held {};
-        if (tally(sys::calls.fstat(fd, &held)) != 0)
+        if (sys::calls.fstat(fd, &held) != 0)
             return failed(depth - 1);
         // The walk goes depth first: the folders it has left are let go, and
         // a folder one deeper is the one it has just entered.
@@ -317,23 +301,21 @@ private:
         // By name from the locked folder down to the deepest folder no watch
         // vouches for: the tree's top at least.
         const qsizetype byName = overflowed ? kept_.size() : unwatched_.isEmpty() ? 0 : unwatched_.last() + 1;
-        Fd at(tally(sys::calls.dup(lockFd_)));
+        Fd at(sys::calls.dup(lockFd_));
         if (!at.ok())
             return failed(-1);
         for (const QByteArray& part : holder_) {
-            calls_ += 2; // its open and its stat
             at.reset(openWayAt(at.get(), part));
             if (!at.ok())
                 return failed(-1);
         }
         for (qsizetype i = 0; i < byName; ++i) {
-            calls_ += 2;
             at.reset(openWayAt(at.get(), kept_.at(i).name));
             if (!at.ok())
                 return failed(i);
         }
         struct stat there {};
-        if (tally(sys::calls.fstat(at.get(), &there)) != 0)
+        if (sys::calls.fstat(at.get(), &there) != 0)
             return failed(byName - 1);
         if (byName == 0 ? there.st_dev != held.st_dev || there.st_ino != held.st_ino
                         : !same(there, kept_.at(byName - 1)))
@@ -343,14 +325,14 @@ private:
         // The folder just entered, watched but not looked at by name: at its
         // name in the folder the walk came from, wherever that one stands
         // (looked at by name above, or vouched for by its own watch).
-        const Fd up(tally(sys::calls.openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)));
+        const Fd up(sys::calls.openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat parent {};
-        if (!up.ok() || tally(sys::calls.fstat(up.get(), &parent)) != 0)
+        if (!up.ok() || sys::calls.fstat(up.get(), &parent) != 0)
             return failed(depth - 2);
         if (!same(parent, kept_.at(depth - 2)))
             return PlaceSeen{Placed::Moved, depth - 2};
         struct stat named {};
-        if (tally(sys::calls.fstatat(up.get(), below.last().constData(), &named, AT_SYMLINK_NOFOLLOW)) != 0)
+        if (sys::calls.fstatat(up.get(), below.last().constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
             return failed(depth - 1);
         if (S_ISLNK(named.st_mode))
             return PlaceSeen{Placed::Link, depth - 1};
@@ -364,7 +346,7 @@ private:
     bool movesAllSeenHere(int fd)
     {
         struct statfs fs {};
-        if (tally(sys::calls.fstatfs(fd, &fs)) != 0)
+        if (sys::calls.fstatfs(fd, &fs) != 0)
             return false;
         static const std::initializer_list<unsigned long> elsewhere = {
             0x6969,     // NFS
@@ -391,14 +373,14 @@ private:
     {
         if (!events_.ok() && !noEvents_) {
             if (movesAllSeenHere(fd))
-                events_.reset(tally(sys::calls.inotifyInit()));
+                events_.reset(sys::calls.inotifyInit());
             noEvents_ = !events_.ok();
         }
         if (!events_.ok())
             return -1;
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
-        const int watch = tally(
-            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
+        const int watch =
+            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR);
         if (watch >= 0)
             watched_.insert(watch);
         return watch;
@@ -408,7 +390,7 @@ private:
         if (kept.watch < 0)
             return;
         watched_.remove(kept.watch);
-        tally(sys::calls.inotifyRmWatch(events_.get(), kept.watch));
+        sys::calls.inotifyRmWatch(events_.get(), kept.watch);
     }
 
     // The place in kept_ of a watched folder that has reported a move, a
@@ -422,7 +404,7 @@ private:
             return -1;
         alignas(struct inotify_event) char buffer[4096];
         for (;;) {
-            const ssize_t n = tally(sys::calls.read(events_.get(), buffer, sizeof buffer));
+            const ssize_t n = sys::calls.read(events_.get(), buffer, sizeof buffer);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
                 overflowed = true;
             if (n <= 0)
@@ -444,13 +426,11 @@ private:
     int lockFd_;
     QList<QByteArray> holder_;
     std::function<bool()> lockInPlace_;
-    std::function<void(int)> counted_;
     QList<Kept> kept_;           // from the tree's top down to the folder checked last
     QList<qsizetype> unwatched_; // the places in kept_ of the folders not watched
     QSet<int> watched_;
     Fd events_;
-    bool noEvents_;
-    int calls_ = 0;
+    bool noEvents_ = false;
 };
 
 // Deletes the folder `name` in the open folder `parentFd` and everything in
@@ -473,10 +453,9 @@ public:
     // `found`: the device and inode the top entry had when it was found, or
     // nothing.
     // `placed`, where given, is asked before the removals in each folder.
-    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode, std::pair<quint64, quint64> found,
-                 PlaceCheck placed)
-        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid()),
-          found_(found), placed_(std::move(placed))
+    DeletionWalk(bool clearReadOnly, Mode mode, std::pair<quint64, quint64> found, PlaceCheck placed)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), user_(::geteuid()), found_(found),
+          placed_(std::move(placed))
     {
     }
 
@@ -599,13 +578,6 @@ private:
         return path;
     }
 
-    // The device the walk takes an entry to be on; the test seam may say
-    // otherwise. Its path is put together only for the seam.
-    quint64 deviceOf(const Levels& levels, const QByteArray& entry, quint64 device) const
-    {
-        return seams_.device ? seams_.device(pathOf(levels, entry), device) : device;
-    }
-
     // Whether `name` in dirFd lies on the walk's own mount; stops if not.
     bool sameMount(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
     {
@@ -622,7 +594,7 @@ private:
     // stops if not.
     bool onWalkMount(Mount mount, quint64 device, const Levels& levels, const QByteArray& name)
     {
-        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, device);
+        mount.device = device;
         if (mount == mount_)
             return true;
         return stop(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
@@ -729,8 +701,6 @@ private:
     {
         if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
             return fault(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
-        if (seams_.beforeOpen && !survey_)
-            seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
         struct stat now {};
         const Fd seen(sys::calls.openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!seen.ok() || sys::calls.fstat(seen.get(), &now) != 0) {
@@ -850,7 +820,6 @@ private:
 
     bool clearReadOnly_;
     bool survey_;
-    const FileSystem::WalkSeams& seams_;
     uid_t user_;
     std::pair<quint64, quint64> found_;
     PlaceCheck placed_;
@@ -971,14 +940,13 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (below.lock) {
         // Never through a link: the very folder the walk holds open must
         // stand where it was found below the locked folder.
-        const auto places = std::make_shared<Places>(
-            below.lock->fd_, below.holder,
-            [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")); },
-            seams_.placeChecked, !seams_.noWatches);
+        const auto places = std::make_shared<Places>(below.lock->fd_, below.holder, [this, &below, &windowsPath] {
+            return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除"));
+        });
         placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
     }
-    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
-                      below.found, std::move(placed));
+    DeletionWalk walk(clearReadOnly, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete, below.found,
+                      std::move(placed));
     if (walk.run(parentFd, name))
         return true;
     const WalkFailure& failure = walk.failure();

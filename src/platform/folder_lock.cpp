@@ -272,9 +272,6 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
         lock.fault_ = notSeen();
         return lock;
     }
-    const auto flockCall = [this](int folder, int operation) {
-        return lockCall_ ? lockCall_(folder, operation) : sys::calls.flock(folder, operation);
-    };
     // Polled rather than blocked on, so that the wait has an end. A file
     // system that refuses the lock says so rather than be taken for another
     // program holding the folder: one that takes no locks (ENOLCK), does not
@@ -282,7 +279,7 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // system) or fails to take one (EIO: a lock service gone).
     QElapsedTimer waited;
     waited.start();
-    while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    while (sys::calls.flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             const int error = errno;
             const bool refused =

@@ -278,27 +278,6 @@ public:
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
 
-    // Tests only: seams into the deletion walk for what a test cannot set up
-    // itself. device gives the device the walk takes an entry to be on, from
-    // its path below the deleted folder and its real device (a mount needs
-    // privileges); beforeOpen runs just before the walk opens a folder it has
-    // found (to swap it for a link in between); placeChecked is told, after
-    // each check of a walk below a lock that the folders it is in stand at
-    // their places, how many system calls that check made below the locked
-    // folder (the look at the locked folder's own place, from the root, not
-    // counted); with noWatches those checks get no watches on the folders,
-    // as on a system that gives none.
-    struct WalkSeams {
-        std::function<quint64(const QByteArray& relative, quint64 device)> device;
-        std::function<void(const QByteArray& relative)> beforeOpen;
-        std::function<void(int calls)> placeChecked;
-        bool noWatches = false;
-    };
-    void setWalkSeams(WalkSeams seams) { seams_ = std::move(seams); }
-    // Tests only: stands in for flock(2) on the opened folder when its lock
-    // is taken, for a file system a test cannot set up (one without locks).
-    void setLockCall(std::function<int(int fd, int operation)> lock) { lockCall_ = std::move(lock); }
-
 private:
     bool fail(const QString& message, Fault fault);
     // What stands at a local path where no folder does: Link, InTheWay or
@@ -361,8 +340,6 @@ private:
     bool lockLost_ = false;
     QStringList log_;
     mutable Fault lookFault_ = Fault::None;
-    WalkSeams seams_;
-    std::function<int(int fd, int operation)> lockCall_;
 };
 
 class ProgramService;
