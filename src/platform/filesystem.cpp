@@ -3,6 +3,7 @@
 #include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
+#include <iterator>
 #include <utility>
 
 #ifdef _WIN32
@@ -250,13 +251,90 @@ QString FileSystem::missingFolderText(const QString& windowsPath) const
     return QStringLiteral("找不到文件夹：%1").arg(withPlaceHere(windowsPath));
 }
 
-bool FileSystem::fail(const QString& message, Fault fault)
+namespace {
+
+// What a cause is in words, and what the candidate can do about it.
+struct Cause {
+    Fault fault;
+    const char* words;
+    const char* advice;
+};
+
+const Cause& causeOf(Fault fault)
+{
+    static const Cause causes[] = {
+        {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
+        {Fault::NoPermission, "没有权限，可能为只读",
+         "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
+        {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
+        {Fault::DiskError, "磁盘读写出错",
+         "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME 设为另一个磁盘上的文件夹后重新启动本程序。"},
+        {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::LinkInPlace, "本应是文件夹的地方是一个链接，未跟随它", "请删除这个链接，换成真正的文件夹。"},
+        {Fault::CannotList, "不允许当前用户读取，无法列出其中的内容",
+         "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。"},
+        {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
+        {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
+        {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
+        {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
+        {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
+        {Fault::Locked, "被锁定，不允许更改",
+         "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
+        {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
+        {Fault::Moved, "在准备时被移走或替换了",
+         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
+        {Fault::Changed, "在准备时被改动了",
+         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
+        {Fault::CannotEnter, "不允许当前用户进入这个文件夹",
+         "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。"},
+        {Fault::NoLocks, "所在的文件系统无法给它加锁",
+         "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
+         "设为本机磁盘上的文件夹后重新启动本程序。"},
+        {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
+    };
+    for (const Cause& c : causes)
+        if (c.fault == fault)
+            return c;
+    return causes[std::size(causes) - 1];
+}
+
+} // namespace
+
+QString faultWords(Fault fault)
+{
+    return QString::fromUtf8(causeOf(fault).words);
+}
+
+QString faultAdvice(Fault fault)
+{
+    return QString::fromUtf8(causeOf(fault).advice);
+}
+
+bool FileSystem::fail(const QString& path, Fault fault)
 {
     lastBlocker_.clear();
     lockLost_ = false;
-    lastError_ = message;
+    lastPath_ = path;
+    lastMessage_.clear();
     lastFault_ = fault;
     return false;
+}
+
+bool FileSystem::failSaying(const QString& message, Fault fault)
+{
+    fail(QString(), fault);
+    lastMessage_ = message;
+    return false;
+}
+
+QString FileSystem::lastError() const
+{
+    if (!lastMessage_.isEmpty() || lastFault_ == Fault::None)
+        return lastMessage_;
+    QString words = faultWords(lastFault_);
+    if (!lastBlocker_.isEmpty())
+        words += QStringLiteral("，") + lastBlocker_;
+    return QStringLiteral("%1（%2）").arg(lastPath_, words);
 }
 
 namespace detail {
@@ -411,17 +489,18 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
         // it is named itself, the data location's own folder included, not
         // taken for a missing one.
         if (lookFault_ != Fault::None)
-            return fail(missingFolderText(windowsPath), lookFault_);
+            return fail(windowsPath, lookFault_);
         const QString local = map(windowsPath);
         QList<QByteArray> reached;
         if (!local.isEmpty() && !root_.isEmpty() &&
             !Fd(openFolderBelow(root_, partsBelow(root_, local), &reached)).ok() && errno == EACCES)
             return failCannotEnter(wayName(windowsPath, reached));
         if (!usable())
-            return fail(missingFolderText(windowsPath), Fault::Missing);
-        return fail(missingFolderText(windowsPath), occupantOf(map(windowsPath)));
+            return failSaying(missingFolderText(windowsPath), Fault::Missing);
+        const Fault fault = occupantOf(map(windowsPath));
+        return fault == Fault::Missing ? failSaying(missingFolderText(windowsPath), fault) : fail(windowsPath, fault);
 #else
-        return fail(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);
+        return failSaying(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);
 #endif
     }
     WinPath p = absolute(windowsPath, current_);

@@ -848,7 +848,7 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     log_ << QStringLiteral("delete ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return fail(windowsPath, Fault::Outside);
     // Every folder the name stands for, whatever its letter case, goes; a
     // name that only a file holds is refused below as no folder.
     QStringList targets;
@@ -901,33 +901,33 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         // A folder on the way became a link (or was swapped for one) after
         // the path was looked up: it is named, not followed.
         if (fault == Fault::Link && linkAt >= 0)
-            return failLinkInPlace(QStringLiteral("拒绝删除"), windowsPath, partsBelow(root_, local), linkAt);
+            return failLinkInPlace(windowsPath, partsBelow(root_, local), linkAt);
         if (fault == Fault::Link)
-            return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
-        return fail(missingFolderText(windowsPath), fault);
+            return fail(windowsPath, fault);
+        return fail(windowsPath, fault);
     }
     struct stat st {};
     if (sys::calls.fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(missingFolderText(windowsPath), faultOf(errno));
+        return fail(windowsPath, faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
-        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+        return fail(windowsPath, Fault::InTheWay);
     return walkTree(namesakePath(windowsPath, name), parent.get(), name, clearReadOnly, survey, BelowLock{});
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
-        return fail(missingFolderText(windowsPath), Fault::Missing);
+        return fail(windowsPath, Fault::Missing);
     if (!staysInRoot(root_, info.absolutePath()))
-        return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
+        return fail(windowsPath, Fault::Link);
     if (info.isSymLink())
-        return survey || QFile::remove(local) ? true
-                                              : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
+        return survey || QFile::remove(local) ? true : fail(windowsPath, Fault::Other);
     if (!info.isDir())
-        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+        return fail(windowsPath, Fault::InTheWay);
     const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
-    if (!failed.isEmpty())
-        return fail(QStringLiteral("无法删除文件夹 %1（%2 无法删除，可能为只读）")
-                        .arg(windowsPath, QDir(root_).relativeFilePath(failed)),
-                    Fault::NoPermission);
+    if (!failed.isEmpty()) {
+        fail(windowsPath, Fault::NoPermission);
+        lastBlocker_ = QDir(root_).relativeFilePath(failed) + QStringLiteral(" 无法删除");
+        return false;
+    }
     return true;
 #endif
 }
@@ -941,7 +941,7 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
         // Never through a link: the very folder the walk holds open must
         // stand where it was found below the locked folder.
         const auto places = std::make_shared<Places>(below.lock->fd_, below.holder, [this, &below, &windowsPath] {
-            return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除"));
+            return lockInPlace(*below.lock, windowsPath);
         });
         placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
     }
@@ -962,7 +962,7 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (failure.fault == Fault::CannotEnter)
         return failCannotEnter(entry);
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
-    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
+    fail(windowsPath, failure.fault);
     lastBlocker_ = blocker;
     return false;
 }
@@ -973,11 +973,10 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
 #ifndef _WIN32
     // Never by path: what stands at the path without a lock may be anything.
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁，拒绝删除：%1").arg(windowsPath), Fault::Other);
-    const QString refused = QStringLiteral("拒绝删除");
+        return fail(windowsPath, Fault::Other);
     QByteArray name;
     QList<QByteArray> holderParts;
-    const Fd holder(openBelowLock(lock, windowsPath, refused, name, &holderParts));
+    const Fd holder(openBelowLock(lock, windowsPath, name, &holderParts));
     if (!holder.ok())
         return false;
     // Every folder the name stands for, whatever its letter case, as the
@@ -986,8 +985,7 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     // creation after it, which names the file.
     QList<QByteArray> names;
     if (!namesakesIn(holder.get(), name, names))
-        return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath),
-                    errno == EACCES ? Fault::CannotList : faultOf(errno));
+        return fail(windowsPath, errno == EACCES ? Fault::CannotList : faultOf(errno));
     if (names.removeOne(name))
         names.prepend(name);
     QList<std::pair<QByteArray, std::pair<quint64, quint64>>> targets;
@@ -999,14 +997,14 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
         if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 continue;
-            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+            return fail(windowsPath, faultOf(errno));
         }
         // A link is only looked through to see what it points to; one that
         // leads nowhere, or nowhere this user may look, is no folder's.
         if (S_ISLNK(st.st_mode) && sys::calls.fstatat(holder.get(), other.constData(), &to, 0) != 0) {
             if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES)
                 continue;
-            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+            return fail(windowsPath, faultOf(errno));
         }
         if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && S_ISDIR(to.st_mode)))
             targets.append({other, {quint64(st.st_dev), quint64(st.st_ino)}});
@@ -1036,9 +1034,9 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
 #ifndef _WIN32
     struct stat st {};
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+        return fail(lock.folder_, Fault::Other);
     if (sys::calls.fstat(lock.fd_, &st) != 0)
-        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+        return fail(lock.folder_, faultOf(errno));
     // Read from the folder the lock holds: every practice folder is deleted
     // and made in it, so it alone at fault would fail each of them.
     Fault fault = Fault::None;
@@ -1055,7 +1053,7 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
     }
     if (fault == Fault::None)
         return true;
-    fail(QStringLiteral("无法更改文件夹：%1").arg(lock.folder_), fault);
+    fail(lock.folder_, fault);
     if (!why.isEmpty())
         lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
     return false;

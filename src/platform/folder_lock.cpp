@@ -20,59 +20,54 @@ namespace platform {
 using namespace detail;
 
 #ifndef _WIN32
-bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
-                                 qsizetype at)
+bool FileSystem::failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at)
 {
     const QString link = linkName(driveOf(windowsPath, current_), parts, at);
-    fail(QStringLiteral("%1：%2 的上级 %3 是链接，未跟随它").arg(refused, windowsPath, link), Fault::LinkInPlace);
+    fail(windowsPath, Fault::LinkInPlace);
     lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
     return false;
 }
 
-bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath)
 {
-    if (inPlace(lock, windowsPath, refused))
+    if (inPlace(lock, windowsPath))
         return true;
     lockLost_ = true;
     return false;
 }
 
-bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath)
 {
     // Looked for from the root, one opened folder at a time: the folder at
     // the locked path must be the very folder the lock holds. A folder made
     // or deleted in it after it was moved aside, or replaced, would be lost
     // to the candidate, or the work would land in a folder not locked.
     const QList<QByteArray> parts = partsBelow(root_, lock.local_);
-    const auto moved = [&] {
-        return fail(QStringLiteral("考生文件夹在准备时被移走或替换了：%1").arg(lock.folder_), Fault::Moved);
-    };
+    const auto moved = [&] { return fail(lock.folder_, Fault::Moved); };
     QByteArray name;
     qsizetype linkAt = -1;
     const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
     if (!holder.ok()) {
         if (errno == ELOOP && linkAt >= 0)
-            return failLinkInPlace(refused, windowsPath, parts, linkAt);
-        return errno == ENOENT || errno == ENOTDIR
-                   ? moved()
-                   : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+            return failLinkInPlace(windowsPath, parts, linkAt);
+        return errno == ENOENT || errno == ENOTDIR ? moved() : fail(lock.folder_, faultOf(errno));
     }
     const Fd there(sys::calls.openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now {};
     struct stat held {};
     if (!there.ok() || sys::calls.fstat(there.get(), &now) != 0)
-        return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        return errno == ENOENT ? moved() : fail(lock.folder_, faultOf(errno));
     if (S_ISLNK(now.st_mode))
-        return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
+        return failLinkInPlace(windowsPath, parts, parts.size() - 1);
     if (sys::calls.fstat(lock.fd_, &held) != 0)
-        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+        return fail(lock.folder_, faultOf(errno));
     if (held.st_dev != now.st_dev || held.st_ino != now.st_ino)
         return moved();
     return true;
 }
 
-int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
-                              QByteArray& last, QList<QByteArray>* holder)
+int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
+                              QList<QByteArray>* holder)
 {
     // The names below the locked folder, as written.
     WinPath held = absolute(lock.folder_, current_);
@@ -82,10 +77,10 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
     for (qsizetype i = 0; below && i < held.parts.size(); ++i)
         below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
     if (!below) {
-        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        fail(windowsPath, Fault::Outside);
         return -1;
     }
-    if (!lockInPlace(lock, windowsPath, refused))
+    if (!lockInPlace(lock, windowsPath))
         return -1;
     Fd at(sys::calls.dup(lock.fd_));
     QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
@@ -107,17 +102,17 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
         if (next < 0) {
             const int error = errno;
             if (error == ELOOP)
-                failLinkInPlace(refused, windowsPath, onDisk, onDisk.size() - 1);
+                failLinkInPlace(windowsPath, onDisk, onDisk.size() - 1);
             else if (error == EACCES && !mayEnter(at.get()))
                 failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
             else
-                fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
+                fail(windowsPath, faultOf(error));
             return -1;
         }
         at.reset(next);
     }
     if (!at.ok()) {
-        fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        fail(lock.folder_, faultOf(errno));
         return -1;
     }
     last = QFile::encodeName(names.last());
@@ -132,11 +127,11 @@ Fault FileSystem::folderInPlace(const QString& windowsPath)
 #ifndef _WIN32
     const QString local = map(windowsPath);
     if (local.isEmpty()) {
-        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        fail(windowsPath, Fault::Outside);
         return Fault::Outside;
     }
     if (lookFault_ != Fault::None) {
-        fail(QStringLiteral("无法读取：%1").arg(windowsPath), lookFault_);
+        fail(windowsPath, lookFault_);
         return lastFault_;
     }
     // From the root down, one opened folder at a time: each open sees what
@@ -147,7 +142,7 @@ Fault FileSystem::folderInPlace(const QString& windowsPath)
         const int next = openWayAt(at.get(), parts.at(i));
         if (next < 0 && errno == ELOOP) {
             const QString link = linkName(driveOf(windowsPath, current_), parts, i);
-            fail(QStringLiteral("%1 是链接，不是文件夹").arg(link), Fault::Link);
+            fail(link, Fault::Link);
             lastBlocker_ = link;
             return Fault::Link;
         }
@@ -156,7 +151,7 @@ Fault FileSystem::folderInPlace(const QString& windowsPath)
     if (at.ok())
         return Fault::None;
     const int error = errno;
-    fail(missingFolderText(windowsPath), error == ENOENT ? Fault::Missing : faultOf(error));
+    fail(windowsPath, error == ENOENT ? Fault::Missing : faultOf(error));
     return lastFault_;
 #else
     (void)windowsPath;
@@ -168,8 +163,8 @@ bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
 {
 #ifndef _WIN32
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
-    return lockInPlace(lock, lock.folder_, QStringLiteral("准备中断"));
+        return fail(lock.folder_, Fault::Other);
+    return lockInPlace(lock, lock.folder_);
 #else
     (void)lock;
     return true;

@@ -112,6 +112,13 @@ enum class Fault {
     Other,
 };
 
+// Each cause in words, and what the candidate can do about it: the one
+// wording of every failure, which the file system's lastError and the
+// reset's messages share. Fault::None and Fault::Other read as the system
+// refusing the operation.
+QString faultWords(Fault fault);
+QString faultAdvice(Fault fault);
+
 // The file system, seen through Windows paths ("C:\wexam\15010001", any case of
 // the drive letter). Every drive maps to a folder drive_<letter> under root();
 // with an empty root (on Windows) the paths are used as they are.
@@ -268,7 +275,11 @@ public:
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
 
-    QString lastError() const { return lastError_; }
+    // The last failure in words: the Windows path of what failed and its
+    // cause as faultWords says it, with lastBlocker where there is one; a
+    // folder the current directory cannot be set to because it is missing
+    // is said as missingFolderText says it.
+    QString lastError() const;
     Fault lastFault() const { return lastFault_; }
     // After a failed deletion, or a creation in a locked folder refused for
     // a link: the entry that stopped it (a Windows path) and why, in words;
@@ -279,7 +290,10 @@ public:
     QStringList log() const { return log_; }
 
 private:
-    bool fail(const QString& message, Fault fault);
+    // Records a failure of what the Windows path `path` names.
+    bool fail(const QString& path, Fault fault);
+    // Records a failure said in its own words.
+    bool failSaying(const QString& message, Fault fault);
     // What stands at a local path where no folder does: Link, InTheWay or
     // Missing, or the cause of the look that failed.
     Fault occupantOf(const QString& local) const;
@@ -287,10 +301,9 @@ private:
     // made at `local`; if so, the failure is recorded.
     bool nameTaken(const QString& windowsPath, const QString& local);
     // Records a link found where a folder should stand, on the way to
-    // windowsPath (refused: "拒绝创建", "拒绝删除"); the link is the part
-    // at `at` of `parts`, the parts below the root.
-    bool failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
-                         qsizetype at);
+    // windowsPath; the link is the part at `at` of `parts`, the parts below
+    // the root.
+    bool failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at);
     // Records that this user may not enter `folder` (a Windows path).
     bool failCannotEnter(const QString& folder);
     // Makes the folder `name` in the open folder parentFd (named `holder` in
@@ -303,12 +316,12 @@ private:
     // written, coming back in `last`, and the names on disk from the locked
     // folder down to the folder opened in `holder`; -1 with the failure
     // recorded.
-    int openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused, QByteArray& last,
+    int openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
                       QList<QByteArray>* holder = nullptr);
     // Whether the locked folder still stands at its place; the failure is
     // recorded where it does not, and lockLost says so.
-    bool lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
-    bool inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
+    bool lockInPlace(const FolderLock& lock, const QString& windowsPath);
+    bool inPlace(const FolderLock& lock, const QString& windowsPath);
     // A folder on the way to windowsPath, given by its names below the root,
     // as messages name it: the data location's own folder by where it lies
     // on disk, the others as Windows paths.
@@ -334,7 +347,8 @@ private:
     bool unusableNoticed_ = false;
     QString current_ = QStringLiteral("C:\\");
     int lockWaitMs_ = 10000;
-    QString lastError_;
+    QString lastPath_;
+    QString lastMessage_;
     QString lastBlocker_;
     Fault lastFault_ = Fault::None;
     bool lockLost_ = false;

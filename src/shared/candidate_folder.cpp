@@ -194,67 +194,16 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
     return trouble;
 }
 
-namespace {
-
-// What a cause is in words, and what the candidate can do about it.
-struct Cause {
-    platform::Fault fault;
-    const char* words;
-    const char* advice;
-};
-
-const Cause& causeOf(platform::Fault fault)
-{
-    using platform::Fault;
-    static const Cause causes[] = {
-        {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
-        {Fault::NoPermission, "没有权限，可能为只读",
-         "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
-        {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
-        {Fault::DiskError, "磁盘读写出错",
-         "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME 设为另一个磁盘上的文件夹后重新启动本程序。"},
-        {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
-        {Fault::LinkInPlace, "本应是文件夹的地方是一个链接，未跟随它", "请删除这个链接，换成真正的文件夹。"},
-        {Fault::CannotList, "不允许当前用户读取，无法列出其中的内容",
-         "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。"},
-        {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
-        {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
-        {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
-        {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
-        {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
-        {Fault::Locked, "被锁定，不允许更改",
-         "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
-        {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
-        {Fault::Moved, "在准备时被移走或替换了",
-         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
-        {Fault::Changed, "在准备时被改动了",
-         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
-        {Fault::CannotEnter, "不允许当前用户进入这个文件夹",
-         "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。"},
-        {Fault::NoLocks, "所在的文件系统无法给它加锁",
-         "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
-         "设为本机磁盘上的文件夹后重新启动本程序。"},
-        {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
-    };
-    for (const Cause& c : causes)
-        if (c.fault == fault)
-            return c;
-    return causes[std::size(causes) - 1];
-}
-
-} // namespace
-
 QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road)
 {
     QStringList lines{QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：")};
     QStringList advice;
     for (const FolderTrouble& t : troubles) {
-        const Cause& cause = causeOf(t.fault);
-        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, platform::faultWords(t.fault));
         if (!t.blocker.isEmpty())
             line.insert(line.size() - 1, QStringLiteral("，") + t.blocker);
         lines << line;
-        const QString todo = QString::fromUtf8(cause.advice);
+        const QString todo = platform::faultAdvice(t.fault);
         if (!advice.contains(todo))
             advice << todo;
     }
