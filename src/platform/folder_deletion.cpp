@@ -1070,7 +1070,12 @@ bool FileSystem::isMountPoint(const QString& windowsPath) const
     const Fd parent(openHolderOf(*this, windowsPath, name));
     Mount holder;
     Mount own;
-    return parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own) && !(own == holder);
+    if (parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own))
+        return !(own == holder);
+    // A look that failed is noted, not taken for no mount.
+    if (lookFault_ == Fault::None && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+        lookFault_ = faultOf(errno);
+    return false;
 #else
     (void)windowsPath;
     return false;

@@ -151,7 +151,7 @@ public:
 
     // True for a folder of that name in any letter case; false for a file.
     bool folderExists(const QString& windowsPath) const;
-    // Why the last look of map() or folderExists() could not tell whether
+    // Why the last look of map(), folderExists() or isMountPoint() could not tell whether
     // something was there (a disk error, say), or None where it could: a
     // folder not found is then not taken for one that is missing.
     Fault lookFault() const { return lookFault_; }
@@ -172,6 +172,7 @@ public:
     bool createFolder(const QString& windowsPath);
     // Whether the folder is a mount point: on another mount than the folder
     // that holds it (another disk, or a folder bind-mounted from elsewhere).
+    // False too where the look failed: lookFault then says why.
     bool isMountPoint(const QString& windowsPath) const;
 
     // Held while a reset works in a folder: an exclusive lock (flock) on the

@@ -82,6 +82,8 @@ std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QS
     }
     if (fs.isMountPoint(folder))
         return FolderTrouble{folder, notDone, Fault::OtherDevice, folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+    if (fs.lookFault() != Fault::None)
+        return FolderTrouble{folder, notDone, fs.lookFault()};
     return std::nullopt;
 }
 
