@@ -3,11 +3,9 @@
 copy of the script and a list of the reset's files beside it, and compares its verdict with the
 one expected: the exit code and the words its output must hold."""
 import os
-import shutil
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from script_trees import assert_verdicts, verdict
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reset_road.py")
 
@@ -81,27 +79,9 @@ ROWS = [
 
 
 class ResetRoadTest(unittest.TestCase):
-    def run_check(self, files, listing):
-        with tempfile.TemporaryDirectory() as root:
-            os.makedirs(os.path.join(root, "scripts"))
-            shutil.copy(SCRIPT, os.path.join(root, "scripts", "reset_road.py"))
-            with open(os.path.join(root, "scripts", "reset_code.txt"), "w", encoding="utf-8") as f:
-                f.write(listing)
-            for path, text in {**TREE, **files}.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            done = subprocess.run([sys.executable, os.path.join(root, "scripts", "reset_road.py")],
-                                  capture_output=True, text=True, check=False)
-            return done.returncode, done.stdout + done.stderr
-
     def test_verdicts(self):
-        for what, files, listing, code, words in ROWS:
-            with self.subTest(what):
-                returned, output = self.run_check(files, listing)
-                self.assertEqual(returned, code, output)
-                for word in words:
-                    self.assertIn(word, output)
+        assert_verdicts(self, ROWS, lambda files, listing: verdict(
+            SCRIPT, "reset_code.txt", listing, {**TREE, **files}))
 
 
 if __name__ == "__main__":
