@@ -332,7 +332,9 @@ QString FileSystem::lastError() const
     if (!lastMessage_.isEmpty() || lastFault_ == Fault::None)
         return lastMessage_;
     QString words = faultWords(lastFault_);
-    if (!lastBlocker_.isEmpty())
+    // A blocker that is only the path again (a folder that may not be
+    // entered, a link) is not said twice.
+    if (!lastBlocker_.isEmpty() && lastBlocker_ != lastPath_)
         words += QStringLiteral("，") + lastBlocker_;
     return QStringLiteral("%1（%2）").arg(lastPath_, words);
 }

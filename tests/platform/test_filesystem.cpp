@@ -780,6 +780,41 @@ private slots:
             QCOMPARE(fs.lastFault(), Fault::Link);
     }
 
+    // A failure is worded once, as the reset's messages word its cause: the
+    // path of what failed with the cause's words and what stopped it, where
+    // something did; only a missing folder that the current directory
+    // cannot be set to keeps its own words, which the older paper's open
+    // button shows.
+    void failuresAreWordedAsTheirCauses_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a file in the way of the current directory")
+            << "file" << QStringLiteral("c:\\wexam\\file（%1）").arg(platform::faultWords(Fault::InTheWay));
+        QTest::newRow("a read-only entry stops a deletion")
+            << "read-only"
+            << QStringLiteral("c:\\wexam\\TOP（%1，c:\\wexam\\TOP\\note.txt 是只读的）")
+                   .arg(platform::faultWords(Fault::NoPermission));
+        QTest::newRow("a missing current directory") << "missing" << QStringLiteral("找不到文件夹：c:\\wexam\\none");
+    }
+    void failuresAreWordedAsTheirCauses()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/wexam/TOP")));
+        touchFile(dir.path() + QStringLiteral("/drive_c/wexam/file"));
+        makeEntry(dir.path() + QStringLiteral("/drive_c/wexam/TOP"), "note.txt", 0444);
+        if (road == QLatin1String("file"))
+            QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\file")));
+        else if (road == QLatin1String("read-only"))
+            QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), false));
+        else
+            QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\none")));
+        QVERIFY2(fs.lastError().startsWith(said), qPrintable(fs.lastError()));
+    }
+
     // A call that failed for an input or output error of the disk (in the
     // middle of a deletion, say) is a disk error, not a refusal whose advice
     // would be to close programs.
