@@ -3,12 +3,13 @@
 # clang-format, which checks the formatting, and python3, which checks the floors), if missing.
 # libzip's CMake configuration checks that its command-line tools are there, so
 # zipcmp, zipmerge and ziptool come with libzip-dev. The folder resets' safety tests make an ext4
-# image with mkfs.ext4, from e2fsprogs (the rest they do with system calls). Qt's own Chinese
-# texts (context menus, scroll bar menus) come from qt6-translations-l10n. The test of where windows
-# come back runs under a real window manager, openbox, and talks to the X server through libxcb.
+# image with mkfs.ext4, from e2fsprogs (the rest they do with system calls), and trace a reset with
+# strace to see that its table of calls sees every call it makes. Qt's own Chinese texts (context
+# menus, scroll bar menus) come from qt6-translations-l10n. The test of where windows come back
+# runs under a real window manager, openbox, and talks to the X server through libxcb.
 set -euo pipefail
 packages=(qt6-base-dev libzip-dev zipcmp zipmerge ziptool cmake ninja-build g++ clang-format python3 fonts-noto-cjk xvfb xauth
-  e2fsprogs qt6-translations-l10n openbox libxcb1-dev)
+  e2fsprogs strace qt6-translations-l10n openbox libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,11 +3,9 @@
 copy of the script and a small floors table beside it, and compares its verdict with the one
 expected: the exit code and the words its message must hold."""
 import os
-import shutil
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from script_trees import assert_verdicts, verdict
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floors.py")
 
@@ -120,27 +118,9 @@ ROWS = [
 
 
 class FloorsTest(unittest.TestCase):
-    def run_floors(self, files, table):
-        with tempfile.TemporaryDirectory() as root:
-            os.makedirs(os.path.join(root, "scripts"))
-            shutil.copy(SCRIPT, os.path.join(root, "scripts", "floors.py"))
-            with open(os.path.join(root, "scripts", "floors.txt"), "w", encoding="utf-8") as f:
-                f.write(table)
-            for path, text in {**TREE, **files}.items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            done = subprocess.run([sys.executable, os.path.join(root, "scripts", "floors.py"),
-                                   "--check"], capture_output=True, text=True, check=False)
-            return done.returncode, done.stdout + done.stderr
-
     def test_verdicts(self):
-        for what, files, table, code, words in ROWS:
-            with self.subTest(what):
-                returned, output = self.run_floors(files, table)
-                self.assertEqual(returned, code, output)
-                for word in words:
-                    self.assertIn(word, output)
+        assert_verdicts(self, ROWS, lambda files, table: verdict(
+            SCRIPT, "floors.txt", table, {**TREE, **files}, ["--check"]))
 
 
 if __name__ == "__main__":

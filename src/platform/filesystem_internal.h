@@ -64,6 +64,7 @@ WinPath absolute(const QString& path, const QString& current);
 // Resolves "." and ".."; false when ".." would climb above the drive.
 bool normalise(QStringList& parts);
 
+#ifdef _WIN32
 // A name that stands where a folder should: a file, or nothing at all.
 Fault occupant(const QString& local);
 
@@ -76,6 +77,7 @@ QStringList namesakes(const QString& root, const QString& local);
 // The nearest part of it that exists is what counts: a folder made inside a
 // linked folder lands wherever the link points.
 bool staysInRoot(const QString& root, const QString& local);
+#endif
 
 // A name as a message may show it, from the bytes it is on disk, with what
 // could make two different names look alike written as escapes and, where

@@ -3,9 +3,10 @@
 #include "platform/syscalls.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QFileInfo>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,16 +19,17 @@ namespace platform {
 
 using namespace detail;
 
+#ifdef _WIN32
 bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
 {
     const QStringList taken = namesakes(root_, local);
     if (taken.isEmpty())
         return false;
     const QFileInfo holder(taken.first());
-    fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath),
-         holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
+    fail(windowsPath, holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
     return true;
 }
+#endif
 
 #ifndef _WIN32
 namespace {
@@ -52,7 +54,7 @@ QString FileSystem::wayName(const QString& windowsPath, const QList<QByteArray>&
 
 bool FileSystem::failCannotEnter(const QString& folder)
 {
-    fail(QStringLiteral("不允许当前用户进入文件夹：%1").arg(folder), Fault::CannotEnter);
+    fail(folder, Fault::CannotEnter);
     lastBlocker_ = folder;
     return false;
 }
@@ -66,7 +68,7 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
     QList<QByteArray> names;
     if (!namesakesIn(parentFd, name, names)) {
         if (errno != EACCES)
-            return fail(QStringLiteral("无法读取文件夹：%1").arg(holder), faultOf(errno));
+            return fail(holder, faultOf(errno));
         if (!mayEnter(parentFd))
             return failCannotEnter(holder);
         names = {name};
@@ -77,10 +79,8 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
         struct stat st {};
         found = sys::calls.fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (!found)
-            return errno == ENOENT || fail(QStringLiteral("无法读取文件夹：%1").arg(holder), faultOf(errno));
-        return fail(QStringLiteral("文件夹已存在：%1").arg(windowsPath), S_ISDIR(st.st_mode)   ? existing
-                                                                         : S_ISLNK(st.st_mode) ? Fault::Link
-                                                                                               : Fault::InTheWay);
+            return errno == ENOENT || fail(holder, faultOf(errno));
+        return fail(windowsPath, S_ISDIR(st.st_mode) ? existing : S_ISLNK(st.st_mode) ? Fault::Link : Fault::InTheWay);
     };
     for (const QByteArray& other : std::as_const(names)) {
         bool found = false;
@@ -96,7 +96,7 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
     bool found = false;
     if (error == EEXIST && (!taken(name, found) || found))
         return false;
-    return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), faultOf(error));
+    return fail(windowsPath, faultOf(error));
 }
 #endif
 
@@ -105,33 +105,35 @@ bool FileSystem::createFolder(const QString& windowsPath)
     log_ << QStringLiteral("create ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
-    if (!staysInRoot(root_, local))
-        return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+        return fail(windowsPath, Fault::Outside);
 #ifndef _WIN32
+    // A link on the way is followed only inside the root (openFolderBelow):
+    // one that leads elsewhere refuses the creation.
     QList<QByteArray> parts = partsBelow(root_, local);
     if (parts.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return fail(windowsPath, Fault::Outside);
     const QByteArray name = parts.takeLast();
     const auto named = [&](const QList<QByteArray>& folders) { return wayName(windowsPath, folders); };
     QList<QByteArray> reached;
     Fd parent(openFolderBelow(root_, parts, &reached));
     if (!parent.ok()) {
         if (errno == ELOOP)
-            return fail(QStringLiteral("拒绝在程序目录以外创建文件夹：%1").arg(windowsPath), Fault::Link);
+            return fail(windowsPath, Fault::Link);
         if (errno == EACCES)
             return failCannotEnter(named(reached));
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(errno));
+        return fail(windowsPath, faultOf(errno));
     }
     return makeFolderAt(parent.get(), windowsPath, name, Fault::Other, named(parts));
 #else
+    if (!staysInRoot(root_, local))
+        return fail(windowsPath, Fault::Link);
     QFileInfo info(local);
     if (nameTaken(windowsPath, local))
         return false;
     if (!QFileInfo(info.absolutePath()).isDir())
-        return fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), occupant(info.absolutePath()));
+        return fail(windowsPath, occupant(info.absolutePath()));
     if (!QDir().mkdir(local))
-        return fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), Fault::Other);
+        return fail(windowsPath, Fault::Other);
     return true;
 #endif
 }
@@ -141,11 +143,11 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPa
 #ifndef _WIN32
     // Never by path: what stands at the path without a lock may be anything.
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁，拒绝创建：%1").arg(windowsPath), Fault::Other);
+        return fail(windowsPath, Fault::Other);
     log_ << QStringLiteral("create ") + windowsPath;
     QByteArray name;
     QList<QByteArray> holderParts;
-    const Fd holder(openBelowLock(lock, windowsPath, QStringLiteral("拒绝创建"), name, &holderParts));
+    const Fd holder(openBelowLock(lock, windowsPath, name, &holderParts));
     // The reset has just deleted every folder of that name: one there now
     // was made meanwhile.
     const QString holderName = holderPath(windowsPath, current_);
@@ -163,12 +165,12 @@ bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPa
     struct stat there {};
     struct stat made {};
     if (!at.ok() && error != ENOENT && error != ENOTDIR && error != ELOOP)
-        return fail(QStringLiteral("无法读取文件夹：%1").arg(holderName), faultOf(error));
+        return fail(holderName, faultOf(error));
     if (at.ok() && (sys::calls.fstat(at.get(), &there) != 0 || sys::calls.fstat(holder.get(), &made) != 0))
-        return fail(QStringLiteral("无法读取文件夹：%1").arg(holderName), faultOf(errno));
+        return fail(holderName, faultOf(errno));
     if (at.ok() && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
         return true;
-    fail(QStringLiteral("无法创建文件夹：%1").arg(windowsPath), error == ELOOP ? Fault::LinkInPlace : Fault::Changed);
+    fail(windowsPath, error == ELOOP ? Fault::LinkInPlace : Fault::Changed);
     lastBlocker_ = holderName +
                    (error == ELOOP ? QStringLiteral(" 是链接，不是文件夹") : QStringLiteral(" 在准备时被移走或替换了"));
     return false;

@@ -1,13 +1,14 @@
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
 #include "platform/syscalls.h"
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QDir>
+#include <QFileInfo>
+#else
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -230,13 +231,10 @@ class Places {
 public:
     // holder: the names from the locked folder (lockFd) down to the folder
     // that holds the tree; lockInPlace: whether the locked folder still
-    // stands at its place; counted, where given, is told the number of
-    // system calls of each check below the locked folder; without watches
+    // stands at its place; without watches (none given by the system)
     // every folder is looked at by name.
-    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace, std::function<void(int)> counted,
-           bool watches)
-        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace)),
-          counted_(std::move(counted)), noEvents_(!watches)
+    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace)
+        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace))
     {
     }
     Places(const Places&) = delete;
@@ -244,14 +242,7 @@ public:
 
     // `below`: the names from the folder that holds the tree down to the
     // folder open as fd (none for that folder itself).
-    PlaceSeen check(const QList<QByteArray>& below, int fd)
-    {
-        calls_ = 0;
-        const PlaceSeen seen = look(below, fd);
-        if (counted_)
-            counted_(calls_);
-        return seen;
-    }
+    PlaceSeen check(const QList<QByteArray>& below, int fd) { return look(below, fd); }
 
 private:
     struct Kept {
@@ -261,12 +252,6 @@ private:
         int watch; // -1: not watched
     };
 
-    template <class Result>
-    Result tally(Result result)
-    {
-        ++calls_;
-        return result;
-    }
     static bool same(const struct stat& st, const Kept& kept)
     {
         return st.st_dev == kept.device && st.st_ino == kept.inode;
@@ -292,7 +277,7 @@ private:
         if (!lockInPlace_())
             return PlaceSeen{Placed::LockLost};
         struct stat held {};
-        if (tally(sys::calls.fstat(fd, &held)) != 0)
+        if (sys::calls.fstat(fd, &held) != 0)
             return failed(depth - 1);
         // The walk goes depth first: the folders it has left are let go, and
         // a folder one deeper is the one it has just entered.
@@ -316,23 +301,21 @@ private:
         // By name from the locked folder down to the deepest folder no watch
         // vouches for: the tree's top at least.
         const qsizetype byName = overflowed ? kept_.size() : unwatched_.isEmpty() ? 0 : unwatched_.last() + 1;
-        Fd at(tally(sys::calls.dup(lockFd_)));
+        Fd at(sys::calls.dup(lockFd_));
         if (!at.ok())
             return failed(-1);
         for (const QByteArray& part : holder_) {
-            calls_ += 2; // its open and its stat
             at.reset(openWayAt(at.get(), part));
             if (!at.ok())
                 return failed(-1);
         }
         for (qsizetype i = 0; i < byName; ++i) {
-            calls_ += 2;
             at.reset(openWayAt(at.get(), kept_.at(i).name));
             if (!at.ok())
                 return failed(i);
         }
         struct stat there {};
-        if (tally(sys::calls.fstat(at.get(), &there)) != 0)
+        if (sys::calls.fstat(at.get(), &there) != 0)
             return failed(byName - 1);
         if (byName == 0 ? there.st_dev != held.st_dev || there.st_ino != held.st_ino
                         : !same(there, kept_.at(byName - 1)))
@@ -342,14 +325,14 @@ private:
         // The folder just entered, watched but not looked at by name: at its
         // name in the folder the walk came from, wherever that one stands
         // (looked at by name above, or vouched for by its own watch).
-        const Fd up(tally(sys::calls.openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC)));
+        const Fd up(sys::calls.openat(fd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat parent {};
-        if (!up.ok() || tally(sys::calls.fstat(up.get(), &parent)) != 0)
+        if (!up.ok() || sys::calls.fstat(up.get(), &parent) != 0)
             return failed(depth - 2);
         if (!same(parent, kept_.at(depth - 2)))
             return PlaceSeen{Placed::Moved, depth - 2};
         struct stat named {};
-        if (tally(sys::calls.fstatat(up.get(), below.last().constData(), &named, AT_SYMLINK_NOFOLLOW)) != 0)
+        if (sys::calls.fstatat(up.get(), below.last().constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
             return failed(depth - 1);
         if (S_ISLNK(named.st_mode))
             return PlaceSeen{Placed::Link, depth - 1};
@@ -363,7 +346,7 @@ private:
     bool movesAllSeenHere(int fd)
     {
         struct statfs fs {};
-        if (tally(sys::calls.fstatfs(fd, &fs)) != 0)
+        if (sys::calls.fstatfs(fd, &fs) != 0)
             return false;
         static const std::initializer_list<unsigned long> elsewhere = {
             0x6969,     // NFS
@@ -390,14 +373,14 @@ private:
     {
         if (!events_.ok() && !noEvents_) {
             if (movesAllSeenHere(fd))
-                events_.reset(tally(sys::calls.inotifyInit()));
+                events_.reset(sys::calls.inotifyInit());
             noEvents_ = !events_.ok();
         }
         if (!events_.ok())
             return -1;
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
-        const int watch = tally(
-            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR));
+        const int watch =
+            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR);
         if (watch >= 0)
             watched_.insert(watch);
         return watch;
@@ -407,7 +390,7 @@ private:
         if (kept.watch < 0)
             return;
         watched_.remove(kept.watch);
-        tally(sys::calls.inotifyRmWatch(events_.get(), kept.watch));
+        sys::calls.inotifyRmWatch(events_.get(), kept.watch);
     }
 
     // The place in kept_ of a watched folder that has reported a move, a
@@ -421,7 +404,7 @@ private:
             return -1;
         alignas(struct inotify_event) char buffer[4096];
         for (;;) {
-            const ssize_t n = tally(sys::calls.read(events_.get(), buffer, sizeof buffer));
+            const ssize_t n = sys::calls.read(events_.get(), buffer, sizeof buffer);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
                 overflowed = true;
             if (n <= 0)
@@ -443,13 +426,11 @@ private:
     int lockFd_;
     QList<QByteArray> holder_;
     std::function<bool()> lockInPlace_;
-    std::function<void(int)> counted_;
     QList<Kept> kept_;           // from the tree's top down to the folder checked last
     QList<qsizetype> unwatched_; // the places in kept_ of the folders not watched
     QSet<int> watched_;
     Fd events_;
-    bool noEvents_;
-    int calls_ = 0;
+    bool noEvents_ = false;
 };
 
 // Deletes the folder `name` in the open folder `parentFd` and everything in
@@ -472,10 +453,9 @@ public:
     // `found`: the device and inode the top entry had when it was found, or
     // nothing.
     // `placed`, where given, is asked before the removals in each folder.
-    DeletionWalk(bool clearReadOnly, const FileSystem::WalkSeams& seams, Mode mode, std::pair<quint64, quint64> found,
-                 PlaceCheck placed)
-        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), seams_(seams), user_(::geteuid()),
-          found_(found), placed_(std::move(placed))
+    DeletionWalk(bool clearReadOnly, Mode mode, std::pair<quint64, quint64> found, PlaceCheck placed)
+        : clearReadOnly_(clearReadOnly), survey_(mode == Mode::Survey), user_(::geteuid()), found_(found),
+          placed_(std::move(placed))
     {
     }
 
@@ -598,13 +578,6 @@ private:
         return path;
     }
 
-    // The device the walk takes an entry to be on; the test seam may say
-    // otherwise. Its path is put together only for the seam.
-    quint64 deviceOf(const Levels& levels, const QByteArray& entry, quint64 device) const
-    {
-        return seams_.device ? seams_.device(pathOf(levels, entry), device) : device;
-    }
-
     // Whether `name` in dirFd lies on the walk's own mount; stops if not.
     bool sameMount(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
     {
@@ -621,7 +594,7 @@ private:
     // stops if not.
     bool onWalkMount(Mount mount, quint64 device, const Levels& levels, const QByteArray& name)
     {
-        mount.device = deviceOf(levels, levels.isEmpty() ? QByteArray() : name, device);
+        mount.device = device;
         if (mount == mount_)
             return true;
         return stop(levels, name, Fault::OtherDevice, QStringLiteral("是另一个磁盘的挂载点"));
@@ -728,8 +701,6 @@ private:
     {
         if (!(st.st_mode & S_IWUSR) && !clearReadOnly_)
             return fault(levels, name, Fault::NoPermission, QStringLiteral("是只读的"));
-        if (seams_.beforeOpen && !survey_)
-            seams_.beforeOpen(levels.isEmpty() ? QByteArray() : pathOf(levels, name));
         struct stat now {};
         const Fd seen(sys::calls.openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!seen.ok() || sys::calls.fstat(seen.get(), &now) != 0) {
@@ -849,7 +820,6 @@ private:
 
     bool clearReadOnly_;
     bool survey_;
-    const FileSystem::WalkSeams& seams_;
     uid_t user_;
     std::pair<quint64, quint64> found_;
     PlaceCheck placed_;
@@ -878,15 +848,34 @@ bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
     log_ << QStringLiteral("delete ") + windowsPath;
     const QString local = map(windowsPath);
     if (local.isEmpty())
-        return fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        return fail(windowsPath, Fault::Outside);
     // Every folder the name stands for, whatever its letter case, goes; a
     // name that only a file holds is refused below as no folder.
     QStringList targets;
+#ifdef _WIN32
     for (const QString& other : namesakes(root_, local)) {
         const QFileInfo info(other);
         if (info.isDir() || info.isSymLink())
             targets << other;
     }
+#else
+    // Looked for in the folder that holds them, the exact name first.
+    QList<QByteArray> parts = partsBelow(root_, local);
+    const QByteArray asMapped = parts.isEmpty() ? QByteArray() : parts.takeLast();
+    const QString holderPath = local.left(local.lastIndexOf(QLatin1Char('/')) + 1);
+    QList<QByteArray> names;
+    const Fd holder(asMapped.isEmpty() ? -1 : openFolderBelow(root_, parts));
+    if (holder.ok() && namesakesIn(holder.get(), asMapped, names)) {
+        if (names.removeOne(asMapped))
+            names.prepend(asMapped);
+        for (const QByteArray& other : std::as_const(names)) {
+            struct stat st {};
+            if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
+                targets << holderPath + QFile::decodeName(other);
+        }
+    }
+#endif
     if (targets.isEmpty())
         targets << local;
     // Whatever would stop the deletion (a read-only entry without clearing,
@@ -912,33 +901,33 @@ bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bo
         // A folder on the way became a link (or was swapped for one) after
         // the path was looked up: it is named, not followed.
         if (fault == Fault::Link && linkAt >= 0)
-            return failLinkInPlace(QStringLiteral("拒绝删除"), windowsPath, partsBelow(root_, local), linkAt);
+            return failLinkInPlace(windowsPath, partsBelow(root_, local), linkAt);
         if (fault == Fault::Link)
-            return fail(QStringLiteral("拒绝删除：%1 的上级是指向别处的链接").arg(windowsPath), fault);
-        return fail(missingFolderText(windowsPath), fault);
+            return fail(windowsPath, fault);
+        return fail(windowsPath, fault);
     }
     struct stat st {};
     if (sys::calls.fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(missingFolderText(windowsPath), faultOf(errno));
+        return fail(windowsPath, faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
-        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+        return fail(windowsPath, Fault::InTheWay);
     return walkTree(namesakePath(windowsPath, name), parent.get(), name, clearReadOnly, survey, BelowLock{});
 #else
     const QFileInfo info(local);
     if (!info.exists() && !info.isSymLink())
-        return fail(missingFolderText(windowsPath), Fault::Missing);
+        return fail(windowsPath, Fault::Missing);
     if (!staysInRoot(root_, info.absolutePath()))
-        return fail(QStringLiteral("拒绝删除程序目录以外的文件夹：%1").arg(windowsPath), Fault::Link);
+        return fail(windowsPath, Fault::Link);
     if (info.isSymLink())
-        return survey || QFile::remove(local) ? true
-                                              : fail(QStringLiteral("无法删除：%1").arg(windowsPath), Fault::Other);
+        return survey || QFile::remove(local) ? true : fail(windowsPath, Fault::Other);
     if (!info.isDir())
-        return fail(QStringLiteral("不是文件夹：%1").arg(windowsPath), Fault::InTheWay);
+        return fail(windowsPath, Fault::InTheWay);
     const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
-    if (!failed.isEmpty())
-        return fail(QStringLiteral("无法删除文件夹 %1（%2 无法删除，可能为只读）")
-                        .arg(windowsPath, QDir(root_).relativeFilePath(failed)),
-                    Fault::NoPermission);
+    if (!failed.isEmpty()) {
+        fail(windowsPath, Fault::NoPermission);
+        lastBlocker_ = QDir(root_).relativeFilePath(failed) + QStringLiteral(" 无法删除");
+        return false;
+    }
     return true;
 #endif
 }
@@ -951,14 +940,13 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (below.lock) {
         // Never through a link: the very folder the walk holds open must
         // stand where it was found below the locked folder.
-        const auto places = std::make_shared<Places>(
-            below.lock->fd_, below.holder,
-            [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath, QStringLiteral("拒绝删除")); },
-            seams_.placeChecked, !seams_.noWatches);
+        const auto places = std::make_shared<Places>(below.lock->fd_, below.holder, [this, &below, &windowsPath] {
+            return lockInPlace(*below.lock, windowsPath);
+        });
         placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
     }
-    DeletionWalk walk(clearReadOnly, seams_, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete,
-                      below.found, std::move(placed));
+    DeletionWalk walk(clearReadOnly, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete, below.found,
+                      std::move(placed));
     if (walk.run(parentFd, name))
         return true;
     const WalkFailure& failure = walk.failure();
@@ -974,7 +962,7 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (failure.fault == Fault::CannotEnter)
         return failCannotEnter(entry);
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
-    fail(QStringLiteral("无法删除文件夹 %1（%2）").arg(windowsPath, blocker), failure.fault);
+    fail(windowsPath, failure.fault);
     lastBlocker_ = blocker;
     return false;
 }
@@ -985,11 +973,10 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
 #ifndef _WIN32
     // Never by path: what stands at the path without a lock may be anything.
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁，拒绝删除：%1").arg(windowsPath), Fault::Other);
-    const QString refused = QStringLiteral("拒绝删除");
+        return fail(windowsPath, Fault::Other);
     QByteArray name;
     QList<QByteArray> holderParts;
-    const Fd holder(openBelowLock(lock, windowsPath, refused, name, &holderParts));
+    const Fd holder(openBelowLock(lock, windowsPath, name, &holderParts));
     if (!holder.ok())
         return false;
     // Every folder the name stands for, whatever its letter case, as the
@@ -998,8 +985,7 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     // creation after it, which names the file.
     QList<QByteArray> names;
     if (!namesakesIn(holder.get(), name, names))
-        return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath),
-                    errno == EACCES ? Fault::CannotList : faultOf(errno));
+        return fail(windowsPath, errno == EACCES ? Fault::CannotList : faultOf(errno));
     if (names.removeOne(name))
         names.prepend(name);
     QList<std::pair<QByteArray, std::pair<quint64, quint64>>> targets;
@@ -1011,14 +997,14 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
         if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 continue;
-            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+            return fail(windowsPath, faultOf(errno));
         }
         // A link is only looked through to see what it points to; one that
         // leads nowhere, or nowhere this user may look, is no folder's.
         if (S_ISLNK(st.st_mode) && sys::calls.fstatat(holder.get(), other.constData(), &to, 0) != 0) {
             if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES)
                 continue;
-            return fail(QStringLiteral("无法读取文件夹：%1").arg(windowsPath), faultOf(errno));
+            return fail(windowsPath, faultOf(errno));
         }
         if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && S_ISDIR(to.st_mode)))
             targets.append({other, {quint64(st.st_dev), quint64(st.st_ino)}});
@@ -1048,9 +1034,9 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
 #ifndef _WIN32
     struct stat st {};
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
+        return fail(lock.folder_, Fault::Other);
     if (sys::calls.fstat(lock.fd_, &st) != 0)
-        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+        return fail(lock.folder_, faultOf(errno));
     // Read from the folder the lock holds: every practice folder is deleted
     // and made in it, so it alone at fault would fail each of them.
     Fault fault = Fault::None;
@@ -1067,7 +1053,7 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
     }
     if (fault == Fault::None)
         return true;
-    fail(QStringLiteral("无法更改文件夹：%1").arg(lock.folder_), fault);
+    fail(lock.folder_, fault);
     if (!why.isEmpty())
         lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
     return false;
@@ -1084,7 +1070,12 @@ bool FileSystem::isMountPoint(const QString& windowsPath) const
     const Fd parent(openHolderOf(*this, windowsPath, name));
     Mount holder;
     Mount own;
-    return parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own) && !(own == holder);
+    if (parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own))
+        return !(own == holder);
+    // A look that failed is noted, not taken for no mount.
+    if (lookFault_ == Fault::None && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+        lookFault_ = faultOf(errno);
+    return false;
 #else
     (void)windowsPath;
     return false;

@@ -20,59 +20,54 @@ namespace platform {
 using namespace detail;
 
 #ifndef _WIN32
-bool FileSystem::failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
-                                 qsizetype at)
+bool FileSystem::failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at)
 {
     const QString link = linkName(driveOf(windowsPath, current_), parts, at);
-    fail(QStringLiteral("%1：%2 的上级 %3 是链接，未跟随它").arg(refused, windowsPath, link), Fault::LinkInPlace);
+    fail(windowsPath, Fault::LinkInPlace);
     lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
     return false;
 }
 
-bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath)
 {
-    if (inPlace(lock, windowsPath, refused))
+    if (inPlace(lock, windowsPath))
         return true;
     lockLost_ = true;
     return false;
 }
 
-bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused)
+bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath)
 {
     // Looked for from the root, one opened folder at a time: the folder at
     // the locked path must be the very folder the lock holds. A folder made
     // or deleted in it after it was moved aside, or replaced, would be lost
     // to the candidate, or the work would land in a folder not locked.
     const QList<QByteArray> parts = partsBelow(root_, lock.local_);
-    const auto moved = [&] {
-        return fail(QStringLiteral("考生文件夹在准备时被移走或替换了：%1").arg(lock.folder_), Fault::Moved);
-    };
+    const auto moved = [&] { return fail(lock.folder_, Fault::Moved); };
     QByteArray name;
     qsizetype linkAt = -1;
     const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
     if (!holder.ok()) {
         if (errno == ELOOP && linkAt >= 0)
-            return failLinkInPlace(refused, windowsPath, parts, linkAt);
-        return errno == ENOENT || errno == ENOTDIR
-                   ? moved()
-                   : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+            return failLinkInPlace(windowsPath, parts, linkAt);
+        return errno == ENOENT || errno == ENOTDIR ? moved() : fail(lock.folder_, faultOf(errno));
     }
     const Fd there(sys::calls.openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat now {};
     struct stat held {};
     if (!there.ok() || sys::calls.fstat(there.get(), &now) != 0)
-        return errno == ENOENT ? moved() : fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        return errno == ENOENT ? moved() : fail(lock.folder_, faultOf(errno));
     if (S_ISLNK(now.st_mode))
-        return failLinkInPlace(refused, windowsPath, parts, parts.size() - 1);
+        return failLinkInPlace(windowsPath, parts, parts.size() - 1);
     if (sys::calls.fstat(lock.fd_, &held) != 0)
-        return fail(QStringLiteral("无法读取：%1").arg(lock.folder_), faultOf(errno));
+        return fail(lock.folder_, faultOf(errno));
     if (held.st_dev != now.st_dev || held.st_ino != now.st_ino)
         return moved();
     return true;
 }
 
-int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused,
-                              QByteArray& last, QList<QByteArray>* holder)
+int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
+                              QList<QByteArray>* holder)
 {
     // The names below the locked folder, as written.
     WinPath held = absolute(lock.folder_, current_);
@@ -82,10 +77,10 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
     for (qsizetype i = 0; below && i < held.parts.size(); ++i)
         below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
     if (!below) {
-        fail(QStringLiteral("路径无效：%1").arg(windowsPath), Fault::Outside);
+        fail(windowsPath, Fault::Outside);
         return -1;
     }
-    if (!lockInPlace(lock, windowsPath, refused))
+    if (!lockInPlace(lock, windowsPath))
         return -1;
     Fd at(sys::calls.dup(lock.fd_));
     QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
@@ -107,17 +102,17 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
         if (next < 0) {
             const int error = errno;
             if (error == ELOOP)
-                failLinkInPlace(refused, windowsPath, onDisk, onDisk.size() - 1);
+                failLinkInPlace(windowsPath, onDisk, onDisk.size() - 1);
             else if (error == EACCES && !mayEnter(at.get()))
                 failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
             else
-                fail(QStringLiteral("上级文件夹不存在：%1").arg(windowsPath), faultOf(error));
+                fail(windowsPath, faultOf(error));
             return -1;
         }
         at.reset(next);
     }
     if (!at.ok()) {
-        fail(QStringLiteral("无法进入：%1").arg(lock.folder_), faultOf(errno));
+        fail(lock.folder_, faultOf(errno));
         return -1;
     }
     last = QFile::encodeName(names.last());
@@ -127,12 +122,49 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
 }
 #endif
 
+Fault FileSystem::folderInPlace(const QString& windowsPath)
+{
+#ifndef _WIN32
+    const QString local = map(windowsPath);
+    if (local.isEmpty()) {
+        fail(windowsPath, Fault::Outside);
+        return Fault::Outside;
+    }
+    if (lookFault_ != Fault::None) {
+        fail(windowsPath, lookFault_);
+        return lastFault_;
+    }
+    // From the root down, one opened folder at a time: each open sees what
+    // stands there, a link as a link.
+    const QList<QByteArray> parts = partsBelow(root_, local);
+    Fd at(openFolderBelow(root_, {}));
+    for (qsizetype i = 0; at.ok() && i < parts.size(); ++i) {
+        const int next = openWayAt(at.get(), parts.at(i));
+        if (next < 0 && errno == ELOOP) {
+            const QString link = linkName(driveOf(windowsPath, current_), parts, i);
+            fail(link, Fault::Link);
+            lastBlocker_ = link;
+            return Fault::Link;
+        }
+        at.reset(next);
+    }
+    if (at.ok())
+        return Fault::None;
+    const int error = errno;
+    fail(windowsPath, error == ENOENT ? Fault::Missing : faultOf(error));
+    return lastFault_;
+#else
+    (void)windowsPath;
+    return Fault::None;
+#endif
+}
+
 bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
 {
 #ifndef _WIN32
     if (!lock.held() || lock.fd_ < 0)
-        return fail(QStringLiteral("未加锁：%1").arg(lock.folder_), Fault::Other);
-    return lockInPlace(lock, lock.folder_, QStringLiteral("准备中断"));
+        return fail(lock.folder_, Fault::Other);
+    return lockInPlace(lock, lock.folder_);
 #else
     (void)lock;
     return true;
@@ -150,6 +182,7 @@ FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) no
         fault_ = std::exchange(other.fault_, Fault::Other);
         folder_ = std::move(other.folder_);
         local_ = std::move(other.local_);
+        link_ = std::move(other.link_);
     }
     return *this;
 }
@@ -171,51 +204,69 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // link): no entry beside it, whoever made it and whatever it is, can
     // stand in its place or keep it from being taken.
     lock.local_ = map(windowsPath);
+    if (lookFault_ != Fault::None) {
+        lock.fault_ = lookFault_;
+        return lock;
+    }
+    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    const auto linkAt = [&](qsizetype at) {
+        lock.link_ = linkName(driveOf(windowsPath, current_), parts, at);
+        return Fault::LinkInPlace;
+    };
     QByteArray name;
+    qsizetype linkOnTheWay = -1;
     errno = EINVAL;
-    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name));
+    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name, &linkOnTheWay));
     // The set-up has just made or found the folder and the folders on the
     // way: one of them not there now, or something else there, was moved
     // away or replaced meanwhile; a link there is named as one. Any other
     // failure is named by its own error.
-    const auto faultAt = [](int error) {
-        return error == ELOOP                        ? Fault::LinkInPlace
-               : error == ENOENT || error == ENOTDIR ? Fault::Moved
-                                                     : faultOf(error);
-    };
     if (!parent.ok()) {
-        lock.fault_ = faultAt(errno);
+        const int error = errno;
+        lock.fault_ = error == ELOOP && linkOnTheWay >= 0   ? linkAt(linkOnTheWay)
+                      : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                            : faultOf(error);
         return lock;
     }
     // What stands there is seen in one open; the folder is then opened for
     // reading by its name, and must be the one seen.
     const Fd way(openWayAt(parent.get(), name));
     if (!way.ok()) {
-        lock.fault_ = faultAt(errno);
+        const int error = errno;
+        lock.fault_ = error == ELOOP                        ? linkAt(parts.size() - 1)
+                      : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                                                            : faultOf(error);
         return lock;
     }
     Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
     struct stat seen {};
     struct stat opened {};
+    // Another entry than the folder seen a moment before: what stands there
+    // now is looked at once more, and a link there is named as one; else the
+    // folder was moved away or replaced meanwhile.
+    const auto notSeen = [&] {
+        struct stat now {};
+        if (sys::calls.fstatat(parent.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Fault::Moved : faultOf(errno);
+        return S_ISLNK(now.st_mode) ? linkAt(parts.size() - 1) : Fault::Moved;
+    };
     if (!fd.ok()) {
         // One this user may write and search but not read cannot be
         // locked, and says so, not that it may be read-only.
         const int error = errno;
-        lock.fault_ = error == EACCES ? Fault::CannotList : faultAt(error);
+        lock.fault_ = error == ELOOP || error == ENOENT || error == ENOTDIR ? notSeen()
+                      : error == EACCES                                     ? Fault::CannotList
+                                                                            : faultOf(error);
         return lock;
     }
     if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0) {
         lock.fault_ = faultOf(errno);
         return lock;
     }
-    // Another folder than the one seen a moment before: replaced meanwhile.
     if (seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
-        lock.fault_ = Fault::Moved;
+        lock.fault_ = notSeen();
         return lock;
     }
-    const auto flockCall = [this](int folder, int operation) {
-        return lockCall_ ? lockCall_(folder, operation) : sys::calls.flock(folder, operation);
-    };
     // Polled rather than blocked on, so that the wait has an end. A file
     // system that refuses the lock says so rather than be taken for another
     // program holding the folder: one that takes no locks (ENOLCK), does not
@@ -223,7 +274,7 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
     // system) or fails to take one (EIO: a lock service gone).
     QElapsedTimer waited;
     waited.start();
-    while (flockCall(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    while (sys::calls.flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             const int error = errno;
             const bool refused =

@@ -1,7 +1,6 @@
 #include "platform/filesystem_internal.h"
 #include "platform/syscalls.h"
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 #ifndef _WIN32
@@ -28,6 +27,20 @@ int openRoot(const QString& root)
                            O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
+// The root's path with its links resolved, as the system reports the folder
+// opened for it; empty where it cannot be read.
+QByteArray canonicalOf(const QString& root)
+{
+    const Fd fd(openRoot(root));
+    if (!fd.ok())
+        return {};
+    char path[4096];
+    const ssize_t length =
+        sys::calls.readlinkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(fd.get())).constData(), path,
+                              sizeof path);
+    return length > 0 && length < ssize_t(sizeof path) ? QByteArray(path, length) : QByteArray();
+}
+
 } // namespace
 
 bool mayEnter(int dirFd)
@@ -40,8 +53,6 @@ bool mayEnter(int dirFd)
 int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<QByteArray>* reached)
 {
     const QByteArray rootBytes = QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root);
-    const QByteArray canonicalRoot =
-        QFile::encodeName(QFileInfo(root.isEmpty() ? QStringLiteral("/") : root).canonicalFilePath());
     Fd fd(openRoot(root));
     if (!fd.ok())
         return -1;
@@ -90,7 +101,10 @@ int openFolderBelow(const QString& root, const QList<QByteArray>& parts, QList<Q
         QByteArray to(target, length);
         if (to.startsWith('/')) {
             QByteArray rest;
+            const QByteArray canonicalRoot = canonicalOf(root);
             for (const QByteArray& base : {canonicalRoot, rootBytes}) {
+                if (base.isEmpty())
+                    continue;
                 if (base == "/" || to == base || to.startsWith(base + '/')) {
                     rest = base == "/" ? to : to.mid(base.size());
                     to.clear();

@@ -117,6 +117,13 @@ enum class Fault {
     Other,
 };
 
+// Each cause in words, and what the candidate can do about it: the one
+// wording of every failure, which the file system's lastError and the
+// reset's messages share. Fault::None and Fault::Other read as the system
+// refusing the operation.
+QString faultWords(Fault fault);
+QString faultAdvice(Fault fault);
+
 // The file system, seen through Windows paths ("C:\wexam\15010001", any case of
 // the drive letter). Every drive maps to a folder drive_<letter> under root();
 // with an empty root (on Windows) the paths are used as they are.
@@ -149,6 +156,18 @@ public:
 
     // True for a folder of that name in any letter case; false for a file.
     bool folderExists(const QString& windowsPath) const;
+    // Why the last look of map(), folderExists() or isMountPoint() could not tell whether
+    // something was there (a disk error, say), or None where it could: a
+    // folder not found is then not taken for one that is missing.
+    Fault lookFault() const { return lookFault_; }
+    // Whether the folder a Windows path names stands at its own place below
+    // the root: a folder, reached through no link, with none in its place
+    // (links above the root, a linked home folder say, are no concern).
+    // None where it does; else Link with the first part of the path that is
+    // a link in lastBlocker (a Windows path), Missing or InTheWay where no
+    // folder is there, or the cause of the look that failed; the failure is
+    // recorded.
+    Fault folderInPlace(const QString& windowsPath);
     // Creates one folder, named in the case given; its parent must exist and
     // no entry may hold the name in any case. Creation goes one opened
     // folder at a time and never lets the system follow a link: a link on
@@ -158,6 +177,7 @@ public:
     bool createFolder(const QString& windowsPath);
     // Whether the folder is a mount point: on another mount than the folder
     // that holds it (another disk, or a folder bind-mounted from elsewhere).
+    // False too where the look failed: lookFault then says why.
     bool isMountPoint(const QString& windowsPath) const;
 
     // Held while a reset works in a folder: an exclusive lock (flock) on the
@@ -169,7 +189,7 @@ public:
         FolderLock() = default;
         FolderLock(FolderLock&& other) noexcept
             : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other)),
-              folder_(std::move(other.folder_)), local_(std::move(other.local_))
+              folder_(std::move(other.folder_)), local_(std::move(other.local_)), link_(std::move(other.link_))
         {
         }
         FolderLock& operator=(FolderLock&& other) noexcept;
@@ -181,6 +201,9 @@ public:
         // where this user may not read it, NoLocks where its file system
         // takes no locks.
         Fault fault() const { return fault_; }
+        // With LinkInPlace: the link, the first part of the folder's path
+        // that is one (a Windows path).
+        QString link() const { return link_; }
 
     private:
         friend class FileSystem;
@@ -188,6 +211,7 @@ public:
         Fault fault_ = Fault::Other;
         QString folder_; // the Windows path it was taken for
         QString local_;  // where that path was on disk when the lock was taken
+        QString link_;
     };
     // Takes the lock for the folder, waiting for another program that holds
     // it up to the lock wait (ten seconds unless set), or, without wait, not
@@ -257,7 +281,11 @@ public:
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
 
-    QString lastError() const { return lastError_; }
+    // The last failure in words: the Windows path of what failed and its
+    // cause as faultWords says it, with lastBlocker where there is one; a
+    // folder the current directory cannot be set to because it is missing
+    // is said as missingFolderText says it.
+    QString lastError() const;
     Fault lastFault() const { return lastFault_; }
     // After a failed deletion, or a creation in a locked folder refused for
     // a link: the entry that stopped it (a Windows path) and why, in words;
@@ -267,37 +295,21 @@ public:
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
 
-    // Tests only: seams into the deletion walk for what a test cannot set up
-    // itself. device gives the device the walk takes an entry to be on, from
-    // its path below the deleted folder and its real device (a mount needs
-    // privileges); beforeOpen runs just before the walk opens a folder it has
-    // found (to swap it for a link in between); placeChecked is told, after
-    // each check of a walk below a lock that the folders it is in stand at
-    // their places, how many system calls that check made below the locked
-    // folder (the look at the locked folder's own place, from the root, not
-    // counted); with noWatches those checks get no watches on the folders,
-    // as on a system that gives none.
-    struct WalkSeams {
-        std::function<quint64(const QByteArray& relative, quint64 device)> device;
-        std::function<void(const QByteArray& relative)> beforeOpen;
-        std::function<void(int calls)> placeChecked;
-        bool noWatches = false;
-    };
-    void setWalkSeams(WalkSeams seams) { seams_ = std::move(seams); }
-    // Tests only: stands in for flock(2) on the opened folder when its lock
-    // is taken, for a file system a test cannot set up (one without locks).
-    void setLockCall(std::function<int(int fd, int operation)> lock) { lockCall_ = std::move(lock); }
-
 private:
-    bool fail(const QString& message, Fault fault);
+    // Records a failure of what the Windows path `path` names.
+    bool fail(const QString& path, Fault fault);
+    // Records a failure said in its own words.
+    bool failSaying(const QString& message, Fault fault);
+    // What stands at a local path where no folder does: Link, InTheWay or
+    // Missing, or the cause of the look that failed.
+    Fault occupantOf(const QString& local) const;
     // Whether an entry of any letter case takes the name of the folder to be
     // made at `local`; if so, the failure is recorded.
     bool nameTaken(const QString& windowsPath, const QString& local);
     // Records a link found where a folder should stand, on the way to
-    // windowsPath (refused: "拒绝创建", "拒绝删除"); the link is the part
-    // at `at` of `parts`, the parts below the root.
-    bool failLinkInPlace(const QString& refused, const QString& windowsPath, const QList<QByteArray>& parts,
-                         qsizetype at);
+    // windowsPath; the link is the part at `at` of `parts`, the parts below
+    // the root.
+    bool failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at);
     // Records that this user may not enter `folder` (a Windows path).
     bool failCannotEnter(const QString& folder);
     // Makes the folder `name` in the open folder parentFd (named `holder` in
@@ -310,12 +322,12 @@ private:
     // written, coming back in `last`, and the names on disk from the locked
     // folder down to the folder opened in `holder`; -1 with the failure
     // recorded.
-    int openBelowLock(const FolderLock& lock, const QString& windowsPath, const QString& refused, QByteArray& last,
+    int openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
                       QList<QByteArray>* holder = nullptr);
     // Whether the locked folder still stands at its place; the failure is
     // recorded where it does not, and lockLost says so.
-    bool lockInPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
-    bool inPlace(const FolderLock& lock, const QString& windowsPath, const QString& refused);
+    bool lockInPlace(const FolderLock& lock, const QString& windowsPath);
+    bool inPlace(const FolderLock& lock, const QString& windowsPath);
     // A folder on the way to windowsPath, given by its names below the root,
     // as messages name it: the data location's own folder by where it lies
     // on disk, the others as Windows paths.
@@ -341,13 +353,13 @@ private:
     bool unusableNoticed_ = false;
     QString current_ = QStringLiteral("C:\\");
     int lockWaitMs_ = 10000;
-    QString lastError_;
+    QString lastPath_;
+    QString lastMessage_;
     QString lastBlocker_;
     Fault lastFault_ = Fault::None;
     bool lockLost_ = false;
     QStringList log_;
-    WalkSeams seams_;
-    std::function<int(int fd, int operation)> lockCall_;
+    mutable Fault lookFault_ = Fault::None;
 };
 
 class ProgramService;

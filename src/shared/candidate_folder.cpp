@@ -3,7 +3,6 @@
 #include "common/forms/form.h"
 #include "platform/services.h"
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStringList>
@@ -41,49 +40,50 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
             failed(path, QStringLiteral("无法进入"));
         return false;
     };
-    // One that another program made meanwhile is there all the same.
-    auto mkdir = [&](const QString& path) {
-        return fs.createFolder(path) || (fs.lastFault() == platform::Fault::Other && fs.folderExists(path)) ||
-               failed(path, QStringLiteral("无法创建"));
+    // A look that could not tell whether the folder is there says why.
+    const auto exists = [&](const QString& path, bool& there) {
+        there = fs.folderExists(path);
+        if (there || fs.lookFault() == platform::Fault::None)
+            return true;
+        trouble.append({path, QStringLiteral("无法进入"), fs.lookFault()});
+        return false;
     };
-    if (fs.folderExists(candidate))
+    // One that another program made meanwhile is there all the same.
+    auto make = [&](const QString& path) {
+        if (fs.createFolder(path))
+            return true;
+        bool made = false;
+        if (fs.lastFault() == platform::Fault::Other && !exists(path, made))
+            return false;
+        return made || failed(path, QStringLiteral("无法创建"));
+    };
+    bool there = false;
+    if (!exists(candidate, there))
+        return false;
+    if (there)
         return enter(candidate);
-    if (fs.folderExists(parent))
-        return enter(parent) && mkdir(candidate) && enter(candidate);
-    return chdir(drive) && mkdir(parent) && enter(parent) && mkdir(candidate) && enter(candidate);
+    if (!exists(parent, there))
+        return false;
+    if (there)
+        return enter(parent) && make(candidate) && enter(candidate);
+    return chdir(drive) && make(parent) && enter(parent) && make(candidate) && enter(candidate);
 }
 
-// Whether a candidate folder is a real folder at its own place. A link
-// there (or on the way to it) would carry the reset's deletions into the
-// folder it points to, which is not the candidate's.
-bool folderIsItself(const platform::FileSystem& fs, const QString& folder)
+std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QString& folder)
 {
-    const QString local = fs.map(folder);
-    if (local.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(local).canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    if (fs.root().isEmpty()) // real Windows paths: case does not matter
-        return canonical.compare(QFileInfo(local).absoluteFilePath(), Qt::CaseInsensitive) == 0;
-    // Links above the mapped root (a linked home folder, say) are no concern.
-    const QString root = QFileInfo(fs.root()).canonicalFilePath();
-    return !root.isEmpty() && canonical == root + local.mid(fs.root().size());
-}
-
-std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder)
-{
-    if (!folderIsItself(fs, folder)) {
-        // Looked at again to name the link: where none is found any more,
-        // the folder changed between the two looks.
-        const QString link = linkedPart(fs, folder);
-        const bool found = link != folder || QFileInfo(fs.map(folder)).isSymLink();
-        return FolderTrouble{link, QStringLiteral("未清理本套文件夹"),
-                             found ? platform::Fault::Link : platform::Fault::Changed};
+    using platform::Fault;
+    const QString notDone = QStringLiteral("未清理本套文件夹");
+    // A link there (or on the way to it) would carry the reset's deletions
+    // into the folder it points to, which is not the candidate's.
+    switch (const Fault placed = fs.folderInPlace(folder)) {
+    case Fault::None: break;
+    case Fault::Link: return FolderTrouble{fs.lastBlocker(), notDone, Fault::Link};
+    default: return FolderTrouble{folder, notDone, placed};
     }
     if (fs.isMountPoint(folder))
-        return FolderTrouble{folder, QStringLiteral("未清理本套文件夹"), platform::Fault::OtherDevice,
-                             folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+        return FolderTrouble{folder, notDone, Fault::OtherDevice, folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+    if (fs.lookFault() != Fault::None)
+        return FolderTrouble{folder, notDone, fs.lookFault()};
     return std::nullopt;
 }
 
@@ -95,17 +95,15 @@ std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QStri
     // The set-up has just made or found the folder: one not there now was
     // moved away or replaced meanwhile (perhaps to come back a moment later).
     const FolderTrouble gone{folder, notDone, Fault::Moved};
-    if (!fs.folderExists(folder))
-        return gone;
     if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
-        return refused->fault == Fault::Changed ? gone : *refused;
+        return refused->fault == Fault::Missing || refused->fault == Fault::InTheWay ? gone : *refused;
     lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
     if (!lock.held()) {
         if (lock.fault() == Fault::Missing)
             return gone;
         // A link that took the place of the folder (or of one above it)
         // since it was looked at is named itself.
-        const QString named = lock.fault() == Fault::LinkInPlace ? linkedPart(fs, folder) : folder;
+        const QString named = lock.fault() == Fault::LinkInPlace ? lock.link() : folder;
         return FolderTrouble{named, notDone, lock.fault()};
     }
     // Every practice folder is deleted and made in it: the folder itself at
@@ -198,67 +196,16 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
     return trouble;
 }
 
-namespace {
-
-// What a cause is in words, and what the candidate can do about it.
-struct Cause {
-    platform::Fault fault;
-    const char* words;
-    const char* advice;
-};
-
-const Cause& causeOf(platform::Fault fault)
-{
-    using platform::Fault;
-    static const Cause causes[] = {
-        {Fault::InTheWay, "有同名的文件挡住了", "请把挡住的文件移走或改名。"},
-        {Fault::NoPermission, "没有权限，可能为只读",
-         "请在所列文件或文件夹的属性中取消只读，或让当前用户可以删除和写入它。"},
-        {Fault::DiskFull, "磁盘已满", "请清理磁盘，腾出空间。"},
-        {Fault::DiskError, "磁盘读写出错",
-         "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME 设为另一个磁盘上的文件夹后重新启动本程序。"},
-        {Fault::Link, "是指向别处的链接", "请删除这个链接，换成真正的文件夹。"},
-        {Fault::LinkInPlace, "本应是文件夹的地方是一个链接，未跟随它", "请删除这个链接，换成真正的文件夹。"},
-        {Fault::CannotList, "不允许当前用户读取，无法列出其中的内容",
-         "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。"},
-        {Fault::Unreadable, "其中有名称无法读取的文件", "请在文件管理器中把名称无法读取的文件删除或改名。"},
-        {Fault::OtherDevice, "其中挂载着另一个磁盘", "请先卸载挂载在其中的磁盘（U盘、网络共享等）。"},
-        {Fault::Outside, "不在考生文件夹之内，未处理", "本套试题的文件夹清单有误，请告知软件提供者。"},
-        {Fault::Missing, "上级文件夹不存在", "请检查考生文件夹是否被移走或改名。"},
-        {Fault::InUse, "正被其他程序使用", "请关闭正在使用这些文件夹的程序。"},
-        {Fault::Locked, "被锁定，不允许更改",
-         "请让管理员用 chattr -i（不可更改）或 chattr -a（只能追加）解除所列文件或文件夹的锁定，例如 sudo chattr -i -a 文件名。"},
-        {Fault::Preparing, "本程序的另一个窗口正在准备这个考生文件夹", "请等另一个窗口准备完毕，或把它关闭。"},
-        {Fault::Moved, "在准备时被移走或替换了",
-         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
-        {Fault::Changed, "在准备时被改动了",
-         "请检查考生文件夹是否被移走、改名或替换；准备考生文件夹时请不要移动其中的文件夹。"},
-        {Fault::CannotEnter, "不允许当前用户进入这个文件夹",
-         "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。"},
-        {Fault::NoLocks, "所在的文件系统无法给它加锁",
-         "请让管理员为这个文件系统开启文件锁（例如网络文件系统的锁服务），或把 XDG_DATA_HOME "
-         "设为本机磁盘上的文件夹后重新启动本程序。"},
-        {Fault::Other, "系统拒绝了操作", "请关闭正在使用这些文件夹的程序。"},
-    };
-    for (const Cause& c : causes)
-        if (c.fault == fault)
-            return c;
-    return causes[std::size(causes) - 1];
-}
-
-} // namespace
-
 QString folderTroubleText(const QList<FolderTrouble>& troubles, SetRoad road)
 {
     QStringList lines{QStringLiteral("以下文件夹未能准备好，考生文件夹可能不完整：")};
     QStringList advice;
     for (const FolderTrouble& t : troubles) {
-        const Cause& cause = causeOf(t.fault);
-        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, QString::fromUtf8(cause.words));
+        QString line = QStringLiteral("%1（%2：%3）").arg(t.folder, t.action, platform::faultWords(t.fault));
         if (!t.blocker.isEmpty())
             line.insert(line.size() - 1, QStringLiteral("，") + t.blocker);
         lines << line;
-        const QString todo = QString::fromUtf8(cause.advice);
+        const QString todo = platform::faultAdvice(t.fault);
         if (!advice.contains(todo))
             advice << todo;
     }
@@ -323,23 +270,6 @@ void enterCandidateFolder(const QString& folder)
     QList<FolderTrouble> trouble;
     if (!setUpCandidateFolder(fs, folder, trouble))
         reportFolderTrouble(fs, trouble); // once in a paper for one cause
-}
-
-QString linkedPart(const platform::FileSystem& fs, const QString& folder)
-{
-    if (fs.root().isEmpty())
-        return folder;
-    // From the drive's own folder down: the first part that is a link.
-    const qsizetype driveEnd = folder.indexOf(QLatin1Char('\\')) + 1;
-    QStringList parts{folder.left(driveEnd)};
-    for (const QString& name : folder.mid(driveEnd).split(QLatin1Char('\\'), Qt::SkipEmptyParts))
-        parts << (parts.size() == 1 ? parts.last() : parts.last() + QLatin1Char('\\')) + name;
-    for (const QString& part : std::as_const(parts)) {
-        const QString local = fs.map(part);
-        if (!local.isEmpty() && QFileInfo(local).isSymLink())
-            return part;
-    }
-    return folder;
 }
 
 namespace {

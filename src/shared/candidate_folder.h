@@ -102,18 +102,12 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
 void beginPaperFolderNotices(SetRoad road);
 void endPaperFolderNotices();
 
-// The part of a candidate folder's path (the drive's folder, a parent or the
-// folder itself) that is a link, or the folder itself when none is found.
-QString linkedPart(const platform::FileSystem& fs, const QString& folder);
-
-// Whether a candidate folder is a real folder at its own place, not reached
-// through a link: only then may its contents be deleted.
-bool folderIsItself(const platform::FileSystem& fs, const QString& folder);
 // What keeps a reset out of a candidate folder as a whole, or nothing: a
-// link on the way to it, or the folder itself a mount point (its contents
+// link in its place or on the way to it (the link named), no folder there,
+// a look at it that failed (its cause), or the folder itself a mount point (its contents
 // belong to another disk or to a folder elsewhere). Mounts above it, at
 // "c:\wexam" or the drive's folder, are no concern.
-std::optional<FolderTrouble> candidateRefused(const platform::FileSystem& fs, const QString& folder);
+std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QString& folder);
 // What a reset does while another program holds the candidate folder's
 // lock: waits for it up to the lock wait (on a worker thread, where the
 // windows stay live meanwhile), or says at once that another window is

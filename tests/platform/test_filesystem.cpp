@@ -4,6 +4,7 @@
 // named as a message may show it.
 #include "platform/filesystem_internal.h"
 #include "platform/services.h"
+#include "support/call_seam.h"
 #include "support/fixture.h"
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,9 @@ private slots:
         QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/folder")));
         touchFile(outside.path() + QStringLiteral("/folder/kept.txt"));
         const QString survivor = outside.path() + QStringLiteral("/folder/kept.txt");
+        const QByteArray realTop = QFile::encodeName(QFileInfo(top).canonicalFilePath());
+        const QByteArray realA = realTop + "/A";
+        CallSeam seam;
 
         if (fixture == QLatin1String("gbk")) {
             // "中文" and "作业.txt" as an archive from a Windows machine leaves them.
@@ -256,20 +260,27 @@ private slots:
         } else if (fixture == QLatin1String("link")) {
             QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A/elsewhere")));
         } else if (fixture == QLatin1String("swapped")) {
-            fs.setWalkSeams(
-                {{}, [&](const QByteArray& relative) {
-                     if (relative != "A")
-                         return;
-                     QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
-                     QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
-                 }});
+            // As the deletion (after the look through the whole tree) opens A.
+            seam.before = [&, opens = 0](const CallSeam::Call& call) mutable {
+                if (qstrcmp(call.name, "openat") != 0 || !(call.flags & O_PATH) ||
+                    pathOf(call.fd, call.path) != realA || ++opens != 2)
+                    return 0;
+                [&] {
+                    QVERIFY(QDir().rename(top + QStringLiteral("/A"), outside.path() + QStringLiteral("/moved")));
+                    QVERIFY(QFile::link(outside.path() + QStringLiteral("/folder"), top + QStringLiteral("/A")));
+                }();
+                return 0;
+            };
         } else if (fixture == QLatin1String("mount") || fixture == QLatin1String("mountTop")) {
-            const QByteArray mountPoint = fixture == QLatin1String("mount") ? QByteArray("A") : QByteArray();
-            fs.setWalkSeams({[mountPoint](const QByteArray& relative, quint64 device) {
-                                 return relative == mountPoint || relative.startsWith(mountPoint + '/') ? device + 1
-                                                                                                        : device;
-                             },
-                             {}});
+            // Another mount than the folder that holds it, as the stats read it.
+            const QByteArray mountPoint = fixture == QLatin1String("mount") ? realA : realTop;
+            seam.stated = [mountPoint](const CallSeam::Call& call, dev_t& device, unsigned long long& mount) {
+                const QByteArray path = pathOf(call.fd, call.path);
+                if (path == mountPoint || path.startsWith(mountPoint + '/')) {
+                    ++device;
+                    ++mount;
+                }
+            };
         }
 
         const bool ok = fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\TOP"), true);
@@ -826,6 +837,41 @@ private slots:
         QVERIFY(QDir(out).isEmpty());
         if (!made)
             QCOMPARE(fs.lastFault(), Fault::Link);
+    }
+
+    // A failure is worded once, as the reset's messages word its cause: the
+    // path of what failed with the cause's words and what stopped it, where
+    // something did; only a missing folder that the current directory
+    // cannot be set to keeps its own words, which the older paper's open
+    // button shows.
+    void failuresAreWordedAsTheirCauses_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a file in the way of the current directory")
+            << "file" << QStringLiteral("c:\\wexam\\file（%1）").arg(platform::faultWords(Fault::InTheWay));
+        QTest::newRow("a read-only entry stops a deletion")
+            << "read-only"
+            << QStringLiteral("c:\\wexam\\TOP（%1，c:\\wexam\\TOP\\note.txt 是只读的）")
+                   .arg(platform::faultWords(Fault::NoPermission));
+        QTest::newRow("a missing current directory") << "missing" << QStringLiteral("找不到文件夹：c:\\wexam\\none");
+    }
+    void failuresAreWordedAsTheirCauses()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/wexam/TOP")));
+        touchFile(dir.path() + QStringLiteral("/drive_c/wexam/file"));
+        makeEntry(dir.path() + QStringLiteral("/drive_c/wexam/TOP"), "note.txt", 0444);
+        if (road == QLatin1String("file"))
+            QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\file")));
+        else if (road == QLatin1String("read-only"))
+            QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\TOP"), false));
+        else
+            QVERIFY(!fs.setCurrentDirectory(QStringLiteral("c:\\wexam\\none")));
+        QVERIFY2(fs.lastError().startsWith(said), qPrintable(fs.lastError()));
     }
 
     // A call that failed for an input or output error of the disk (in the

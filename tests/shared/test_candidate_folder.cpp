@@ -224,7 +224,7 @@ private slots:
         QVERIFY(QDir(localPath(env, base + QStringLiteral("APPLE"))).removeRecursively());
         makeFile(env, base + QStringLiteral("APPLE")); // stands where a set folder goes
 
-        // The reset is held as it opens its first folder, until let go.
+        // The reset is held once it has locked the candidate folder, until let go.
         HeldReset hold(*env.fileSystem);
         // What had been done, and told, when the folder button reached the desktop.
         QStringList logAtUse, messagesAtUse;

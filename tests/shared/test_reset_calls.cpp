@@ -6,12 +6,16 @@
 // in that instant to change.
 #include "platform/syscalls.h"
 #include "shared/candidate_folder.h"
+#include "support/call_seam.h"
 #include "support/fixture.h"
+#include "support/required_by_run.h"
 #include "support/reset_place.h"
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QtTest>
 #include <cerrno>
 #include <cstdio>
@@ -207,6 +211,39 @@ void makeWritable(const QString& folder)
         ::chmod(QFile::encodeName(it.next()).constData(), 0755);
 }
 
+// The markers a counted reset leaves in a trace of its system calls, looked
+// for by path: nothing is there.
+constexpr char kBegin[] = "/reset-calls-begin";
+constexpr char kEnd[] = "/reset-calls-end";
+
+// The child a trace watches: sets up the fixture, then sets up and resets
+// between the two markers, counting the table's calls by kind, and writes
+// the counts on its output, a kind a line.
+int countedReset(bool legacy)
+{
+    TestEnv env;
+    makeFixture(env, legacy);
+    QMap<QByteArray, int> counted;
+    QList<folders::FolderTrouble> trouble;
+    {
+        CallSeam seam;
+        seam.before = [&counted](const CallSeam::Call& call) {
+            // A stat of the descriptor itself (an empty name) is fstat's
+            // call to the system.
+            const bool own = call.path && !*call.path;
+            ++counted[own && qstrcmp(call.name, "fstatat") == 0 ? "fstat" : call.name];
+            return 0;
+        };
+        (void)::access(kBegin, F_OK);
+        trouble = setUpAndReset(*env.fileSystem, legacy);
+        (void)::access(kEnd, F_OK);
+    }
+    makeWritable(env.tempRoot.path());
+    for (auto it = counted.begin(); it != counted.end(); ++it)
+        std::printf("%s %d\n", it.key().constData(), it.value());
+    return trouble.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class ResetCallsTest : public QObject {
@@ -218,7 +255,9 @@ private slots:
     // (b) the candidate folder is exchanged with the folder beside it, or
     // renamed away, just before the call: once it is locked, the reset says
     // in one line that it was moved or replaced, and changes nothing in the
-    // folder exchanged in; (c) the first practice folder is moved out of the
+    // folder exchanged in; swapped for a link to the folder beside it, the
+    // one line names the link, at every call, the lock's own included, and
+    // nothing changes where the link points; (c) the first practice folder is moved out of the
     // data location, or swapped for a link to where it went: the one line,
     // if any, says it was moved, or names the link. Nothing is ever deleted
     // or made outside the candidate folder, and in the folder moved away
@@ -228,8 +267,9 @@ private slots:
         QTest::addColumn<bool>("legacy");
         QTest::addColumn<QString>("what");
         addResetRows([](const char* reset, bool legacy) {
-            for (const char* what : {"disk error", "candidate exchanged", "candidate renamed away",
-                                     "first folder moved out", "first folder swapped for a link"})
+            for (const char* what :
+                 {"disk error", "candidate exchanged", "candidate renamed away", "candidate folder swapped for a link",
+                  "first folder moved out", "first folder swapped for a link"})
                 QTest::addRow("%s, %s", reset, what) << legacy << QString::fromUtf8(what);
         });
     }
@@ -278,6 +318,14 @@ private slots:
                     if (!rename(candidateLocal, aside, 0))
                         return;
                     moved = aside;
+                } else if (what == QLatin1String("candidate folder swapped for a link")) {
+                    // To someone else's folder, which the reset must not touch.
+                    if (!rename(candidateLocal, aside, 0))
+                        return;
+                    moved = aside;
+                    if (::symlink(QFile::encodeName(besideLocal).constData(),
+                                  QFile::encodeName(candidateLocal).constData()) != 0)
+                        return;
                 } else {
                     // Only once it exists: before the set-up has made it,
                     // there is nothing to move.
@@ -336,7 +384,21 @@ private slots:
             ++acted;
             const QString beyond = beyondTheBound(movedHeld, snapshot(moved));
             expect(beyond.isEmpty(), QStringLiteral("in the folder moved away ") + beyond);
-            if (what.startsWith(QLatin1String("candidate"))) {
+            if (what == QLatin1String("candidate folder swapped for a link")) {
+                expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed where the link points"));
+                if (fault == Fault::None) {
+                    // Unsaid only once locked, where the reset had looked for
+                    // the last time: nothing was done after the swap.
+                    expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
+                    expect(injection.lockedBefore, QStringLiteral("unsaid, swapped before the lock"));
+                } else {
+                    expect(fault == Fault::Link || fault == Fault::LinkInPlace);
+                    expect(text.contains(place.candidate + QStringLiteral(" 是链接")) ||
+                           (text.contains(place.candidate + QStringLiteral("（")) &&
+                            text.contains(QStringLiteral("链接"))));
+                    expect(!text.contains(QStringLiteral("移走")));
+                }
+            } else if (what.startsWith(QLatin1String("candidate"))) {
                 // The folder exchanged in is not the one locked: nothing
                 // changes in it once the lock is held. Before the lock it is
                 // the candidate folder as far as anyone can tell.
@@ -348,7 +410,16 @@ private slots:
                     // before it locked it: nothing was done after the move
                     // in the folder moved away.
                     expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
-                    expect(what != QLatin1String("candidate renamed away") || injection.lockedBefore,
+                    // Renamed away before the lock, and unsaid: only before
+                    // the set-up first looked for it, which then made a new
+                    // folder in its place and prepared that one.
+                    struct stat madeAgain {};
+                    struct stat renamed {};
+                    const bool fresh = ::lstat(QFile::encodeName(candidateLocal).constData(), &madeAgain) == 0 &&
+                                       S_ISDIR(madeAgain.st_mode) &&
+                                       ::lstat(QFile::encodeName(moved).constData(), &renamed) == 0 &&
+                                       madeAgain.st_ino != renamed.st_ino;
+                    expect(what != QLatin1String("candidate renamed away") || injection.lockedBefore || fresh,
                            QStringLiteral("unsaid, renamed away before the lock"));
                 } else {
                     expect(fault == Fault::Moved);
@@ -378,6 +449,115 @@ private slots:
                                              QStringList(wrong.mid(0, 6)).join(QStringLiteral("\n"))));
         QVERIFY2(acted > 10, qPrintable(QStringLiteral("%1 of %2 calls acted at").arg(acted).arg(calls)));
     }
+
+    // The table sees every call of a reset that touches the disk, so the
+    // test above acts at all of them: a reset (set-up and all) traced by
+    // strace makes, between its first look and its last, exactly as many of
+    // each call that names or reads a folder as the table counted of it,
+    // and none of the calls by path that the table has no place for.
+    void tableSeesEveryCall_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+    }
+    void tableSeesEveryCall()
+    {
+        QFETCH(bool, legacy);
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            SKIP_OR_FAIL_WHERE_REQUIRED("TRAINER_REQUIRE_SAFETY_TESTS", "strace is not installed");
+        QTemporaryDir dir;
+        const QString trace = dir.filePath(QStringLiteral("trace"));
+        QProcess child;
+        // The leak check cannot run under a tracer.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        child.setProcessEnvironment(environment);
+        child.start(strace,
+                    {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                     QStringLiteral("trace=open,openat,openat2,creat,stat,lstat,newfstatat,statx,access,"
+                                    "faccessat,faccessat2,readlink,readlinkat,mkdir,mkdirat,rmdir,unlink,"
+                                    "unlinkat,rename,renameat,renameat2,chmod,fchmodat,fchmod,flock,"
+                                    "statfs,fstatfs,inotify_add_watch,getdents64"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--counted-reset"),
+                     legacy ? QStringLiteral("legacy") : QStringLiteral("mock")});
+        QVERIFY(child.waitForFinished(300000));
+        if (child.exitCode() != 0 && QFile(trace).size() == 0)
+            SKIP_OR_FAIL_WHERE_REQUIRED("TRAINER_REQUIRE_SAFETY_TESTS",
+                                        "strace cannot trace here: " + child.readAllStandardError());
+        QCOMPARE(child.exitCode(), 0);
+        QMap<QString, int> table;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (const QList<QByteArray> parts = line.split(' '); parts.size() == 2)
+                table.insert(QString::fromLatin1(parts[0]), parts[1].toInt());
+
+        // The calls of the reset's thread between the markers, by name; a
+        // stat of a descriptor itself apart (fstat, which the C library
+        // also makes once inside each fdopendir).
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray thread;
+        bool within = false;
+        QMap<QString, int> traced;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            const qsizetype space = line.indexOf(' ');
+            const QByteArray pid = line.left(space);
+            if (line.contains(kBegin)) {
+                thread = pid;
+                within = true;
+                continue;
+            }
+            if (!within || pid != thread)
+                continue;
+            if (line.contains(kEnd))
+                break;
+            const QByteArray call = line.mid(space + 1, line.indexOf('(') - space - 1).trimmed();
+            const bool own = call == "newfstatat" && line.contains("\"\", ") && line.contains("AT_EMPTY_PATH");
+            ++traced[QString::fromLatin1(own ? QByteArray("fstat") : call)];
+        }
+        QVERIFY2(!thread.isEmpty(), "the reset's markers are not in the trace");
+        const auto tabled = [&](std::initializer_list<const char*> names) {
+            int sum = 0;
+            for (const char* name : names)
+                sum += table.value(QString::fromLatin1(name));
+            return sum;
+        };
+        const auto seen = [&](std::initializer_list<const char*> names) {
+            int sum = 0;
+            for (const char* name : names)
+                sum += traced.value(QString::fromLatin1(name));
+            return sum;
+        };
+        int all = 0;
+        for (const int n : std::as_const(table))
+            all += n;
+        const QString counts = QStringLiteral("%1 calls through the table; traced: ").arg(all) + [&] {
+            QStringList out;
+            for (auto it = traced.begin(); it != traced.end(); ++it)
+                out << it.key() + QLatin1Char(' ') + QString::number(it.value());
+            return out.join(QStringLiteral(", "));
+        }();
+        qInfo().noquote() << counts;
+        QCOMPARE(seen({"open", "openat", "openat2", "creat"}), tabled({"open", "openat"}));
+        QCOMPARE(seen({"newfstatat"}), tabled({"fstatat"}));
+        QCOMPARE(seen({"fstat"}), tabled({"fstat", "fdopendir"}));
+        QCOMPARE(seen({"statx"}), tabled({"statx"}));
+        QCOMPARE(seen({"faccessat", "faccessat2"}), tabled({"faccessat"}));
+        QCOMPARE(seen({"readlink", "readlinkat"}), tabled({"readlinkat"}));
+        QCOMPARE(seen({"unlinkat"}), tabled({"unlinkat"}));
+        QCOMPARE(seen({"mkdirat"}), tabled({"mkdirat"}));
+        QCOMPARE(seen({"fchmod"}), tabled({"fchmod"}));
+        QCOMPARE(seen({"flock"}), tabled({"flock"}));
+        QCOMPARE(seen({"fstatfs"}), tabled({"fstatfs"}));
+        QCOMPARE(seen({"inotify_add_watch"}), tabled({"inotifyAddWatch"}));
+        // Read in the folders the table opened, through its own readdir.
+        QVERIFY2(seen({"getdents64"}) <= 2 * tabled({"readdir"}), qPrintable(counts));
+        QCOMPARE(seen({"stat", "lstat", "access", "mkdir", "rmdir", "unlink", "rename", "renameat", "renameat2",
+                       "chmod", "fchmodat", "statfs"}),
+                 0);
+    }
 };
 
 int main(int argc, char** argv)
@@ -387,6 +567,8 @@ int main(int argc, char** argv)
     if (QFileInfo(QStringLiteral("/dev/shm")).isDir() && ::access("/dev/shm", W_OK | X_OK) == 0)
         qputenv("TMPDIR", "/dev/shm");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--counted-reset") == 0)
+        return countedReset(qstrcmp(argv[2], "legacy") == 0);
     ResetCallsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -11,6 +11,7 @@
 #include "shared/set_folders.h"
 #include "shell/end_on_signals.h"
 #include "shell/startup.h"
+#include "support/call_seam.h"
 #include "support/candidate_folder.h"
 #include "support/expected_set_folders.h"
 #include "support/fixture.h"
@@ -228,9 +229,9 @@ bool exchange(const QString& local, const QString& other)
 
 // Makes `chains` chains of folders `depth` deep in the mock exam's first
 // practice folder, each folder holding a file, and resets set 1: the chains
-// must go whole. mostCalls comes back as the most system calls that one
-// check of the folders' places made.
-void deleteChains(int chains, int depth, int& mostCalls)
+// must go whole. calls comes back as the number of system calls the reset
+// made through the table.
+void deleteChains(int chains, int depth, qint64& calls)
 {
     TestEnv env;
     const QString top = localPath(env, ResetPlace(false).top);
@@ -242,18 +243,88 @@ void deleteChains(int chains, int depth, int& mostCalls)
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
     }
-    int checks = 0;
-    platform::FileSystem::WalkSeams seams;
-    seams.placeChecked = [&](int calls) {
-        mostCalls = std::max(mostCalls, calls);
-        ++checks;
+    std::atomic<qint64> counted{0};
+    CallSeam seam;
+    seam.before = [&counted](const CallSeam::Call&) {
+        ++counted;
+        return 0;
     };
-    env.fileSystem->setWalkSeams(seams);
     const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, false);
+    calls = counted;
     QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
-    QVERIFY2(checks >= chains * depth, QByteArray::number(checks).constData());
     for (int c = 0; c < chains; ++c)
         QVERIFY(!QFileInfo::exists(top + QStringLiteral("/chain%1").arg(c)));
+}
+
+// The numbers of the calls (counted from one, as they reach the table) at
+// which a reset run by `run` enters, to empty it, a folder it found below
+// `below` (a path as the system reports it): the open that sees what stands
+// there, where the open after it reads the same folder, for the second
+// time (the first time is the deletion's look through the whole tree).
+// `alongside`, where given, does what it does at each call as in the runs
+// the numbers are for.
+QList<int> walkOpensOf(const QByteArray& below, const std::function<void()>& run,
+                       const std::function<int(const CallSeam::Call&)>& alongside = {})
+{
+    struct Open {
+        int number;
+        bool sees; // else it reads
+        QByteArray path;
+    };
+    QList<Open> opens;
+    int number = 0;
+    {
+        CallSeam seam;
+        seam.before = [&](const CallSeam::Call& call) {
+            ++number;
+            if (qstrcmp(call.name, "openat") == 0 && call.path && qstrcmp(call.path, ".") != 0 &&
+                qstrcmp(call.path, "..") != 0)
+                if (const QByteArray path = pathOf(call.fd, call.path); path.startsWith(below + '/'))
+                    opens << Open{number, (call.flags & O_PATH) != 0, path};
+            return alongside ? alongside(call) : 0;
+        };
+        run();
+    }
+    QList<int> found;
+    QHash<QByteArray, int> read;
+    for (qsizetype i = 0; i + 1 < opens.size(); ++i)
+        if (opens[i].sees && !opens[i + 1].sees && opens[i + 1].path == opens[i].path && ++read[opens[i].path] == 2)
+            found << opens[i].number;
+    return found;
+}
+
+// Runs `act` with the path a call acts on just before the call numbered
+// `at` (counted as walkOpensOf counts them).
+std::function<int(const CallSeam::Call&)> beforeCall(int at, std::function<void(const QByteArray& path)> act)
+{
+    return [at, act = std::move(act), number = std::make_shared<std::atomic<int>>(0)](const CallSeam::Call& call) {
+        if (++*number == at)
+            act(pathOf(call.fd, call.path));
+        return 0;
+    };
+}
+
+// Runs `act` just before the first open of a folder below `below` (a path as
+// the system reports it) once a reset has locked its candidate folder.
+std::function<int(const CallSeam::Call&)> beforeFirstOpenBelow(const QByteArray& below, std::function<void()> act)
+{
+    return
+        [below, act = std::move(act), done = std::make_shared<std::atomic<bool>>(false)](const CallSeam::Call& call) {
+            if (qstrcmp(call.name, "openat") == 0 && call.path && qstrcmp(call.path, ".") != 0 &&
+                pathOf(call.fd, call.path).startsWith(below + '/') && !done->exchange(true))
+                act();
+            return 0;
+        };
+}
+
+// Runs `act` right after a reset has taken its lock (once).
+std::function<void(const CallSeam::Call&, long)> afterTheLock(std::function<void()> act)
+{
+    return [act = std::move(act), done = std::make_shared<std::atomic<bool>>(false)](const CallSeam::Call& call,
+                                                                                     long result) {
+        if (qstrcmp(call.name, "flock") == 0 && (call.flags & LOCK_EX) && result == 0 && !done->exchange(true))
+            act();
+    };
 }
 
 // The exit code of a child that lacked what its test needs, and where it
@@ -355,7 +426,7 @@ void shareWithSecondUser(const TestEnv& env)
 // The program as it runs, set 1 of the mock exam chosen and "确定" pressed,
 // the reset on its worker thread; walkSeam runs as the reset opens each
 // folder. The candidate folder's root comes from XDG_DATA_HOME.
-void startReset(std::function<void(const QByteArray&)> walkSeam)
+void startReset()
 {
     startup::prepareRun();
     static platform::FakeMessageBox messageBox;
@@ -366,7 +437,6 @@ void startReset(std::function<void(const QByteArray&)> walkSeam)
     services.shell = &shell;
     services.explorer = &explorer;
     platform::install(services);
-    platform::services().fileSystem->setWalkSeams({{}, std::move(walkSeam)});
     forms::get<Form21>().Command4->click(); // 进入模拟考试系统
     Form10& chooser = forms::get<Form10>();
     chooser.Combo1->setCurrentIndex(chooser.Combo1->findText(QStringLiteral("第1套")));
@@ -378,13 +448,19 @@ void startReset(std::function<void(const QByteArray&)> walkSeam)
 int endDuringReset(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    startReset([](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+    CallSeam seam;
+    seam.before = [](const CallSeam::Call& call) {
+        if (qstrcmp(call.name, "unlinkat") == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return 0;
+    };
+    startReset();
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }
 
-// The reset the program is sent a signal during: held as it opens its first
-// folder, before anything is deleted, it says "held" on its output and goes
+// The reset the program is sent a signal during: held once it has locked
+// the candidate folder, before anything is deleted, it says "held" on its output and goes
 // on once a line comes on its input; the program says "ending" as its event
 // loop ends. With RESET_SAFETY_MESSAGE_BEFORE_LOOP set, a message shows
 // before the event loop begins, as one of the start may, and the program
@@ -396,15 +472,15 @@ int signalDuringReset(int argc, char** argv)
         std::fputs("ending\n", stdout);
         std::fflush(stdout);
     });
-    startReset([held = std::make_shared<std::atomic<bool>>(false)](const QByteArray&) {
-        if (held->exchange(true))
-            return;
+    CallSeam seam;
+    seam.after = afterTheLock([] {
         std::fputs("held\n", stdout);
         std::fflush(stdout);
         char c = 0;
         while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
         }
     });
+    startReset();
     if (qEnvironmentVariableIsSet("RESET_SAFETY_MESSAGE_BEFORE_LOOP")) {
         QTimer::singleShot(0, [] {
             std::fputs("shown\n", stdout);
@@ -1044,14 +1120,18 @@ private slots:
         }
 
         // Slowed, so that the two resets would overlap without the lock.
-        const auto slow = [](const QByteArray&) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+        CallSeam seam;
+        seam.before = [](const CallSeam::Call& call) {
+            if (qstrcmp(call.name, "unlinkat") == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return 0;
+        };
         std::atomic<int> wrong{0};
         std::atomic<int> done{0};
         QStringList said;
         std::mutex saying;
         const auto run = [&](platform::FileSystem& fs) {
             fs.setLockWait(60000);
-            fs.setWalkSeams({{}, slow});
             for (int round = 0; round < 12; ++round) {
                 const QList<folders::FolderTrouble> trouble = reset(fs);
                 if (!trouble.isEmpty()) {
@@ -1113,10 +1193,10 @@ private slots:
         const QStringList tree = folderTree(env, top);
         QList<folders::FolderTrouble> trouble;
         if (lockError != 0) {
-            env.fileSystem->setLockCall([lockError](int, int) {
-                errno = lockError;
-                return -1;
-            });
+            CallSeam seam;
+            seam.before = [lockError](const CallSeam::Call& call) {
+                return qstrcmp(call.name, "flock") == 0 ? lockError : 0;
+            };
             trouble = runReset(*env.fileSystem, legacy);
         } else {
             QCOMPARE(::chmod(QFile::encodeName(localPath(env, candidate)).constData(), 0300), 0);
@@ -1173,12 +1253,13 @@ private slots:
         const QStringList before = snapshot(target);
         const QString local = localPath(env, candidate);
         bool swapped = false;
-        env.fileSystem->setWalkSeams({{}, [&](const QByteArray&) {
-                                          if (std::exchange(swapped, true))
-                                              return;
-                                          QVERIFY(QDir().rename(local, local + QStringLiteral(".aside")));
-                                          QVERIFY(QFile::link(target, local));
-                                      }});
+        // As the reset, locked, first opens a folder in it.
+        CallSeam seam;
+        seam.before = beforeFirstOpenBelow(QFile::encodeName(QFileInfo(local).canonicalFilePath()), [&] {
+            swapped = true;
+            QVERIFY(QDir().rename(local, local + QStringLiteral(".aside")));
+            QVERIFY(QFile::link(target, local));
+        });
         const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
         QVERIFY(swapped);
         QVERIFY(QFileInfo(kept).isFile());
@@ -1351,12 +1432,8 @@ private slots:
         QVERIFY(locked != other);
 
         bool exchanged = false;
-        env.fileSystem->setLockCall([&](int fd, int operation) {
-            const int result = ::flock(fd, operation);
-            if (result == 0 && !std::exchange(exchanged, true))
-                exchanged = exchange(lockedLocal, besideLocal);
-            return result;
-        });
+        CallSeam seam;
+        seam.after = afterTheLock([&] { exchanged = exchange(lockedLocal, besideLocal); });
         const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
         QVERIFY(exchanged);
         // The locked folder now stands at the other name; the folder
@@ -1410,7 +1487,10 @@ private slots:
         QFETCH(bool, watches);
         const bool outOfTheData = above > 0;
         int tried = 0;
-        for (int step = outOfTheData ? 1 : 0;; ++step) {
+        // Where the deletion walk enters a folder, from a first run that
+        // only counts; then a run for each, and one at the lock.
+        QList<int> walks;
+        for (int step = outOfTheData ? 0 : -1;; ++step) {
             TestEnv env;
             QTemporaryDir outside;
             const auto [candidate, parent, firstTop] = ResetPlace(legacy);
@@ -1448,40 +1528,43 @@ private slots:
                 movedHeld = snapshot(moved);
                 inHeld = snapshot(exchangedIn);
             };
-            fs.setLockCall([&](int fd, int operation) {
-                const int result = ::flock(fd, operation);
-                if (result == 0 && step == 0)
-                    exchangeCandidate();
-                return result;
-            });
-            int opens = 0;
-            platform::FileSystem::WalkSeams seams;
-            seams.noWatches = !watches;
-            seams.beforeOpen = [&](const QByteArray& relative) {
-                if (++opens != step)
-                    return;
+            const QByteArray candidateReal = QFile::encodeName(QFileInfo(lockedLocal).canonicalFilePath());
+            // Without watches, as on a system that gives none.
+            const auto watched = [&watches](const CallSeam::Call& call) {
+                return !watches && qstrcmp(call.name, "inotifyInit") == 0 ? EMFILE : 0;
+            };
+            if (step == (outOfTheData ? 0 : -1)) {
+                walks = walkOpensOf(
+                    candidateReal, [&] { runReset(fs, legacy); }, watched);
+                QVERIFY(!walks.isEmpty());
+                continue;
+            }
+            if (step > walks.size())
+                break; // past the walk's last folder
+            CallSeam seam;
+            if (step == 0)
+                seam.after = afterTheLock(exchangeCandidate);
+            const auto walkOpens = beforeCall(step == 0 ? 0 : walks.at(step - 1), [&](const QByteArray& path) {
                 if (!outOfTheData) {
                     exchangeCandidate();
                     return;
                 }
-                // The names from the tree's top down to the folder moved
-                // out; the tree's top itself where none are left.
-                const QList<QByteArray> parts = relative.isEmpty() ? QList<QByteArray>() : relative.split('/');
-                if (parts.size() < above)
+                // The names from the candidate folder down to the folder
+                // entered; the folder that far above it is moved out where
+                // it is the practice folder or one inside it.
+                const QList<QByteArray> parts = path.mid(candidateReal.size() + 1).split('/');
+                if (parts.size() - above < 1)
                     return; // the folder that far above is the candidate folder or above it
-                // The deletion logged last is the tree the walk is in.
-                const QString deleting = fs.log().last().section(QLatin1Char(' '), 1);
-                QString folder = localPath(env, deleting);
-                for (const QByteArray& part : parts.first(parts.size() - above))
-                    folder += QLatin1Char('/') + QString::fromUtf8(part);
-                QVERIFY(QDir().rename(folder, movedOut));
+                const QByteArray folder = candidateReal + '/' + parts.first(parts.size() - above).join('/');
+                QVERIFY(QDir().rename(QFile::decodeName(folder), movedOut));
                 moved = movedOut;
                 movedHeld = snapshot(moved);
+            });
+            seam.before = [watched, walkOpens](const CallSeam::Call& call) {
+                walkOpens(call);
+                return watched(call);
             };
-            fs.setWalkSeams(seams);
             const QList<folders::FolderTrouble> trouble = runReset(fs, legacy);
-            if (opens < step)
-                break; // past the walk's last folder
             if (moved.isEmpty())
                 continue;
             ++tried;
@@ -1513,11 +1596,9 @@ private slots:
         makeFolder(env, kCandidateFolder);
         makeFolder(env, QStringLiteral("c:\\wexam\\beside"));
         bool exchanged = false;
-        env.fileSystem->setLockCall([&](int fd, int operation) {
-            const int result = ::flock(fd, operation);
-            exchanged = result == 0 &&
-                        exchange(localPath(env, kCandidateFolder), localPath(env, QStringLiteral("c:\\wexam\\beside")));
-            return result;
+        CallSeam seam;
+        seam.after = afterTheLock([&] {
+            exchanged = exchange(localPath(env, kCandidateFolder), localPath(env, QStringLiteral("c:\\wexam\\beside")));
         });
         const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, mockexam::TaskSet{});
         QVERIFY(exchanged);
@@ -1528,10 +1609,11 @@ private slots:
 
     // The checks that the folders a reset deletes in still stand at their
     // places cost the same at any depth, so that a reset's cost grows with
-    // its tree, not with the square of the tree's depth: a tree 200 folders
-    // deep, as one chain or five side by side, each folder holding a file,
-    // is deleted whole, and no check of it makes more system calls than a
-    // check of a tree three folders deep does.
+    // its tree, not with the square of the tree's depth: trees 50, 100 and
+    // 200 folders deep, as one chain or five side by side, each folder
+    // holding a file, are deleted whole, and the system calls of the reset
+    // (all of them, counted at the table) grow by no more from 100 to 200
+    // folders deep than twice what they grow by from 50 to 100.
     void placeChecksDoNotGrowWithDepth_data()
     {
         QTest::addColumn<int>("chains");
@@ -1541,17 +1623,20 @@ private slots:
     void placeChecksDoNotGrowWithDepth()
     {
         QFETCH(int, chains);
-        int shallow = 0;
-        int deep = 0;
-        deleteChains(1, 3, shallow);
-        if (QTest::currentTestFailed())
-            return;
-        deleteChains(chains, 200, deep);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(shallow > 0, "no check was counted");
-        QVERIFY2(deep <= shallow,
-                 qPrintable(QStringLiteral("%1 calls at 200 deep, %2 at 3 deep").arg(deep).arg(shallow)));
+        qint64 calls[3] = {};
+        const int depths[3] = {50, 100, 200};
+        for (int i = 0; i < 3; ++i) {
+            deleteChains(chains, depths[i], calls[i]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const qint64 nearer = calls[1] - calls[0];
+        const qint64 deeper = calls[2] - calls[1];
+        QVERIFY2(nearer > 0 && deeper * 100 <= nearer * 2 * 102,
+                 qPrintable(QStringLiteral("%1, %2 and %3 calls at 50, 100 and 200 deep")
+                                .arg(calls[0])
+                                .arg(calls[1])
+                                .arg(calls[2])));
     }
 
     // The candidate folder is exchanged with a link into the data location,
@@ -1598,12 +1683,12 @@ private slots:
                 }
             }
         });
-        bool locked = false;
-        env.fileSystem->setLockCall([&locked](int fd, int operation) {
-            const int result = ::flock(fd, operation);
-            locked = result == 0;
-            return result;
-        });
+        std::atomic<bool> locked{false};
+        CallSeam seam;
+        seam.after = [&locked](const CallSeam::Call& call, long result) {
+            if (qstrcmp(call.name, "flock") == 0 && (call.flags & LOCK_EX) && result == 0)
+                locked = true;
+        };
         QStringList wrong;
         for (int round = 0; round < 300; ++round) {
             locked = false;
