@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,15 +125,6 @@ struct WindowRun {
 // itself (armFromEnvironment) around its measured path.
 // ---------------------------------------------------------------------------
 
-// What the probe build's probe keeps: the work and the wait armed for the
-// program's path, and how often they were spent in the named function. Weak:
-// in any other build there is no probe and these are null.
-extern "C" {
-extern double benchProbeWorkMs __attribute__((weak));
-extern double benchProbeWaitMs __attribute__((weak));
-extern long benchProbeSpent __attribute__((weak));
-}
-
 namespace bench {
 
 constexpr const char* kSlowerShareVariable = "BENCH_SLOWER";
@@ -159,25 +151,48 @@ inline double waitAsked()
     return nonNegativeFromEnvironment(kWaitVariable);
 }
 
-// Whether the slowing goes into a named function of the program: asked for
-// (BENCH_SLOWER_IN) in the probe build. Asked for in any other build, the
-// benchmark cannot do what it was asked and ends.
+// What the probe build's probe keeps (bench/probe/probe.cpp), where this
+// process has it (it comes with the program's libraries): the work and the
+// wait armed for the program's path. Null in any other build, and in a
+// benchmark that only starts the program as a fresh process.
+struct Probe {
+    double* workMs = nullptr;
+    double* waitMs = nullptr;
+};
+
+inline const Probe& probe()
+{
+    static const Probe p{static_cast<double*>(dlsym(RTLD_DEFAULT, "benchProbeWorkMs")),
+                         static_cast<double*>(dlsym(RTLD_DEFAULT, "benchProbeWaitMs"))};
+    return p;
+}
+
+// Whether the slowing goes into a named function of the program
+// (BENCH_SLOWER_IN): then it is never spent at a paint or a timed start, only
+// by the probe of the probe build, in the function named.
 inline bool slowedInFunction()
 {
     const char* in = std::getenv(kSlowerInVariable);
-    if (!in || !*in)
-        return false;
-    if (&benchProbeWorkMs == nullptr) {
-        std::fprintf(stderr, "%s needs the probe build (TRAINER_BENCH_PROBE=ON, bench/README.md)\n", kSlowerInVariable);
-        std::exit(2);
-    }
-    return true;
+    return in && *in;
 }
 
-// How many times the armed slowing was spent in the named function so far.
+// How many times the armed slowing was spent in the named function so far,
+// in this process or in the fresh ones it started: the probe adds a byte to
+// the file BENCH_PROBE_SPENT_FILE names at each (a file of this run's own,
+// named for the processes it starts on the first call).
 inline long spentInFunction()
 {
-    return &benchProbeSpent ? __atomic_load_n(&benchProbeSpent, __ATOMIC_SEQ_CST) : 0;
+    struct SpentFile {
+        QString path = QDir(memoryFolder()).filePath(QStringLiteral("bench-spent-%1").arg(getpid()));
+        SpentFile()
+        {
+            QFile::remove(path);
+            qputenv("BENCH_PROBE_SPENT_FILE", QFile::encodeName(path));
+        }
+        ~SpentFile() { QFile::remove(path); }
+    };
+    static const SpentFile file;
+    return long(QFileInfo(file.path).size());
 }
 
 // Processor work of the calling thread, of the given milliseconds.
@@ -201,13 +216,13 @@ inline void spendProcessorMs(double ms)
 inline double& armedSlowerMs()
 {
     static double ms = 0;
-    return &benchProbeWorkMs ? benchProbeWorkMs : ms;
+    return probe().workMs ? *probe().workMs : ms;
 }
 
 inline double& armedWaitMs()
 {
     static double ms = 0;
-    return &benchProbeWaitMs ? benchProbeWaitMs : ms;
+    return probe().waitMs ? *probe().waitMs : ms;
 }
 
 // Spends what is armed, here, unless the named function takes it: the work,
@@ -578,6 +593,8 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     std::vector<double> ratios, wallRatios, extraWaits, programCpu, floorCpu, programWall, floorWall, programWait,
         floorWait;
     bool waitsKnown = true;
+    if (inFunction)
+        spentInFunction(); // its file named before the first program path
     const auto runProgram = [&] {
         armedSlowerMs() = j.slowerMs;
         armedWaitMs() = j.waitMs;
@@ -651,9 +668,10 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
         std::printf("; slowed by %.2f ms of processor work (BENCH_SLOWER=%g)", j.slowerMs, share);
     if (j.waitMs > 0)
         std::printf("; slowed by a wait of %.1f ms (BENCH_WAIT)", j.waitMs);
-    if (inFunction && (j.slowerMs > 0 || j.waitMs > 0))
+    if (inFunction && (j.slowerMs > 0 || j.waitMs > 0)) {
         std::printf("; in %s, entered in %d of %d program rounds", std::getenv(kSlowerInVariable), j.slowedInFunction,
                     j.rounds);
+    }
     if (notJudgedBecause) {
         std::printf("; printed, not judged: %s\n", notJudgedBecause);
         std::fflush(stdout);

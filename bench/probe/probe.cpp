@@ -17,18 +17,19 @@
 #include <ctime>
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 #define NOT_PROBED __attribute__((no_instrument_function))
 
 extern "C" {
 // The work and the wait armed for the program's path now running, in
 // milliseconds; set by the benchmark (bench::armedSlowerMs, armedWaitMs),
-// spent and zeroed at the first entry into the named function.
+// spent and zeroed at the first entry into the named function, then noted
+// (noteSpent).
 double benchProbeWorkMs = 0;
 double benchProbeWaitMs = 0;
-// How many times the armed work or wait was spent in the named function.
-long benchProbeSpent = 0;
 }
 
 namespace {
@@ -99,6 +100,20 @@ NOT_PROBED bool isTarget(void* fn)
     return s.match;
 }
 
+// Each spending noted as one byte added to the file BENCH_PROBE_SPENT_FILE
+// names, which the benchmark reads, also where the program ran as a fresh
+// process of its own.
+NOT_PROBED void noteSpent()
+{
+    if (const char* path = std::getenv("BENCH_PROBE_SPENT_FILE")) {
+        const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT, 0600);
+        if (fd >= 0) {
+            [[maybe_unused]] const ssize_t n = write(fd, "x", 1);
+            close(fd);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" NOT_PROBED void __cyg_profile_func_enter(void* fn, void*)
@@ -110,11 +125,11 @@ extern "C" NOT_PROBED void __cyg_profile_func_enter(void* fn, void*)
     __atomic_exchange(&benchProbeWaitMs, &none, &waitMs, __ATOMIC_SEQ_CST);
     if (workMs <= 0 && waitMs <= 0)
         return;
-    __atomic_add_fetch(&benchProbeSpent, 1, __ATOMIC_SEQ_CST);
     if (workMs > 0)
         work(workMs);
     if (waitMs > 0)
         wait(waitMs);
+    noteSpent();
 }
 
 extern "C" NOT_PROBED void __cyg_profile_func_exit(void*, void*) {}
