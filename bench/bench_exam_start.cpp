@@ -324,7 +324,7 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 constexpr double kMostFirstStart = 1.62;
 constexpr double kMostLaterStart = 1.36;
 constexpr double kMostChooser = 1.13;
-constexpr double kMostAtOnceStart = 3;
+constexpr double kMostAtOnceStart = 1.45;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
 // them, printed for the run that started this one: the chooser's times, the

@@ -45,7 +45,7 @@ bench::Times press(int question, const QString& key)
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 // The Word press is printed, not judged: its is the target it would have.
-constexpr double kMostWordPress = 41, kMostSlides = 1.8;
+constexpr double kMostWordPress = 41, kMostSlides = 1.61;
 
 // The slides a press adds, counted on the recording stand-in.
 int slidesBuilt(int question, const QString& key)
