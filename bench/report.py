@@ -228,6 +228,13 @@ def cell(results):
     return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged)), (over, len(judged), len(results))
 
 
+def judged(record):
+    """Whether a run judged its figures: it said its load, and the load was not above twice the processors
+    (the benchmark's own rule); not from its exit code, which xvfb-run may replace with its own."""
+    load = record["load"]
+    return bool(load) and max(load[0], load[1]) <= 2 * load[2]
+
+
 def split(figure):
     """What is timed, and its floor, from a figure's name ("..., against ...")."""
     for against in (", against ", " against "):
@@ -254,7 +261,7 @@ def table(records, runs):
                     results[f["figure"]] = {}
                     order.append(f["figure"])
                 key = (r["kind"], r["amount"], r["function"])
-                results[f["figure"]].setdefault(key, []).append((f, r["code"] != 3, r.get("most")))
+                results[f["figure"]].setdefault(key, []).append((f, judged(r), r.get("most")))
         for figure in order:
             timed, floor = split(figure)
             by = results[figure]
