@@ -195,19 +195,6 @@ inline long spentInFunction()
     return long(QFileInfo(file.path).size());
 }
 
-// Processor work of the calling thread, of the given milliseconds.
-inline void spendProcessorMs(double ms)
-{
-    if (ms <= 0)
-        return;
-    const double until = threadCpuMs() + ms;
-    volatile unsigned sink = 0;
-    do {
-        for (int i = 0; i < 2000; ++i)
-            sink = sink * 31 + unsigned(i);
-    } while (threadCpuMs() < until);
-}
-
 // The processor work and the wait to add to the program's path now running:
 // set by judge() around the program's side of each round, 0 otherwise (and
 // always for the floor). In the probe build they are the probe's own, which

@@ -3,6 +3,7 @@
 // benchmarks and their fresh processes share, in Qt alone, so that
 // bench_floor, which links nothing of the program, uses the same ones as the
 // benchmarks.
+#include "cpu_work.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -25,15 +26,6 @@ inline long long monotonicNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-// Processor time of the calling thread, in milliseconds: what it worked,
-// not what it waited while other processes had the processor.
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 // Processor time of the whole process, in milliseconds: for work handed to

@@ -11,6 +11,7 @@
 // A function is found by the name its dynamic symbol demangles to, up to its
 // parameters: functions of the program's shared libraries that are exported,
 // not those local to a file (an unnamed namespace, static).
+#include "../cpu_work.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -41,23 +42,6 @@ NOT_PROBED const std::string& target()
         return std::string(in ? in : "");
     }();
     return name;
-}
-
-NOT_PROBED double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-NOT_PROBED void work(double ms)
-{
-    const double until = threadCpuMs() + ms;
-    volatile unsigned sink = 0;
-    do {
-        for (int i = 0; i < 2000; ++i)
-            sink = sink * 31 + unsigned(i);
-    } while (threadCpuMs() < until);
 }
 
 NOT_PROBED void wait(double ms)
@@ -126,7 +110,7 @@ extern "C" NOT_PROBED void __cyg_profile_func_enter(void* fn, void*)
     if (workMs <= 0 && waitMs <= 0)
         return;
     if (workMs > 0)
-        work(workMs);
+        bench::spendProcessorMs(workMs);
     if (waitMs > 0)
         wait(waitMs);
     noteSpent();
