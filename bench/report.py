@@ -2,7 +2,8 @@
 """Runs the benchmarks, unchanged and slowed, and writes their verdicts into bench/README.md.
 
     python3 bench/report.py [--build DIR] [--probe-build DIR] [--display N] [--runs 3]
-                            [--only SETTING ...] [--most ROUNDS] [--nice] [NAME ...]
+                            [--only KIND ...] [--functions F ...] [--most ROUNDS] [--nice]
+                            [NAME ...]
     python3 bench/report.py --table-only
 
 Each benchmark named (all of bench/CMakeLists.txt when none is) runs RUNS
@@ -17,7 +18,7 @@ times in each of its settings:
   wait F           the probe build with a wait of 10 ms (BENCH_WAIT=10) in F;
   probe unchanged  the probe build with nothing slowed: what its probe costs.
 --only keeps the settings named by their kind (unchanged, paint, work, wait,
-probe); --most passes ROUNDS as the benchmarks' first argument (their most
+probe), --functions the proofs in the functions named; --most passes ROUNDS as the benchmarks' first argument (their most
 rounds), which a row shows; --nice runs them under nice.
 
 Every run's result is kept in bench/runs.jsonl, the runs of a benchmark and
@@ -195,6 +196,8 @@ def measure(args, names):
         for kind, amount, function in settings(name):
             if args.only and kind not in args.only:
                 continue
+            if args.functions and function and function not in args.functions:
+                continue
             fresh = []
             for i in range(args.runs):
                 figures, load, code = run(args, name, kind, amount, function)
@@ -317,6 +320,7 @@ def main():
     parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--only", nargs="+", choices=["unchanged", "paint", "work", "wait", "probe"])
+    parser.add_argument("--functions", nargs="+", metavar="F", help="of the guarded functions, only these")
     parser.add_argument("--most", type=int, help="the benchmarks' most rounds (their first argument)")
     parser.add_argument("--nice", action="store_true", help="run the benchmarks under nice")
     parser.add_argument("--table-only", action="store_true", help="run nothing: write the table from the runs kept")
