@@ -25,7 +25,7 @@ namespace {
 // The target: a ratio of processor times to the floor, about halfway between
 // the unchanged program's median ratio and that of a judging 25 % slower
 // (bench/README.md, Targets).
-constexpr double kMostFirstJudging = 1.9;
+constexpr double kMostFirstJudging = 1.62;
 
 bench::Times judging(Form68& f, int option)
 {
