@@ -213,13 +213,15 @@ inline double& armedWaitMs()
 }
 
 // Spends what is armed, here, unless the named function takes it: the work,
-// then the wait; disarmed after, so that a path spends it once.
+// then the wait. It stays armed: a program's side that shows a window before
+// the one it measures (a paper opened before its hand-in) spends it there
+// too, and still in the path it measures.
 inline void spendArmed()
 {
     if (slowedInFunction())
         return;
-    spendProcessorMs(std::exchange(armedSlowerMs(), 0.0));
-    if (const double ms = std::exchange(armedWaitMs(), 0.0); ms > 0)
+    spendProcessorMs(armedSlowerMs());
+    if (const double ms = armedWaitMs(); ms > 0)
         QThread::usleep((unsigned long)(ms * 1e3));
 }
 

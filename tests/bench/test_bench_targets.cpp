@@ -197,8 +197,8 @@ private slots:
 
     // BENCH_WAIT arms a wait of that many milliseconds for every program
     // path of the rounds and never for the floor; armed, timed work waits it
-    // once, inside its time, and the wait shows as time waited without
-    // working, not as processor time.
+    // inside its time, and the wait shows as time waited without working,
+    // not as processor time.
     void theWaitKnobWaitsInTheProgramPathAlone()
     {
         qunsetenv(bench::kSlowerShareVariable);
