@@ -293,6 +293,8 @@ def table(records, runs):
 def summary(shown, missing, runs):
     lines = ["%d judged figures show both in the runs kept (the unchanged program within in each of its %d runs, "
              "over in each run of every proof); %d do not yet." % (len(shown), runs, len(missing))]
+    for name, timed, _, _ in shown:
+        lines.append("- `%s`, %s: shows both." % (name, timed))
     for name, timed, holds, lacking in missing:
         why = []
         if not holds:
