@@ -1,8 +1,11 @@
-// Measures, in one run, the judging of a cloze choice: the first judging of a
-// paper, whose tile write creates the results window, against a later one,
-// with the results window loaded. The results window is unloaded before every
-// first judging. Set 3's written items are loaded; the services are fakes
-// over a temporary root. Judged by bench::judge.
+// Measures, in one run, the judging of a cloze choice where the candidate
+// meets its cost: the first judging of a paper, whose tile write creates the
+// results window (hidden), against the same result made plainly: a plain
+// window made from the notes of the results window as that judging leaves it
+// (bench/plain_mirror.h), not shown, and a plain option clicked. The results
+// window is unloaded before every first judging. Set 3's written items are
+// loaded; the services are fakes over a temporary root. Judged by
+// bench::judge.
 //
 //   bench_cloze_judging [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
@@ -11,10 +14,18 @@
 #include "mockexam/form10_set_chooser.h"
 #include "paper/form68_cloze_section.h"
 #include "paper/form71_paper_results.h"
+#include "plain_mirror.h"
 #include <QApplication>
+#include <QRadioButton>
 #include <cstdio>
+#include <memory>
 
 namespace {
+
+// The target: a ratio of processor times to the floor, about halfway between
+// the unchanged program's median ratio and that of a judging 25 % slower
+// (bench/README.md, Targets).
+constexpr double kMostFirstJudging = 1.62;
 
 bench::Times judging(Form68& f, int option)
 {
@@ -36,16 +47,31 @@ int main(int argc, char** argv)
     bench::settle();
 
     int clicks = 0;
+    forms::unload<Form71>();
+    bench::settle();
+    judging(f, clicks++ % 5);
+    if (!forms::isLoaded<Form71>()) {
+        std::fprintf(stderr, "the first judging made no results window\n");
+        return 1;
+    }
+    const plain::WindowNotes results = plain::noteWindow(forms::get<Form71>());
+    QRadioButton option;
     bench::judge(
-        targets, "first judging, results window created, against a later one, results window loaded", 40,
+        targets, "first judging, results window made, against the plain results window made", kMostFirstJudging,
         [&] {
             forms::unload<Form71>();
             bench::settle();
             return judging(f, clicks++ % 5);
         },
         [&] {
-            forms::get<Form71>(); // loaded, as a later judging finds it
-            return judging(f, clicks++ % 5);
+            std::unique_ptr<QWidget> plainResults;
+            const bench::Times times = bench::timed([&] {
+                plainResults = plain::makeWindow(results);
+                option.click();
+            });
+            plainResults.reset();
+            bench::settle();
+            return times;
         },
         bench::Rounds{run.rounds});
     if (!run.desktop.messageBox.shown.isEmpty()) {

@@ -13,6 +13,10 @@
 //     the plain program's "确定", which fills and shows a plain exam window
 //     made ahead as the program makes its own (shown off the screen, drawn
 //     once, its native window and surface made);
+//   - "确定" pressed as soon as the chooser is painted, as a candidate who
+//     does not stop to read it meets it: the exam window made ahead meanwhile
+//     is on the click's path, in fresh runs, against the plain program making
+//     and showing its plain exam window on that click;
 //   - later "确定" in this run, against the same plain exam window made ahead
 //     in this run.
 // Printed beside, not judged: while the chooser makes the exam window ahead,
@@ -136,20 +140,48 @@ private:
 
 // Notes the first paint of the given top-level window, which the click that
 // shows it creates; the widget may not exist yet when the click starts.
-// Its first paint does the processor work armed for a slower program
-// (bench::armedSlowerMs), as bench::untilPainted does for a window it knows.
+// Its first paint spends the slowing armed for a slower program
+// (bench::spendArmed), as bench::untilPainted does for a window it knows,
+// then runs `atPaint` if given.
 template <class Window>
 class PaintOf : public QObject {
 public:
+    explicit PaintOf(std::function<void()> atPaint = {}) : atPaint_(std::move(atPaint)) {}
     bool seen = false;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && qobject_cast<Window*>(watched) && !seen) {
             seen = true;
-            bench::spendProcessorMs(bench::armedSlowerMs());
+            bench::spendArmed();
+            if (atPaint_)
+                atPaint_();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> atPaint_;
+};
+
+// A clock started at a moment of the path: the times from then until now.
+class Since {
+public:
+    void start()
+    {
+        schedule_ = bench::threadSchedule();
+        clock_.start();
+        cpu_ = threadCpuMs();
+    }
+    Times now() const
+    {
+        const double wallMs = clock_.nsecsElapsed() / 1e6;
+        return {wallMs, threadCpuMs() - cpu_, bench::idleMs(wallMs, schedule_, bench::threadSchedule())};
+    }
+
+private:
+    bench::Schedule schedule_;
+    QElapsedTimer clock_;
+    double cpu_ = 0;
 };
 
 // The times from click() until a window of type Window is painted.
@@ -158,14 +190,51 @@ Times untilPaintOf(const std::function<void()>& click)
 {
     PaintOf<Window> painted;
     qApp->installEventFilter(&painted);
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = threadCpuMs();
+    Since since;
+    since.start();
     click();
     while (!painted.seen)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const Times times{t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
+    const Times times = since.now();
     qApp->removeEventFilter(&painted);
+    return times;
+}
+
+// "确定" pressed as soon as the set chooser is on the screen, as a candidate
+// who does not stop to read it presses it: the clock starts on the turn after
+// the chooser's first paint, and the click comes on the turn after that,
+// behind what the chooser set going at its paint (the exam window made
+// ahead, whose piece under way the click waits for). The times from then
+// until the exam window is painted.
+Times atOnceStart(const QString& key)
+{
+    forms::get<Form21>().Show();
+    settle();
+    Since since;
+    PaintOf<Form10> chooserPainted([&since] {
+        // Queued before the chooser's own paint queues its work ahead.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&since] {
+                bench::armFromEnvironment();
+                since.start();
+                QMetaObject::invokeMethod(
+                    qApp, [] { forms::get<Form10>().Command2->click(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    });
+    PaintOf<Form65> examPainted;
+    qApp->installEventFilter(&chooserPainted);
+    qApp->installEventFilter(&examPainted);
+    forms::get<Form21>().Command4->click();
+    forms::get<Form10>().Combo1->setText(key);
+    while (!examPainted.seen)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const Times times = since.now();
+    bench::armFromEnvironment(false);
+    qApp->removeEventFilter(&examPainted);
+    qApp->removeEventFilter(&chooserPainted);
+    folders::finishFolderWork();
     return times;
 }
 
@@ -255,27 +324,40 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 constexpr double kMostFirstStart = 1.62;
 constexpr double kMostLaterStart = 1.36;
 constexpr double kMostChooser = 1.13;
+constexpr double kMostAtOnceStart = 1.45;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
 // them, printed for the run that started this one: the chooser's times, the
 // longest piece of the making-ahead a click would wait for and all its pieces
-// together, the first start's times. BENCH_SLOWER_MS, when given, is spent at
-// the first paint of the window the third argument names ("chooser" or
-// "exam").
+// together, the first start's times (each Times as clock, processor and wait
+// milliseconds). The slowing its parent asked for (BENCH_SLOWER_MS,
+// BENCH_WAIT_MS) is armed for the path the third argument names ("chooser"
+// or "exam") and spent at its window's first paint or in the function named.
+// With "at-once" as the third argument, "确定" is pressed as soon as the
+// chooser is painted (atOnceStart), slowed, and its times alone are printed.
 int firstStartChild(int argc, char** argv)
 {
     bench::WindowRun run(argc, argv, 1, 1);
-    const double slowerMs = bench::slowerMsFromEnvironment();
-    const bool slowChooser = argc > 3 && std::strcmp(argv[3], "chooser") == 0;
-    bench::armedSlowerMs() = slowChooser ? slowerMs : 0;
-    const ChooserTimes chooser = toSetChooser(QString::fromLocal8Bit(argv[2]));
-    bench::armedSlowerMs() = slowChooser ? 0 : slowerMs;
+    const QString key = QString::fromLocal8Bit(argv[2]);
+    const char* slowed = argc > 3 ? argv[3] : "";
+    if (std::strcmp(slowed, "at-once") == 0) {
+        const Times atOnce = atOnceStart(key);
+        if (!run.desktop.messageBox.shown.isEmpty())
+            return 1;
+        std::printf("%f %f %f\n", atOnce.wallMs, atOnce.cpuMs, atOnce.waitMs);
+        forms::resetForTests();
+        return 0;
+    }
+    const bool slowChooser = std::strcmp(slowed, "chooser") == 0;
+    bench::armFromEnvironment(slowChooser);
+    const ChooserTimes chooser = toSetChooser(key);
+    bench::armFromEnvironment(!slowChooser);
     const Times first = examStart();
-    bench::armedSlowerMs() = 0;
+    bench::armFromEnvironment(false);
     if (!run.desktop.messageBox.shown.isEmpty())
         return 1;
-    std::printf("%f %f %f %f %f %f\n", chooser.painted.wallMs, chooser.painted.cpuMs, chooser.waitMs,
-                chooser.allPiecesMs, first.wallMs, first.cpuMs);
+    std::printf("%f %f %f %f %f %f %f %f\n", chooser.painted.wallMs, chooser.painted.cpuMs, chooser.painted.waitMs,
+                chooser.waitMs, chooser.allPiecesMs, first.wallMs, first.cpuMs, first.waitMs);
     forms::resetForTests();
     return 0;
 }
@@ -288,9 +370,10 @@ std::vector<double> freshRun(const QString& program, const QStringList& argument
     const std::optional<std::vector<double>> ran = bench::freshRun(program, arguments);
     const std::vector<double> out = ran.value_or(std::vector<double>{});
     // Every time is positive but the wait of a click, which is none when no
-    // work held the loop, and a processor time, which may round to none.
+    // work held the loop, a processor time, which may round to none, and a
+    // wait without working, which is none where the schedule is not kept.
     if (!ran || int(out.size()) != count ||
-        (count > 0 && (out.front() <= 0 || *std::min_element(out.begin(), out.end()) < 0))) {
+        (count > 0 && (out.front() <= 0 || std::any_of(out.begin(), out.end(), [](double v) { return v < 0; })))) {
         std::fprintf(stderr, "a fresh run (%s) failed\n", arguments.join(QLatin1Char(' ')).toUtf8().constData());
         std::exit(1);
     }
@@ -322,13 +405,38 @@ int main(int argc, char** argv)
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString floor = QFileInfo(self).dir().filePath(QStringLiteral("bench_floor"));
     // What a fresh plain program prints: the chooser's times, the exam window's times.
-    enum { PlainChooserMs, PlainChooserCpuMs, PlainExamMs, PlainExamCpuMs, PlainFields };
+    enum {
+        PlainChooserMs,
+        PlainChooserCpuMs,
+        PlainChooserWaitMs,
+        PlainExamMs,
+        PlainExamCpuMs,
+        PlainExamWaitMs,
+        PlainFields
+    };
     // What a fresh run of the program prints.
-    enum { ChooserMs, ChooserCpuMs, WaitMs, AllPiecesMs, FirstMs, FirstCpuMs, ProgramFields };
+    enum {
+        ChooserMs,
+        ChooserCpuMs,
+        ChooserWaitMs,
+        WaitMs,
+        AllPiecesMs,
+        FirstMs,
+        FirstCpuMs,
+        FirstWaitMs,
+        ProgramFields
+    };
     const auto freshProgram = [&](const char* slowed) {
         return freshRun(self, {QStringLiteral("--first-start"), key, QString::fromLatin1(slowed)}, ProgramFields);
     };
     const auto freshFloor = [&] { return freshRun(floor, {QStringLiteral("chooser"), notesFile}, PlainFields); };
+    // "确定" pressed at once: the program's and the plain program's times.
+    const auto freshAtOnce = [&](bool plainOne) {
+        const std::vector<double> out =
+            plainOne ? freshRun(floor, {QStringLiteral("chooser-at-once"), notesFile}, 3)
+                     : freshRun(self, {QStringLiteral("--first-start"), key, QStringLiteral("at-once")}, 3);
+        return Times{out[0], out[1], out[2]};
+    };
 
     // The set chooser as a fresh run shows it, before its first "确定",
     // against a fresh plain program drawing the same.
@@ -340,12 +448,12 @@ int main(int argc, char** argv)
             const std::vector<double> out = freshProgram("chooser");
             waits.push_back(out[WaitMs]);
             allPieces.push_back(out[AllPiecesMs]);
-            return Times{out[ChooserMs], out[ChooserCpuMs]};
+            return Times{out[ChooserMs], out[ChooserCpuMs], out[ChooserWaitMs]};
         },
         [&] {
             const std::vector<double> out = freshFloor();
             plainChooserCpu.push_back(out[PlainChooserCpuMs]);
-            return Times{out[PlainChooserMs], out[PlainChooserCpuMs]};
+            return Times{out[PlainChooserMs], out[PlainChooserCpuMs], out[PlainChooserWaitMs]};
         },
         bench::Rounds{11, 10, 51});
     // Once painted, the chooser makes the exam window ahead in three pieces,
@@ -365,12 +473,22 @@ int main(int argc, char** argv)
         targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs", kMostFirstStart,
         [&] {
             const std::vector<double> out = freshProgram("exam");
-            return Times{out[FirstMs], out[FirstCpuMs]};
+            return Times{out[FirstMs], out[FirstCpuMs], out[FirstWaitMs]};
         },
         [&] {
             const std::vector<double> out = freshFloor();
-            return Times{out[PlainExamMs], out[PlainExamCpuMs]};
+            return Times{out[PlainExamMs], out[PlainExamCpuMs], out[PlainExamWaitMs]};
         },
+        bench::Rounds{21, 20, 101});
+
+    // A candidate who presses "确定" as soon as the chooser is painted waits
+    // for what the chooser makes ahead meanwhile: fresh runs, against a fresh
+    // plain program that makes and shows the plain exam window on that click.
+    bench::judge(
+        targets,
+        "\"确定\" pressed as soon as the chooser is painted to the exam window painted, fresh runs against "
+        "fresh plain programs",
+        kMostAtOnceStart, [&] { return freshAtOnce(false); }, [&] { return freshAtOnce(true); },
         bench::Rounds{21, 20, 101});
 
     toSetChooser(key);

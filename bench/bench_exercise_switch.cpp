@@ -85,14 +85,14 @@ bench::Times plainReading()
 }
 
 // A fresh run's first load of the thirteen sets (slowed by what its parent
-// asked for in BENCH_SLOWER_MS), or its first plain reading of the two
+// asked for in BENCH_SLOWER_MS and BENCH_WAIT_MS), or its first plain reading of the two
 // files: its times printed for the run that started it.
 int firstLoadChild(int argc, char** argv, bool plainOne)
 {
     QApplication app(argc, argv);
-    bench::armedSlowerMs() = plainOne ? 0 : bench::slowerMsFromEnvironment();
+    bench::armFromEnvironment(!plainOne);
     const bench::Times times = plainOne ? plainReading() : loadAllAccessInternet();
-    std::printf("%f %f\n", times.wallMs, times.cpuMs);
+    std::printf("%f %f %f\n", times.wallMs, times.cpuMs, times.waitMs);
     return 0;
 }
 
@@ -102,7 +102,7 @@ bench::Times freshTimes(const char* self, const char* what)
 {
     const std::vector<double> words = bench::freshRun(QString::fromLocal8Bit(self), {QString::fromLatin1(what)}, 60000)
                                           .value_or(std::vector<double>{});
-    const bench::Times times = words.size() == 2 ? bench::Times{words[0], words[1]} : bench::Times{0, 0};
+    const bench::Times times = words.size() == 3 ? bench::Times{words[0], words[1], words[2]} : bench::Times{0, 0};
     if (times.wallMs <= 0 || times.cpuMs <= 0) {
         std::fprintf(stderr, "a fresh run (%s) failed\n", what);
         std::exit(1);

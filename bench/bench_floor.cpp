@@ -15,8 +15,14 @@
 //                                the first hidden; the third made ahead as the
 //                                program makes its own, then on a click its text
 //                                boxes filled and shown, the second hidden. Prints
-//                                the milliseconds and processor milliseconds of
-//                                each click until its window is painted.
+//                                the milliseconds, processor milliseconds and
+//                                milliseconds waited without working of each click
+//                                until its window is painted.
+//   bench_floor chooser-at-once NOTES
+//                                the same road, the third window's click made on the
+//                                turn after the second's first paint: the third is
+//                                made then, filled and shown. Prints the times from
+//                                that turn until the third is painted.
 #include "clocks.h"
 #include "plain_floor.h"
 #include <QApplication>
@@ -36,7 +42,7 @@ std::vector<plain::WindowNotes> notesOrExit(const char* path, size_t windows)
     return notes;
 }
 
-int chooserRoad(const char* path)
+int chooserRoad(const char* path, bool atOnce)
 {
     const std::vector<plain::WindowNotes> notes = notesOrExit(path, 3);
     std::unique_ptr<QWidget> first = plain::makeWindow(notes[0]);
@@ -44,6 +50,23 @@ int chooserRoad(const char* path)
     bench::waitUntilPainted(*first);
     bench::settle();
     std::unique_ptr<QWidget> second;
+    if (atOnce) {
+        second = plain::makeWindow(notes[1]);
+        second->show();
+        first->hide();
+        bench::waitUntilPainted(*second);
+        std::unique_ptr<QWidget> third;
+        const bench::Times toThird = bench::paintedAfter(
+            [&] {
+                third = plain::makeWindow(notes[2], false);
+                plain::fillTextBoxes(*third, notes[2]);
+                third->show();
+                second->hide();
+            },
+            [&] { return third.get(); });
+        std::printf("%f %f %f\n", toThird.wallMs, toThird.cpuMs, toThird.waitMs);
+        return 0;
+    }
     const bench::Times toSecond = bench::paintedAfter(
         [&] {
             second = plain::makeWindow(notes[1]);
@@ -62,7 +85,8 @@ int chooserRoad(const char* path)
             second->hide();
         },
         [&] { return third.get(); });
-    std::printf("%f %f %f %f\n", toSecond.wallMs, toSecond.cpuMs, toThird.wallMs, toThird.cpuMs);
+    std::printf("%f %f %f %f %f %f\n", toSecond.wallMs, toSecond.cpuMs, toSecond.waitMs, toThird.wallMs, toThird.cpuMs,
+                toThird.waitMs);
     return 0;
 }
 
@@ -97,7 +121,9 @@ int main(int argc, char** argv)
         return app.exec();
     }
     if (argc > 2 && std::strcmp(argv[1], "chooser") == 0)
-        return chooserRoad(argv[2]);
-    std::fprintf(stderr, "usage: bench_floor show NOTES | empty W H | bare | chooser NOTES\n");
+        return chooserRoad(argv[2], false);
+    if (argc > 2 && std::strcmp(argv[1], "chooser-at-once") == 0)
+        return chooserRoad(argv[2], true);
+    std::fprintf(stderr, "usage: bench_floor show NOTES | empty W H | bare | chooser NOTES | chooser-at-once NOTES\n");
     return 2;
 }

@@ -7,8 +7,11 @@
 //    document's bytes (read from a press made before the timing) written to
 //    the same file with plain Qt file calls and made read-only. The press is
 //    file writing, not drawing, so its floor is no window;
-//  - a PowerPoint press on set 13 question 25 (four slides) against a press
-//    that builds no slides (set 1 question 25: a new, empty presentation).
+//  - a PowerPoint press on set 13 question 25 (four slides), which builds its
+//    presentation and writes it, against the same result made plainly: the
+//    earlier documents removed and the same presentation's parts (read from a
+//    press made before the timing) packed into the same file with libzip,
+//    as any program writing that presentation packs it, and made read-only.
 // The slides are judged by bench::judge; the Word press runs through it too
 // and is printed, not judged (bench/README.md says why).
 //
@@ -23,6 +26,10 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+#include <zip.h>
 
 namespace {
 
@@ -38,7 +45,7 @@ bench::Times press(int question, const QString& key)
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 // The Word press is printed, not judged: its is the target it would have.
-constexpr double kMostWordPress = 41, kMostSlides = 1.8;
+constexpr double kMostWordPress = 41, kMostSlides = 1.61;
 
 // The slides a press adds, counted on the recording stand-in.
 int slidesBuilt(int question, const QString& key)
@@ -53,11 +60,20 @@ int slidesBuilt(int question, const QString& key)
     return int(recording.lines().filter(QStringLiteral("get Slides")).size());
 }
 
-// What a Word press leaves in the documents' folder: its one document.
-QString wordDocumentPath(const QString& folder)
+// The documents' folder emptied, as a press clears the press before's.
+void clearFolder(const QDir& folder)
 {
-    const QStringList docs = QDir(folder).entryList({QStringLiteral("*.docx")}, QDir::Files);
-    return docs.size() == 1 ? folder + QLatin1Char('/') + docs.first() : QString();
+    for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(folder.filePath(earlier));
+        f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
+        f.remove();
+    }
+}
+
+void makeReadOnly(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
 }
 
 // The Word press's writing done plainly: the folder's earlier files removed,
@@ -65,22 +81,77 @@ QString wordDocumentPath(const QString& folder)
 bench::Times plainWordWrite(const QString& path, const QByteArray& document)
 {
     return bench::timed([&] {
-        const QFileInfo info(path);
-        QDir folder = info.dir();
-        for (const QString& earlier : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            QFile f(folder.filePath(earlier));
-            f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
-            f.remove();
-        }
+        clearFolder(QFileInfo(path).dir());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
             std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
             std::exit(1);
         }
         file.close();
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
+        makeReadOnly(path);
     });
+}
+
+// The parts of an office document, by name, in the order it holds them.
+using Parts = std::vector<std::pair<std::string, QByteArray>>;
+
+Parts readParts(const QString& path)
+{
+    Parts parts;
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive)
+        return parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_file_t* file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0
+                               ? zip_fopen_index(archive, zip_uint64_t(i), 0)
+                               : nullptr;
+        if (!file)
+            return {};
+        QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
+        const bool whole = zip_fread(file, data.data(), stat.size) == zip_int64_t(stat.size);
+        zip_fclose(file);
+        if (!whole)
+            return {};
+        parts.emplace_back(stat.name, data);
+    }
+    zip_discard(archive);
+    return parts;
+}
+
+// A press's presentation written plainly: the folder's earlier files
+// removed, the same parts packed into the same file with libzip and the file
+// made read-only.
+bench::Times plainPresentationWrite(const QString& path, const Parts& parts)
+{
+    return bench::timed([&] {
+        clearFolder(QFileInfo(path).dir());
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &code);
+        bool written = archive != nullptr;
+        for (const auto& [name, data] : parts) {
+            zip_source_t* source =
+                written ? zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0) : nullptr;
+            written = source && zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0;
+            if (!written && source)
+                zip_source_free(source);
+        }
+        if (!written || zip_close(archive) < 0) {
+            if (archive)
+                zip_discard(archive);
+            std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
+            std::exit(1);
+        }
+        makeReadOnly(path);
+    });
+}
+
+// The one document of the given ending a press left in the folder.
+QString documentPath(const QString& folder, const QString& pattern)
+{
+    const QStringList docs = QDir(folder).entryList({pattern}, QDir::Files);
+    return docs.size() == 1 ? folder + QLatin1Char('/') + docs.first() : QString();
 }
 
 } // namespace
@@ -101,16 +172,15 @@ int main(int argc, char** argv)
     s.programs = &programs;
     platform::install(s);
 
-    const QString wordKey = QStringLiteral("第3套"), makerKey = QStringLiteral("第13套"),
-                  plainKey = QStringLiteral("第1套");
-    if (slidesBuilt(25, makerKey) != 4 || slidesBuilt(25, plainKey) != 0) {
+    const QString wordKey = QStringLiteral("第3套"), makerKey = QStringLiteral("第13套");
+    if (slidesBuilt(25, makerKey) != 4) {
         std::fprintf(stderr, "set 13 question 25 does not build its four slides (starting documents missing?)\n");
         return 1;
     }
 
     // Cold presses apart: the first reads the content files.
     press(17, wordKey);
-    const QString wordPath = wordDocumentPath(automation.folder());
+    const QString wordPath = documentPath(automation.folder(), QStringLiteral("*.docx"));
     QFile written(wordPath);
     if (wordPath.isEmpty() || !written.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "the Word press wrote no document\n");
@@ -119,7 +189,12 @@ int main(int argc, char** argv)
     const QByteArray wordDocument = written.readAll();
     written.close();
     press(25, makerKey);
-    press(25, plainKey);
+    const QString slidesPath = documentPath(automation.folder(), QStringLiteral("*.pptx"));
+    const Parts slides = readParts(slidesPath);
+    if (slides.empty()) {
+        std::fprintf(stderr, "the slides' press wrote no presentation\n");
+        return 1;
+    }
     std::printf("Word press: its document's %lld bytes\n", static_cast<long long>(wordDocument.size()));
     bench::judge(
         targets, "Word press, document written, against the same bytes written plainly", kMostWordPress,
@@ -129,8 +204,9 @@ int main(int argc, char** argv)
         "of 0.1 ms: the unchanged program's ratio read 25 to 83 from run to run, more than a press 25 % slower "
         "moves it");
     bench::judge(
-        targets, "set 13 question 25, a press writing four slides, against a press writing none", kMostSlides,
-        [&] { return press(25, makerKey); }, [&] { return press(25, plainKey); }, bench::Rounds{run.rounds});
+        targets, "set 13 question 25, a press writing four slides, against the same presentation written plainly",
+        kMostSlides, [&] { return press(25, makerKey); }, [&] { return plainPresentationWrite(slidesPath, slides); },
+        bench::Rounds{run.rounds});
 
     // Each press clears the documents of the press before it: what is left is
     // the last press's presentation, and every press opened its own document.

@@ -9,13 +9,16 @@
 // read and decoded, the controls made and polished, each face loaded and its
 // first lines shaped), so what the menu costs beyond it is what this program
 // adds. The menu starts from bench_start_menu, which links what the program
-// links and does what its main() does. The peak memory of the menu and of an
+// links and runs the program's own run (startup::run, the whole of its
+// main()), so that a slower start anywhere in the program is inside the figure. The peak memory of the menu and of an
 // empty window (started from bench_floor) is printed beside.
 //
 // Each start is a fresh process, timed from the fork to the end of its first
 // paint (the paint put on the screen), with the processor time it used by
-// then (its rusage). Judged by bench::judge; BENCH_SLOWER reaches the menu's
-// start as BENCH_SLOWER_MS, spent at the menu's first paint.
+// then (its rusage), and the time its main thread waited without working.
+// Judged by bench::judge; BENCH_SLOWER and BENCH_WAIT reach the menu's start
+// as BENCH_SLOWER_MS and BENCH_WAIT_MS, spent at the menu's first paint or,
+// in the probe build, in the function BENCH_SLOWER_IN names.
 //
 //   bench_startup [most rounds | --short]        (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -23,6 +26,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +52,7 @@ std::string notesFile;
 struct Sample {
     double ms;     // fork to the first paint on the screen
     double cpuMs;  // processor time of the process by then
+    double waitMs; // time its main thread waited without working by then
     double maxMiB; // peak memory of the whole run
 };
 
@@ -63,7 +68,7 @@ std::vector<std::string> command(const char* kind)
     return {sibling("bench_floor"), kind};
 }
 
-Sample runChild(const char* kind, double extraMs = 0)
+Sample runChild(const char* kind, bool slowed = false)
 {
     const std::vector<std::string> args = command(kind);
     std::vector<char*> argv;
@@ -81,10 +86,13 @@ Sample runChild(const char* kind, double extraMs = 0)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        if (extraMs > 0)
-            setenv(bench::kSlowerMsVariable, std::to_string(extraMs).c_str(), 1);
-        else
-            unsetenv(bench::kSlowerMsVariable);
+        // The slowing armed now for the program's start; none for a floor.
+        unsetenv(bench::kSlowerMsVariable);
+        unsetenv(bench::kWaitMsVariable);
+        if (slowed && bench::armedSlowerMs() > 0)
+            setenv(bench::kSlowerMsVariable, std::to_string(bench::armedSlowerMs()).c_str(), 1);
+        if (slowed && bench::armedWaitMs() > 0)
+            setenv(bench::kWaitMsVariable, std::to_string(bench::armedWaitMs()).c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -97,12 +105,17 @@ Sample runChild(const char* kind, double extraMs = 0)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    long long painted = 0, cpu = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text, "%lld %lld", &painted, &cpu) != 2) {
+    long long painted = 0, cpu = 0, threadCpu = 0, threadDelay = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(text, "%lld %lld %lld %lld", &painted, &cpu, &threadCpu, &threadDelay) != 4) {
         std::fprintf(stderr, "child %s failed\n", kind);
         std::exit(1);
     }
-    return {(painted - start) / 1e6, cpu / 1e3, usage.ru_maxrss / 1024.0};
+    // The child's main thread is the one forked here: its schedule counts from the fork.
+    const double ms = (painted - start) / 1e6;
+    const double waitMs = threadCpu < 0 ? std::numeric_limits<double>::quiet_NaN()
+                                        : std::max(0.0, ms - threadCpu / 1e3 - threadDelay / 1e3);
+    return {ms, cpu / 1e3, waitMs, usage.ru_maxrss / 1024.0};
 }
 
 // The menu as a run of the program paints it, noted into a temporary file.
@@ -144,14 +157,15 @@ int main(int argc, char** argv)
     bench::judge(
         targets, "start to the main menu painted, against the plain menu", kTarget,
         [&menuMiB] {
-            // A start slowed, when asked, by the work armed now, done at the menu's first paint.
-            const Sample menu = runChild("menu", bench::armedSlowerMs());
+            // A start slowed, when asked, by what is armed now, spent at the menu's first
+            // paint or in the function named.
+            const Sample menu = runChild("menu", true);
             menuMiB.push_back(menu.maxMiB);
-            return bench::Times{menu.ms, menu.cpuMs};
+            return bench::Times{menu.ms, menu.cpuMs, menu.waitMs};
         },
         [] {
             const Sample plain = runChild("plain");
-            return bench::Times{plain.ms, plain.cpuMs};
+            return bench::Times{plain.ms, plain.cpuMs, plain.waitMs};
         },
         bench::Rounds{41, 20, most});
     const double eMiB = bench::median(emptyMiB), mMiB = bench::median(menuMiB);

@@ -18,11 +18,13 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,63 +111,163 @@ struct WindowRun {
 //
 // BENCH_SLOWER=0.25 (one knob for every benchmark) adds processor work to the
 // program's measured path, equal to that share of the path's own processor
-// median, measured first in rounds of its own. The work is done inside the
-// measured path, after its timer has started, in the program's window: when
-// the watched window's first paint arrives (untilPainted), or at the start of
-// the timed work where the path paints nothing (timed). The floor is never
-// slowed. A program started as a fresh process gets the amount in its
-// environment (BENCH_SLOWER_MS) and installs the same work on its window with
-// slowFirstPaintFromEnvironment().
+// median, measured first in rounds of its own. BENCH_WAIT=10 adds a wait of
+// that many milliseconds (a sleep: no work) instead or beside. Where:
+//   - by default at the watched window's first paint (untilPainted), or at the
+//     start of the timed work where the path paints nothing (timed): inside
+//     the measured path, after its timer has started, in the program's window;
+//   - with BENCH_SLOWER_IN=NAME, in the probe build (TRAINER_BENCH_PROBE=ON)
+//     only, at the first entry into the program's function NAME
+//     ("Form65::Form65", "startup::run") while the path runs: the program
+//     slower where its work is done, its sources unchanged (bench/probe).
+// The floor is never slowed. A program started as a fresh process gets the
+// amounts in its environment (BENCH_SLOWER_MS, BENCH_WAIT_MS) and arms them
+// itself (armFromEnvironment) around its measured path.
 // ---------------------------------------------------------------------------
+
 namespace bench {
 
 constexpr const char* kSlowerShareVariable = "BENCH_SLOWER";
 constexpr const char* kSlowerMsVariable = "BENCH_SLOWER_MS";
+constexpr const char* kWaitVariable = "BENCH_WAIT";
+constexpr const char* kWaitMsVariable = "BENCH_WAIT_MS";
+constexpr const char* kSlowerInVariable = "BENCH_SLOWER_IN";
+
+inline double nonNegativeFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::max(0.0, std::atof(value)) : 0.0;
+}
 
 // The share asked for by BENCH_SLOWER; 0 when none is.
 inline double slowerShare()
 {
-    const char* share = std::getenv(kSlowerShareVariable);
-    return share ? std::max(0.0, std::atof(share)) : 0.0;
+    return nonNegativeFromEnvironment(kSlowerShareVariable);
 }
 
-// Processor work of the calling thread, of the given milliseconds.
-inline void spendProcessorMs(double ms)
+// The wait asked for by BENCH_WAIT, in milliseconds; 0 when none is.
+inline double waitAsked()
 {
-    if (ms <= 0)
-        return;
-    const double until = threadCpuMs() + ms;
-    volatile unsigned sink = 0;
-    do {
-        for (int i = 0; i < 2000; ++i)
-            sink = sink * 31 + unsigned(i);
-    } while (threadCpuMs() < until);
+    return nonNegativeFromEnvironment(kWaitVariable);
 }
 
-// The processor work to add to the program's path now running: set by judge()
-// around the program's side of each round, 0 otherwise (and always for the
-// floor). A benchmark starting the program as a fresh process passes it to the
-// child as BENCH_SLOWER_MS.
+// What the probe build's probe keeps (bench/probe/probe.cpp), where this
+// process has it (it comes with the program's libraries): the work and the
+// wait armed for the program's path. Null in any other build, and in a
+// benchmark that only starts the program as a fresh process.
+struct Probe {
+    double* workMs = nullptr;
+    double* waitMs = nullptr;
+};
+
+inline const Probe& probe()
+{
+    static const Probe p{static_cast<double*>(dlsym(RTLD_DEFAULT, "benchProbeWorkMs")),
+                         static_cast<double*>(dlsym(RTLD_DEFAULT, "benchProbeWaitMs"))};
+    return p;
+}
+
+// Whether the slowing goes into a named function of the program
+// (BENCH_SLOWER_IN): then it is never spent at a paint or a timed start, only
+// by the probe of the probe build, in the function named.
+inline bool slowedInFunction()
+{
+    const char* in = std::getenv(kSlowerInVariable);
+    return in && *in;
+}
+
+// How many times the armed slowing was spent in the named function so far,
+// in this process or in the fresh ones it started: the probe adds a byte to
+// the file BENCH_PROBE_SPENT_FILE names at each (a file of this run's own,
+// named for the processes it starts on the first call).
+inline long spentInFunction()
+{
+    struct SpentFile {
+        QString path = QDir(memoryFolder()).filePath(QStringLiteral("bench-spent-%1").arg(getpid()));
+        SpentFile()
+        {
+            QFile::remove(path);
+            qputenv("BENCH_PROBE_SPENT_FILE", QFile::encodeName(path));
+        }
+        ~SpentFile() { QFile::remove(path); }
+    };
+    static const SpentFile file;
+    return long(QFileInfo(file.path).size());
+}
+
+// The processor work and the wait to add to the program's path now running:
+// set by judge() around the program's side of each round, 0 otherwise (and
+// always for the floor). In the probe build they are the probe's own, which
+// it spends at the named function's entry. A benchmark starting the program as
+// a fresh process passes them to the child (BENCH_SLOWER_MS, BENCH_WAIT_MS).
 inline double& armedSlowerMs()
 {
     static double ms = 0;
-    return ms;
+    return probe().workMs ? *probe().workMs : ms;
 }
 
-// In a program started fresh by a benchmark: the processor work its parent
-// asked for (BENCH_SLOWER_MS); 0 when none.
-inline double slowerMsFromEnvironment()
+inline double& armedWaitMs()
 {
-    const char* ms = std::getenv(kSlowerMsVariable);
-    return ms ? std::max(0.0, std::atof(ms)) : 0.0;
+    static double ms = 0;
+    return probe().waitMs ? *probe().waitMs : ms;
 }
 
-// In a program started fresh by a benchmark: the work its parent asked for
-// done at the first paint of `window`. Lives with the app.
-inline void slowFirstPaintFromEnvironment(QWidget* window)
+// Spends what is armed, here, unless the named function takes it: the work,
+// then the wait. It stays armed: a program's side that shows a window before
+// the one it measures (a paper opened before its hand-in) spends it there
+// too, and still in the path it measures.
+inline void spendArmed()
 {
-    if (const double ms = slowerMsFromEnvironment(); ms > 0)
-        window->installEventFilter(new OnFirstPaint([ms] { spendProcessorMs(ms); }));
+    if (slowedInFunction())
+        return;
+    spendProcessorMs(armedSlowerMs());
+    if (const double ms = armedWaitMs(); ms > 0)
+        QThread::usleep((unsigned long)(ms * 1e3));
+}
+
+// In a program started fresh by a benchmark: arms the work and the wait its
+// parent asked for (BENCH_SLOWER_MS, BENCH_WAIT_MS) for the path that starts
+// now; `on` false disarms both.
+inline void armFromEnvironment(bool on = true)
+{
+    armedSlowerMs() = on ? nonNegativeFromEnvironment(kSlowerMsVariable) : 0;
+    armedWaitMs() = on ? nonNegativeFromEnvironment(kWaitMsVariable) : 0;
+}
+
+// In a program started fresh by a benchmark whose whole run is the measured
+// path: the slowing its parent asked for, armed at its start when it goes into
+// a named function, else spent by spendSlowerAtPaint at its window's first
+// paint.
+inline void armAtStartFromEnvironment()
+{
+    if (slowedInFunction())
+        armFromEnvironment();
+}
+
+inline void spendSlowerAtPaint()
+{
+    if (slowedInFunction())
+        return;
+    armFromEnvironment();
+    spendArmed();
+}
+
+} // namespace bench
+
+namespace bench {
+
+// The environment of a fresh process started now: the slowing armed now for
+// the program's side (BENCH_SLOWER_MS, BENCH_WAIT_MS), none for a floor.
+inline QProcessEnvironment slowedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {kSlowerMsVariable, kWaitMsVariable})
+        environment.remove(QString::fromLatin1(variable));
+    if (armedSlowerMs() > 0)
+        environment.insert(QString::fromLatin1(kSlowerMsVariable), QString::number(armedSlowerMs()));
+    if (armedWaitMs() > 0)
+        environment.insert(QString::fromLatin1(kWaitMsVariable), QString::number(armedWaitMs()));
+    return environment;
 }
 
 // Runs `program` with `arguments` as a fresh process and returns the numbers
@@ -177,11 +279,7 @@ inline std::optional<std::vector<double>> freshRun(const QString& program, const
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QString::fromLatin1(kSlowerMsVariable));
-    if (armedSlowerMs() > 0)
-        environment.insert(QString::fromLatin1(kSlowerMsVariable), QString::number(armedSlowerMs()));
-    child.setProcessEnvironment(environment);
+    child.setProcessEnvironment(slowedEnvironment());
     child.start(program, arguments);
     if (!child.waitForFinished(timeoutMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
@@ -201,10 +299,7 @@ namespace bench {
 // the paint left pending is done after.
 inline Times untilPainted(const std::function<void()>& start, const std::function<QWidget*()>& widget)
 {
-    std::function<void()> slower;
-    if (const double ms = armedSlowerMs(); ms > 0)
-        slower = [ms] { spendProcessorMs(ms); };
-    const Times times = paintedAfter(start, widget, std::move(slower));
+    const Times times = paintedAfter(start, widget, spendArmed);
     settle();
     return times;
 }
@@ -379,12 +474,14 @@ namespace bench {
 // the whole process; slowed, when the knob is on, at its start.
 inline Times timed(const std::function<void()>& work, double (*processor)() = threadCpuMs)
 {
+    const Schedule atStart = threadSchedule();
     QElapsedTimer t;
     t.start();
     const double cpuAtStart = processor();
-    spendProcessorMs(armedSlowerMs());
+    spendArmed();
     work();
-    return {t.nsecsElapsed() / 1e6, processor() - cpuAtStart};
+    const double wallMs = t.nsecsElapsed() / 1e6;
+    return {wallMs, processor() - cpuAtStart, idleMs(wallMs, atStart, threadSchedule())};
 }
 
 } // namespace bench
@@ -395,15 +492,21 @@ inline Times timed(const std::function<void()>& work, double (*processor)() = th
 // A figure is the program's path (a window shown and painted, a click to its
 // repaint, a file written) against its floor, the same result made by plain
 // Qt. judge() runs them in paired rounds, the side that goes first turning
-// from round to round, and takes each round's ratio of the program's
-// processor time to the floor's: processor time of the thread that paints
-// (threadCpuMs, as untilPainted and timed measure it) or, for a fresh process,
-// the child's own (its rusage), so that what other processes do on the machine
-// weighs little. The wall times are printed beside. The median of the rounds'
-// ratios and its bounds at 99 % confidence (medianInterval) decide: within
-// when the upper bound is at most the target, over when the lower bound is
-// above it; otherwise more rounds are run, up to the most, and then the median
-// decides. Each side is a callable returning its Times:
+// from round to round, and judges two things of each round:
+//   - the ratio of the program's processor time to the floor's: processor
+//     time of the thread that paints (threadCpuMs, as untilPainted and timed
+//     measure it) or, for a fresh process, the child's own (its rusage), so
+//     that what other processes do on the machine weighs little;
+//   - the time the program's thread waited without working (Times::waitMs:
+//     the clock's time less its processor time and less its wait for a
+//     processor) beyond the floor's, in milliseconds: a path that sleeps,
+//     waits on a lock or another thread, spends no processor time on it.
+// The wall times are printed beside. For each, the median of the rounds and
+// its bounds at 99 % confidence (medianInterval) decide: within when the
+// upper bound is at most the target, over when the lower bound is above it;
+// otherwise more rounds are run, up to the most, and then the median decides.
+// The figure is over when either is. Each side is a callable returning its
+// Times:
 //
 //     bench::Targets targets(argc, argv);
 //     bench::judge(targets, "first show of the results window", 2.4,
@@ -413,29 +516,47 @@ inline Times timed(const std::function<void()>& work, double (*processor)() = th
 //     return targets.verdict();
 //
 // The program's side must take its times with untilPainted or timed (or, in
-// a fresh process, slowFirstPaintFromEnvironment), so that BENCH_SLOWER
-// reaches it.
+// a fresh process, arm the slowing from its environment), so that BENCH_SLOWER
+// and BENCH_WAIT reach it.
 // ---------------------------------------------------------------------------
 namespace bench {
 
+// The most a program's path may wait without working beyond its floor, in
+// milliseconds, unless a figure says otherwise: what the window system's
+// answers vary by, well below a wait a candidate would notice.
+constexpr double kMostExtraWaitMs = 5;
+
 // How many rounds: the first batch, the rounds added while the bounds leave
 // the verdict open, and the most. The short run takes two rounds, one in each
-// order.
+// order. With them, the most the program's path may wait beyond its floor's.
 struct Rounds {
     int first = 21, more = 20, most = 201;
+    double extraWaitMs = kMostExtraWaitMs;
 };
 
 constexpr double kBoundsAlpha = 0.005; // on each side: the bounds hold with 99 % confidence
 
 struct Judgement {
     int rounds = 0;
-    MedianInterval ratio;                      // the rounds' processor ratios
+    MedianInterval ratio;     // the rounds' processor ratios
+    MedianInterval extraWait; // the rounds' waits beyond the floor's (ms); none when not measured
+    bool waitsMeasured = false;
     double wallRatio = 0;                      // median of the rounds' wall ratios
     double programCpuMs = 0, floorCpuMs = 0;   // medians
     double programWallMs = 0, floorWallMs = 0; // medians
+    double programWaitMs = 0, floorWaitMs = 0; // medians
     double slowerMs = 0;                       // processor work added to each program path
-    bool over = false;
+    double waitMs = 0;                         // wait added to each program path
+    int slowedInFunction = 0;                  // program rounds whose slowing the named function spent
+    bool over = false, waitOver = false;
 };
+
+inline const char* restsOn(Place place)
+{
+    return place == Place::Within ? "by its upper bound"
+           : place == Place::Over ? "by its lower bound"
+                                  : "by the median, the bounds leaving it open";
+}
 
 // Judges `figure` (named in the line and in the verdict) against `target`,
 // prints its line and notes its verdict in `targets`. With `notJudgedBecause`
@@ -449,6 +570,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     Judgement j;
     const bool full = targets.judged();
     const double share = slowerShare();
+    const bool inFunction = slowedInFunction();
     if (share > 0) {
         // The path's own processor median first, unslowed.
         std::vector<double> cpu;
@@ -456,15 +578,24 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
             cpu.push_back(program().cpuMs);
         j.slowerMs = share * median(cpu);
     }
-    std::vector<double> ratios, wallRatios, programCpu, floorCpu, programWall, floorWall;
+    j.waitMs = waitAsked();
+    std::vector<double> ratios, wallRatios, extraWaits, programCpu, floorCpu, programWall, floorWall, programWait,
+        floorWait;
+    bool waitsKnown = true;
+    if (inFunction)
+        spentInFunction(); // its file named before the first program path
     const auto runProgram = [&] {
         armedSlowerMs() = j.slowerMs;
+        armedWaitMs() = j.waitMs;
+        const long spent = spentInFunction();
         const Times t = program();
+        j.slowedInFunction += spentInFunction() > spent;
         armedSlowerMs() = 0;
+        armedWaitMs() = 0;
         return t;
     };
     const int most = full ? std::max(rounds.first, rounds.most) : 2;
-    Place place = Place::Undecided;
+    Place place = Place::Undecided, waitPlace = Place::Undecided;
     for (int batch = full ? rounds.first : 2; batch > 0; batch = std::min(rounds.more, most - int(ratios.size()))) {
         for (int end = int(ratios.size()) + batch; int(ratios.size()) < end;) {
             Times p{}, f{};
@@ -481,10 +612,21 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
             floorCpu.push_back(f.cpuMs);
             programWall.push_back(p.wallMs);
             floorWall.push_back(f.wallMs);
+            waitsKnown = waitsKnown && !std::isnan(p.waitMs) && !std::isnan(f.waitMs);
+            if (waitsKnown) {
+                extraWaits.push_back(p.waitMs - f.waitMs);
+                programWait.push_back(p.waitMs);
+                floorWait.push_back(f.waitMs);
+            }
         }
         j.ratio = medianInterval(ratios, kBoundsAlpha);
         place = bench::place(j.ratio, target);
-        if (!full || place != Place::Undecided || rounds.more <= 0 || notJudgedBecause)
+        if (waitsKnown) {
+            j.extraWait = medianInterval(extraWaits, kBoundsAlpha);
+            waitPlace = bench::place(j.extraWait, rounds.extraWaitMs, 1);
+        }
+        const bool decided = place != Place::Undecided && (!waitsKnown || waitPlace != Place::Undecided);
+        if (!full || decided || rounds.more <= 0 || notJudgedBecause)
             break;
     }
     j.rounds = int(ratios.size());
@@ -493,28 +635,49 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     j.floorCpuMs = median(floorCpu);
     j.programWallMs = median(programWall);
     j.floorWallMs = median(floorWall);
+    j.waitsMeasured = waitsKnown;
     j.over = place == Place::Over || (place == Place::Undecided && shown(j.ratio.median, 2) > target);
-    const char* rests = place == Place::Within ? "by its upper bound"
-                        : place == Place::Over ? "by its lower bound"
-                                               : "by the median, the bounds leaving it open";
+    if (waitsKnown) {
+        j.programWaitMs = median(programWait);
+        j.floorWaitMs = median(floorWait);
+        j.waitOver = waitPlace == Place::Over ||
+                     (waitPlace == Place::Undecided && shown(j.extraWait.median, 1) > rounds.extraWaitMs);
+    }
     std::printf("%s: processor ratio %.2f (99 %%: %.2f to %.2f; %d rounds), program %.2f ms, floor %.2f ms; "
                 "wall ratio %.2f (%.2f ms, %.2f ms)",
                 figure.c_str(), j.ratio.median, j.ratio.lower, j.ratio.upper, j.rounds, j.programCpuMs, j.floorCpuMs,
                 j.wallRatio, j.programWallMs, j.floorWallMs);
+    if (waitsKnown)
+        std::printf("; waited without working %.1f ms beyond the floor (99 %%: %.1f to %.1f), program %.1f ms, "
+                    "floor %.1f ms",
+                    j.extraWait.median, j.extraWait.lower, j.extraWait.upper, j.programWaitMs, j.floorWaitMs);
+    else
+        std::printf("; waits not measured");
     if (j.slowerMs > 0)
         std::printf("; slowed by %.2f ms of processor work (BENCH_SLOWER=%g)", j.slowerMs, share);
+    if (j.waitMs > 0)
+        std::printf("; slowed by a wait of %.1f ms (BENCH_WAIT)", j.waitMs);
+    if (inFunction && (j.slowerMs > 0 || j.waitMs > 0)) {
+        std::printf("; in %s, entered in %d of %d program rounds", std::getenv(kSlowerInVariable), j.slowedInFunction,
+                    j.rounds);
+    }
     if (notJudgedBecause) {
         std::printf("; printed, not judged: %s\n", notJudgedBecause);
         std::fflush(stdout);
-        j.over = false;
+        j.over = j.waitOver = false;
         return j;
     }
-    if (full)
-        std::printf("; target %g: %s, %s\n", target, j.over ? "over" : "within", rests);
-    else
+    if (full) {
+        std::printf("; target %g: %s, %s", target, j.over ? "over" : "within", restsOn(place));
+        if (waitsKnown)
+            std::printf("; waits (most %g ms beyond the floor): %s, %s", rounds.extraWaitMs,
+                        j.waitOver ? "over" : "within", restsOn(waitPlace));
         std::printf("\n");
+    } else {
+        std::printf("\n");
+    }
     std::fflush(stdout);
-    targets.note(figure, j.over);
+    targets.note(figure, j.over || j.waitOver);
     return j;
 }
 

@@ -8,7 +8,11 @@
 //     painted, scoring included, with a paper of answered items, against a
 //     plain sheet made from the notes of the set's sheet beforehand (as the
 //     paper makes its sheet while it is answered) and shown: the same tiles,
-//     legend, scores and review.
+//     legend, scores and review;
+//   - the paper's first answer (a single-choice option clicked) to the option
+//     painted, which makes the result sheet, hidden, to colour its tile,
+//     against the same click on the plain paper window with a plain sheet
+//     made from the notes of the sheet as that click left it.
 // Before the rounds each set is opened, answered and handed in once, its
 // windows noted; those first openings, which also parse the set's file, are
 // printed apart. Each judged by bench::judge.
@@ -26,6 +30,8 @@
 #include "written/form60_written_results.h"
 #include "written/paper.h"
 #include <QApplication>
+#include <QRadioButton>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -37,7 +43,7 @@ using bench::settle;
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostOpening = 1.24, kMostHandIn = 1.12;
+constexpr double kMostOpening = 1.24, kMostHandIn = 1.12, kMostFirstAnswer = 1.48;
 
 bench::Times openingTimes(int set)
 {
@@ -50,7 +56,8 @@ bench::Times openingTimes(int set)
 void answerThePaper()
 {
     Form11& single = forms::get<Form11>();
-    for (int i = 1; i <= 34; ++i) {
+    // From the item it is on: before the first "下一题", none.
+    for (int i = std::max(1, Module1::sheet().currentQuestion.number() + 1); i <= 34; ++i) {
         single.cmd(1)->click();
         single.Optbutton(i % 4)->click();
     }
@@ -79,6 +86,46 @@ bench::Times plainSheetTimes(const plain::WindowNotes& notes)
     return times;
 }
 
+// The first answer of an open paper: "下一题" to its first item (not timed:
+// before it the options stand for no item), then the first option clicked
+// until painted; `onItemOne`, when given, notes the window on that item.
+bench::Times firstAnswerTimes(plain::WindowNotes* onItemOne = nullptr)
+{
+    Form11& single = forms::get<Form11>();
+    single.cmd(1)->click();
+    settle();
+    if (onItemOne)
+        *onItemOne = plain::noteWindow(single);
+    OptionButton* first = single.Optbutton(0);
+    return bench::untilPainted([first] { first->click(); }, [first] { return first; });
+}
+
+// The same click on a plain paper window on item 1 already shown, the plain sheet made
+// (not shown) from the notes of the sheet that click makes.
+bench::Times plainFirstAnswerTimes(const plain::WindowNotes& paper, const plain::WindowNotes& sheetAfter)
+{
+    std::unique_ptr<QWidget> window = plain::makeWindow(paper);
+    window->show();
+    bench::waitUntilPainted(*window);
+    settle();
+    auto* first = window->findChild<QRadioButton*>();
+    if (!first) {
+        std::fprintf(stderr, "the plain paper window has no option\n");
+        std::exit(1);
+    }
+    std::unique_ptr<QWidget> sheet;
+    const bench::Times times = bench::untilPainted(
+        [&] {
+            sheet = plain::makeWindow(sheetAfter);
+            first->click();
+        },
+        [first] { return first; });
+    sheet.reset();
+    window.reset();
+    settle();
+    return times;
+}
+
 bench::Times handInTimes()
 {
     return bench::untilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
@@ -96,10 +143,16 @@ int main(int argc, char** argv)
     // answered paper leaves it, noted for their floors; the openings, the
     // first of each set (its file parsed), timed.
     std::vector<double> firstOpen;
-    std::vector<plain::WindowNotes> opened, sheets;
+    std::vector<plain::WindowNotes> opened, onItemOne(written::kSets), sheets, sheetsAfterFirstAnswer;
     for (int set = 1; set <= written::kSets; ++set) {
         firstOpen.push_back(openingTimes(set).cpuMs);
         opened.push_back(plain::noteWindow(forms::get<Form11>()));
+        firstAnswerTimes(&onItemOne[set - 1]);
+        if (!forms::isLoaded<Form60>()) {
+            std::fprintf(stderr, "the first answer made no result sheet\n");
+            return 1;
+        }
+        sheetsAfterFirstAnswer.push_back(plain::noteWindow(forms::get<Form60>()));
         answerThePaper();
         settle();
         handInTimes();
@@ -138,6 +191,22 @@ int main(int argc, char** argv)
             return handInAndReturn();
         },
         [&] { return plainSheetTimes(sheets[set - 1]); }, bench::Rounds{run.rounds});
+    bench::judge(
+        targets, "first answer, the result sheet made, to the option painted, against the plain window's",
+        kMostFirstAnswer,
+        [&] {
+            openNext();
+            settle();
+            if (forms::isLoaded<Form60>()) {
+                std::fprintf(stderr, "the result sheet is loaded before the first answer\n");
+                std::exit(1);
+            }
+            const bench::Times times = firstAnswerTimes();
+            handInAndReturn();
+            return times;
+        },
+        [&] { return plainFirstAnswerTimes(onItemOne[set - 1], sheetsAfterFirstAnswer[set - 1]); },
+        bench::Rounds{run.rounds});
     if (!messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the paper did not run cleanly (%lld messages)\n",
                      static_cast<long long>(messageBox.shown.size()));

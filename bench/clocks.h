@@ -3,15 +3,18 @@
 // benchmarks and their fresh processes share, in Qt alone, so that
 // bench_floor, which links nothing of the program, uses the same ones as the
 // benchmarks.
+#include "cpu_work.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <sys/resource.h>
 #include <utility>
 
@@ -25,15 +28,6 @@ inline long long monotonicNs()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Processor time of the calling thread, in milliseconds: what it worked,
-// not what it waited while other processes had the processor.
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 // Processor time of the whole process, in milliseconds: for work handed to
 // threads of its own, which the calling thread's time misses.
 inline double processCpuMs()
@@ -41,6 +35,41 @@ inline double processCpuMs()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The calling thread's times as the scheduler keeps them
+// (/proc/thread-self/schedstat), in milliseconds: on a processor, and ready to
+// run but waiting for one while other threads had it. Both none where the
+// system does not keep them.
+struct Schedule {
+    double onProcessorMs = 0, waitingForProcessorMs = 0;
+    bool known = false;
+};
+
+inline Schedule threadSchedule()
+{
+    Schedule s;
+    if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long run = 0, delay = 0;
+        s.known = std::fscanf(f, "%llu %llu", &run, &delay) == 2;
+        std::fclose(f);
+        s.onProcessorMs = run / 1e6;
+        s.waitingForProcessorMs = delay / 1e6;
+    }
+    return s;
+}
+
+// A path's time the thread waited without working: the clock's time less the
+// time it worked and less the time it waited for a processor, over the
+// schedule's two readings at the path's start and end; what is left is what
+// it waited for (a sleep, a lock, a pipe, another thread, the window system).
+// Not a number where the schedule is not known.
+inline double idleMs(double wallMs, const Schedule& atStart, const Schedule& atEnd)
+{
+    if (!atStart.known || !atEnd.known)
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::max(0.0, wallMs - (atEnd.onProcessorMs - atStart.onProcessorMs) -
+                             (atEnd.waitingForProcessorMs - atStart.waitingForProcessorMs));
 }
 
 // Lets the program go idle for a moment, as it does while the candidate reads
@@ -58,15 +87,19 @@ inline void settle()
 }
 
 // What a fresh start prints once its first window is on the screen: the
-// monotonic clock's time (ns) and the processor time the process used so far
-// (us), for the benchmark that started it.
+// monotonic clock's time (ns), the processor time the process used so far
+// (us), and its main thread's time on a processor and waiting for one (us,
+// threadSchedule; -1 where not known), for the benchmark that started it,
+// which knows when it was started.
 inline bool printStartTimes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long long cpuUs =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("%lld %lld\n", monotonicNs(), cpuUs);
+    const Schedule s = threadSchedule();
+    std::printf("%lld %lld %lld %lld\n", monotonicNs(), cpuUs, s.known ? (long long)(s.onProcessorMs * 1e3) : -1LL,
+                s.known ? (long long)(s.waitingForProcessorMs * 1e3) : -1LL);
     std::fflush(stdout);
     return true;
 }
@@ -103,10 +136,12 @@ inline void waitUntilPainted(QWidget& w, std::function<void()> atPaint = {})
     w.removeEventFilter(&watch);
 }
 
-// From a start until a widget is painted: milliseconds of the clock and of
-// the processor time of the thread that paints.
+// From a start until a widget is painted: milliseconds of the clock, of the
+// processor time of the thread that paints, and of the time it waited without
+// working (idleMs; not a number where not measured).
 struct Times {
     double wallMs, cpuMs;
+    double waitMs = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The times from start() until the widget that widget() names, once start()
@@ -114,12 +149,14 @@ struct Times {
 inline Times paintedAfter(const std::function<void()>& start, const std::function<QWidget*()>& widget,
                           std::function<void()> atPaint = {})
 {
+    const Schedule atStart = threadSchedule();
     QElapsedTimer t;
     t.start();
     const double cpuAtStart = threadCpuMs();
     start();
     waitUntilPainted(*widget(), std::move(atPaint));
-    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
+    const double wallMs = t.nsecsElapsed() / 1e6, cpuMs = threadCpuMs() - cpuAtStart;
+    return {wallMs, cpuMs, idleMs(wallMs, atStart, threadSchedule())};
 }
 
 // For OnFirstPaint in a fresh process: once the first paint is on the

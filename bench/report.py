@@ -1,23 +1,33 @@
 #!/usr/bin/env python3
 """Runs the benchmarks, unchanged and slowed, and writes their verdicts into bench/README.md.
 
-    python3 bench/report.py [--build DIR] [--display N] [--runs 3] [NAME ...]
+    python3 bench/report.py [--build DIR] [--probe-build DIR] [--display N] [--runs 3]
+                            [--only KIND ...] [--functions F ...] [--most ROUNDS] [--nice]
+                            [NAME ...]
+    python3 bench/report.py --table-only
 
 Each benchmark named (all of bench/CMakeLists.txt when none is) runs RUNS
-times unchanged and RUNS times with BENCH_SLOWER=0.25; bench_startup also
-with BENCH_SLOWER=0.15 and 0.10. Every judged figure gets one row: what is
-timed, its floor, its target, and each setting's ratios and verdicts, with
-the load over the runs and the display they ran on. A figure whose unchanged
-runs were not all within, or whose 25 % slower runs were not all over, is
-marked: it cannot show that its judge catches what it guards.
+times in each of its settings:
+  unchanged        the Release build (build-bench) as it is;
+  paint 0.25       BENCH_SLOWER=0.25: processor work of a quarter of the path
+                   spent at its window's first paint (bench_startup also 0.15);
+  work F           the probe build (build-probe, TRAINER_BENCH_PROBE=ON) with
+                   BENCH_SLOWER=0.25 spent in the program's function F
+                   (BENCH_SLOWER_IN=F; bench_startup 0.15), for every function
+                   F a figure of the benchmark guards (GUARDS below);
+  wait F           the probe build with a wait of 10 ms (BENCH_WAIT=10) in F;
+  probe unchanged  the probe build with nothing slowed: what its probe costs.
+--only keeps the settings named by their kind (unchanged, paint, work, wait,
+probe), --functions the proofs in the functions named; --most passes ROUNDS as the benchmarks' first argument (their most
+rounds), which a row shows; --nice runs them under nice.
 
-The table goes into bench/README.md between its markers and is printed too.
-With --cache FILE each run's result is appended to FILE as it ends; with
---from-cache FILE... nothing runs and the table is written from such files
-(runs of several report.py side by side, or a report cut short).
+Every run's result is kept in bench/runs.jsonl, the runs of a benchmark and
+setting run again taking the place of the earlier ones; the table and the
+summary in bench/README.md are written from all the runs kept there, so that
+a run of some benchmarks leaves the others' rows as they were, each row saying
+when and at what load its runs were made. --table-only runs nothing.
 Without --display each run makes a display of its own with xvfb-run -a; with
---display N every run draws on the display :N already running (a window
-manager there, if any, is part of what is measured).
+--display N every run draws on the display :N already running.
 """
 import argparse
 import datetime
@@ -29,11 +39,55 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 README = os.path.join(HERE, "README.md")
-JUDGED = re.compile(r"^(?P<figure>.*?): processor ratio (?P<ratio>[\d.]+) \(99 %: (?P<lower>\S+) to (?P<upper>\S+); "
-                    r"(?P<rounds>\d+) rounds\).*; target (?P<target>[\d.]+): (?P<verdict>within|over), ")
+RUNS = os.path.join(HERE, "runs.jsonl")
+FIGURE = re.compile(r"^(?P<figure>.*?): processor ratio (?P<ratio>[\d.]+) \(99 %: (?P<lower>\S+) to (?P<upper>\S+); "
+                    r"(?P<rounds>\d+) rounds\)")
+TARGET = re.compile(r"; target (?P<target>[\d.]+): (?P<verdict>within|over), ")
+WAITED = re.compile(r"; waited without working (?P<wait>-?[\d.]+) ms beyond the floor")
+WAIT_VERDICT = re.compile(r"; waits \(most (?P<most>[\d.]+) ms beyond the floor\): (?P<verdict>within|over), ")
+ENTERED = re.compile(r"entered in (?P<entered>\d+) of (?P<of>\d+) program rounds")
 LOAD = re.compile(r"^load ([\d.]+) at the start, ([\d.]+) at the end, on (\d+) processors")
 EXIT = {0: "within", 1: "over", 3: "not judged (too busy)"}
-SETTINGS = {"bench_startup": ["0.25", "0.15", "0.10"]}
+WAIT_MS = "10"
+
+# The functions of the program each judged figure guards, by benchmark and
+# the start of the figure's name: its window's constructor or load, its
+# handler, the program's start. A function's proof is the figure over with
+# the function 25 % of the path slower, and over with a wait in it.
+GUARDS = {
+    "bench_startup": {"start to the main menu": ["startup::run", "Form59::Form59"]},
+    "bench_exam_start": {
+        "\"进入模拟考试系统\"": ["Form21::Command4_Click", "Form10::Form10"],
+        "first \"确定\"": ["Form10::Command2_Click", "Form65::Form_Load"],
+        "\"确定\" pressed as soon": ["Form65::Form65", "Form10::Command2_Click"],
+        "later \"确定\"": ["Form10::Command2_Click", "Form65::Form_Load"],
+    },
+    "bench_banks": {"parse of all twenty": ["bank::parse"]},
+    "bench_written_paper": {
+        "opening the paper": ["written::openPaper", "Form11::Form11"],
+        "hand-in to the result sheet": ["written::handIn"],
+        "first answer": ["Form11::Optbutton_Click", "Form60::Form60"],
+    },
+    "bench_unit_choice": {"unit chosen": ["Form4::Combo1_Click", "Form3::Form3"]},
+    "bench_paper_sections": {
+        "first show of Form35": ["Form35::Form35", "Form35::ShowMultipleChoiceQuestion"],
+        "card click": ["paper::SectionWindow::Command9_Click"],
+        "下一题": ["paper::SectionWindow::Command8_Click"],
+        "first jump into Form28": ["Form28::Form28", "Form28::Form_Load"],
+        "最后一题": ["Form28::Form28", "paper::enterLastQuestion"],
+    },
+    "bench_exercise_switch": {
+        "\"选择题\" to the single-choice": ["ChoiceWindow::List1_Click"],
+        "\"选择题\" of the short answers": ["Form26::List1_Click"],
+    },
+    "bench_cloze_judging": {"first judging": ["Form68::Option1_Click", "Form71::Form71"]},
+    "bench_paper_hand_in": {"confirmed hand-in": ["paper::SectionWindow::Image5_Click", "paper::handInPaper"]},
+    "bench_open_button": {"set 13 question 25": ["legacy::pressOpenButton"]},
+    "bench_legacy_window": {"set 9 loaded and painted": ["Form63::Form63", "Form63::Form_Load"]},
+    "bench_paper_start": {"exam loader's tick": ["Form27::Timer1_Timer", "paper::beginTimedPaper"]},
+}
+# The start is also proven 15 % slower; everything else 25 %.
+SHARES = {"bench_startup": ["0.25", "0.15"]}
 
 
 def benchmarks():
@@ -41,30 +95,147 @@ def benchmarks():
         return re.findall(r"^trainer_benchmark\((\w+) ", f.read(), re.M)
 
 
-def run(build, name, display, slower):
-    """One full run: its judged figures, its load line and exit code."""
+def guarded(name, figure):
+    for start, functions in GUARDS.get(name, {}).items():
+        if figure.startswith(start):
+            return functions
+    return []
+
+
+def settings(name):
+    """Every setting a benchmark runs in: (kind, share or wait, function)."""
+    out = [("unchanged", None, None)]
+    out += [("paint", share, None) for share in SHARES.get(name, ["0.25"])]
+    out.append(("probe", None, None))
+    functions = []
+    for fs in GUARDS.get(name, {}).values():
+        functions += [f for f in fs if f not in functions]
+    for f in functions:
+        out += [("work", share, f) for share in SHARES.get(name, ["0.25"])]
+        out.append(("wait", WAIT_MS, f))
+    return out
+
+
+def label(kind, amount, function):
+    if kind in ("unchanged", "probe"):
+        return kind
+    if kind == "paint":
+        return "paint %s" % amount
+    if kind == "work":
+        return "%s: %s" % (function, amount)
+    return "%s: wait %s ms" % (function, amount)
+
+
+def parse(line):
+    match = FIGURE.match(line)
+    if not match:
+        return None
+    figure = match.groupdict()
+    for pattern in (TARGET, WAITED, ENTERED):
+        found = pattern.search(line)
+        if found:
+            figure.update(found.groupdict())
+    found = WAIT_VERDICT.search(line)
+    if found:
+        figure["wait_most"], figure["wait_verdict"] = found.group("most"), found.group("verdict")
+    if "printed, not judged" in line or "target" not in figure:
+        return None
+    return figure
+
+
+def run(args, name, kind, amount, function):
+    """One full run in one setting: its judged figures, its load line and exit code."""
+    build = args.probe_build if kind in ("probe", "work", "wait") else args.build
     program = os.path.join(build, "bench", name)
     env = dict(os.environ)
-    env.pop("BENCH_SLOWER", None)
-    env.pop("BENCH_SLOWER_MS", None)
-    if slower:
-        env["BENCH_SLOWER"] = slower
-    if display is None:
-        command = ["xvfb-run", "-a", program]
+    for variable in ("BENCH_SLOWER", "BENCH_SLOWER_MS", "BENCH_WAIT", "BENCH_WAIT_MS", "BENCH_SLOWER_IN"):
+        env.pop(variable, None)
+    if kind in ("paint", "work"):
+        env["BENCH_SLOWER"] = amount
+    if kind == "wait":
+        env["BENCH_WAIT"] = amount
+    if function:
+        env["BENCH_SLOWER_IN"] = function
+    command = [program] + ([str(args.most)] if args.most else [])
+    if args.display is None:
+        command = ["xvfb-run", "-a"] + command
     else:
-        env["DISPLAY"] = ":%s" % display
+        env["DISPLAY"] = ":%s" % args.display
         env.pop("QT_QPA_PLATFORM", None)
-        command = [program]
+    if args.nice:
+        command = ["nice"] + command
     done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     figures, load = [], None
     for line in done.stdout.splitlines():
-        match = JUDGED.match(line)
-        if match:
-            figures.append(match.groupdict())
+        figure = parse(line)
+        if figure:
+            figures.append(figure)
         match = LOAD.match(line)
         if match:
             load = (float(match.group(1)), float(match.group(2)), int(match.group(3)))
     return figures, load, done.returncode
+
+
+def read_runs():
+    if not os.path.exists(RUNS):
+        return []
+    with open(RUNS, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def write_runs(records):
+    with open(RUNS, "w", encoding="utf-8") as f:
+        for r in records:
+            f.write(json.dumps(r, ensure_ascii=False) + "\n")
+
+
+def measure(args, names):
+    """Runs the settings asked for of every benchmark named; each setting's runs take the place of the
+    earlier runs of that benchmark and setting in bench/runs.jsonl as soon as they end."""
+    for name in names:
+        for kind, amount, function in settings(name):
+            if args.only and kind not in args.only:
+                continue
+            if args.functions and function and function not in args.functions:
+                continue
+            fresh = []
+            for i in range(args.runs):
+                figures, load, code = run(args, name, kind, amount, function)
+                fresh.append({"name": name, "kind": kind, "amount": amount, "function": function, "figures": figures,
+                              "load": load, "code": code, "most": args.most, "display": args.display,
+                              "when": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")})
+                print("%s %s run %d: exit %d (%s), load %s" % (name, label(kind, amount, function), i + 1, code,
+                                                               EXIT.get(code, "failed"), load), file=sys.stderr)
+            same = (name, kind, amount, function)
+            kept = [r for r in read_runs() if (r["name"], r["kind"], r["amount"], r["function"]) != same]
+            write_runs(kept + fresh)
+
+
+def cell(results):
+    """The runs of one setting for one figure: each ratio (and wait) with its verdict, and how many were over."""
+    if not results:
+        return "not run", None
+    parts = []
+    for f, judged, most in results:
+        over = f.get("verdict") == "over" or f.get("wait_verdict") == "over"
+        text = "%s" % f["ratio"]
+        if "wait" in f:
+            text += " / %s ms" % f["wait"]
+        if "entered" in f:
+            text += " (in %s of %s)" % (f["entered"], f["of"])
+        if most:
+            text += " [most %s]" % most
+        parts.append(text + (" **over**" if over else " within") + ("" if judged else " not judged"))
+    judged = [f for f, j, _ in results if j]
+    over = sum(1 for f in judged if f.get("verdict") == "over" or f.get("wait_verdict") == "over")
+    return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged)), (over, len(judged), len(results))
+
+
+def judged(record):
+    """Whether a run judged its figures: it said its load, and the load was not above twice the processors
+    (the benchmark's own rule); not from its exit code, which xvfb-run may replace with its own."""
+    load = record["load"]
+    return bool(load) and max(load[0], load[1]) <= 2 * load[2]
 
 
 def split(figure):
@@ -76,117 +247,114 @@ def split(figure):
     return figure, ""
 
 
-def cell(results):
-    """The runs of one setting for one figure: each ratio with its verdict, and how many were over.
-
-    A run too busy to measure judged nothing: its ratio is shown with the verdict it would have had."""
-    if not results:
-        return "not run"
-    parts = []
-    for r in results:
-        verdict = "**over**" if r["verdict"] == "over" else "within"
-        parts.append("%s %s" % (r["ratio"], verdict) if r["judged"] else "%s not judged (%s)" % (r["ratio"], r["verdict"]))
-    judged = [r for r in results if r["judged"]]
-    over = sum(1 for r in judged if r["verdict"] == "over")
-    return "%s; over in %d of %d judged" % (", ".join(parts), over, len(judged))
-
-
-def measure(build, names, display, runs, cache):
-    """Runs every setting of every benchmark named; each run's result also appended to `cache` as it ends."""
-    records = []
+def table(records, runs):
+    """The rows of every judged figure of the runs kept, and what they show."""
+    rows, shown, missing = [], [], []
+    names = [n for n in benchmarks() if any(r["name"] == n for r in records)]
     for name in names:
-        for slower in [None, *SETTINGS.get(name, ["0.25"])]:
-            for i in range(runs):
-                figures, load, code = run(build, name, display, slower)
-                record = {"name": name, "slower": slower, "figures": figures, "load": load, "code": code}
-                records.append(record)
-                if cache:
-                    with open(cache, "a", encoding="utf-8") as f:
-                        f.write(json.dumps(record, ensure_ascii=False) + "\n")
-                print("%s BENCH_SLOWER=%s run %d: exit %d (%s), load %s" % (
-                    name, slower or "0", i + 1, code, EXIT.get(code, "failed"), load), file=sys.stderr)
-    return records
-
-
-def rows_of(records, runs):
-    """One table row per judged figure of the runs recorded."""
-    rows = []
-    names = []
-    for r in records:
-        if r["name"] not in names:
-            names.append(r["name"])
-    for name in names:
-        settings = [None, *SETTINGS.get(name, ["0.25"])]
-        table, order, loads, processors = {}, [], [], os.cpu_count()
-        for r in (r for r in records if r["name"] == name):
+        mine = [r for r in records if r["name"] == name]
+        results, order, loads, when, processors = {}, [], [], [], os.cpu_count()
+        for r in mine:
             if r["load"]:
                 loads.append(max(r["load"][0], r["load"][1]))
                 processors = r["load"][2]
+            when.append(r["when"])
             for f in r["figures"]:
-                if f["figure"] not in table:
-                    table[f["figure"]] = {}
+                if f["figure"] not in results:
+                    results[f["figure"]] = {}
                     order.append(f["figure"])
-                f["judged"] = r["code"] != 3
-                table[f["figure"]].setdefault(r["slower"], []).append(f)
+                key = (r["kind"], r["amount"], r["function"])
+                results[f["figure"]].setdefault(key, []).append((f, judged(r), r.get("most")))
         for figure in order:
             timed, floor = split(figure)
-            results = table[figure]
-            unchanged, slowed = results.get(None, []), results.get("0.25", [])
-            shows = (len(unchanged) == runs and all(r["judged"] and r["verdict"] == "within" for r in unchanged)
-                     and len(slowed) == runs and all(r["judged"] and r["verdict"] == "over" for r in slowed))
-            target = next((r["target"] for rs in results.values() for r in rs), "")
-            rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s |" % (
-                name, timed, floor, target, cell(unchanged),
-                "; ".join("%s: %s" % (s, cell(results.get(s, []))) for s in settings[1:]),
-                "yes" if shows else "**no**",
-                "%.1f to %.1f on %d" % (min(loads), max(loads), processors) if loads else "?"))
-    return rows
+            by = results[figure]
+            target = next((f["target"] for rs in by.values() for f, _, _ in rs), "")
+            unchanged, counts = cell(by.get(("unchanged", None, None), []))
+            holds = counts is not None and counts[0] == 0 and counts[1] == counts[2] == runs
+            proofs, lacking = [], []
+            wanted = [("paint", s, None) for s in SHARES.get(name, ["0.25"])]
+            for function in guarded(name, figure):
+                wanted += [("work", s, function) for s in SHARES.get(name, ["0.25"])] + [("wait", WAIT_MS, function)]
+            for key in wanted:
+                text, counts = cell(by.get(key, []))
+                proofs.append("%s: %s" % (label(*key), text))
+                if counts is None or not (counts[0] == counts[1] == counts[2] == runs):
+                    lacking.append(label(*key))
+            probe, _ = cell(by.get(("probe", None, None), []))
+            shows = holds and not lacking
+            (shown if shows else missing).append((name, timed, holds, lacking))
+            rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+                name, timed, floor, target, unchanged, "; ".join(proofs), probe, "yes" if shows else "**no**",
+                "%.1f to %.1f on %d" % (min(loads), max(loads), processors) if loads else "?",
+                "%s to %s" % (min(when), max(when))))
+    return rows, shown, missing
+
+
+def summary(shown, missing, runs):
+    lines = ["%d judged figures show both in the runs kept (the unchanged program within in each of its %d runs, "
+             "over in each run of every proof); %d do not yet." % (len(shown), runs, len(missing))]
+    for name, timed, _, _ in shown:
+        lines.append("- `%s`, %s: shows both." % (name, timed))
+    for name, timed, holds, lacking in missing:
+        why = []
+        if not holds:
+            why.append("unchanged, not within in each of %d judged runs" % runs)
+        if lacking:
+            why.append("slowed, not over in each of %d judged runs (or not run): %s" % (runs, ", ".join(lacking)))
+        lines.append("- `%s`, %s: %s." % (name, timed, "; ".join(why)))
+    return "\n".join(lines)
+
+
+def replace_between(text, begin, end, body):
+    if begin in text and end in text:
+        head, rest = text.split(begin, 1)
+        return head + begin + body + "\n" + end + rest.split(end, 1)[1]
+    return text + "\n" + begin + body + "\n" + end + "\n"
 
 
 def main():
+    global RUNS
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("names", nargs="*")
-    parser.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build-bench"))
+    root = os.path.dirname(HERE)
+    parser.add_argument("--build", default=os.path.join(root, "build-bench"))
+    parser.add_argument("--probe-build", default=os.path.join(root, "build-probe"))
     parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
     parser.add_argument("--runs", type=int, default=3)
-    parser.add_argument("--cache", help="append each run's result to this file as it ends")
-    parser.add_argument("--from-cache", nargs="+", metavar="FILE",
-                        help="run nothing: write the table from the results these files hold")
+    parser.add_argument("--only", nargs="+", choices=["unchanged", "paint", "work", "wait", "probe"])
+    parser.add_argument("--functions", nargs="+", metavar="F", help="of the guarded functions, only these")
+    parser.add_argument("--most", type=int, help="the benchmarks' most rounds (their first argument)")
+    parser.add_argument("--nice", action="store_true", help="run the benchmarks under nice")
+    parser.add_argument("--table-only", action="store_true", help="run nothing: write the table from the runs kept")
     parser.add_argument("--no-write", action="store_true", help="print the table only")
+    parser.add_argument("--runs-file", default=RUNS, help="keep the runs here (bench/runs.jsonl)")
+    parser.add_argument("--readme", default=README, help="write the table here (bench/README.md)")
     args = parser.parse_args()
-    display = "xvfb-run -a" if args.display is None else "DISPLAY=:%s" % args.display
-    started = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")
-    if args.from_cache:
-        records = []
-        for path in args.from_cache:
-            with open(path, encoding="utf-8") as f:
-                records += [json.loads(line) for line in f if line.strip()]
-        order = args.names or benchmarks()
-        records.sort(key=lambda r: order.index(r["name"]) if r["name"] in order else len(order))
-    else:
-        records = measure(args.build, args.names or benchmarks(), args.display, args.runs, args.cache)
-    rows = rows_of(records, args.runs)
-
-    body = [
-        "Written by `python3 bench/report.py%s` (%d runs of each setting, started %s UTC); display: %s." % (
-            "" if args.display is None else " --display %s" % args.display, args.runs, started, display),
+    RUNS = args.runs_file
+    if not args.table_only:
+        measure(args, args.names or benchmarks())
+    rows, shown, missing = table(read_runs(), args.runs)
+    body = "\n".join([
+        "Written by `python3 bench/report.py` from the runs kept in `%s`, %d of each setting; each "
+        "row says when and at what load its runs were made. A cell lists each run's processor ratio / wait beyond "
+        "the floor (ms), in how many program rounds the slowed function was entered, the most rounds when fewer "
+        "were asked for, and the verdict." % (os.path.relpath(RUNS, root), args.runs),
         "",
-        "| benchmark | timed | floor | target | unchanged | slowed | shows both | load (most of start and end) |",
-        "| --- | --- | --- | --- | --- | --- | --- | --- |",
+        "| benchmark | timed | floor | target | unchanged | slowed (at the paint; in each function it guards, 25 %% "
+        "of the path and a wait of %s ms) | probe build unchanged | shows both | load (most of start and end) | "
+        "runs made (UTC) |" % WAIT_MS,
+        "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |",
         *rows,
-    ]
-    text = "\n".join(body)
-    print(text)
+    ])
+    print(body)
+    print(summary(shown, missing, args.runs))
     if not args.no_write:
-        with open(README, encoding="utf-8") as f:
+        with open(args.readme, encoding="utf-8") as f:
             readme = f.read()
-        begin, end = "<!-- table: begin -->\n", "<!-- table: end -->"
-        if begin in readme and end in readme:
-            head, rest = readme.split(begin, 1)
-            readme = head + begin + text + "\n" + end + rest.split(end, 1)[1]
-        else:
-            readme += "\n" + begin + text + "\n" + end + "\n"
-        with open(README, "w", encoding="utf-8") as f:
+        readme = replace_between(readme, "<!-- table: begin -->\n", "<!-- table: end -->", body)
+        readme = replace_between(readme, "<!-- summary: begin -->\n", "<!-- summary: end -->",
+                                 summary(shown, missing, args.runs))
+        with open(args.readme, "w", encoding="utf-8") as f:
             f.write(readme)
 
 

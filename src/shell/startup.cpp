@@ -3,6 +3,7 @@
 #include "common/forms/form.h"
 #include "platform/services.h"
 #include "shell/end_on_signals.h"
+#include "shell/form59_main_menu.h"
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -38,6 +39,14 @@ void prepareRun()
     platform::installRealServices();
     forms::setQuitWhenNoneVisible(true);
     endRunOnSignals();
+}
+
+int run(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    prepareRun();
+    forms::get<Form59>().Show();
+    return runToTheEnd();
 }
 
 } // namespace startup

@@ -6,7 +6,9 @@
 // more rounds while they leave it open and then the median; a full run over a
 // target fails and says which figure; the short run of the tests judges
 // nothing; a run too busy to measure judges nothing and says so by its own
-// exit code. The knob that slows the program reaches its path alone.
+// exit code. Beside the ratio, the time the program's path waited without
+// working beyond its floor's is judged by the same bounds. The knob that
+// slows the program, by work or by a wait, reaches its path alone.
 class BenchTargetsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -150,6 +152,82 @@ private slots:
         QVERIFY2(slowed.cpuMs >= 5, qPrintable(QString::number(slowed.cpuMs)));
         QVERIFY(slowed.wallMs >= slowed.cpuMs * 0.99);
         QVERIFY(bench::timed([] {}).cpuMs < 5);
+    }
+
+    // The waits: each round's program wait less the floor's, judged against
+    // the most a figure allows (5 ms unless it says otherwise) beside a ratio
+    // that is within; a side whose waits are not measured is judged on its
+    // ratio alone.
+    void waitsJudged_data()
+    {
+        QTest::addColumn<double>("programWaitMs");
+        QTest::addColumn<double>("floorWaitMs");
+        QTest::addColumn<bool>("measured");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("no wait beyond the floor") << 2.0 << 2.0 << true << false;
+        QTest::newRow("a little beyond") << 5.0 << 1.0 << true << false;
+        QTest::newRow("a 10 ms wait in a handler") << 11.0 << 1.0 << true << true;
+        QTest::newRow("the floor waits longer") << 1.0 << 20.0 << true << false;
+        QTest::newRow("not measured") << qQNaN() << 1.0 << false << false;
+    }
+    void waitsJudged()
+    {
+        QFETCH(double, programWaitMs);
+        QFETCH(double, floorWaitMs);
+        QFETCH(bool, measured);
+        QFETCH(bool, over);
+        qunsetenv(bench::kSlowerShareVariable);
+        qunsetenv(bench::kWaitVariable);
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        const bench::Judgement j = bench::judge(
+            targets, "waits", 1.25,
+            [&] {
+                return bench::Times{20, 10, programWaitMs};
+            },
+            [&] {
+                return bench::Times{20, 10, floorWaitMs};
+            });
+        QCOMPARE(j.waitsMeasured, measured);
+        QCOMPARE(j.over, false);
+        QCOMPARE(j.waitOver, over);
+        QCOMPARE(targets.verdict(), over ? 1 : 0);
+    }
+
+    // BENCH_WAIT arms a wait of that many milliseconds for every program
+    // path of the rounds and never for the floor; armed, timed work waits it
+    // inside its time, and the wait shows as time waited without working,
+    // not as processor time.
+    void theWaitKnobWaitsInTheProgramPathAlone()
+    {
+        qunsetenv(bench::kSlowerShareVariable);
+        qputenv(bench::kWaitVariable, "10");
+        char program[] = "bench";
+        char* argv[] = {program, nullptr};
+        bench::Targets targets(1, argv, [] { return 0.0; });
+        QList<double> programArmed, floorArmed;
+        const bench::Judgement j = bench::judge(
+            targets, "waits", 2,
+            [&] {
+                programArmed.append(bench::armedWaitMs());
+                return bench::timed([] {});
+            },
+            [&] {
+                floorArmed.append(bench::armedWaitMs());
+                return bench::timed([] {});
+            },
+            bench::Rounds{3, 0, 3});
+        qunsetenv(bench::kWaitVariable);
+        QCOMPARE(programArmed, (QList<double>{10, 10, 10}));
+        QCOMPARE(floorArmed, (QList<double>{0, 0, 0}));
+        QCOMPARE(bench::armedWaitMs(), 0.0);
+        if (!bench::threadSchedule().known)
+            QSKIP("this system keeps no schedule of its threads");
+        QVERIFY2(j.extraWait.median >= 9, qPrintable(QString::number(j.extraWait.median)));
+        QVERIFY(j.waitOver);
+        QVERIFY(j.programCpuMs < 5);
+        QCOMPARE(targets.verdict(), 1);
     }
 
     // Too busy to measure: the load at the run's start or end above twice the processors.
