@@ -321,7 +321,7 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostFirstStart = 1.62;
+constexpr double kMostFirstStart = 1.45;
 constexpr double kMostLaterStart = 1.36;
 constexpr double kMostChooser = 1.13;
 constexpr double kMostAtOnceStart = 1.45;

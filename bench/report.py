@@ -2,12 +2,13 @@
 """Runs the benchmarks, unchanged and slowed, and writes their verdicts into bench/README.md.
 
     python3 bench/report.py [--build DIR] [--probe-build DIR] [--display N] [--runs 3]
-                            [--only KIND ...] [--functions F ...] [--most ROUNDS] [--nice]
-                            [NAME ...]
+                            [--unchanged-runs N] [--only KIND ...] [--functions F ...]
+                            [--most ROUNDS] [--nice] [NAME ...]
     python3 bench/report.py --table-only
 
 Each benchmark named (all of bench/CMakeLists.txt when none is) runs RUNS
-times in each of its settings:
+times in each of its settings (the unchanged one --unchanged-runs times, RUNS
+when not given):
   unchanged        the Release build (build-bench) as it is;
   paint 0.25       BENCH_SLOWER=0.25: processor work of a quarter of the path
                    spent at its window's first paint (bench_startup also 0.15);
@@ -22,10 +23,13 @@ probe), --functions the proofs in the functions named; --most passes ROUNDS as t
 rounds), which a row shows; --nice runs them under nice.
 
 Every run's result is kept in bench/runs.jsonl, the runs of a benchmark and
-setting run again taking the place of the earlier ones; the table and the
-summary in bench/README.md are written from all the runs kept there, so that
-a run of some benchmarks leaves the others' rows as they were, each row saying
-when and at what load its runs were made. --table-only runs nothing.
+setting in the same load band run again taking the place of the earlier ones;
+the table and the summary in bench/README.md are written from all the runs
+kept there, one row per figure and load band, so that a run of some
+benchmarks, or at another load, leaves the others' rows as they were, each row
+saying when and at what load its runs were made. The bands, by the load at a
+run's start and end on its processors: quiet (below 2), busy (8 to twice the
+processors, the most a run judges at) and between. --table-only runs nothing.
 Without --display each run makes a display of its own with xvfb-run -a; with
 --display N every run draws on the display :N already running.
 """
@@ -88,6 +92,23 @@ GUARDS = {
 }
 # The start is also proven 15 % slower; everything else 25 %.
 SHARES = {"bench_startup": ["0.25", "0.15"]}
+# The load bands a run is kept and shown in, by its load at start and end.
+BANDS = ["quiet", "busy", "between"]
+QUIET_BELOW, BUSY_FROM = 2, 8
+
+
+def band(record):
+    """The load band of a run: quiet when its load stayed below 2, busy when it stayed from 8 up to twice the
+    processors (the most at which a run judges), between otherwise (a run too busy to judge among them)."""
+    load = record["load"]
+    if not load:
+        return "between"
+    low, high = min(load[0], load[1]), max(load[0], load[1])
+    if high < QUIET_BELOW:
+        return "quiet"
+    if low >= BUSY_FROM and high <= 2 * load[2]:
+        return "busy"
+    return "between"
 
 
 def benchmarks():
@@ -199,15 +220,19 @@ def measure(args, names):
             if args.functions and function and function not in args.functions:
                 continue
             fresh = []
-            for i in range(args.runs):
+            runs = args.unchanged_runs if kind == "unchanged" and args.unchanged_runs else args.runs
+            for i in range(runs):
                 figures, load, code = run(args, name, kind, amount, function)
                 fresh.append({"name": name, "kind": kind, "amount": amount, "function": function, "figures": figures,
                               "load": load, "code": code, "most": args.most, "display": args.display,
                               "when": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")})
                 print("%s %s run %d: exit %d (%s), load %s" % (name, label(kind, amount, function), i + 1, code,
                                                                EXIT.get(code, "failed"), load), file=sys.stderr)
+            # Each run takes the place of the earlier runs of its setting in its own load band.
+            bands = {band(r) for r in fresh}
             same = (name, kind, amount, function)
-            kept = [r for r in read_runs() if (r["name"], r["kind"], r["amount"], r["function"]) != same]
+            kept = [r for r in read_runs()
+                    if (r["name"], r["kind"], r["amount"], r["function"]) != same or band(r) not in bands]
             write_runs(kept + fresh)
 
 
@@ -251,8 +276,10 @@ def table(records, runs):
     """The rows of every judged figure of the runs kept, and what they show."""
     rows, shown, missing = [], [], []
     names = [n for n in benchmarks() if any(r["name"] == n for r in records)]
-    for name in names:
-        mine = [r for r in records if r["name"] == name]
+    for name, load_band in [(n, b) for n in names for b in BANDS]:
+        mine = [r for r in records if r["name"] == name and band(r) == load_band]
+        if not mine:
+            continue
         results, order, loads, when, processors = {}, [], [], [], os.cpu_count()
         for r in mine:
             if r["load"]:
@@ -269,8 +296,8 @@ def table(records, runs):
             timed, floor = split(figure)
             by = results[figure]
             target = next((f["target"] for rs in by.values() for f, _, _ in rs), "")
-            unchanged, counts = cell(by.get(("unchanged", None, None), []))
-            holds = counts is not None and counts[0] == 0 and counts[1] == counts[2] == runs
+            unchanged, kept = cell(by.get(("unchanged", None, None), []))
+            holds = kept is not None and kept[0] == 0 and kept[1] == kept[2] >= runs
             proofs, lacking = [], []
             wanted = [("paint", s, None) for s in SHARES.get(name, ["0.25"])]
             for function in guarded(name, figure):
@@ -282,26 +309,32 @@ def table(records, runs):
                     lacking.append(label(*key))
             probe, _ = cell(by.get(("probe", None, None), []))
             shows = holds and not lacking
-            (shown if shows else missing).append((name, timed, holds, lacking))
-            rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
-                name, timed, floor, target, unchanged, "; ".join(proofs), probe, "yes" if shows else "**no**",
+            (shown if shows else missing).append((name, load_band, timed, holds, lacking, kept))
+            rows.append("| `%s` | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
+                name, load_band, timed, floor, target, unchanged, "; ".join(proofs), probe, "yes" if shows else "**no**",
                 "%.1f to %.1f on %d" % (min(loads), max(loads), processors) if loads else "?",
                 "%s to %s" % (min(when), max(when))))
     return rows, shown, missing
 
 
+def within_of(counts):
+    """How many of the unchanged runs judged were within, of how many."""
+    return "within in %d of %d judged unchanged runs" % (counts[1] - counts[0], counts[1]) if counts else "no unchanged run"
+
+
 def summary(shown, missing, runs):
-    lines = ["%d judged figures show both in the runs kept (the unchanged program within in each of its %d runs, "
-             "over in each run of every proof); %d do not yet." % (len(shown), runs, len(missing))]
-    for name, timed, _, _ in shown:
-        lines.append("- `%s`, %s: shows both." % (name, timed))
-    for name, timed, holds, lacking in missing:
+    lines = ["%d judged figures show both in a load band, in the runs kept (the unchanged program within in each of "
+             "at least %d judged runs, over in each of %d runs of every proof); %d do not yet."
+             % (len(shown), runs, runs, len(missing))]
+    for name, load_band, timed, _, _, counts in shown:
+        lines.append("- `%s`, %s, %s: shows both (%s)." % (name, load_band, timed, within_of(counts)))
+    for name, load_band, timed, holds, lacking, counts in missing:
         why = []
         if not holds:
-            why.append("unchanged, not within in each of %d judged runs" % runs)
+            why.append("unchanged, %s" % within_of(counts))
         if lacking:
             why.append("slowed, not over in each of %d judged runs (or not run): %s" % (runs, ", ".join(lacking)))
-        lines.append("- `%s`, %s: %s." % (name, timed, "; ".join(why)))
+        lines.append("- `%s`, %s, %s: %s." % (name, load_band, timed, "; ".join(why)))
     return "\n".join(lines)
 
 
@@ -321,6 +354,7 @@ def main():
     parser.add_argument("--probe-build", default=os.path.join(root, "build-probe"))
     parser.add_argument("--display", help="draw on the running display :N instead of xvfb-run -a")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--unchanged-runs", type=int, help="runs of the unchanged setting (RUNS when not given)")
     parser.add_argument("--only", nargs="+", choices=["unchanged", "paint", "work", "wait", "probe"])
     parser.add_argument("--functions", nargs="+", metavar="F", help="of the guarded functions, only these")
     parser.add_argument("--most", type=int, help="the benchmarks' most rounds (their first argument)")
@@ -335,15 +369,16 @@ def main():
         measure(args, args.names or benchmarks())
     rows, shown, missing = table(read_runs(), args.runs)
     body = "\n".join([
-        "Written by `python3 bench/report.py` from the runs kept in `%s`, %d of each setting; each "
-        "row says when and at what load its runs were made. A cell lists each run's processor ratio / wait beyond "
+        "Written by `python3 bench/report.py` from the runs kept in `%s`, %d of each setting or more; each "
+        "row is one figure in one load band (quiet: load below %d; busy: %d to twice the processors; between), and "
+        "says when and at what load its runs were made. A cell lists each run's processor ratio / wait beyond "
         "the floor (ms), in how many program rounds the slowed function was entered, the most rounds when fewer "
-        "were asked for, and the verdict." % (os.path.relpath(RUNS, root), args.runs),
+        "were asked for, and the verdict." % (os.path.relpath(RUNS, root), args.runs, QUIET_BELOW, BUSY_FROM),
         "",
-        "| benchmark | timed | floor | target | unchanged | slowed (at the paint; in each function it guards, 25 %% "
+        "| benchmark | load band | timed | floor | target | unchanged | slowed (at the paint; in each function it guards, 25 %% "
         "of the path and a wait of %s ms) | probe build unchanged | shows both | load (most of start and end) | "
         "runs made (UTC) |" % WAIT_MS,
-        "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |",
+        "| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |",
         *rows,
     ])
     print(body)
