@@ -36,7 +36,7 @@ constexpr int kSet = 9;
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostWindow = 1.11, kMostReset = 3;
+constexpr double kMostWindow = 1.02, kMostReset = 3;
 
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)

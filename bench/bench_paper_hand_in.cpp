@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     // Judged against the plain results, which draw what the results window
     // shows after the hand-in.
     bench::judge(
-        targets, "confirmed hand-in to the results painted, against the plain results", 2.05,
+        targets, "confirmed hand-in to the results painted, against the plain results", 1.67,
         [&] {
             Form16& single = sitPaper();
             ++handIns;

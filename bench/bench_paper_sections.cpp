@@ -227,10 +227,10 @@ bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstShow = 1.2;
-constexpr double kMostJump = 1.30;
-constexpr double kMostClozeLast = 1.29;
-constexpr double kMostCardClick = 1.6;
-constexpr double kMostHandOver = 1.27;
+constexpr double kMostJump = 1.38;
+constexpr double kMostClozeLast = 1.48;
+constexpr double kMostCardClick = 1.68;
+constexpr double kMostHandOver = 1.33;
 
 } // namespace
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     // Judged against the plain section, which draws what question 1 of the
     // latest start's set shows.
     bench::judge(
-        targets, "exam loader's tick to question 1 painted, against the plain section", 2.08,
+        targets, "exam loader's tick to question 1 painted, against the plain section", 2.95,
         [&] {
             Form27& loader = toTheTick(random, int(drawn.size()));
             const bench::Times times =

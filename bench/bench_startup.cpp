@@ -132,20 +132,10 @@ bool noteMenu(const std::string& file)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The targets: ratios of processor times to the floor, one per load band,
-// for the start's ratio moves with the machine's load: on a quiet machine the
-// plain menu's start costs more beside the program's than on a busy one. Each
-// lies between the unchanged program's ratios and those of a start 15 %
-// slower, as runs in that band read them (bench/README.md, Targets). The band
-// is the load when the run starts: quiet below kQuietLoad.
-constexpr double kQuietLoad = 2;
-constexpr double kQuietTarget = 0.96, kLoadedTarget = 1.12;
-
-double target()
-{
-    const double load = bench::loadAverage();
-    return load >= 0 && load < kQuietLoad ? kQuietTarget : kLoadedTarget;
-}
+// The target: a ratio of processor times to the floor, between the unchanged
+// program's ratios and those of a start 15 % slower, at a quiet load as at a
+// busy one (bench/README.md, Targets).
+constexpr double kTarget = 1.12;
 
 } // namespace
 
@@ -165,7 +155,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < (targets.judged() ? 5 : 1); ++i)
         emptyMiB.push_back(runChild("empty").maxMiB);
     bench::judge(
-        targets, "start to the main menu painted, against the plain menu", target(),
+        targets, "start to the main menu painted, against the plain menu", kTarget,
         [&menuMiB] {
             // A start slowed, when asked, by what is armed now, spent at the menu's first
             // paint or in the function named.

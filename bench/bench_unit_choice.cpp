@@ -32,7 +32,7 @@ using bench::untilPainted;
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostRatio = 5.6;
+constexpr double kMostRatio = 5.75;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.

@@ -5,6 +5,7 @@
                             [--unchanged-runs N] [--only KIND ...] [--functions F ...]
                             [--most ROUNDS] [--nice] [NAME ...]
     python3 bench/report.py --table-only
+    python3 bench/report.py --merge FILE ...
 
 Each benchmark named (all of bench/CMakeLists.txt when none is) runs RUNS
 times in each of its settings (the unchanged one --unchanged-runs times, RUNS
@@ -28,8 +29,11 @@ the table and the summary in bench/README.md are written from all the runs
 kept there, one row per figure and load band, so that a run of some
 benchmarks, or at another load, leaves the others' rows as they were, each row
 saying when and at what load its runs were made. The bands, by the load at a
-run's start and end on its processors: quiet (below 2), busy (8 to twice the
-processors, the most a run judges at) and between. --table-only runs nothing.
+run's start and end on its processors: quiet (both below 2), busy (their mean 8
+or more, neither above twice the processors, the most a run judges at) and
+between. --table-only runs nothing.
+--merge keeps the runs that report.py run elsewhere (side by side, each with
+a --runs-file of its own) kept in each FILE, by the same rule, and runs nothing.
 Without --display each run makes a display of its own with xvfb-run -a; with
 --display N every run draws on the display :N already running.
 """
@@ -98,15 +102,15 @@ QUIET_BELOW, BUSY_FROM = 2, 8
 
 
 def band(record):
-    """The load band of a run: quiet when its load stayed below 2, busy when it stayed from 8 up to twice the
-    processors (the most at which a run judges), between otherwise (a run too busy to judge among them)."""
+    """The load band of a run: quiet when its load at start and end stayed below 2, busy when their mean was 8 or
+    more and neither was above twice the processors (the most at which a run judges), between otherwise (a run too
+    busy to judge among them)."""
     load = record["load"]
     if not load:
         return "between"
-    low, high = min(load[0], load[1]), max(load[0], load[1])
-    if high < QUIET_BELOW:
+    if max(load[0], load[1]) < QUIET_BELOW:
         return "quiet"
-    if low >= BUSY_FROM and high <= 2 * load[2]:
+    if (load[0] + load[1]) / 2 >= BUSY_FROM and max(load[0], load[1]) <= 2 * load[2]:
         return "busy"
     return "between"
 
@@ -228,12 +232,25 @@ def measure(args, names):
                               "when": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M")})
                 print("%s %s run %d: exit %d (%s), load %s" % (name, label(kind, amount, function), i + 1, code,
                                                                EXIT.get(code, "failed"), load), file=sys.stderr)
-            # Each run takes the place of the earlier runs of its setting in its own load band.
-            bands = {band(r) for r in fresh}
-            same = (name, kind, amount, function)
-            kept = [r for r in read_runs()
-                    if (r["name"], r["kind"], r["amount"], r["function"]) != same or band(r) not in bands]
-            write_runs(kept + fresh)
+            keep(fresh)
+
+
+def setting_of(record):
+    return record["name"], record["kind"], record["amount"], record["function"]
+
+
+def keep(fresh):
+    """Keeps runs of one setting, each taking the place of the earlier runs of that setting in its own load band."""
+    replaced = {(setting_of(r), band(r)) for r in fresh}
+    write_runs([r for r in read_runs() if (setting_of(r), band(r)) not in replaced] + fresh)
+
+
+def merge(path):
+    """Keeps the runs another report.py kept in `path` (--runs-file), setting by setting, as if made here."""
+    with open(path, encoding="utf-8") as f:
+        records = [json.loads(line) for line in f if line.strip()]
+    for setting in dict.fromkeys(setting_of(r) for r in records):
+        keep([r for r in records if setting_of(r) == setting])
 
 
 def cell(results):
@@ -295,7 +312,8 @@ def table(records, runs):
         for figure in order:
             timed, floor = split(figure)
             by = results[figure]
-            target = next((f["target"] for rs in by.values() for f, _, _ in rs), "")
+            # Every target the runs were judged by, where a target changed between them.
+            target = ", ".join(dict.fromkeys(f["target"] for rs in by.values() for f, _, _ in rs if "target" in f))
             unchanged, kept = cell(by.get(("unchanged", None, None), []))
             holds = kept is not None and kept[0] == 0 and kept[1] == kept[2] >= runs
             proofs, lacking = [], []
@@ -361,16 +379,21 @@ def main():
     parser.add_argument("--nice", action="store_true", help="run the benchmarks under nice")
     parser.add_argument("--table-only", action="store_true", help="run nothing: write the table from the runs kept")
     parser.add_argument("--no-write", action="store_true", help="print the table only")
+    parser.add_argument("--merge", nargs="+", metavar="FILE", default=[],
+                        help="keep the runs another report.py kept in FILE (its --runs-file), then run nothing")
     parser.add_argument("--runs-file", default=RUNS, help="keep the runs here (bench/runs.jsonl)")
     parser.add_argument("--readme", default=README, help="write the table here (bench/README.md)")
     args = parser.parse_args()
     RUNS = args.runs_file
-    if not args.table_only:
+    for path in args.merge:
+        merge(path)
+    if not args.table_only and not args.merge:
         measure(args, args.names or benchmarks())
     rows, shown, missing = table(read_runs(), args.runs)
     body = "\n".join([
         "Written by `python3 bench/report.py` from the runs kept in `%s`, %d of each setting or more; each "
-        "row is one figure in one load band (quiet: load below %d; busy: %d to twice the processors; between), and "
+        "row is one figure in one load band (quiet: load below %d at start and end; busy: their mean %d or more, "
+        "neither above twice the processors; between), and "
         "says when and at what load its runs were made. A cell lists each run's processor ratio / wait beyond "
         "the floor (ms), in how many program rounds the slowed function was entered, the most rounds when fewer "
         "were asked for, and the verdict." % (os.path.relpath(RUNS, root), args.runs, QUIET_BELOW, BUSY_FROM),
