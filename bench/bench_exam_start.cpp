@@ -322,7 +322,7 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstStart = 1.45;
-constexpr double kMostLaterStart = 1.36;
+constexpr double kMostLaterStart = 1.20;
 constexpr double kMostChooser = 1.13;
 constexpr double kMostAtOnceStart = 1.45;
 
