@@ -31,8 +31,17 @@ using bench::untilPainted;
 
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostRatio = 5.75;
+// slower (bench/README.md, Targets). One per load band, as the ratio moves
+// with the machine's load: on a quiet machine (a load below kQuietLoad when
+// the run starts) the plain window's choice costs more beside the program's.
+constexpr double kQuietLoad = 2;
+constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 5.75;
+
+double mostRatio()
+{
+    const double load = bench::loadAverage();
+    return load >= 0 && load < kQuietLoad ? kMostRatioQuiet : kMostRatioLoaded;
+}
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -138,7 +147,7 @@ int main(int argc, char** argv)
     // The units in turn, on each side alike.
     int chosen = 0, plainChosen = 0;
     bench::judge(
-        targets, "unit chosen to question 1 shown with a fresh grid, against the plain window's choice", kMostRatio,
+        targets, "unit chosen to question 1 shown with a fresh grid, against the plain window's choice", mostRatio(),
         [&] { return choose(test, chosen++ % units); },
         [&] {
             const int row = plainChosen++ % units;
