@@ -196,14 +196,10 @@ QString FileSystem::map(const QString& windowsPath) const
     // exists on disk in another case is taken as it is written there (the
     // first such name), looked for in the folder opened before it; nothing
     // below a missing part exists either. A look that fails is noted.
-    const auto note = [this](int error) {
-        if (lookFault_ == Fault::None && unknown(error))
-            lookFault_ = faultOf(error);
-    };
     QList<QByteArray> onDisk{QFile::encodeName(local.mid(root_.size() + 1))};
     Fd at(openFolderBelow(root_, onDisk));
     if (!at.ok())
-        note(errno);
+        noteLook(errno);
     for (const QString& part : std::as_const(p.parts)) {
         QByteArray name = QFile::encodeName(part);
         if (at.ok()) {
@@ -212,11 +208,11 @@ QString FileSystem::map(const QString& windowsPath) const
             if (!found && errno == ENOENT) {
                 QList<QByteArray> same;
                 if (!namesakesIn(at.get(), name, same))
-                    note(errno);
+                    noteLook(errno);
                 else if ((found = !same.isEmpty()))
                     name = same.first();
             } else if (!found) {
-                note(errno);
+                noteLook(errno);
             }
             if (found) {
                 onDisk << name;
@@ -226,7 +222,7 @@ QString FileSystem::map(const QString& windowsPath) const
                 if (!at.ok() && errno == ELOOP)
                     at.reset(openFolderBelow(root_, onDisk));
                 if (!at.ok())
-                    note(errno);
+                    noteLook(errno);
             } else {
                 at.reset();
             }
@@ -442,26 +438,21 @@ bool FileSystem::folderExists(const QString& windowsPath) const
     // The name as map() chose it, then every namesake of another letter
     // case, each looked at in the folder that holds them (a link to a
     // folder counts as one, as it does for Windows).
-    const auto note = [this](int error) {
-        if (lookFault_ == Fault::None && unknown(error))
-            lookFault_ = faultOf(error);
-        return false;
-    };
     QByteArray name;
     const Fd holder(openHolder(root_, local, name));
     if (!holder.ok())
-        return note(errno);
+        return noteLook(errno);
     const auto isFolder = [&](const QByteArray& other) {
         struct stat st {};
         if (sys::calls.fstatat(holder.get(), other.constData(), &st, 0) == 0)
             return S_ISDIR(st.st_mode);
-        return note(errno);
+        return noteLook(errno);
     };
     if (isFolder(name))
         return true;
     QList<QByteArray> others;
     if (!namesakesIn(holder.get(), name, others))
-        return note(errno);
+        return noteLook(errno);
     for (const QByteArray& other : std::as_const(others))
         if (other != name && isFolder(other))
             return true;
@@ -470,6 +461,13 @@ bool FileSystem::folderExists(const QString& windowsPath) const
 }
 
 #ifndef _WIN32
+bool FileSystem::noteLook(int error) const
+{
+    if (lookFault_ == Fault::None && unknown(error))
+        lookFault_ = faultOf(error);
+    return false;
+}
+
 Fault FileSystem::occupantOf(const QString& local) const
 {
     // What stands at the name, looked at without following it.
@@ -499,7 +497,7 @@ bool FileSystem::setCurrentDirectory(const QString& windowsPath)
             return failCannotEnter(wayName(windowsPath, reached));
         if (!usable())
             return failSaying(missingFolderText(windowsPath), Fault::Missing);
-        const Fault fault = occupantOf(map(windowsPath));
+        const Fault fault = occupantOf(local);
         return fault == Fault::Missing ? failSaying(missingFolderText(windowsPath), fault) : fail(windowsPath, fault);
 #else
         return failSaying(missingFolderText(windowsPath), usable() ? occupant(map(windowsPath)) : Fault::Missing);

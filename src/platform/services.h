@@ -303,6 +303,9 @@ private:
     // What stands at a local path where no folder does: Link, InTheWay or
     // Missing, or the cause of the look that failed.
     Fault occupantOf(const QString& local) const;
+    // Notes the first look at the disk that failed without telling whether
+    // what it looked for is there (lookFault); false, for the look's answer.
+    bool noteLook(int error) const;
     // Whether an entry of any letter case takes the name of the folder to be
     // made at `local`; if so, the failure is recorded.
     bool nameTaken(const QString& windowsPath, const QString& local);
