@@ -4,7 +4,6 @@
 // Whatever happens there, the reset says at most one line, with the cause
 // that happened, and changes nothing but what docs/folders.md allows a move
 // in that instant to change.
-#include "platform/syscalls.h"
 #include "shared/candidate_folder.h"
 #include "support/call_seam.h"
 #include "support/fixture.h"
@@ -26,7 +25,6 @@
 #include <unistd.h>
 
 using platform::Fault;
-namespace sys = platform::sys;
 
 namespace {
 
@@ -43,70 +41,18 @@ struct Injection {
 };
 Injection injection;
 
-// Whether the call now made is to fail; runs the action before it.
+// Whether the call now made is to fail (with EIO); runs the action before it.
 bool failHere(const char* name)
 {
     if (++injection.count != injection.at)
         return false;
     injection.name = name;
     injection.lockedBefore = injection.locked;
-    if (injection.fail) {
-        errno = EIO;
+    if (injection.fail)
         return true;
-    }
     if (injection.act)
         injection.act();
     return false;
-}
-
-const sys::Calls& real()
-{
-    return sys::real();
-}
-
-sys::Calls injected()
-{
-    sys::Calls c = real();
-    c.open = [](const char* p, int f) { return failHere("open") ? -1 : real().open(p, f); };
-    c.openat = [](int d, const char* n, int f) { return failHere("openat") ? -1 : real().openat(d, n, f); };
-    c.fstat = [](int fd, struct stat* st) { return failHere("fstat") ? -1 : real().fstat(fd, st); };
-    c.fstatat = [](int d, const char* n, struct stat* st, int f) {
-        return failHere("fstatat") ? -1 : real().fstatat(d, n, st, f);
-    };
-#ifdef STATX_MNT_ID
-    c.statx = [](int d, const char* n, int f, unsigned int m, struct statx* s) {
-        return failHere("statx") ? -1 : real().statx(d, n, f, m, s);
-    };
-#endif
-    c.faccessat = [](int d, const char* n, int m, int f) {
-        return failHere("faccessat") ? -1 : real().faccessat(d, n, m, f);
-    };
-    c.readlinkat = [](int d, const char* n, char* b, size_t s) {
-        return failHere("readlinkat") ? ssize_t(-1) : real().readlinkat(d, n, b, s);
-    };
-    c.dup = [](int fd) { return failHere("dup") ? -1 : real().dup(fd); };
-    c.fdopendir = [](int fd) { return failHere("fdopendir") ? nullptr : real().fdopendir(fd); };
-    c.readdir = [](DIR* d) { return failHere("readdir") ? nullptr : real().readdir(d); };
-    c.getFlags = [](int fd, int* f) { return failHere("getFlags") ? -1 : real().getFlags(fd, f); };
-    c.unlinkat = [](int d, const char* n, int f) { return failHere("unlinkat") ? -1 : real().unlinkat(d, n, f); };
-    c.mkdirat = [](int d, const char* n, mode_t m) { return failHere("mkdirat") ? -1 : real().mkdirat(d, n, m); };
-    c.fchmod = [](int fd, mode_t m) { return failHere("fchmod") ? -1 : real().fchmod(fd, m); };
-    c.flock = [](int fd, int op) {
-        if (failHere("flock"))
-            return -1;
-        const int result = real().flock(fd, op);
-        if (result == 0 && (op & LOCK_EX))
-            injection.locked = true;
-        return result;
-    };
-    c.fstatfs = [](int fd, struct statfs* fs) { return failHere("fstatfs") ? -1 : real().fstatfs(fd, fs); };
-    c.inotifyInit = [] { return failHere("inotifyInit") ? -1 : real().inotifyInit(); };
-    c.inotifyAddWatch = [](int q, const char* p, uint32_t m) {
-        return failHere("inotifyAddWatch") ? -1 : real().inotifyAddWatch(q, p, m);
-    };
-    c.inotifyRmWatch = [](int q, int w) { return failHere("inotifyRmWatch") ? -1 : real().inotifyRmWatch(q, w); };
-    c.read = [](int fd, void* b, size_t n) { return failHere("read") ? ssize_t(-1) : real().read(fd, b, n); };
-    return c;
 }
 
 // Every entry below a folder, and the folder itself ("."), with its mode.
@@ -278,7 +224,6 @@ private slots:
         QFETCH(bool, legacy);
         QFETCH(QString, what);
         const Place place(legacy);
-        const auto restore = qScopeGuard([] { sys::calls = sys::real(); });
         int calls = 0;
         int acted = 0;
         QStringList wrong;
@@ -342,9 +287,16 @@ private slots:
                 if (!inPlace.isEmpty())
                     inPlaceHeld = snapshot(inPlace);
             };
-            sys::calls = injected();
-            const QList<folders::FolderTrouble> trouble = setUpAndReset(*env.fileSystem, legacy);
-            sys::calls = sys::real();
+            QList<folders::FolderTrouble> trouble;
+            {
+                CallSeam seam;
+                seam.before = [](const CallSeam::Call& call) { return failHere(call.name) ? EIO : 0; };
+                seam.after = [](const CallSeam::Call& call, long result) {
+                    if (result == 0 && qstrcmp(call.name, "flock") == 0 && (call.flags & LOCK_EX))
+                        injection.locked = true;
+                };
+                trouble = setUpAndReset(*env.fileSystem, legacy);
+            }
             if (at == 0) {
                 calls = injection.count;
                 QVERIFY2(trouble.isEmpty(), qPrintable(folders::folderTroubleText(trouble)));
