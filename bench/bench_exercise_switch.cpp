@@ -115,8 +115,14 @@ bench::Times freshTimes(const char* self, const char* what)
 // draws in `shown` when given.
 bench::Times handOverTimes(plain::WindowNotes* shown = nullptr)
 {
-    Form26& shortAnswers = openers::openShortAnswer(6, 0);
-    settle();
+    Form26* opened = nullptr;
+    {
+        // Opening sets the list's row, which raises its click: not the one timed.
+        const bench::Untimed untimed;
+        opened = &openers::openShortAnswer(6, 0);
+        settle();
+    }
+    Form26& shortAnswers = *opened;
     const bench::Times times =
         bench::untilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
                             [] { return &forms::get<Form8>(); });

@@ -13,9 +13,10 @@
 // main()), so that a slower start anywhere in the program is inside the figure. The peak memory of the menu and of an
 // empty window (started from bench_floor) is printed beside.
 //
-// Each start is a fresh process, timed from the fork to the end of its first
-// paint (the paint put on the screen), with the processor time it used by
-// then (its rusage), and the time its main thread waited without working.
+// Each start is a fresh process, made 100 ms after the previous one ended,
+// timed from the fork to the end of its first paint (the paint put on the
+// screen), with the processor time it used by then (its rusage), and the time
+// its main thread waited without working.
 // Judged by bench::judge; BENCH_SLOWER and BENCH_WAIT reach the menu's start
 // as BENCH_SLOWER_MS and BENCH_WAIT_MS, spent at the menu's first paint or,
 // in the probe build, in the function BENCH_SLOWER_IN names.
@@ -26,6 +27,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <sys/resource.h>
@@ -68,6 +70,8 @@ std::vector<std::string> command(const char* kind)
     return {sibling("bench_floor"), kind};
 }
 
+constexpr long kSettleNs = 100'000'000;
+
 Sample runChild(const char* kind, bool slowed = false)
 {
     const std::vector<std::string> args = command(kind);
@@ -80,6 +84,12 @@ Sample runChild(const char* kind, bool slowed = false)
         std::perror("pipe");
         std::exit(1);
     }
+    // The previous start's end still keeps the display server busy for some
+    // milliseconds, which a start made at once meets as a wait of its own (and
+    // a start that sleeps first does not): every start is made on a settled
+    // machine, as a candidate's is.
+    const timespec settle{0, kSettleNs};
+    nanosleep(&settle, nullptr);
     const long long start = bench::monotonicNs();
     const pid_t pid = fork();
     if (pid == 0) {

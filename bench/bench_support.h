@@ -225,6 +225,28 @@ inline void spendArmed()
         QThread::usleep((unsigned long)(ms * 1e3));
 }
 
+// Work of a program's side outside its timed span (a window opened before
+// the click that is timed): nothing armed is spent in it, so that a named
+// function entered there first does not take the slowing meant for the span.
+class Untimed {
+public:
+    Untimed() : workMs_(armedSlowerMs()), waitMs_(armedWaitMs())
+    {
+        armedSlowerMs() = 0;
+        armedWaitMs() = 0;
+    }
+    ~Untimed()
+    {
+        armedSlowerMs() = workMs_;
+        armedWaitMs() = waitMs_;
+    }
+    Untimed(const Untimed&) = delete;
+    Untimed& operator=(const Untimed&) = delete;
+
+private:
+    double workMs_, waitMs_;
+};
+
 // In a program started fresh by a benchmark: arms the work and the wait its
 // parent asked for (BENCH_SLOWER_MS, BENCH_WAIT_MS) for the path that starts
 // now; `on` false disarms both.

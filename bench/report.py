@@ -80,7 +80,7 @@ GUARDS = {
     "bench_paper_sections": {
         "first show of Form35": ["Form35::Form35", "Form35::ShowMultipleChoiceQuestion"],
         "card click": ["paper::SectionWindow::Command9_Click"],
-        "下一题": ["paper::SectionWindow::Command8_Click"],
+        "下一题": ["Form16::Image3_Click"],
         "first jump into Form28": ["Form28::Form28", "Form28::Form_Load"],
         "最后一题": ["Form28::Form28", "paper::enterLastQuestion"],
     },
