@@ -50,7 +50,7 @@ README = os.path.join(HERE, "README.md")
 RUNS = os.path.join(HERE, "runs.jsonl")
 FIGURE = re.compile(r"^(?P<figure>.*?): processor ratio (?P<ratio>[\d.]+) \(99 %: (?P<lower>\S+) to (?P<upper>\S+); "
                     r"(?P<rounds>\d+) rounds\)")
-TARGET = re.compile(r"; target (?P<target>[\d.]+): (?P<verdict>within|over), ")
+TARGET = re.compile(r"; target (?P<target>[\d.]+): (?P<verdict>within|over), (?P<by>by [^;]*)")
 WAITED = re.compile(r"; waited without working (?P<wait>-?[\d.]+) ms beyond the floor")
 WAIT_VERDICT = re.compile(r"; waits \(most (?P<most>[\d.]+) ms beyond the floor\): (?P<verdict>within|over), ")
 ENTERED = re.compile(r"entered in (?P<entered>\d+) of (?P<of>\d+) program rounds")
@@ -96,6 +96,8 @@ GUARDS = {
 }
 # The start is also proven 15 % slower; everything else 25 %.
 SHARES = {"bench_startup": ["0.25", "0.15"]}
+# The unchanged runs a figure needs in a band, each within by its bounds, to show both there.
+UNCHANGED_RUNS = 10
 # The load bands a run is kept and shown in, by its load at start and end.
 BANDS = ["quiet", "busy", "between"]
 QUIET_BELOW, BUSY_FROM = 2, 8
@@ -267,6 +269,8 @@ def cell(results):
             text += " (in %s of %s)" % (f["entered"], f["of"])
         if most:
             text += " [most %s]" % most
+        if f.get("by", "").startswith("by the median"):
+            text += " [by the median]"
         parts.append(text + (" **over**" if over else " within") + ("" if judged else " not judged"))
     judged = [f for f, j, _ in results if j]
     over = sum(1 for f in judged if f.get("verdict") == "over" or f.get("wait_verdict") == "over")
@@ -315,7 +319,10 @@ def table(records, runs):
             # Every target the runs were judged by, where a target changed between them.
             target = ", ".join(dict.fromkeys(f["target"] for rs in by.values() for f, _, _ in rs if "target" in f))
             unchanged, kept = cell(by.get(("unchanged", None, None), []))
-            holds = kept is not None and kept[0] == 0 and kept[1] == kept[2] >= runs
+            # Within in every unchanged run, at least UNCHANGED_RUNS of them, each judged and each decided by its
+            # bounds (runs kept before the reason was noted do not show that).
+            bounded = all(str(f.get("by", "")).startswith("by its") for f, _, _ in by.get(("unchanged", None, None), []))
+            holds = kept is not None and kept[0] == 0 and kept[1] == kept[2] >= max(runs, UNCHANGED_RUNS) and bounded
             proofs, lacking = [], []
             wanted = [("paint", s, None) for s in SHARES.get(name, ["0.25"])]
             for function in guarded(name, figure):
@@ -342,14 +349,14 @@ def within_of(counts):
 
 def summary(shown, missing, runs):
     lines = ["%d judged figures show both in a load band, in the runs kept (the unchanged program within in each of "
-             "at least %d judged runs, over in each of %d runs of every proof); %d do not yet."
-             % (len(shown), runs, runs, len(missing))]
+             "at least %d judged runs, each decided by its bounds, over in each of %d runs of every proof); %d do not "
+             "yet." % (len(shown), max(runs, UNCHANGED_RUNS), runs, len(missing))]
     for name, load_band, timed, _, _, counts in shown:
         lines.append("- `%s`, %s, %s: shows both (%s)." % (name, load_band, timed, within_of(counts)))
     for name, load_band, timed, holds, lacking, counts in missing:
         why = []
         if not holds:
-            why.append("unchanged, %s" % within_of(counts))
+            why.append("unchanged, %s%s" % (within_of(counts), "" if counts is None else ", or not each by its bounds"))
         if lacking:
             why.append("slowed, not over in each of %d judged runs (or not run): %s" % (runs, ", ".join(lacking)))
         lines.append("- `%s`, %s, %s: %s." % (name, load_band, timed, "; ".join(why)))
