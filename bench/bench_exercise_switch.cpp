@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         "all 13 Access and Internet single-choice sets first loaded in a fresh run, against a fresh run reading "
         "the two files plainly",
         kMostLoad, [&] { return freshTimes(argv[0], "--first-load"); },
-        [&] { return freshTimes(argv[0], "--first-plain-reading"); }, bench::Rounds{11, 10, 51});
+        [&] { return freshTimes(argv[0], "--first-plain-reading"); }, bench::Rounds{11, 10, 101});
     QApplication app(argc, argv);
     bench::prepareWindows();
     const int rounds = bench::rounds(argc, argv, 1, 30);

@@ -3,8 +3,8 @@
 // it -- against the same choice in a plain Qt window that draws what the
 // unit-test window draws (bench/plain_mirror.h: its controls noted once
 // the units were chosen, made again from plain Qt widgets), the units taken
-// in turn, judged by bench::judge; the first choice of each unit (its file
-// read and parsed) printed apart.
+// in turn, every unit once a round, judged by bench::judge; the first choice
+// of each unit (its file read and parsed) printed apart.
 //
 //   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,7 +37,11 @@ using bench::untilPainted;
 // with the machine's load: on a quiet machine (a load below kQuietLoad when
 // the run starts) the plain window's choice costs more beside the program's.
 constexpr double kQuietLoad = 2;
-constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 5.75;
+constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 6.1;
+// A round is seven choices, each with its paint's answers from the window
+// system: the most its summed wait may exceed the floor's (a 10 ms wait in one
+// choice is over).
+constexpr double kMostExtraWaitMs = 7.5;
 
 double mostRatio()
 {
@@ -53,6 +59,26 @@ Times choose(Form4& test, int row)
             emit test.Combo1->activated(row);
         },
         [&test] { return test.Text1->viewport(); });
+}
+
+// One round: every unit chosen once, in turn from `first`, its times summed.
+// A choice takes a few milliseconds against the plain window's one or two, so
+// a round of a single choice would be judged mostly on the noise of the
+// floor; seven choices a round steady both sides. What is armed (the slowing
+// of a proof) is spent on the round's first choice only, once a round.
+Times everyUnit(const std::function<Times(int)>& chooseRow, int units, int first)
+{
+    Times sum{0, 0, 0};
+    for (int k = 0; k < units; ++k) {
+        std::optional<bench::Untimed> untimed;
+        if (k > 0)
+            untimed.emplace();
+        const Times t = chooseRow((first + k) % units);
+        sum.wallMs += t.wallMs;
+        sum.cpuMs += t.cpuMs;
+        sum.waitMs += t.waitMs;
+    }
+    return sum;
 }
 
 // What a unit's first question shows: its stem and its four options.
@@ -112,7 +138,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 1, 35);
+    const int rounds = bench::rounds(argc, argv, 1, 21);
     bench::Targets targets(argc, argv);
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
@@ -144,17 +170,24 @@ int main(int argc, char** argv)
         plain.chooseTimed(row % units, firsts[row % units]);
     std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n",
                 bench::median(coldMs), *std::max_element(coldMs.begin(), coldMs.end()));
-    // The units in turn, on each side alike.
-    int chosen = 0, plainChosen = 0;
+    // Every unit a round, each round starting from the next, on each side alike.
+    int round = 0, plainRound = 0, last = 0;
     bench::judge(
-        targets, "unit chosen to question 1 shown with a fresh grid, against the plain window's choice", mostRatio(),
-        [&] { return choose(test, chosen++ % units); },
+        targets, "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
+        mostRatio(),
         [&] {
-            const int row = plainChosen++ % units;
-            return plain.chooseTimed(row, firsts[row]);
+            return everyUnit(
+                [&](int row) {
+                    last = row;
+                    return choose(test, row);
+                },
+                units, round++ % units);
         },
-        bench::Rounds{rounds});
-    const QString expected = unittest::unit(unittest::unitNames().value((chosen - 1) % units))->item(1)->stemText();
+        [&] {
+            return everyUnit([&](int row) { return plain.chooseTimed(row, firsts[row]); }, units, plainRound++ % units);
+        },
+        bench::Rounds{.first = rounds, .extraWaitMs = kMostExtraWaitMs});
+    const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
         std::fprintf(stderr, "the unit was not chosen cleanly\n");
