@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -38,10 +37,11 @@ using bench::untilPainted;
 // the run starts) the plain window's choice costs more beside the program's.
 constexpr double kQuietLoad = 2;
 constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 6.1;
-// A round is seven choices, each with its paint's answers from the window
-// system: the most its summed wait may exceed the floor's (a 10 ms wait in one
-// choice is over).
-constexpr double kMostExtraWaitMs = 7.5;
+// A round is seven choices: the most its summed wait may exceed the floor's is
+// what each choice may (so a wait of 10 ms in the handler, met at each, is
+// over).
+constexpr int kUnits = 7;
+constexpr double kMostExtraWaitMs = kUnits * bench::kMostExtraWaitMs;
 
 double mostRatio()
 {
@@ -64,15 +64,17 @@ Times choose(Form4& test, int row)
 // One round: every unit chosen once, in turn from `first`, its times summed.
 // A choice takes a few milliseconds against the plain window's one or two, so
 // a round of a single choice would be judged mostly on the noise of the
-// floor; seven choices a round steady both sides. What is armed (the slowing
-// of a proof) is spent on the round's first choice only, once a round.
+// floor; seven choices a round steady both sides. What a proof arms for the
+// round is spent as a slower program would spend it, at every choice: each
+// its share of the processor work, and the whole wait (a wait in a handler is
+// met at each choice).
 Times everyUnit(const std::function<Times(int)>& chooseRow, int units, int first)
 {
+    const double workMs = bench::armedSlowerMs(), waitMs = bench::armedWaitMs();
     Times sum{0, 0, 0};
     for (int k = 0; k < units; ++k) {
-        std::optional<bench::Untimed> untimed;
-        if (k > 0)
-            untimed.emplace();
+        bench::armedSlowerMs() = workMs / units;
+        bench::armedWaitMs() = waitMs;
         const Times t = chooseRow((first + k) % units);
         sum.wallMs += t.wallMs;
         sum.cpuMs += t.cpuMs;
@@ -154,6 +156,10 @@ int main(int argc, char** argv)
 
     const QStringList& names = unittest::unitNames();
     const int units = int(names.size());
+    if (units != kUnits) {
+        std::fprintf(stderr, "the unit test has %d units, its round is judged for %d\n", units, kUnits);
+        return 1;
+    }
     std::vector<double> coldMs;
     for (int row = 1; row <= units; ++row)
         coldMs.push_back(choose(test, row % units).wallMs);

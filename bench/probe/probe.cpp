@@ -333,7 +333,7 @@ void patch(uintptr_t room, const std::string& want)
 
 // At the process's start, before any code of the program runs (its libraries
 // are all mapped by now, and no thread of it runs yet): the named function's
-// rooms patched, or the run stopped when the name finds none.
+// rooms patched, or said on the error output when the name finds none.
 __attribute__((constructor)) void patchNamed()
 {
     const char* in = std::getenv("BENCH_SLOWER_IN");
@@ -353,8 +353,16 @@ __attribute__((constructor)) void patchNamed()
     if (rooms.empty() && !first.mangled.empty())
         for (const auto& object : probed)
             object->find([&](const char* s) { return named(s, want); }, rooms);
-    if (rooms.empty())
-        fail("BENCH_SLOWER_IN=" + want + " names no function of the program's probed code");
+    if (rooms.empty()) {
+        // A benchmark that starts the program as a fresh process holds only
+        // some of its code itself (with static libraries, what it uses): the
+        // function may be in the child alone. Each judged line says in how
+        // many rounds the function was entered, so a misspelt name reads as
+        // entered in none; here it is said at once.
+        std::fprintf(stderr, "bench probe: BENCH_SLOWER_IN=%s names no function of this process's probed code\n",
+                     want.c_str());
+        return;
+    }
     std::sort(rooms.begin(), rooms.end());
     rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
     for (const uintptr_t room : rooms)
