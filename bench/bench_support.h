@@ -327,12 +327,16 @@ inline Times untilPainted(const std::function<void()>& start, const std::functio
 }
 
 // A plain window drawn from `notes`, made and shown until painted, then
-// deleted: the floor of a window shown for the first time.
-inline Times plainWindowTimes(const plain::WindowNotes& notes)
+// deleted: the floor of a window shown for the first time. `first`, where
+// given, is the plain work the path does before it makes the window, on the
+// same thread, timed with it.
+inline Times plainWindowTimes(const plain::WindowNotes& notes, const std::function<void()>& first = {})
 {
     std::unique_ptr<QWidget> w;
     const Times times = untilPainted(
         [&] {
+            if (first)
+                first();
             w = plain::makeWindow(notes);
             w->show();
         },

@@ -148,7 +148,12 @@ QChar driveOf(const QString& windowsPath, const QString& current)
 
 } // namespace detail
 
-FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::cleanPath(std::move(root))) {}
+FileSystem::FileSystem(QString root) : root_(root.isEmpty() ? QString() : QDir::cleanPath(std::move(root)))
+{
+#ifndef _WIN32
+    watchQueue_ = std::make_shared<WatchQueue>();
+#endif
+}
 
 FileSystem FileSystem::unusable(const QString& reason)
 {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <mutex>
 #include <utility>
 
 #ifndef _WIN32
@@ -119,6 +120,31 @@ public:
 
 private:
     int fd_;
+};
+
+// The queue of folder watches (inotify) the deletion walks below a lock use,
+// kept from one walk to the next. Closing a queue waits until the system has
+// let go of the watches it held, a few and at times some tens of
+// milliseconds, and a reset walks several trees, each twice (looked through,
+// then deleted): a queue made and closed for each walk would leave a reset
+// on the windows' thread waiting that long for each, without working. One
+// walk uses it at a time; a walk that finds it taken makes one of its own.
+class WatchQueue {
+public:
+    WatchQueue() = default;
+    WatchQueue(const WatchQueue&) = delete;
+    WatchQueue& operator=(const WatchQueue&) = delete;
+    ~WatchQueue();
+    // The queue kept from an earlier walk, else a new one (inotifyInit); -1
+    // where the system gives none.
+    int take();
+    // A walk's queue, none of its watches left: read empty and kept for the
+    // next walk, or closed where one is kept already or it cannot be read.
+    void giveBack(int queue);
+
+private:
+    std::mutex mutex_;
+    int kept_ = -1;
 };
 
 constexpr int DirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;

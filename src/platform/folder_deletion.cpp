@@ -124,6 +124,44 @@ bool listNames(int dirFd, QList<QByteArray>& names)
     return error == 0;
 }
 
+WatchQueue::~WatchQueue()
+{
+    if (kept_ >= 0)
+        ::close(kept_);
+}
+
+int WatchQueue::take()
+{
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (kept_ >= 0)
+            return std::exchange(kept_, -1);
+    }
+    return sys::calls.inotifyInit();
+}
+
+void WatchQueue::giveBack(int queue)
+{
+    // What the walk left unread (the ends of its watches, above all) is
+    // read away: the next walk reads only its own.
+    alignas(struct inotify_event) char buffer[4096];
+    ssize_t n = 0;
+    while ((n = sys::calls.read(queue, buffer, sizeof buffer)) > 0) {
+    }
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        ::close(queue);
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (kept_ < 0) {
+            kept_ = queue;
+            return;
+        }
+    }
+    ::close(queue);
+}
+
 } // namespace detail
 
 namespace {
@@ -233,12 +271,22 @@ public:
     // that holds the tree; lockInPlace: whether the locked folder still
     // stands at its place; without watches (none given by the system)
     // every folder is looked at by name.
-    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace)
-        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace))
+    // queues: where the walk takes its queue of watches from, and gives it
+    // back to, its watches let go, when it ends.
+    Places(int lockFd, QList<QByteArray> holder, std::function<bool()> lockInPlace, std::shared_ptr<WatchQueue> queues)
+        : lockFd_(lockFd), holder_(std::move(holder)), lockInPlace_(std::move(lockInPlace)), queues_(std::move(queues))
     {
     }
     Places(const Places&) = delete;
     Places& operator=(const Places&) = delete;
+    ~Places()
+    {
+        if (events_ < 0)
+            return;
+        while (!kept_.isEmpty())
+            unwatch(kept_.takeLast());
+        queues_->giveBack(events_);
+    }
 
     // `below`: the names from the folder that holds the tree down to the
     // folder open as fd (none for that folder itself).
@@ -371,16 +419,16 @@ private:
     // will not.
     int watch(int fd)
     {
-        if (!events_.ok() && !noEvents_) {
+        if (events_ < 0 && !noEvents_) {
             if (movesAllSeenHere(fd))
-                events_.reset(sys::calls.inotifyInit());
-            noEvents_ = !events_.ok();
+                events_ = queues_->take();
+            noEvents_ = events_ < 0;
         }
-        if (!events_.ok())
+        if (events_ < 0)
             return -1;
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
         const int watch =
-            sys::calls.inotifyAddWatch(events_.get(), path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR);
+            sys::calls.inotifyAddWatch(events_, path.constData(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR);
         if (watch >= 0)
             watched_.insert(watch);
         return watch;
@@ -390,7 +438,7 @@ private:
         if (kept.watch < 0)
             return;
         watched_.remove(kept.watch);
-        sys::calls.inotifyRmWatch(events_.get(), kept.watch);
+        sys::calls.inotifyRmWatch(events_, kept.watch);
     }
 
     // The place in kept_ of a watched folder that has reported a move, a
@@ -400,11 +448,11 @@ private:
     // (the end of their watch) is passed over.
     qsizetype movedByWatch(bool& overflowed)
     {
-        if (!events_.ok())
+        if (events_ < 0)
             return -1;
         alignas(struct inotify_event) char buffer[4096];
         for (;;) {
-            const ssize_t n = sys::calls.read(events_.get(), buffer, sizeof buffer);
+            const ssize_t n = sys::calls.read(events_, buffer, sizeof buffer);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
                 overflowed = true;
             if (n <= 0)
@@ -429,7 +477,8 @@ private:
     QList<Kept> kept_;           // from the tree's top down to the folder checked last
     QList<qsizetype> unwatched_; // the places in kept_ of the folders not watched
     QSet<int> watched_;
-    Fd events_;
+    std::shared_ptr<WatchQueue> queues_;
+    int events_ = -1; // the queue taken from queues_, given back at the end
     bool noEvents_ = false;
 };
 
@@ -940,9 +989,9 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
     if (below.lock) {
         // Never through a link: the very folder the walk holds open must
         // stand where it was found below the locked folder.
-        const auto places = std::make_shared<Places>(below.lock->fd_, below.holder, [this, &below, &windowsPath] {
-            return lockInPlace(*below.lock, windowsPath);
-        });
+        const auto places = std::make_shared<Places>(
+            below.lock->fd_, below.holder,
+            [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath); }, watchQueue_);
         placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
     }
     DeletionWalk walk(clearReadOnly, survey ? DeletionWalk::Mode::Survey : DeletionWalk::Mode::Delete, below.found,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QDialog;
@@ -15,6 +16,10 @@ class QWidget;
 // Windows paths mapped under one per-user root. Each has a real implementation
 // and a recording fake; windows reach them only through platform::services().
 namespace platform {
+
+namespace detail {
+class WatchQueue;
+}
 
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Icon { None, Information, Question, Warning, Critical };
@@ -363,6 +368,9 @@ private:
     bool lockLost_ = false;
     QStringList log_;
     mutable Fault lookFault_ = Fault::None;
+    // The queue of folder watches the deletion walks below a lock share, one
+    // walk at a time, shared by the copies of this file system.
+    std::shared_ptr<detail::WatchQueue> watchQueue_;
 };
 
 class ProgramService;

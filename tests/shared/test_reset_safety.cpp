@@ -447,8 +447,10 @@ void startReset()
 // while the worker still deletes.
 int endDuringReset(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The seam outlives the application, whose end waits for the reset
+    // still making calls through it on the worker.
     CallSeam seam;
+    QApplication app(argc, argv);
     seam.before = [](const CallSeam::Call& call) {
         if (qstrcmp(call.name, "unlinkat") == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
@@ -467,12 +469,14 @@ int endDuringReset(int argc, char** argv)
 // says "shown" once it does.
 int signalDuringReset(int argc, char** argv)
 {
+    // The seam outlives the application, whose end waits for the reset,
+    // let go on "ending" and still making calls through it on the worker.
+    CallSeam seam;
     QApplication app(argc, argv);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         std::fputs("ending\n", stdout);
         std::fflush(stdout);
     });
-    CallSeam seam;
     seam.after = afterTheLock([] {
         std::fputs("held\n", stdout);
         std::fflush(stdout);
