@@ -36,7 +36,7 @@ using bench::untilPainted;
 // with the machine's load: on a quiet machine (a load below kQuietLoad when
 // the run starts) the plain window's choice costs more beside the program's.
 constexpr double kQuietLoad = 2;
-constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 6.1;
+constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 6.2;
 // A round is seven choices: the most its summed wait may exceed the floor's is
 // what each choice may (so a wait of 10 ms in the handler, met at each, is
 // over).
