@@ -323,6 +323,7 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 // slower (bench/README.md, Targets).
 constexpr double kMostFirstStart = 1.45;
 constexpr double kMostLaterStart = 1.20;
+constexpr int kLaterStarts = 5;
 constexpr double kMostChooser = 1.13;
 constexpr double kMostAtOnceStart = 1.45;
 
@@ -495,12 +496,17 @@ int main(int argc, char** argv)
     const Times coldExam = examStart();
     std::printf("this run's first start: exam window %.2f ms, %.2f ms of processor time\n", coldExam.wallMs,
                 coldExam.cpuMs);
-    // Later starts find the bank read and the window made ahead; the program
+    // Later starts find the bank read and the window made ahead, five a round
+    // (one start's few milliseconds left the bounds open at the round cap); the program
     // resets the set's folders on a thread of its own meanwhile, which the
     // processor time of the thread that paints leaves out.
     bench::judge(
         targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead", kMostLaterStart,
-        examStart, [&notes] { return plainExamWindow(notes[ExamWindow]); }, bench::Rounds{run.rounds});
+        [] { return bench::repeated(kLaterStarts, [](int) { return examStart(); }); },
+        [&notes] {
+            return bench::repeated(kLaterStarts, [&notes](int) { return plainExamWindow(notes[ExamWindow]); });
+        },
+        bench::Rounds{.first = run.rounds, .extraWaitMs = kLaterStarts * bench::kMostExtraWaitMs});
     std::vector<double> readyMs;
     for (int i = 0; i < std::min(run.rounds, 30); ++i)
         readyMs.push_back(foldersReadyMs());

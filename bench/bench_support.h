@@ -247,6 +247,28 @@ private:
     double workMs_, waitMs_;
 };
 
+// One round made of `times` paths, their times summed: for a path of a few
+// milliseconds whose floor takes one or two, a round of one path is judged
+// mostly on the floor's noise. What a proof arms for the round is spent as a
+// slower program would spend it, on every path: each its share of the
+// processor work, and the whole wait (a wait in a handler is met each time).
+// A figure judged so allows `times` paths' waits beyond its floor
+// (Rounds::extraWaitMs).
+inline Times repeated(int times, const std::function<Times(int)>& path)
+{
+    const double workMs = armedSlowerMs(), waitMs = armedWaitMs();
+    Times sum{0, 0, 0};
+    for (int k = 0; k < times; ++k) {
+        armedSlowerMs() = workMs / times;
+        armedWaitMs() = waitMs;
+        const Times t = path(k);
+        sum.wallMs += t.wallMs;
+        sum.cpuMs += t.cpuMs;
+        sum.waitMs += t.waitMs;
+    }
+    return sum;
+}
+
 // In a program started fresh by a benchmark: arms the work and the wait its
 // parent asked for (BENCH_SLOWER_MS, BENCH_WAIT_MS) for the path that starts
 // now; `on` false disarms both.

@@ -61,28 +61,6 @@ Times choose(Form4& test, int row)
         [&test] { return test.Text1->viewport(); });
 }
 
-// One round: every unit chosen once, in turn from `first`, its times summed.
-// A choice takes a few milliseconds against the plain window's one or two, so
-// a round of a single choice would be judged mostly on the noise of the
-// floor; seven choices a round steady both sides. What a proof arms for the
-// round is spent as a slower program would spend it, at every choice: each
-// its share of the processor work, and the whole wait (a wait in a handler is
-// met at each choice).
-Times everyUnit(const std::function<Times(int)>& chooseRow, int units, int first)
-{
-    const double workMs = bench::armedSlowerMs(), waitMs = bench::armedWaitMs();
-    Times sum{0, 0, 0};
-    for (int k = 0; k < units; ++k) {
-        bench::armedSlowerMs() = workMs / units;
-        bench::armedWaitMs() = waitMs;
-        const Times t = chooseRow((first + k) % units);
-        sum.wallMs += t.wallMs;
-        sum.cpuMs += t.cpuMs;
-        sum.waitMs += t.waitMs;
-    }
-    return sum;
-}
-
 // What a unit's first question shows: its stem and its four options.
 struct FirstQuestion {
     QString stem;
@@ -176,21 +154,26 @@ int main(int argc, char** argv)
         plain.chooseTimed(row % units, firsts[row % units]);
     std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n",
                 bench::median(coldMs), *std::max_element(coldMs.begin(), coldMs.end()));
-    // Every unit a round, each round starting from the next, on each side alike.
+    // Every unit a round (seven choices against seven plain ones: one
+    // choice's floor is too short to judge alone), each round starting from
+    // the next, on each side alike.
     int round = 0, plainRound = 0, last = 0;
     bench::judge(
         targets, "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
         mostRatio(),
         [&] {
-            return everyUnit(
-                [&](int row) {
-                    last = row;
-                    return choose(test, row);
-                },
-                units, round++ % units);
+            const int first = round++ % units;
+            return bench::repeated(units, [&](int k) {
+                last = (first + k) % units;
+                return choose(test, last);
+            });
         },
         [&] {
-            return everyUnit([&](int row) { return plain.chooseTimed(row, firsts[row]); }, units, plainRound++ % units);
+            const int first = plainRound++ % units;
+            return bench::repeated(units, [&](int k) {
+                const int row = (first + k) % units;
+                return plain.chooseTimed(row, firsts[row]);
+            });
         },
         bench::Rounds{.first = rounds, .extraWaitMs = kMostExtraWaitMs});
     const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
