@@ -456,7 +456,7 @@ int main(int argc, char** argv)
             plainChooserCpu.push_back(out[PlainChooserCpuMs]);
             return Times{out[PlainChooserMs], out[PlainChooserCpuMs], out[PlainChooserWaitMs]};
         },
-        bench::Rounds{11, 10, 51});
+        bench::Rounds{11, 10, 101});
     // Once painted, the chooser makes the exam window ahead in three pieces,
     // one a turn of the event loop; a click meanwhile waits for the piece
     // under way. Printed beside, not judged: the longest piece against the
