@@ -30,24 +30,18 @@ namespace {
 using bench::Times;
 using bench::untilPainted;
 
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets). One per load band, as the ratio moves
-// with the machine's load: on a quiet machine (a load below kQuietLoad when
-// the run starts) the plain window's choice costs more beside the program's.
-constexpr double kQuietLoad = 2;
-constexpr double kMostRatioQuiet = 4.9, kMostRatioLoaded = 6.2;
+// The target: a ratio of processor times to the floor, about halfway between
+// the unchanged program's ratios and those of a path 25 % slower, at a quiet
+// load as at a busy one (bench/README.md, Targets). It was one per load band
+// while a round was one choice, whose ratio moved with the load; a round of
+// every unit reads alike at both.
+constexpr double kMostRatio = 6.2;
+
 // A round is seven choices: the most its summed wait may exceed the floor's is
 // what each choice may (so a wait of 10 ms in the handler, met at each, is
 // over).
 constexpr int kUnits = 7;
 constexpr double kMostExtraWaitMs = kUnits * bench::kMostExtraWaitMs;
-
-double mostRatio()
-{
-    const double load = bench::loadAverage();
-    return load >= 0 && load < kQuietLoad ? kMostRatioQuiet : kMostRatioLoaded;
-}
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -160,7 +154,7 @@ int main(int argc, char** argv)
     int round = 0, plainRound = 0, last = 0;
     bench::judge(
         targets, "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
-        mostRatio(),
+        kMostRatio,
         [&] {
             const int first = round++ % units;
             return bench::repeated(units, [&](int k) {
