@@ -154,6 +154,55 @@ private slots:
         QVERIFY(bench::timed([] {}).cpuMs < 5);
     }
 
+    // A round of several paths is slowed as a slower handler would slow it:
+    // the work armed for the round shared out among its paths, the wait met
+    // at each; what the paths took is summed. Spending the whole work at
+    // every path would slow the round by its number of paths.
+    void aRoundOfSeveralPathsSpendsAtEach()
+    {
+        bench::armedSlowerMs() = 6;
+        bench::armedWaitMs() = 2;
+        QList<double> work, waits;
+        std::vector<double> spent;
+        const bench::Times round = bench::repeated(3, [&](int k) {
+            work.append(bench::armedSlowerMs());
+            waits.append(bench::armedWaitMs());
+            bench::armedWaitMs() = 0; // this path's wait left out: only its work is measured below
+            const bench::Times t = bench::timed([] {});
+            spent.push_back(t.cpuMs);
+            return bench::Times{double(k), t.cpuMs, 0.5};
+        });
+        bench::armedSlowerMs() = 0;
+        bench::armedWaitMs() = 0;
+        QCOMPARE(work, (QList<double>{2, 2, 2}));
+        QCOMPARE(waits, (QList<double>{2, 2, 2}));
+        for (const double ms : spent)
+            QVERIFY2(ms >= 2 && ms < 4, qPrintable(QString::number(ms)));
+        QCOMPARE(round.wallMs, 3.0);
+        QCOMPARE(round.cpuMs, spent[0] + spent[1] + spent[2]);
+        QCOMPARE(round.waitMs, 1.5);
+    }
+
+    // Work of the program's side outside its timed span (a window opened
+    // before the timed click) spends nothing that is armed, and the span
+    // after it finds the slowing still armed.
+    void untimedWorkSpendsNothingArmed()
+    {
+        bench::armedSlowerMs() = 5;
+        bench::armedWaitMs() = 10;
+        double untimedCpuMs = 0;
+        {
+            const bench::Untimed untimed;
+            untimedCpuMs = bench::timed([] {}).cpuMs;
+        }
+        const double armedAfter = bench::armedSlowerMs(), waitAfter = bench::armedWaitMs();
+        bench::armedSlowerMs() = 0;
+        bench::armedWaitMs() = 0;
+        QVERIFY2(untimedCpuMs < 5, qPrintable(QString::number(untimedCpuMs)));
+        QCOMPARE(armedAfter, 5.0);
+        QCOMPARE(waitAfter, 10.0);
+    }
+
     // The waits: each round's program wait less the floor's, judged against
     // the most a figure allows (5 ms unless it says otherwise) beside a ratio
     // that is within; a side whose waits are not measured is judged on its
