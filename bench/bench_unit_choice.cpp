@@ -37,12 +37,6 @@ using bench::untilPainted;
 // every unit reads alike at both.
 constexpr double kMostRatio = 6.2;
 
-// A round is seven choices: the most its summed wait may exceed the floor's is
-// what each choice may (so a wait of 10 ms in the handler, met at each, is
-// over).
-constexpr int kUnits = 7;
-constexpr double kMostExtraWaitMs = kUnits * bench::kMostExtraWaitMs;
-
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
 Times choose(Form4& test, int row)
@@ -128,10 +122,6 @@ int main(int argc, char** argv)
 
     const QStringList& names = unittest::unitNames();
     const int units = int(names.size());
-    if (units != kUnits) {
-        std::fprintf(stderr, "the unit test has %d units, its round is judged for %d\n", units, kUnits);
-        return 1;
-    }
     std::vector<double> coldMs;
     for (int row = 1; row <= units; ++row)
         coldMs.push_back(choose(test, row % units).wallMs);
@@ -169,7 +159,9 @@ int main(int argc, char** argv)
                 return plain.chooseTimed(row, firsts[row]);
             });
         },
-        bench::Rounds{.first = rounds, .extraWaitMs = kMostExtraWaitMs});
+        // A round may wait beyond its floor what each of its choices may (a
+        // wait of 10 ms in the handler, met at each, is over).
+        bench::Rounds{.first = rounds, .extraWaitMs = units * bench::kMostExtraWaitMs});
     const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
