@@ -30,6 +30,11 @@ namespace {
 
 using bench::settle;
 
+// Targets (bench/README.md, Targets), one per load band: on a quiet machine
+// the plain results cost more beside the hand-in, so its ratio reads lower
+// there, unchanged and slowed alike.
+constexpr double kMostHandInQuiet = 1.53, kMostHandIn = 1.67;
+
 // The plain results drawn from the notes of the results window as a
 // hand-in leaves it, made beforehand as the results window is made while the
 // paper is sat: its show until painted.
@@ -85,7 +90,8 @@ int main(int argc, char** argv)
     // Judged against the plain results, which draw what the results window
     // shows after the hand-in.
     bench::judge(
-        targets, "confirmed hand-in to the results painted, against the plain results", 1.67,
+        targets, "confirmed hand-in to the results painted, against the plain results",
+        targets.byLoad(kMostHandInQuiet, kMostHandIn),
         [&] {
             Form16& single = sitPaper();
             ++handIns;

@@ -449,6 +449,10 @@ constexpr int kNotJudged = 3;
 // machine is too busy to measure.
 constexpr double kMostLoadPerProcessor = 2;
 
+// The load below which a machine counts as quiet, for a figure with a target
+// per load band: report.py's quiet band ends there too.
+constexpr double kQuietLoad = 2;
+
 inline long processors()
 {
     return std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
@@ -474,6 +478,13 @@ public:
     }
 
     bool judged() const { return judged_; }
+
+    // The target of a figure whose ratio moves with the machine's load: `quiet`
+    // when this run started at a load below kQuietLoad, else `busier`.
+    double byLoad(double quiet, double busier) const
+    {
+        return loadAtStart_ >= 0 && loadAtStart_ < kQuietLoad ? quiet : busier;
+    }
 
     // Notes a judged figure's verdict, named by `figure` when over.
     void note(const std::string& figure, bool over)

@@ -43,7 +43,7 @@ using bench::settle;
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
 // slower (bench/README.md, Targets).
-constexpr double kMostOpening = 1.42, kMostHandIn = 1.12, kMostFirstAnswer = 1.48;
+constexpr double kMostOpening = 1.42, kMostHandIn = 1.12, kMostFirstAnswer = 1.42;
 
 bench::Times openingTimes(int set)
 {

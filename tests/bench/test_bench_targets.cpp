@@ -298,6 +298,31 @@ private slots:
         QCOMPARE(bench::tooBusy(atStart, atEnd, 8), busy);
     }
 
+    // A target per load band is chosen by the load the run started at, the
+    // one its verdict prints: quiet below 2, busier from 2 up, and busier
+    // where the system gives no load at all.
+    void targetByLoadAtStart_data()
+    {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("target");
+        QTest::newRow("quiet") << 0.4 << 1.5;
+        QTest::newRow("just below 2") << 1.99 << 1.5;
+        QTest::newRow("at 2") << 2.0 << 1.7;
+        QTest::newRow("busy") << 12.0 << 1.7;
+        QTest::newRow("no load known") << -1.0 << 1.7;
+    }
+    void targetByLoadAtStart()
+    {
+        QFETCH(double, load);
+        QFETCH(double, target);
+        char name[] = "bench";
+        char* argv[] = {name};
+        double now = load;
+        const bench::Targets targets(1, argv, [&now] { return now; });
+        now = 0.1; // later readings do not move it
+        QCOMPARE(targets.byLoad(1.5, 1.7), target);
+    }
+
     // The bounds are the k-th smallest and k-th largest of n values, k the
     // most that fall beyond the median by chance with probability at most
     // alpha: 1 of 7 at 1 %, 12 of 41 and 21 of 61 at 0.5 %.
