@@ -631,10 +631,19 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     const double share = slowerShare();
     const bool inFunction = slowedInFunction();
     if (share > 0) {
-        // The path's own processor median first, unslowed.
+        // The path's own processor median first, unslowed, as the rounds run
+        // it: beside its floor, the floor first every other time. Run back to
+        // back, a path finds the processor warm from itself and can cost a
+        // fifth less than between its floors, and a quarter of that would
+        // slow the rounds by a fifth.
         std::vector<double> cpu;
-        for (int i = 0; i < (full ? 7 : 1); ++i)
+        for (int i = 0; i < (full ? 7 : 1); ++i) {
+            if (i % 2 == 1)
+                floor();
             cpu.push_back(program().cpuMs);
+            if (i % 2 == 0)
+                floor();
+        }
         j.slowerMs = share * median(cpu);
     }
     j.waitMs = waitAsked();

@@ -113,31 +113,37 @@ private slots:
         QCOMPARE(order, QStringLiteral("PFFPPFFPPF"));
     }
 
-    // The knob: the program's path alone, unslowed, gives its processor
-    // median; then every round's program path is armed with that share of
-    // it, and the floor never is.
-    void theKnobSlowsTheProgramPathAlone()
+    // The knob: the program's path unslowed, run beside its floor as the
+    // rounds run it, gives its processor median; then every round's program
+    // path is armed with that share of it, and the floor never is. The path
+    // here costs less right after itself than after a floor: measured back to
+    // back, its median would be the cheaper one and the rounds slowed less.
+    void theKnobSlowsTheProgramPathAsTheRoundsRunIt()
     {
         qputenv(bench::kSlowerShareVariable, "0.25");
         char program[] = "bench";
         char* argv[] = {program, nullptr};
         bench::Targets targets(1, argv, [] { return 0.0; });
         QList<double> programArmed, floorArmed;
+        bool afterFloor = true;
         const bench::Judgement j = bench::judge(
             targets, "ratio", 2,
             [&] {
                 programArmed.append(bench::armedSlowerMs());
-                return bench::Times{1, 8 + bench::armedSlowerMs()};
+                const double own = afterFloor ? 8 : 6;
+                afterFloor = false;
+                return bench::Times{1, own + bench::armedSlowerMs()};
             },
             [&] {
                 floorArmed.append(bench::armedSlowerMs());
+                afterFloor = true;
                 return bench::Times{1, 8};
             },
             bench::Rounds{5, 0, 5});
         qunsetenv(bench::kSlowerShareVariable);
         QCOMPARE(j.slowerMs, 2.0);
         QCOMPARE(programArmed, (QList<double>{0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2}));
-        QCOMPARE(floorArmed, (QList<double>{0, 0, 0, 0, 0}));
+        QCOMPARE(floorArmed, QList<double>(12, 0.0));
         QCOMPARE(j.ratio.median, 1.25);
         QCOMPARE(bench::armedSlowerMs(), 0.0);
     }
