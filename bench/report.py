@@ -100,7 +100,16 @@ SHARES = {"bench_startup": ["0.25", "0.15"]}
 UNCHANGED_RUNS = 10
 # The load bands a run is kept and shown in, by its load at start and end.
 BANDS = ["quiet", "busy", "between"]
-QUIET_BELOW, BUSY_FROM = 2, 8
+
+
+def quiet_load():
+    """The load below which a run is quiet: the benchmarks' own (kQuietLoad in bench_support.h), by which a figure
+    with a target per load band chooses its quiet one, so that a run kept as quiet was judged by it."""
+    with open(os.path.join(HERE, "bench_support.h"), encoding="utf-8") as f:
+        return float(re.search(r"constexpr double kQuietLoad = ([\d.]+);", f.read()).group(1))
+
+
+QUIET_BELOW, BUSY_FROM = quiet_load(), 8
 
 
 def band(record):
