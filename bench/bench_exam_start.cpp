@@ -320,8 +320,10 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostFirstStart = 1.45;
+// slower (bench/README.md, Targets). The first start has one per load band:
+// on a quiet machine its ratio spreads wider from run to run, unchanged and
+// slowed alike, and reaches higher.
+constexpr double kMostFirstStartQuiet = 1.54, kMostFirstStart = 1.45;
 constexpr double kMostLaterStart = 1.20;
 constexpr int kLaterStarts = 5;
 constexpr double kMostChooser = 1.13;
@@ -471,7 +473,8 @@ int main(int argc, char** argv)
     // The first start is the one a candidate meets: fresh runs, each against
     // a fresh plain program's "确定" to the plain exam window made ahead.
     bench::judge(
-        targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs", kMostFirstStart,
+        targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs",
+        targets.byLoad(kMostFirstStartQuiet, kMostFirstStart),
         [&] {
             const std::vector<double> out = freshProgram("exam");
             return Times{out[FirstMs], out[FirstCpuMs], out[FirstWaitMs]};
