@@ -320,11 +320,12 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 
 // Targets: ratios of processor times to the floor, each about halfway
 // between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets). The first start has one per load band:
-// on a quiet machine its ratio spreads wider from run to run, unchanged and
-// slowed alike, and reaches higher.
+// slower (bench/README.md, Targets). The starts have one per load band: on
+// a quiet machine the first start's ratio spreads wider from run to run,
+// unchanged and slowed alike, and reaches higher; the later starts' reads
+// lower.
 constexpr double kMostFirstStartQuiet = 1.54, kMostFirstStart = 1.45;
-constexpr double kMostLaterStart = 1.20;
+constexpr double kMostLaterStartQuiet = 1.14, kMostLaterStart = 1.20;
 constexpr int kLaterStarts = 5;
 constexpr double kMostChooser = 1.13;
 constexpr double kMostAtOnceStart = 1.45;
@@ -504,7 +505,8 @@ int main(int argc, char** argv)
     // resets the set's folders on a thread of its own meanwhile, which the
     // processor time of the thread that paints leaves out.
     bench::judge(
-        targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead", kMostLaterStart,
+        targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead",
+        targets.byLoad(kMostLaterStartQuiet, kMostLaterStart),
         [] { return bench::repeated(kLaterStarts, [](int) { return examStart(); }); },
         [&notes] {
             return bench::repeated(kLaterStarts, [&notes](int) { return plainExamWindow(notes[ExamWindow]); });
