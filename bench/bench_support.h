@@ -617,6 +617,20 @@ inline const char* restsOn(Place place)
                                   : "by the median, the bounds leaving it open";
 }
 
+// One round's program path and floor, in the order the rounds take them:
+// the program first in even rounds, the floor first in odd ones, so that
+// neither always finds the processor as the other left it.
+inline std::pair<Times, Times> inTurn(int round, const std::function<Times()>& program,
+                                      const std::function<Times()>& floor)
+{
+    if (round % 2 == 0) {
+        const Times p = program();
+        return {p, floor()};
+    }
+    const Times f = floor();
+    return {program(), f};
+}
+
 // Judges `figure` (named in the line and in the verdict) against `target`,
 // prints its line and notes its verdict in `targets`. With `notJudgedBecause`
 // the same rounds are run and printed, the first batch only, and nothing is
@@ -632,18 +646,12 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     const bool inFunction = slowedInFunction();
     if (share > 0) {
         // The path's own processor median first, unslowed, as the rounds run
-        // it: beside its floor, the floor first every other time. Run back to
-        // back, a path finds the processor warm from itself and can cost a
-        // fifth less than between its floors, and a quarter of that would
-        // slow the rounds by a fifth.
+        // it: beside its floor, in turn. Run back to back, a path finds the
+        // processor warm from itself and can cost a fifth less than between
+        // its floors, and a quarter of that would slow the rounds by a fifth.
         std::vector<double> cpu;
-        for (int i = 0; i < (full ? 7 : 1); ++i) {
-            if (i % 2 == 1)
-                floor();
-            cpu.push_back(program().cpuMs);
-            if (i % 2 == 0)
-                floor();
-        }
+        for (int i = 0; i < (full ? 7 : 1); ++i)
+            cpu.push_back(inTurn(i, program, floor).first.cpuMs);
         j.slowerMs = share * median(cpu);
     }
     j.waitMs = waitAsked();
@@ -666,14 +674,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     Place place = Place::Undecided, waitPlace = Place::Undecided;
     for (int batch = full ? rounds.first : 2; batch > 0; batch = std::min(rounds.more, most - int(ratios.size()))) {
         for (int end = int(ratios.size()) + batch; int(ratios.size()) < end;) {
-            Times p{}, f{};
-            if (ratios.size() % 2 == 0) {
-                p = runProgram();
-                f = floor();
-            } else {
-                f = floor();
-                p = runProgram();
-            }
+            const auto [p, f] = inTurn(int(ratios.size()), runProgram, floor);
             ratios.push_back(p.cpuMs / f.cpuMs);
             wallRatios.push_back(p.wallMs / f.wallMs);
             programCpu.push_back(p.cpuMs);
