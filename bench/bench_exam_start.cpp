@@ -323,10 +323,14 @@ Times plainExamWindow(const plain::WindowNotes& exam)
 // slower (bench/README.md, Targets). The starts have one per load band: on
 // a quiet machine the first start's ratio spreads wider from run to run,
 // unchanged and slowed alike, and reaches higher; the later starts' reads
-// lower.
-constexpr double kMostFirstStartQuiet = 1.54, kMostFirstStart = 1.45;
+// lower. The first start takes three a round on each side: a fresh
+// process's first paint costs from 5 to 11 ms of processor time from one
+// process to the next, the plain program's as the program's, and with one
+// start a round the unchanged program's bounds and those of a path 25 %
+// slower overlapped on a quiet machine.
+constexpr double kMostFirstStartQuiet = 1.50, kMostFirstStart = 1.45;
 constexpr double kMostLaterStartQuiet = 1.14, kMostLaterStart = 1.20;
-constexpr int kLaterStarts = 5;
+constexpr int kFirstStarts = 3, kLaterStarts = 5;
 constexpr double kMostChooser = 1.13;
 constexpr double kMostAtOnceStart = 1.45;
 
@@ -472,19 +476,24 @@ int main(int argc, char** argv)
                 bench::median(waits) / bench::median(plainChooserCpu),
                 bench::median(allPieces) / bench::median(plainChooserCpu));
     // The first start is the one a candidate meets: fresh runs, each against
-    // a fresh plain program's "确定" to the plain exam window made ahead.
+    // a fresh plain program's "确定" to the plain exam window made ahead,
+    // three of each a round.
     bench::judge(
         targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs",
         targets.byLoad(kMostFirstStartQuiet, kMostFirstStart),
         [&] {
-            const std::vector<double> out = freshProgram("exam");
-            return Times{out[FirstMs], out[FirstCpuMs], out[FirstWaitMs]};
+            return bench::repeated(kFirstStarts, [&](int) {
+                const std::vector<double> out = freshProgram("exam");
+                return Times{out[FirstMs], out[FirstCpuMs], out[FirstWaitMs]};
+            });
         },
         [&] {
-            const std::vector<double> out = freshFloor();
-            return Times{out[PlainExamMs], out[PlainExamCpuMs], out[PlainExamWaitMs]};
+            return bench::repeated(kFirstStarts, [&](int) {
+                const std::vector<double> out = freshFloor();
+                return Times{out[PlainExamMs], out[PlainExamCpuMs], out[PlainExamWaitMs]};
+            });
         },
-        bench::Rounds{21, 20, 101});
+        bench::Rounds{.first = 21, .more = 20, .most = 101, .extraWaitMs = kFirstStarts * bench::kMostExtraWaitMs});
 
     // A candidate who presses "确定" as soon as the chooser is painted waits
     // for what the chooser makes ahead meanwhile: fresh runs, against a fresh
