@@ -493,7 +493,7 @@ int main(int argc, char** argv)
                 return Times{out[PlainExamMs], out[PlainExamCpuMs], out[PlainExamWaitMs]};
             });
         },
-        bench::Rounds{.first = 21, .more = 20, .most = 101, .extraWaitMs = kFirstStarts * bench::kMostExtraWaitMs});
+        bench::Rounds{.first = 21, .more = 20, .most = 101, .paths = kFirstStarts});
 
     // A candidate who presses "确定" as soon as the chooser is painted waits
     // for what the chooser makes ahead meanwhile: fresh runs, against a fresh
@@ -520,7 +520,7 @@ int main(int argc, char** argv)
         [&notes] {
             return bench::repeated(kLaterStarts, [&notes](int) { return plainExamWindow(notes[ExamWindow]); });
         },
-        bench::Rounds{.first = run.rounds, .extraWaitMs = kLaterStarts * bench::kMostExtraWaitMs});
+        bench::Rounds{.first = run.rounds, .paths = kLaterStarts});
     std::vector<double> readyMs;
     for (int i = 0; i < std::min(run.rounds, 30); ++i)
         readyMs.push_back(foldersReadyMs());

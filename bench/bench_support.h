@@ -252,8 +252,8 @@ private:
 // mostly on the floor's noise. What a proof arms for the round is spent as a
 // slower program would spend it, on every path: each its share of the
 // processor work, and the whole wait (a wait in a handler is met each time).
-// A figure judged so allows `times` paths' waits beyond its floor
-// (Rounds::extraWaitMs).
+// A figure judged so says how many paths its round runs (Rounds::paths), and
+// may wait that many paths' most beyond its floor.
 inline Times repeated(int times, const std::function<Times(int)>& path)
 {
     const double workMs = armedSlowerMs(), waitMs = armedWaitMs();
@@ -581,16 +581,19 @@ inline Times timed(const std::function<void()>& work, double (*processor)() = th
 namespace bench {
 
 // The most a program's path may wait without working beyond its floor, in
-// milliseconds, unless a figure says otherwise: what the window system's
-// answers vary by, well below a wait a candidate would notice.
+// milliseconds (a round of several paths, that many times this): what the
+// window system's answers vary by, well below a wait a candidate would notice.
 constexpr double kMostExtraWaitMs = 5;
 
 // How many rounds: the first batch, the rounds added while the bounds leave
 // the verdict open, and the most. The short run takes two rounds, one in each
-// order. With them, the most the program's path may wait beyond its floor's.
+// order. With them, how many paths a round runs on each side (repeated), each
+// of which may wait kMostExtraWaitMs beyond its floor's.
 struct Rounds {
     int first = 21, more = 20, most = 201;
-    double extraWaitMs = kMostExtraWaitMs;
+    int paths = 1;
+
+    double mostExtraWaitMs() const { return paths * kMostExtraWaitMs; }
 };
 
 constexpr double kBoundsAlpha = 0.005; // on each side: the bounds hold with 99 % confidence
@@ -692,7 +695,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
         place = bench::place(j.ratio, target);
         if (waitsKnown) {
             j.extraWait = medianInterval(extraWaits, kBoundsAlpha);
-            waitPlace = bench::place(j.extraWait, rounds.extraWaitMs, 1);
+            waitPlace = bench::place(j.extraWait, rounds.mostExtraWaitMs(), 1);
         }
         const bool decided = place != Place::Undecided && (!waitsKnown || waitPlace != Place::Undecided);
         if (!full || decided || rounds.more <= 0 || notJudgedBecause)
@@ -710,7 +713,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
         j.programWaitMs = median(programWait);
         j.floorWaitMs = median(floorWait);
         j.waitOver = waitPlace == Place::Over ||
-                     (waitPlace == Place::Undecided && shown(j.extraWait.median, 1) > rounds.extraWaitMs);
+                     (waitPlace == Place::Undecided && shown(j.extraWait.median, 1) > rounds.mostExtraWaitMs());
     }
     std::printf("%s: processor ratio %.2f (99 %%: %.2f to %.2f; %d rounds), program %.2f ms, floor %.2f ms; "
                 "wall ratio %.2f (%.2f ms, %.2f ms)",
@@ -739,7 +742,7 @@ inline Judgement judge(Targets& targets, const std::string& figure, double targe
     if (full) {
         std::printf("; target %g: %s, %s", target, j.over ? "over" : "within", restsOn(place));
         if (waitsKnown)
-            std::printf("; waits (most %g ms beyond the floor): %s, %s", rounds.extraWaitMs,
+            std::printf("; waits (most %g ms beyond the floor): %s, %s", rounds.mostExtraWaitMs(),
                         j.waitOver ? "over" : "within", restsOn(waitPlace));
         std::printf("\n");
     } else {

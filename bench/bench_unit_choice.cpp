@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         },
         // A round may wait beyond its floor what each of its choices may (a
         // wait of 10 ms in the handler, met at each, is over).
-        bench::Rounds{.first = rounds, .extraWaitMs = units * bench::kMostExtraWaitMs});
+        bench::Rounds{.first = rounds, .paths = units});
     const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
