@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -83,6 +84,26 @@ QList<QPair<Form*, Label*>> shownSections()
     addIfShown<Form28>(shown);
     addIfShown<Form35>(shown);
     addIfShown<Form34>(shown);
+    return shown;
+}
+
+// What a row of presses left: what reached the desktop, in order, and the
+// windows on the screen with what each shows.
+struct Outcome {
+    QStringList done;
+    QStringList shown;
+};
+
+QStringList shownNow()
+{
+    QStringList shown;
+    for (const auto& [window, number] : shownSections())
+        shown << window->objectName() + (number ? QLatin1Char(' ') + number->text() : QString());
+    if (forms::isLoaded<Form65>() && forms::get<Form65>().isVisible())
+        shown << QStringLiteral("Form65 ") + forms::get<Form65>().Text1->text();
+    if (forms::isLoaded<Form9>() && forms::get<Form9>().isVisible())
+        shown << QStringLiteral("Form9 ") + forms::get<Form9>().Text1->text();
+    shown << QStringLiteral("question %1").arg(Module1::sheet().currentQuestion.number());
     return shown;
 }
 
@@ -248,6 +269,123 @@ private slots:
             }
             QCOMPARE(visible, QStringList{shown});
         }
+        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
+                                             &env.programs, &env.automation});
+    }
+
+    // A press that waits reads the window as it is at its turn: the question
+    // in hand, the caption of the program button. A press made again after
+    // another one runs after it, as the last made, and the steps window's
+    // close box waits as its "关闭" does. Each row's presses are made once
+    // with nothing running and once while the window's reset is held, and
+    // leave the same.
+    void pressesDoWhatTheyWouldWithoutAReset_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        // clang-format off
+        // The older paper's window, at question 15: question 16 is Word's.
+        QTest::newRow("下一题+试题评析") << QStringList{"下一题", "试题评析"};
+        QTest::newRow("下一题+open button") << QStringList{"下一题", "open button"};
+        // The exam window, at task 1, Windows', which starts no program.
+        QTest::newRow("task button+program button") << QStringList{"task 2", "program button"};
+        QTest::newRow("task 3+操作步骤+task 4+操作步骤") << QStringList{"task 3", "操作步骤", "task 4", "操作步骤"};
+        QTest::newRow("操作步骤+steps close box") << QStringList{"操作步骤", "steps close box"};
+        // clang-format on
+    }
+    void pressesDoWhatTheyWouldWithoutAReset()
+    {
+        QFETCH(QStringList, presses);
+        Outcome unheld;
+        makePresses(presses, false, unheld);
+        if (QTest::currentTestFailed())
+            return;
+        Outcome held;
+        makePresses(presses, true, held);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(held.done, unheld.done);
+        QCOMPARE(held.shown, unheld.shown);
+    }
+
+private:
+    // Makes the presses on a window freshly opened on its set, while its
+    // reset is held or once it is done.
+    static void makePresses(const QStringList& presses, bool duringReset, Outcome& outcome)
+    {
+        TestEnv env;
+        LegacyFixtureSets legacySets;
+        const bool mockExam = !presses.first().startsWith(QStringLiteral("下一题"));
+        const QString set = QStringLiteral("第1套");
+        if (mockExam) {
+            REQUIRE_SET(set);
+            // The steps window of an earlier exam is on the screen, and the
+            // candidate may close it.
+            click(openExam(set).Command4);
+            folders::finishFolderWork();
+            settle();
+            click(forms::get<Form65>().Command6);
+            settle();
+        }
+        DoneLog log;
+        DoneLog::Explorer explorer(log, env.explorer);
+        DoneLog::Shell shell(log, env.shell);
+        DoneLog::Programs programs(log, env.programs);
+        platform::install(
+            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+        env.messageBox.whileOpen = [&](const platform::MessageRequest& request) { log.lines << request.text; };
+
+        std::optional<HeldReset> hold;
+        if (duringReset)
+            hold.emplace(*env.fileSystem);
+        std::function<void(const QString&)> press;
+        if (mockExam) {
+            click(forms::get<Form10>().Command2);
+            Form65& exam = forms::get<Form65>();
+            QVERIFY(forms::get<Form9>().isVisible());
+            press = [&exam](const QString& name) {
+                if (name == QStringLiteral("task 2"))
+                    click(exam.Command17(0));
+                else if (name == QStringLiteral("task 3"))
+                    click(exam.Command17(1));
+                else if (name == QStringLiteral("task 4"))
+                    click(exam.Command18(0));
+                else if (name == QStringLiteral("program button"))
+                    click(exam.Command3);
+                else if (name == QStringLiteral("操作步骤"))
+                    click(exam.Command4);
+                else
+                    forms::get<Form9>().close();
+            };
+        } else {
+            Form63& w = openers::openLegacyOperation(9);
+            Module1::sheet().currentQuestion = 15;
+            w.Label2->setText(QStringLiteral("15"));
+            w.Text1->setText(LegacyFixtureSets::stem(9, 15));
+            press = [&w](const QString& name) {
+                if (name == QStringLiteral("下一题"))
+                    click(w.Command1(2));
+                else if (name == QStringLiteral("试题评析"))
+                    click(w.Command2);
+                else
+                    click(w.Command3);
+            };
+        }
+        if (hold)
+            QVERIFY(hold->reached());
+        else
+            folders::finishFolderWork();
+        settle();
+        for (const QString& name : presses)
+            press(name);
+        if (hold) {
+            // Nothing has been done yet.
+            QVERIFY(log.lines.isEmpty() && env.automation.calls.isEmpty());
+            QVERIFY(QGuiApplication::overrideCursor());
+            hold->letGo();
+            QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        }
+        settle();
+        outcome = {log.lines + env.automation.lines(), shownNow()};
         platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
                                              &env.programs, &env.automation});
     }
