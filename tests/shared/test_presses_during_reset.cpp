@@ -290,6 +290,8 @@ private slots:
         QTest::newRow("task button+program button") << QStringList{"task 2", "program button"};
         QTest::newRow("task 3+操作步骤+task 4+操作步骤") << QStringList{"task 3", "操作步骤", "task 4", "操作步骤"};
         QTest::newRow("操作步骤+steps close box") << QStringList{"操作步骤", "steps close box"};
+        // A header moves to its type's first task and leaves the steps window up.
+        QTest::newRow("Word header+a link of the steps") << QStringList{"Word header", "link"};
         // clang-format on
     }
     void pressesDoWhatTheyWouldWithoutAReset()
@@ -353,6 +355,10 @@ private:
                     click(exam.Command3);
                 else if (name == QStringLiteral("操作步骤"))
                     click(exam.Command4);
+                else if (name == QStringLiteral("Word header"))
+                    emit exam.Frame5->HeaderClick(exam::TaskType::Word);
+                else if (name == QStringLiteral("link"))
+                    emit forms::get<Form9>().Label3(1)->Click();
                 else
                     forms::get<Form9>().close();
             };
