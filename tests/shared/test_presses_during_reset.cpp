@@ -1,5 +1,5 @@
 // Two presses made while a window's reset is held: each distinct press runs
-// once, after the reset and its message, in the order made; a press whose
+// once, after the reset and its message, in the order last made; a press whose
 // window an earlier press left does nothing; one section window is on the
 // screen at the end, showing the current question.
 #include "common/set_keys.h"
