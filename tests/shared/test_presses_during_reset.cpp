@@ -60,6 +60,40 @@ struct DoneLog {
     };
 };
 
+// The test's fakes behind the log, installed while it lives.
+struct LoggedDesktop {
+    DoneLog log;
+    TestEnv& env;
+    DoneLog::Explorer explorer{log, env.explorer};
+    DoneLog::Shell shell{log, env.shell};
+    DoneLog::Programs programs{log, env.programs};
+    explicit LoggedDesktop(TestEnv& e) : env(e)
+    {
+        platform::install(
+            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+    }
+    ~LoggedDesktop()
+    {
+        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
+                                             &env.programs, &env.automation});
+    }
+    LoggedDesktop(const LoggedDesktop&) = delete;
+    LoggedDesktop& operator=(const LoggedDesktop&) = delete;
+};
+
+// A first exam on the set ends with the steps window of its first task on
+// the screen, with its answer folder and links.
+void endFirstExamWithItsStepsUp(const QString& set)
+{
+    click(openExam(set).Command4);
+    folders::finishFolderWork();
+    settle();
+    QVERIFY(forms::get<Form9>().isVisible() && forms::get<Form9>().Command1->isVisible());
+    QVERIFY(forms::get<Form9>().Label3(1)->isVisible());
+    click(forms::get<Form65>().Command6);
+    settle();
+}
+
 const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
 
 // The paper's section windows on the screen, each with the number it shows
@@ -159,15 +193,9 @@ private slots:
         const QString set = QStringLiteral("第1套");
         if (mockExam) {
             REQUIRE_SET(set);
-            // A first exam leaves the steps window of its first task on the
-            // screen, with its answer folder and links, when it ends.
-            click(openExam(set).Command4);
-            folders::finishFolderWork();
-            settle();
-            QVERIFY(forms::get<Form9>().isVisible() && forms::get<Form9>().Command1->isVisible());
-            QVERIFY(forms::get<Form9>().Label3(1)->isVisible());
-            click(forms::get<Form65>().Command6);
-            settle();
+            endFirstExamWithItsStepsUp(set);
+            if (QTest::currentTestFailed())
+                return;
             // A file where a set folder goes: the reset says so in a message.
             const QString apple = kCandidateFolder + QStringLiteral("\\APPLE");
             QVERIFY(QDir(localPath(env, apple)).removeRecursively());
@@ -181,12 +209,8 @@ private slots:
             QVERIFY(QFile::setPermissions(localPath(env, kLegacyFolder + QStringLiteral("\\forest\\locked.txt")),
                                           QFileDevice::ReadOwner));
         }
-        DoneLog log;
-        DoneLog::Explorer explorer(log, env.explorer);
-        DoneLog::Shell shell(log, env.shell);
-        DoneLog::Programs programs(log, env.programs);
-        platform::install(
-            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+        LoggedDesktop desktop(env);
+        DoneLog& log = desktop.log;
         env.messageBox.decide = [](const platform::MessageRequest& request) {
             return request.text == Form63::HandInConfirmText() ? platform::Answer::Cancel : platform::Answer::Ok;
         };
@@ -269,8 +293,6 @@ private slots:
             }
             QCOMPARE(visible, QStringList{shown});
         }
-        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
-                                             &env.programs, &env.automation});
     }
 
     // A press that waits reads the window as it is at its turn: the question
@@ -322,18 +344,12 @@ private:
             REQUIRE_SET(set);
             // The steps window of an earlier exam is on the screen, and the
             // candidate may close it.
-            click(openExam(set).Command4);
-            folders::finishFolderWork();
-            settle();
-            click(forms::get<Form65>().Command6);
-            settle();
+            endFirstExamWithItsStepsUp(set);
+            if (QTest::currentTestFailed())
+                return;
         }
-        DoneLog log;
-        DoneLog::Explorer explorer(log, env.explorer);
-        DoneLog::Shell shell(log, env.shell);
-        DoneLog::Programs programs(log, env.programs);
-        platform::install(
-            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+        LoggedDesktop desktop(env);
+        DoneLog& log = desktop.log;
         env.messageBox.whileOpen = [&](const platform::MessageRequest& request) { log.lines << request.text; };
 
         std::optional<HeldReset> hold;
@@ -392,8 +408,6 @@ private:
         }
         settle();
         outcome = {log.lines + env.automation.lines(), shownNow()};
-        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
-                                             &env.programs, &env.automation});
     }
 };
 
