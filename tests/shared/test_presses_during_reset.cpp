@@ -85,6 +85,7 @@ struct LoggedDesktop {
 // the screen, with its answer folder and links.
 void endFirstExamWithItsStepsUp(const QString& set)
 {
+    REQUIRE_SET(set);
     click(openExam(set).Command4);
     folders::finishFolderWork();
     settle();
@@ -192,7 +193,6 @@ private slots:
         const bool mockExam = shown == QLatin1String("Form65");
         const QString set = QStringLiteral("第1套");
         if (mockExam) {
-            REQUIRE_SET(set);
             endFirstExamWithItsStepsUp(set);
             if (QTest::currentTestFailed())
                 return;
@@ -341,7 +341,6 @@ private:
         const bool mockExam = !presses.first().startsWith(QStringLiteral("下一题"));
         const QString set = QStringLiteral("第1套");
         if (mockExam) {
-            REQUIRE_SET(set);
             // The steps window of an earlier exam is on the screen, and the
             // candidate may close it.
             endFirstExamWithItsStepsUp(set);
