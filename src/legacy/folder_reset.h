@@ -22,7 +22,7 @@ QList<folders::FolderTrouble> resetFolders(platform::FileSystem& fs, int n,
 // is said in one message on the windows' thread once the work is done: as
 // soon as the event loop sees it done, or earlier when the program next uses
 // a desktop service, or when folders::finishFolderWork is called. The
-// window's presses wait for it, in the order made, without freezing the
+// window's presses wait for it, in the order last made, without freezing the
 // window (folders::afterFolderWork). The program's end waits for it.
 void prepareFolders(int n);
 

@@ -206,11 +206,12 @@ void Form63::showCurrentQuestion()
 
 void Form63::Command2_Click()
 {
-    // The steps of the question pressed for, as the open button's, alone
-    // after a line break: no key belongs to these questions, and AnswerKey of
-    // their rows holds whatever another bank left there.
-    const int q = sheet().currentQuestion.number();
-    folders::afterFolderWork(this, Command2, [q] {
+    // The steps of the question in hand when the press has its turn, as the
+    // open button's, alone after a line break: no key belongs to these
+    // questions, and AnswerKey of their rows holds whatever another bank left
+    // there.
+    folders::afterFolderWork(this, Command2, [] {
+        const int q = sheet().currentQuestion.number();
         if (ownQuestion(q))
             forms::get<Form9>().Text1->setText(QStringLiteral("\r\n") + sheet().AnalysisText()[q].text());
         forms::get<Form9>().Show();
@@ -221,11 +222,11 @@ void Form63::Command2_Click()
 
 void Form63::Command3_Click()
 {
-    // It decides by the question pressed for and the set key, not by its
-    // caption.
-    const int q = sheet().currentQuestion.number();
-    folders::afterFolderWork(this, Command3,
-                             [q] { legacy::pressOpenButton(platform::services(), q, shared::selectedSetKey); });
+    // It decides by the question in hand and the set key when the press has
+    // its turn, not by its caption.
+    folders::afterFolderWork(this, Command3, [] {
+        legacy::pressOpenButton(platform::services(), sheet().currentQuestion.number(), shared::selectedSetKey);
+    });
 }
 
 // --- Hand-in and exit ------------------------------------------------------------

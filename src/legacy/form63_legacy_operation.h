@@ -41,7 +41,7 @@ protected:
 private:
     // Every press waits for the window's reset (folders::afterFolderWork)
     // without freezing it, and the presses made meanwhile run after it in the
-    // order made.
+    // order last made, each on the question in hand at its turn.
     void Command1_Click(int index);
     void navigate(int index);
     void Command2_Click();

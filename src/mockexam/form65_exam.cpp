@@ -196,7 +196,8 @@ void Form65::showTask(int n)
 
 // Every press of the window waits, as the tools below do, for the set's
 // reset left running by "确定" (folders::afterFolderWork), so that the
-// presses made meanwhile keep their order.
+// presses made meanwhile keep their order, each reading the window as it is
+// at its turn.
 
 void Form65::Task_Click(int n)
 {
@@ -270,10 +271,12 @@ void Form65::Timer2_Timer()
 
 void Form65::Command3_Click()
 {
-    if (const std::optional<TaskType> type = exam::typeOfApplicationCaption(Command3->text()))
-        folders::afterFolderWork(this, Command3, [program = exam::applicationProgram(*type)] {
-            platform::openApplications({program});
-        });
+    // The program of the caption the button bears when the press has its
+    // turn: a task button pressed before it may have changed it.
+    folders::afterFolderWork(this, Command3, [this] {
+        if (const std::optional<TaskType> type = exam::typeOfApplicationCaption(Command3->text()))
+            platform::openApplications({exam::applicationProgram(*type)});
+    });
 }
 
 void Form65::openSetFolder(const Button* button, const QString& folderName)

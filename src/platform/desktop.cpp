@@ -15,6 +15,7 @@
 #include <shellapi.h>
 #include <windows.h>
 #else
+#include "platform/ending_signals.h"
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -252,10 +253,6 @@ bool isWebOrMail(const QString& target)
 }
 
 #ifndef _WIN32
-// The signals that end a program when nothing handles them, which this
-// program handles to end its run as its own "退出" does.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
-
 // The programs whose start is watched for a moment. The desktop's
 // dispatchers only pass a target on to the program the desktop is set to use
 // for it; where there is none they end at once with an error, having started
@@ -335,13 +332,20 @@ bool startWatched(const QString& executable, const QStringList& arguments)
 #endif
         const pid_t child = fork();
         if (child == 0) {
-            const int null = ::open("/dev/null", O_RDWR);
+            // The program gets the standard streams on /dev/null and nothing
+            // else: neither /dev/null's own descriptor nor the report, which
+            // close as it begins.
+            const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
             if (null >= 0) {
                 dup2(null, 0);
                 dup2(null, 1);
                 dup2(null, 2);
             }
+            // Said here, so that the report tells a start from none even
+            // when the watch does not live to give its verdict.
+            [[maybe_unused]] const ssize_t begun = ::write(report[1], "s", 1);
             execv(argv[0], argv.data());
+            [[maybe_unused]] const ssize_t failed = ::write(report[1], "x", 1);
             _exit(127);
         }
         char verdict = child < 0 ? 'n' : 'y';
@@ -358,15 +362,25 @@ bool startWatched(const QString& executable, const QStringList& arguments)
         _exit(0);
     }
     ::close(report[1]);
-    char verdict = 'n';
-    ssize_t got;
-    do
-        got = ::read(report[0], &verdict, 1);
-    while (got < 0 && errno == EINTR);
+    // The report ends when the watch has ended and the program has begun or
+    // failed to: "s" as it begins, "x" when it could not, then the watch's
+    // "y" or "n". A watch ended before its verdict (a signal sent to it) is
+    // no failure of the program, which began.
+    QByteArray said;
+    for (;;) {
+        char bytes[8];
+        const ssize_t got = ::read(report[0], bytes, sizeof bytes);
+        if (got > 0)
+            said.append(bytes, got);
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
     ::close(report[0]);
     while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
     }
-    return got == 1 && verdict == 'y';
+    if (said.contains('x') || said.contains('n'))
+        return false;
+    return said.contains('y') || said.contains('s');
 }
 #endif
 

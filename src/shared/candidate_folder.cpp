@@ -284,14 +284,15 @@ struct Background {
     QList<std::function<void()>> reports;
     int started = 0;
     std::atomic<int> done{0};
-    // The presses that wait for the work, in the order they were made, each
-    // with its window and the control pressed, and whether one of them is
-    // running now.
+    // The presses that wait for the work, in the order they were last made,
+    // each with its window and the control pressed, and whether one of them
+    // is running now.
     struct Press {
         QPointer<Form> window;
         const QObject* control = nullptr;
         std::function<void()> run;
         bool windowGone() const { return !window || window->isUnloading() || !window->isVisible(); }
+        bool same(const Form* w, const QObject* c) const { return window == w && control == c; }
     };
     QList<Press> waiting;
     bool running = false;
@@ -414,17 +415,18 @@ void afterFolderWork(Form* window, const QObject* control, std::function<void()>
     // Presses of windows hidden or unloaded meanwhile hold nothing back.
     if (b.waiting.removeIf([](const Background::Press& p) { return p.windowGone(); }) > 0 && b.waiting.isEmpty())
         showBusy(false);
-    for (const Background::Press& p : std::as_const(b.waiting))
-        if (p.window == window && p.control == control)
-            return;
     // The presses that wait still go first, whatever their window: they
     // were made first.
     if (!b.chain.valid() && b.waiting.isEmpty() && !b.running) {
         press();
         return;
     }
+    // A press made again takes its place as the last made: pressed twice in
+    // a row it runs once, and after another press it runs after that one,
+    // as the candidate's last word.
     if (b.waiting.isEmpty())
         showBusy(true);
+    b.waiting.removeIf([&](const Background::Press& p) { return p.same(window, control); });
     b.waiting << Background::Press{window, control, std::move(press)};
 }
 

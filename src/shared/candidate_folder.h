@@ -50,12 +50,16 @@ void waitForFolderWork();
 // once. Else it waits, and the windows paint and take presses meanwhile under
 // the busy cursor; once the work is finished and its trouble reported, the
 // presses that waited run from the event loop, one after the other in the
-// order they were made. Each distinct press is taken once while it waits:
-// the same press is the same control of the same window (each element of a
-// control array a control of its own; a close box that does a button's work
-// passes that button), so a button pressed twice runs once, and a different
-// button of the window waits behind it. A press whose window is hidden or
-// unloaded before its turn (left or closed by an earlier press) runs nothing.
+// order they were last made. `press` is the handler itself, run at its turn:
+// it reads what it acts on (the question in hand, a caption, the chosen set)
+// then, as a press made then would, never what was on the screen when it
+// was made. Each distinct press waits once: the same press is the same
+// control of the same window (each element of a control array a control of
+// its own; a close box that does a button's work passes that button), and a
+// press made again takes its place as the last made, so a button pressed
+// twice in a row runs once, and one pressed again after another runs after
+// that one. A press whose window is hidden or unloaded before its turn (left
+// or closed by an earlier press) runs nothing.
 void afterFolderWork(Form* window, const QObject* control, std::function<void()> press);
 
 // A folder that could not be prepared: what was asked of it and why not.

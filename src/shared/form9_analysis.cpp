@@ -55,7 +55,7 @@ void Form9::showLinks(int n)
 }
 
 // Its presses wait, as the exam windows' do, for a reset left running,
-// without freezing the window, and run in the order made.
+// without freezing the window, and run in the order last made.
 void Form9::Command1_Click()
 {
     folders::afterFolderWork(this, Command1, [] {
@@ -75,7 +75,8 @@ void Form9::Command2_Click()
 
 void Form9::Label3_Click(int index)
 {
-    folders::afterFolderWork(this, Label3(index), [links = shared::analysisDemoLinks(index)] {
-        platform::openLinks(links, platform::Show::Maximized);
+    // The links of the question in hand when the press has its turn.
+    folders::afterFolderWork(this, Label3(index), [index] {
+        platform::openLinks(shared::analysisDemoLinks(index), platform::Show::Maximized);
     });
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The close box does what "关闭" does, waiting as it waits.
+    void onCloseBox() override { Command2_Click(); }
 
 private:
     void Command1_Click();

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #ifndef _WIN32
+#include "platform/ending_signals.h"
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -59,7 +60,7 @@ void endRunOnSignals()
             wake[0] = wake[1] = -1;
             return; // the signals keep their usual effect
         }
-        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        for (const int signal : platform::kEndingSignals) {
             struct sigaction was = {};
             if (::sigaction(signal, nullptr, &was) == 0 && was.sa_handler == SIG_IGN)
                 continue;

@@ -24,6 +24,8 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::FileSystem;
 
@@ -479,6 +481,13 @@ private slots:
                                                     << "exit 4" << int(platform::Started::Failed);
         QTest::newRow("browser helper runs the browser") << "x-www-browser"
                                                          << "sleep 5" << int(platform::Started::Yes);
+        // The process that watches the start ended before its verdict: the
+        // program began all the same.
+        QTest::newRow("opener runs, its watch killed") << "xdg-open"
+                                                       << "kill -KILL $PPID\nsleep 1" << int(platform::Started::Yes);
+        QTest::newRow("opener runs, its watch terminated")
+            << "xdg-open"
+            << "kill -TERM $PPID\nsleep 1" << int(platform::Started::Yes);
     }
     void startTellsFailedFromMissing()
     {
@@ -609,6 +618,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
     }
 
+    // A started program holds the standard streams, on /dev/null, and none of
+    // this program's descriptors, not even one left open across a start: it
+    // lists its own (but the one it lists them through).
+    void startedProgramHoldsOnlyTheStandardStreams()
+    {
+        QTemporaryDir bin;
+        const QString held = bin.path() + QStringLiteral("/held");
+        const QString mark = writeMarkedScript(bin.path(), QStringLiteral("xdg-open"),
+                                               QStringLiteral("exec ls -l /proc/self/fd > '%1'").arg(held));
+        QVERIFY(!mark.isEmpty());
+        const int leftOpen = ::open("/dev/null", O_RDONLY);
+        QVERIFY(leftOpen >= 0);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const platform::Started started =
+            platform::startCommand({QStringLiteral("xdg-open"), QStringLiteral("about:blank")});
+        qputenv("PATH", path);
+        ::close(leftOpen);
+        QCOMPARE(started, platform::Started::Yes);
+        // Written at once as the listing ends.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(held).size() > 0, 10000);
+        QFile listing(held);
+        QVERIFY(listing.open(QIODevice::ReadOnly));
+        QStringList open;
+        for (const QByteArray& line : listing.readAll().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            const qsizetype arrow = words.indexOf("->");
+            const QString target = QString::fromLocal8Bit(words.mid(arrow + 1).join(' '));
+            if (arrow >= 1 && !target.startsWith(QStringLiteral("/proc/")))
+                open << QString::fromLocal8Bit(words.at(arrow - 1)) + QLatin1Char(' ') + target;
+        }
+        QCOMPARE(open, (QStringList{"0 /dev/null", "1 " + held, "2 /dev/null"}));
+    }
+
     // A signal that ends programs, sent to the process that starts and
     // watches a dispatcher, ends that process and not this program, whose
     // handlers would otherwise hear it; and that process holds nothing of
@@ -625,22 +668,25 @@ private slots:
             const QString sent = bin.path() + QStringLiteral("/sent");
             const QString held = bin.path() + QStringLiteral("/held");
             const QString state = bin.path() + QStringLiteral("/state");
+            const QString tried = bin.path() + QStringLiteral("/tried");
             // The dispatcher's parent is the watching process, which watches
             // for half a second: a moment after the signal it has ended.
             const QString mark =
                 writeMarkedScript(bin.path(), QStringLiteral("xdg-open"),
-                                  QStringLiteral("ls /proc/$PPID/fd > '%1'\nkill -TERM $PPID && : > '%2'\nsleep 0.2\n"
-                                                 "grep '^State:' /proc/$PPID/status > '%3'\nsleep 1")
-                                      .arg(held, sent, state));
+                                  QStringLiteral("ls /proc/$PPID/fd > '%1'\nkill -TERM $PPID && : > '%2'\n: > '%4'\n"
+                                                 "sleep 0.2\ngrep '^State:' /proc/$PPID/status > '%3'\nsleep 1")
+                                      .arg(held, sent, state, tried));
             QVERIFY(!mark.isEmpty());
             const QByteArray path = qgetenv("PATH");
             qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
             // On a machine so busy that the watch was over before the
             // dispatcher ran, the signal found no one: start again.
             for (int tries = 0; tries < 5 && !QFileInfo::exists(sent); ++tries) {
-                platform::startCommand({QStringLiteral("xdg-open"), QStringLiteral("about:blank")});
-                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10000);
-                QTest::qWait(300);
+                QFile::remove(tried);
+                // Its watch ended before its verdict: the start is no failure.
+                QCOMPARE(platform::startCommand({QStringLiteral("xdg-open"), QStringLiteral("about:blank")}),
+                         platform::Started::Yes);
+                QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(tried); }, 10000));
             }
             qputenv("PATH", path);
             QVERIFY2(QFileInfo::exists(sent), "the signal never reached the watching process");

@@ -1,5 +1,5 @@
 // Two presses made while a window's reset is held: each distinct press runs
-// once, after the reset and its message, in the order made; a press whose
+// once, after the reset and its message, in the order last made; a press whose
 // window an earlier press left does nothing; one section window is on the
 // screen at the end, showing the current question.
 #include "common/set_keys.h"
@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,41 @@ struct DoneLog {
     };
 };
 
+// The test's fakes behind the log, installed while it lives.
+struct LoggedDesktop {
+    DoneLog log;
+    TestEnv& env;
+    DoneLog::Explorer explorer{log, env.explorer};
+    DoneLog::Shell shell{log, env.shell};
+    DoneLog::Programs programs{log, env.programs};
+    explicit LoggedDesktop(TestEnv& e) : env(e)
+    {
+        platform::install(
+            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+    }
+    ~LoggedDesktop()
+    {
+        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
+                                             &env.programs, &env.automation});
+    }
+    LoggedDesktop(const LoggedDesktop&) = delete;
+    LoggedDesktop& operator=(const LoggedDesktop&) = delete;
+};
+
+// A first exam on the set ends with the steps window of its first task on
+// the screen, with its answer folder and links.
+void endFirstExamWithItsStepsUp(const QString& set)
+{
+    REQUIRE_SET(set);
+    click(openExam(set).Command4);
+    folders::finishFolderWork();
+    settle();
+    QVERIFY(forms::get<Form9>().isVisible() && forms::get<Form9>().Command1->isVisible());
+    QVERIFY(forms::get<Form9>().Label3(1)->isVisible());
+    click(forms::get<Form65>().Command6);
+    settle();
+}
+
 const QString kLegacyFolder = QStringLiteral("c:\\exam\\1501001");
 
 // The paper's section windows on the screen, each with the number it shows
@@ -83,6 +119,26 @@ QList<QPair<Form*, Label*>> shownSections()
     addIfShown<Form28>(shown);
     addIfShown<Form35>(shown);
     addIfShown<Form34>(shown);
+    return shown;
+}
+
+// What a row of presses left: what reached the desktop, in order, and the
+// windows on the screen with what each shows.
+struct Outcome {
+    QStringList done;
+    QStringList shown;
+};
+
+QStringList shownNow()
+{
+    QStringList shown;
+    for (const auto& [window, number] : shownSections())
+        shown << window->objectName() + (number ? QLatin1Char(' ') + number->text() : QString());
+    if (forms::isLoaded<Form65>() && forms::get<Form65>().isVisible())
+        shown << QStringLiteral("Form65 ") + forms::get<Form65>().Text1->text();
+    if (forms::isLoaded<Form9>() && forms::get<Form9>().isVisible())
+        shown << QStringLiteral("Form9 ") + forms::get<Form9>().Text1->text();
+    shown << QStringLiteral("question %1").arg(Module1::sheet().currentQuestion.number());
     return shown;
 }
 
@@ -137,16 +193,9 @@ private slots:
         const bool mockExam = shown == QLatin1String("Form65");
         const QString set = QStringLiteral("第1套");
         if (mockExam) {
-            REQUIRE_SET(set);
-            // A first exam leaves the steps window of its first task on the
-            // screen, with its answer folder and links, when it ends.
-            click(openExam(set).Command4);
-            folders::finishFolderWork();
-            settle();
-            QVERIFY(forms::get<Form9>().isVisible() && forms::get<Form9>().Command1->isVisible());
-            QVERIFY(forms::get<Form9>().Label3(1)->isVisible());
-            click(forms::get<Form65>().Command6);
-            settle();
+            endFirstExamWithItsStepsUp(set);
+            if (QTest::currentTestFailed())
+                return;
             // A file where a set folder goes: the reset says so in a message.
             const QString apple = kCandidateFolder + QStringLiteral("\\APPLE");
             QVERIFY(QDir(localPath(env, apple)).removeRecursively());
@@ -160,12 +209,8 @@ private slots:
             QVERIFY(QFile::setPermissions(localPath(env, kLegacyFolder + QStringLiteral("\\forest\\locked.txt")),
                                           QFileDevice::ReadOwner));
         }
-        DoneLog log;
-        DoneLog::Explorer explorer(log, env.explorer);
-        DoneLog::Shell shell(log, env.shell);
-        DoneLog::Programs programs(log, env.programs);
-        platform::install(
-            platform::Services{&env.messageBox, &shell, &explorer, env.fileSystem.get(), &programs, &env.automation});
+        LoggedDesktop desktop(env);
+        DoneLog& log = desktop.log;
         env.messageBox.decide = [](const platform::MessageRequest& request) {
             return request.text == Form63::HandInConfirmText() ? platform::Answer::Cancel : platform::Answer::Ok;
         };
@@ -248,8 +293,120 @@ private slots:
             }
             QCOMPARE(visible, QStringList{shown});
         }
-        platform::install(platform::Services{&env.messageBox, &env.shell, &env.explorer, env.fileSystem.get(),
-                                             &env.programs, &env.automation});
+    }
+
+    // A press that waits reads the window as it is at its turn: the question
+    // in hand, the caption of the program button. A press made again after
+    // another one runs after it, as the last made, and the steps window's
+    // close box waits as its "关闭" does. Each row's presses are made once
+    // with nothing running and once while the window's reset is held, and
+    // leave the same.
+    void pressesDoWhatTheyWouldWithoutAReset_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        // clang-format off
+        // The older paper's window, at question 15: question 16 is Word's.
+        QTest::newRow("下一题+试题评析") << QStringList{"下一题", "试题评析"};
+        QTest::newRow("下一题+open button") << QStringList{"下一题", "open button"};
+        // The exam window, at task 1, Windows', which starts no program.
+        QTest::newRow("task button+program button") << QStringList{"task 2", "program button"};
+        QTest::newRow("task 3+操作步骤+task 4+操作步骤") << QStringList{"task 3", "操作步骤", "task 4", "操作步骤"};
+        QTest::newRow("操作步骤+steps close box") << QStringList{"操作步骤", "steps close box"};
+        // A header moves to its type's first task and leaves the steps window up.
+        QTest::newRow("Word header+a link of the steps") << QStringList{"Word header", "link"};
+        // clang-format on
+    }
+    void pressesDoWhatTheyWouldWithoutAReset()
+    {
+        QFETCH(QStringList, presses);
+        Outcome unheld;
+        makePresses(presses, false, unheld);
+        if (QTest::currentTestFailed())
+            return;
+        Outcome held;
+        makePresses(presses, true, held);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(held.done, unheld.done);
+        QCOMPARE(held.shown, unheld.shown);
+    }
+
+private:
+    // Makes the presses on a window freshly opened on its set, while its
+    // reset is held or once it is done.
+    static void makePresses(const QStringList& presses, bool duringReset, Outcome& outcome)
+    {
+        TestEnv env;
+        LegacyFixtureSets legacySets;
+        const bool mockExam = !presses.first().startsWith(QStringLiteral("下一题"));
+        const QString set = QStringLiteral("第1套");
+        if (mockExam) {
+            // The steps window of an earlier exam is on the screen, and the
+            // candidate may close it.
+            endFirstExamWithItsStepsUp(set);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        LoggedDesktop desktop(env);
+        DoneLog& log = desktop.log;
+        env.messageBox.whileOpen = [&](const platform::MessageRequest& request) { log.lines << request.text; };
+
+        std::optional<HeldReset> hold;
+        if (duringReset)
+            hold.emplace(*env.fileSystem);
+        std::function<void(const QString&)> press;
+        if (mockExam) {
+            click(forms::get<Form10>().Command2);
+            Form65& exam = forms::get<Form65>();
+            QVERIFY(forms::get<Form9>().isVisible());
+            press = [&exam](const QString& name) {
+                if (name == QStringLiteral("task 2"))
+                    click(exam.Command17(0));
+                else if (name == QStringLiteral("task 3"))
+                    click(exam.Command17(1));
+                else if (name == QStringLiteral("task 4"))
+                    click(exam.Command18(0));
+                else if (name == QStringLiteral("program button"))
+                    click(exam.Command3);
+                else if (name == QStringLiteral("操作步骤"))
+                    click(exam.Command4);
+                else if (name == QStringLiteral("Word header"))
+                    emit exam.Frame5->HeaderClick(exam::TaskType::Word);
+                else if (name == QStringLiteral("link"))
+                    emit forms::get<Form9>().Label3(1)->Click();
+                else
+                    forms::get<Form9>().close();
+            };
+        } else {
+            Form63& w = openers::openLegacyOperation(9);
+            Module1::sheet().currentQuestion = 15;
+            w.Label2->setText(QStringLiteral("15"));
+            w.Text1->setText(LegacyFixtureSets::stem(9, 15));
+            press = [&w](const QString& name) {
+                if (name == QStringLiteral("下一题"))
+                    click(w.Command1(2));
+                else if (name == QStringLiteral("试题评析"))
+                    click(w.Command2);
+                else
+                    click(w.Command3);
+            };
+        }
+        if (hold)
+            QVERIFY(hold->reached());
+        else
+            folders::finishFolderWork();
+        settle();
+        for (const QString& name : presses)
+            press(name);
+        if (hold) {
+            // Nothing has been done yet.
+            QVERIFY(log.lines.isEmpty() && env.automation.calls.isEmpty());
+            QVERIFY(QGuiApplication::overrideCursor());
+            hold->letGo();
+            QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        }
+        settle();
+        outcome = {log.lines + env.automation.lines(), shownNow()};
     }
 };
 
