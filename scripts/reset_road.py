@@ -36,6 +36,17 @@ TABLE_FILES = {"src/platform/syscalls.h", "src/platform/syscalls.cpp"}
 # but through the table. A name allows itself and what is qualified by it (QString allows
 # QString::fromUtf8), not its container (QFile::encodeName allows nothing else of QFile).
 
+# ICU's Unicode data: the confusables of its spoof checker, which say what reads like a mark of a
+# path. They are read from ICU's data library, which the loader maps with the program's other
+# libraries; none of these opens a file.
+ICU_ALLOWED = {
+    "USpoofChecker": "a spoof checker",
+    "uspoof_open": "opens a spoof checker on the data compiled into ICU's library",
+    "uspoof_getSkeleton": "the skeleton of a text, from that data",
+    "UErrorCode": "an error code", "U_ZERO_ERROR": "an error code",
+    "U_BUFFER_OVERFLOW_ERROR": "an error code", "U_FAILURE": "tests an error code",
+    "UChar": "a UTF-16 code unit",
+}
 # Calls of the system's C library.
 SYSTEM_ALLOWED = {
     "close": "gives back a descriptor the table opened; it reaches no other file",
@@ -177,7 +188,9 @@ NAMED_ALIKE = {
 }
 
 # The system's C headers whose calls and macros are the system's names: those a reset could
-# reach a file, a folder, a descriptor or a program with, and those the listed files include.
+# reach a file, a folder, a descriptor or a program with. A call of a header not here is refused
+# all the same, as a name the listed files do not define; here it is refused even where they give
+# its name to a thing of their own.
 SYSTEM_HEADERS = [
     "errno.h", "stdio.h", "stdlib.h", "string.h", "unistd.h", "fcntl.h", "dirent.h", "ftw.h", "fts.h",
     "glob.h", "wordexp.h", "spawn.h", "dlfcn.h", "utime.h", "libgen.h", "mntent.h",
@@ -556,7 +569,7 @@ def faults_in(path, tokens, own, spaces, calls, data, tags):
         if start_global and parts[0] not in spaces and not allowed(name, PROJECT_ALLOWED):
             faults.append(f"{where}: a name of the global namespace, not allowed here")
             continue
-        if all(p in own for p in parts) or allowed(name, PROJECT_ALLOWED):
+        if all(p in own for p in parts) or allowed(name, PROJECT_ALLOWED) or allowed(name, ICU_ALLOWED):
             continue
         if table and start_global:
             continue
@@ -607,11 +620,8 @@ def main():
     for _, path in listed:
         with open(os.path.join(ROOT, path), encoding="utf-8") as f:
             texts[path] = f.read()
-    included = set()
-    for text in texts.values():
-        included |= set(re.findall(r"^\s*#\s*include\s*<([\w/]+\.h)>", text, re.M))
     try:
-        calls, data, tags = system_names(SYSTEM_HEADERS + sorted(included - set(SYSTEM_HEADERS)))
+        calls, data, tags = system_names(SYSTEM_HEADERS)
     except SystemExit as e:
         print(e, file=sys.stderr)
         return 2
