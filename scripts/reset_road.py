@@ -17,7 +17,8 @@ define is read as code), and every name in them must be one they may use:
 
 Names are taken by their spelling, not by their scope. A member reached by "." or "->" is judged by
 its object's type, where that type is named; only a member spelled as a system call is refused
-there, unless it is the table's (sys::calls.openat). The types and constants of the system's
+there, unless it is the table's (sys::calls.openat), and of the program's services
+(platform::services()) only those named in REACHED may be reached. The types and constants of the system's
 headers are data and pass. Lists every fault with its file and line and exits 1 if there is one;
 a list that names a file that is not there, or headers the compiler cannot read, is refused with
 exit 2. Changes nothing.
@@ -32,32 +33,30 @@ LIST = "scripts/reset_code.txt"
 # The table's own files: where the real calls are named and made.
 TABLE_FILES = {"src/platform/syscalls.h", "src/platform/syscalls.cpp"}
 
-# What the listed files may use that they do not define, each with why it cannot reach the disk
-# but through the table. A name allows itself and what is qualified by it (QString allows
-# QString::fromUtf8), not its container (QFile::encodeName allows nothing else of QFile).
 
-# ICU's Unicode data: the confusables of its spoof checker, which say what reads like a mark of a
-# path. They are read from ICU's data library, which the loader maps with the program's other
-# libraries; none of these opens a file.
-ICU_ALLOWED = {
-    "USpoofChecker": "a spoof checker",
-    "uspoof_open": "opens a spoof checker on the data compiled into ICU's library",
-    "uspoof_getSkeleton": "the skeleton of a text, from that data",
-    "UErrorCode": "an error code", "U_ZERO_ERROR": "an error code",
-    "U_BUFFER_OVERFLOW_ERROR": "an error code", "U_FAILURE": "tests an error code",
-    "UChar": "a UTF-16 code unit",
-}
+def each(reason, names):
+    """An allow-list's entries: each of the names, for one reason."""
+    return {name: reason for name in names.split()}
+
+
+# What the listed files may use that they do not define, each with why it cannot reach the disk
+# but through the table. An entry allows the name and what is qualified by it (QString allows
+# QString::fromUtf8), not its container (QFile::encodeName allows nothing else of QFile); one that
+# ends in ! allows the name alone.
+
 # Calls of the system's C library.
 SYSTEM_ALLOWED = {
     "close": "gives back a descriptor the table opened; it reaches no other file",
     "closedir": "gives back a folder the table opened (fdopendir) and its descriptor",
-    "strerror": "the words of an error number",
     "memcpy": "copies memory",
-    "memcmp": "compares memory",
-    "strlen": "the length of a text in memory",
-    "abort": "ends the process at once, touching no file",
     "usleep": "waits",
     "geteuid": "the user the program runs as",
+}
+# Macros of the system's headers that are written as calls.
+MACROS_ALLOWED = {
+    **each("tests the mode bits of a stat the table filled", "S_ISDIR S_ISLNK S_ISREG"),
+    "makedev": "a device number from its major and minor numbers",
+    "errno": "the error number the last call left",
 }
 # Members of the program's and the libraries' objects spelled as a system call is.
 MEMBERS_ALLOWED = {
@@ -65,116 +64,85 @@ MEMBERS_ALLOWED = {
     "remove": "takes elements out of a list or a text (QList::remove, QString::remove)",
     "link": "the name of a link a folder lock met (FileSystem::FolderLock::link)",
 }
-# Macros of the system's headers that are written as calls.
-MACROS_ALLOWED = {
-    "S_ISDIR": "tests the mode bits of a stat the table filled",
-    "S_ISLNK": "tests the mode bits of a stat the table filled",
-    "S_ISREG": "tests the mode bits of a stat the table filled",
-    "makedev": "a device number from its major and minor numbers",
-    "major": "the major number of a device number",
-    "minor": "the minor number of a device number",
-    "errno": "the error number the last call left",
-}
-# Qt's names (a name with ! allows itself alone, not what it qualifies). Its path and file classes (QFile, QDir, QFileInfo, QSaveFile, QSettings,
-# QStandardPaths, QProcess, ...) are not here: they reach the disk or start programs themselves.
+# Qt's names. Its path and file classes (QFile, QDir, QFileInfo, QSaveFile, QSettings,
+# QStandardPaths, QStorageInfo, QLockFile, QProcess, ...) are not here: they reach the disk or
+# start programs themselves.
 QT_ALLOWED = {
-    "QByteArray": "bytes in memory",
-    "QByteArrayList": "a list of QByteArray",
-    "QChar": "a character and its Unicode properties",
-    "QLatin1Char": "a character",
-    "QLatin1String": "a text",
-    "QLatin1StringView": "a text",
-    "QString": "a text in memory",
-    "QStringList": "a list of texts",
-    "QStringLiteral": "a text written in the source",
-    "QStringView": "a view on a text",
-    "QList": "a list in memory",
-    "QSet": "a set in memory",
-    "QHash": "a table in memory",
-    "QMap": "a table in memory",
-    "QPointer": "a pointer that is cleared when its object goes",
-    "QObject": "an object of Qt's event loop",
-    "QMetaObject": "calls queued on Qt's event loop",
+    **each("text, bytes and containers in memory",
+           "QByteArray QChar QLatin1Char QLatin1String QString QStringList QStringLiteral "
+           "QStringView QList QSet QHash QMap"),
+    **each("numbers", "qsizetype qint64 quint64 quint32 uchar uint ushort"),
+    **each("the program's objects and its event loop", "QObject QMetaObject QPointer qobject_cast"),
     "QElapsedTimer": "a clock",
-    "QCoreApplication!": "the application object as a type",
-    "QGuiApplication!": "the application object as a type",
-    "qobject_cast": "a cast of a Qt object",
+    **each("the application object, as a type and where it is",
+           "QCoreApplication! QGuiApplication! QCoreApplication::instance"),
     "qAddPostRoutine": "runs a function of the program when the application object goes",
-    "QCoreApplication::instance": "the application object",
-    "QCoreApplication::processEvents": "runs the pending events of the event loop",
-    "QCoreApplication::translate": "the text of a message",
-    "QGuiApplication::overrideCursor": "the shape of the mouse pointer",
-    "QGuiApplication::setOverrideCursor": "the shape of the mouse pointer",
-    "QGuiApplication::restoreOverrideCursor": "the shape of the mouse pointer",
-    "QFile::encodeName": "a name as bytes, from text alone",
-    "QFile::decodeName": "a name as text, from bytes alone",
-    "QDir::toNativeSeparators": "a path's text with other separators",
-    "QDir::fromNativeSeparators": "a path's text with other separators",
-    "QDir::cleanPath": "a path's text without . and .. parts",
+    **each("the shape of the mouse pointer",
+           "QGuiApplication::setOverrideCursor QGuiApplication::restoreOverrideCursor"),
+    **each("a path's or a name's text, from text alone",
+           "QFile::encodeName QFile::decodeName QDir::toNativeSeparators "
+           "QDir::fromNativeSeparators QDir::cleanPath"),
     "Qt": "Qt's enumerations and constants",
-    "qsizetype": "a size",
-    "qint64": "a number",
-    "quint64": "a number",
-    "quint32": "a number",
-    "uchar": "a number",
-    "uint": "a number",
-    "ushort": "a number",
-    "qDebug": "writes to the program's log, not to a file of the reset",
-    "qWarning": "writes to the program's log, not to a file of the reset",
-    "qAsConst": "a const view of a container",
-    "qApp": "the application object",
-    "Q_UNUSED": "marks a parameter as unused",
-    "Q_ASSERT": "a check of the program's own state",
+    **each("writes to the program's log, not to a file of the reset", "qDebug qWarning"),
+    **each("checks of the program's own state", "Q_ASSERT Q_UNUSED"),
 }
 # The standard library's names. Its file system, streams, remove, rename, system and the C
 # library's file calls under std:: are not here.
 STD_ALLOWED = {
-    "std::move": "", "std::forward": "", "std::exchange": "", "std::swap": "",
-    "std::as_const": "", "std::begin": "", "std::end": "", "std::size": "", "std::next": "",
-    "std::prev": "", "std::find": "", "std::find_if": "", "std::any_of": "", "std::all_of": "",
-    "std::none_of": "", "std::count_if": "", "std::sort": "", "std::stable_sort": "",
-    "std::lower_bound": "", "std::upper_bound": "", "std::min": "", "std::max": "",
-    "std::remove_if": "", "std::unique": "", "std::reverse": "", "std::equal": "",
-    "std::back_inserter": "", "std::function": "", "std::optional": "", "std::nullopt": "",
-    "std::pair": "", "std::tuple": "", "std::vector": "", "std::array": "", "std::unique_ptr": "",
-    "std::shared_ptr": "", "std::make_unique": "", "std::make_shared": "", "std::atomic": "",
-    "std::mutex": "", "std::lock_guard": "", "std::unique_lock": "", "std::scoped_lock": "",
-    "std::once_flag": "", "std::call_once": "", "std::future": "", "std::promise": "",
-    "std::async": "", "std::launch": "", "std::thread": "", "std::chrono": "",
-    "std::numeric_limits": "", "std::size_t": "", "std::uint32_t": "", "std::uint64_t": "",
-    "std::int64_t": "", "std::errc": "", "std::memory_order_relaxed": "",
-    "std::memory_order_acquire": "", "std::memory_order_release": "", "std::abort": "",
-    "std::exit": "", "std::quick_exit": "", "std::terminate": "", "std::initializer_list": "",
-    "std::shared_future": "", "std::memcpy": "", "std::atexit": "",
+    **each("values, containers and algorithms in memory",
+           "std::move std::forward std::exchange std::swap std::as_const std::begin std::end "
+           "std::size std::next std::prev std::find std::find_if std::any_of std::all_of "
+           "std::none_of std::count_if std::sort std::stable_sort std::lower_bound "
+           "std::upper_bound std::min std::max std::remove_if std::unique std::reverse "
+           "std::equal std::back_inserter std::function std::optional std::nullopt std::pair "
+           "std::tuple std::vector std::array std::unique_ptr std::shared_ptr std::make_unique "
+           "std::make_shared std::initializer_list std::numeric_limits std::size_t "
+           "std::uint32_t std::uint64_t std::int64_t std::memcpy"),
+    **each("the program's own threads, their work and its order",
+           "std::atomic std::memory_order_relaxed std::memory_order_acquire "
+           "std::memory_order_release std::mutex std::lock_guard std::unique_lock "
+           "std::scoped_lock std::once_flag std::call_once std::future std::shared_future "
+           "std::promise std::async std::launch std::thread std::chrono"),
+    **each("ends the program, or runs a function of its own when it ends",
+           "std::abort std::terminate std::atexit"),
 }
-# The program's names from files not listed: each reaches the disk, if at all, only through
-# the listed files.
+# ICU's Unicode data: the confusables of its spoof checker, which say what reads like a mark of a
+# path. They are read from ICU's data library, which the loader maps with the program's other
+# libraries; none of these opens a file.
+ICU_ALLOWED = {
+    "USpoofChecker": "a spoof checker",
+    "uspoof_open": "opens a spoof checker on the data compiled into ICU's library",
+    "uspoof_getSkeleton": "the skeleton of a text, from that data",
+    **each("an error code and its test",
+           "UErrorCode U_ZERO_ERROR U_BUFFER_OVERFLOW_ERROR U_FAILURE"),
+    "UChar": "a UTF-16 code unit",
+}
+# The program's names from files not listed: each reaches the disk, if at all, only through the
+# listed files.
 PROJECT_ALLOWED = {
     "platform::services": "the services: the reset's file system is the listed files' own",
-    "platform::Services": "the services, as above",
-    "services": "the services, as above (within namespace platform)",
-    "platform::Fault": "the kinds of a file call's fault: an enumeration",
-    "Fault": "the kinds of a file call's fault: an enumeration",
-    "platform::MessageRequest": "the words and buttons of a message box",
-    "platform::Buttons": "the buttons of a message box: an enumeration",
-    "platform::Icon": "the icon of a message box: an enumeration",
-    "platform::Answer": "the buttons of a message box: an enumeration",
-    "platform::afterModals": "runs a function once the open message boxes are closed",
-    "platform::modalOpen": "whether a message box is open",
+    **each("the kinds of a file call's fault: an enumeration", "platform::Fault Fault"),
+    **each("the buttons and the icon of a message box: enumerations",
+           "platform::Buttons platform::Icon"),
     "exam": "the exam's constants: the names of its folders, as text",
-    "sets::number": "the number of a set, from its key",
-    "sets::key": "the key of a set, from its number",
-    "sets::kCount": "how many sets there are",
+    **each("the sets' numbers and keys, computed", "sets::number sets::key sets::kCount"),
     "shared::selectedSetKey": "the set chosen in the program's selections",
     "mockexam::TaskSet": "a set's data, as loaded before the reset",
     "mockexam::findSet": "a set's data from the program's own resources",
     "folderResets": "the older paper's folder tables, compiled in",
-    "FolderEntry": "an entry a reset makes or deletes: data",
-    "folders::FolderEntry": "as above",
-    "Form": "a window: the reset's caller tells it when the work is done, and asks whether it "
-            "is still shown",
+    **each("an entry a reset makes or deletes: data", "FolderEntry folders::FolderEntry"),
+    "Form": "a window: the reset's caller tells it when the work is done, and asks whether it is "
+            "still shown",
     "RowWriter": "a function that writes a set's rows, once its folders are ready",
     "platform::finishBeforeNextUse": "has the first use of a service finish the work first",
+}
+# Of what a function allowed above gives, the members the listed files may reach (the others
+# start programs, open folders in a file manager, write documents).
+REACHED = {
+    "platform::services": {
+        "fileSystem": "the file system whose members the listed files define",
+        "messageBox": "shows a message box",
+    },
 }
 # A name of the system's that a listed file also gives to a thing of its own: there a bare use
 # of it is that thing; with colons (::chdir) it is the system's, and refused.
@@ -223,6 +191,8 @@ TOKEN = re.compile(r"""
   | (?P<name>[A-Za-z_][A-Za-z0-9_]*)
   | (?P<punct>::|->\*|->|\.\*|\.\.\.|&&|[^\sA-Za-z0-9_])
 """, re.S | re.X)
+# The words after which a name is a namespace or a type, which may qualify another name.
+SCOPE_WORDS = {"namespace", "class", "struct", "union", "enum", "using", "typename"}
 CONDITION = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif|else|endif)\b(.*)$")
 WINDOWS = re.compile(r"^\s*(defined\s*\(\s*_WIN32\s*\)|defined\s+_WIN32|_WIN32)\s*$")
 NOT_WINDOWS = re.compile(r"^\s*!\s*(defined\s*\(\s*_WIN32\s*\)|defined\s+_WIN32|_WIN32)\s*$")
@@ -231,9 +201,6 @@ NOT_WINDOWS = re.compile(r"^\s*!\s*(defined\s*\(\s*_WIN32\s*\)|defined\s+_WIN32|
 class Token:
     def __init__(self, kind, text, line):
         self.kind, self.text, self.line = kind, text, line
-
-    def __repr__(self):
-        return f"{self.text}@{self.line}"
 
 
 def compiled_lines(text):
@@ -302,9 +269,10 @@ def tokens_of(text):
 
 
 def system_names(headers):
-    """The names the system's headers give: (calls, data), where calls are the functions they
-    declare and the macros written as calls or expanding to one, and data their types,
-    enumerators and constants."""
+    """The names the system's headers give: (calls, data, tags), where calls are the functions
+    they declare and the macros written as calls or expanding to one, data their types,
+    enumerators and constants, and tags the names of their structs, unions and enumerations
+    (struct stat, beside the call stat)."""
     source = "".join(f"#include <{h}>\n" for h in headers)
     try:
         text = subprocess.run(["c++", "-x", "c++", "-E", "-P", "-dD", "-"], input=source,
@@ -314,7 +282,8 @@ def system_names(headers):
     macros = "\n".join(line for line in text.split("\n") if line.startswith("#"))
     expanded = "\n".join(line for line in text.split("\n") if not line.startswith("#"))
     calls = {m.group(1) for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", expanded)} - KEYWORDS
-    data = set(re.findall(r"\b(?:struct|union|enum)\s+([A-Za-z_]\w*)", expanded))
+    tags = set(re.findall(r"\b(?:struct|union|enum)\s+([A-Za-z_]\w*)", expanded))
+    data = set(tags)
     data |= set(re.findall(r"\btypedef\b[^;]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*;", expanded))
     for body in re.findall(r"\benum\b[^{;]*\{([^}]*)\}", expanded):
         data |= set(re.findall(r"(?:^|,)\s*([A-Za-z_]\w*)", body))
@@ -324,18 +293,18 @@ def system_names(headers):
             calls.add(name)
         else:
             data.add(name)
-    tags = set(re.findall(r"\b(?:struct|union|enum)\s+([A-Za-z_]\w*)", expanded))
     return calls, data - calls, tags
 
 
 def declarations(tokens):
-    """(index, name, classes) of each name the tokens declare, classes being the names of the
-    classes whose body it stands in, innermost last; the (class path, first, last) token span of
-    each class body; and the qualifiers of each member defined out of its class (A::B::f: A, B). What a name declares is read from where it stands: after namespace, class,
-    struct, enum, union or using; as an enumerator; after a type, before what follows a
-    declarator; in a structured binding or as a lambda's initialised capture. A function at
-    namespace or class scope is declared only with its body (a declaration alone says nothing of
-    where it is defined); in code, T name(...) is a variable."""
+    """(index, name) of each name the tokens declare; the (class path, first, last) token span
+    of each class body; and the qualifiers of each member defined out of its class (A::B::f: A,
+    B). What a name declares is read from where it stands: after namespace, class, struct, enum,
+    union, typename or using; as a macro or its parameter; as an enumerator; after a type, before
+    what follows a declarator; after a comma of a declaration; in a structured binding or as a
+    lambda's initialised capture. A function at namespace or class scope is declared only with
+    its body (a declaration alone says nothing of where it is defined); in code, T name(...) is a
+    variable."""
     found, bodies, defined_in = [], [], []
     scopes = []  # per open brace: (kind, class name or None, index of the brace)
     n = len(tokens)
@@ -354,7 +323,6 @@ def declarations(tokens):
         if t.kind != "name" or text in KEYWORDS:
             continue
         kind = scopes[-1][0] if scopes else "namespace"
-        classes = [name for k, name, _ in scopes if k == "class"]
         before = tokens[i - 1].text if i else ";"
         after = tokens[i + 1].text if i + 1 < n else ";"
         declared = False
@@ -370,11 +338,11 @@ def declarations(tokens):
             declared = True
         elif kind == "enum" and after in (",", "=", "}") and before in ("{", ","):
             declared = True
-        elif before == "::" and after == "(" and _defines(tokens, i):
+        elif before == "::" and after == "(" and _starts_declaration(tokens, i) and _defines(tokens, i):
             # X::f(...) { ... }: the member and its class are the files' own
             j, owners = i, []
             while j >= 2 and tokens[j - 1].text == "::" and tokens[j - 2].kind == "name":
-                found.append((j - 2, tokens[j - 2].text, classes))
+                found.append((j - 2, tokens[j - 2].text))
                 owners.insert(0, tokens[j - 2].text)
                 j -= 2
             defined_in.append(owners)
@@ -385,8 +353,10 @@ def declarations(tokens):
             declared = kind == "code" or _defines(tokens, i)
         elif before in ("[", ",") and after in (",", "]", "=") and _in_binding(tokens, i):
             declared = True
+        elif before == "," and after in ("=", ";", ",", "{", "[") and _outside_parentheses(tokens, i):
+            declared = True  # int a = 1, b = 2;
         if declared:
-            found.append((i, text, classes))
+            found.append((i, text))
     return found, bodies, defined_in
 
 
@@ -413,6 +383,30 @@ def _scope_of(tokens, i, scopes):
                              x.text not in KEYWORDS), None)
                 return ("class", name, i)
     return ("code", None, i)
+
+
+def _starts_declaration(tokens, i):
+    """Whether the qualified name ending at i stands where a declaration begins: after a type,
+    a specifier or the end of what came before, not inside an expression (a ? f(x) : y)."""
+    j = i
+    while j >= 2 and tokens[j - 1].text == "::" and tokens[j - 2].kind == "name":
+        j -= 2
+    if j == 0:
+        return True
+    before = tokens[j - 1]
+    return before.text in (";", "{", "}", "~", "inline", "static", "constexpr", "virtual",
+                           "explicit") or _ends_type(tokens, j - 1)
+
+
+def _outside_parentheses(tokens, i):
+    """Whether the name at i stands outside any parentheses or brackets of its statement."""
+    depth, j = 0, i - 1
+    while j >= 0 and tokens[j].text not in (";", "{", "}"):
+        depth += {")": 1, "]": 1, "(": -1, "[": -1}.get(tokens[j].text, 0)
+        if depth < 0:
+            return False
+        j -= 1
+    return True
 
 
 def _macro_parameter(tokens, i):
@@ -497,9 +491,9 @@ def qt_name(first):
                     first) is not None
 
 
-def faults_in(path, tokens, own, spaces, calls, data, tags):
+def faults_in(path, tokens, own, spaces, qualifiers, calls, data, tags):
     faults = []
-    declared = {k for k, _, _ in declarations(tokens)[0]}
+    declared = {k for k, _ in declarations(tokens)[0]}
     table = path in TABLE_FILES
     n = len(tokens)
     i = 0
@@ -532,7 +526,8 @@ def faults_in(path, tokens, own, spaces, calls, data, tags):
         shown = ("::" if start_global else "") + name
         where = f"{path}:{line}: {shown}"
         if before in (".", "->", ".*", "->*"):
-            through_table = i - 1 >= 3 and tokens[i - 3].text == "calls" and before == "."
+            through_table = before == "." and i >= 5 and \
+                [t.text for t in tokens[i - 5:i - 2]] == ["sys", "::", "calls"]
             if len(parts) == 1 and name in calls and not through_table and name not in SYSTEM_ALLOWED \
                     and name not in MEMBERS_ALLOWED:
                 faults.append(f"{where}: a member named as a system call, not the table's "
@@ -569,9 +564,14 @@ def faults_in(path, tokens, own, spaces, calls, data, tags):
         if start_global and parts[0] not in spaces and not allowed(name, PROJECT_ALLOWED):
             faults.append(f"{where}: a name of the global namespace, not allowed here")
             continue
-        if all(p in own for p in parts) or allowed(name, PROJECT_ALLOWED) or allowed(name, ICU_ALLOWED):
+        if parts[-1] in own and all(p in qualifiers for p in parts[:-1]):
             continue
-        if table and start_global:
+        if name in REACHED and [t.text for t in tokens[i:i + 3]] == ["(", ")", "."]:
+            member = tokens[i + 3].text if i + 3 < n else ""
+            if member not in REACHED[name]:
+                faults.append(f"{where}().{member}: a service the reset may not use")
+            continue
+        if allowed(name, PROJECT_ALLOWED) or allowed(name, ICU_ALLOWED):
             continue
         faults.append(f"{where}: defined outside the reset's files ({LIST}) and not allowed in "
                       f"{os.path.basename(__file__)}")
@@ -627,22 +627,30 @@ def main():
         return 2
     files = {path: tokens_of(text) for path, text in texts.items()}
     own, spaces, owners = set(), set(), set()
+    qualifiers = set()  # the namespaces and types among them, which may qualify a name
     for tokens in files.values():
         found, _, defined_in = declarations(tokens)
-        for i, name, _ in found:
+        for i, name in found:
             own.add(name)
             if tokens[i - 1].text == "namespace" or tokens[i - 1].text == "::" and \
                     _in_namespace_name(tokens, i):
                 spaces.add(name)
-        for qualifiers in defined_in:
-            classes = [q for q in qualifiers if q not in spaces]
+            if tokens[i - 1].text in SCOPE_WORDS:
+                qualifiers.add(name)
+        for names in defined_in:
+            qualifiers |= set(names)
+            classes = [q for q in names if q not in spaces]
             owners |= {"::".join(classes[k:]) for k in range(len(classes))}
+    qualifiers |= spaces
     for path, tokens in class_bodies_elsewhere(texts, owners).items():
         files[path] = tokens
-        own |= {name for _, name, _ in declarations(tokens)[0]}
+        for i, name in declarations(tokens)[0]:
+            own.add(name)
+            if tokens[i - 1].text in SCOPE_WORDS:
+                qualifiers.add(name)
     faults = []
     for path, tokens in files.items():
-        faults += faults_in(path, tokens, own, spaces, calls, data, tags)
+        faults += faults_in(path, tokens, own, spaces, qualifiers, calls, data, tags)
     if faults:
         print("\n".join(faults))
         print(f"{len(faults)} faults: the reset may reach the disk otherwise than through the table")

@@ -61,8 +61,8 @@ bool here(int dirFd, const QString& name)
 }
 int removed(int dirFd, const QByteArray& name)
 {
-    const int fd = sys::calls.openat(dirFd, name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = sys::calls.openat(dirFd, name.constData(), O_RDONLY | O_CLOEXEC), tries = kTries;
+    if (fd < 0 || tries < 0)
         return errno;
     ::close(fd);
     return sys::calls.unlinkat(dirFd, name.constData(), 0) == 0 ? 0 : errno;
@@ -145,6 +145,8 @@ ROWS = [
     ("a member spelled as a system call, on another object than the table",
      adding("sys::Calls mine = sys::calls; return mine.unlinkat(d, p, 0);"), LIST, FAIL,
      ["unlinkat: a member named as a system call, not the table's"]),
+    ("a service that starts a program", adding("return platform::services().explorer->run(QString::fromUtf8(p));"),
+     LIST, FAIL, [f"src/reset.cpp:{END}: platform::services().explorer: a service the reset may not use"]),
     # Qt's classes that reach the disk or start programs.
     ("QProcess::execute", adding('return QProcess::execute("rm", {QString::fromUtf8(p)});'), LIST, FAIL,
      [f"src/reset.cpp:{END}: QProcess::execute: a Qt name not allowed here"]),
@@ -166,6 +168,14 @@ ROWS = [
     ("a helper written in a header not listed, with a path class",
      {**adding(CALLS_HELPER, WITH_HELPER), "src/helper.h": INLINE_HELPER_H}, LIST, FAIL,
      [f"src/reset.cpp:{END + 1}: stillThere: defined outside the reset's files"]),
+    ("a helper of a file not listed, called in a conditional expression",
+     {**adding("return d ? tools::stillThere(QString::fromUtf8(p)) : 0;", WITH_HELPER),
+      "src/helper.h": "namespace tools {\n" + HELPER_H + "}\n"}, LIST, FAIL,
+     [f"src/reset.cpp:{END + 1}: tools::stillThere: defined outside the reset's files"]),
+    ("a helper of a file not listed, its namespace and name those of the file's own variables",
+     {**adding("const int tools = d; const int stillThere = d; return tools + stillThere + tools::stillThere(p);",
+               WITH_HELPER)}, LIST, FAIL,
+     [f"src/reset.cpp:{END + 1}: tools::stillThere: defined outside the reset's files"]),
     ("the helper's files listed: its path class is found",
      {**adding(CALLS_HELPER, WITH_HELPER), "src/helper.h": HELPER_H, "src/helper.cpp": HELPER_CPP},
      LIST + "src/helper.h\nsrc/helper.cpp\n", FAIL, ["src/helper.cpp:3: QFileInfo::exists: a Qt name"]),
