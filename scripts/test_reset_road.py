@@ -219,15 +219,18 @@ class ResetRoadTest(unittest.TestCase):
         listing, tree = reset_files()
         lock = "src/platform/folder_lock.cpp"
         end = tree[lock].count("\n") + 1
+        services = "src/platform/services.h"
+        body = "class FileSystem {\npublic:\n"
+        self.assertIn(body, tree[services])
+        added = tree[services][:tree[services].index(body)].count("\n") + 3  # the line added below body
         rows = [
             ("the reset's files as they stand", {}, listing, PASS, ["files of the reset reach the disk"]),
             ("the reset's files with a call around the table",
              {lock: tree[lock] + "int gone(const char* p) { return ::unlink(p); }\n"}, listing, FAIL,
              [f"{lock}:{end}: ::" + system_call("unlink")]),
             ("a Qt path class in the body of the file system's class, where it is declared",
-             {"src/platform/services.h": tree["src/platform/services.h"].replace(
-                 "    bool usable() const {", "    bool gone() const { return QFile::remove(root_); }\n"
-                 "    bool usable() const {")}, listing, FAIL, ["src/platform/services.h", "QFile::remove"]),
+             {services: tree[services].replace(body, body + "    bool gone() const { return QFile::remove(root_); }\n")},
+             listing, FAIL, [f"{services}:{added}: QFile::remove"]),
         ]
         assert_verdicts(self, rows, lambda files, table: verdict(
             SCRIPT, "reset_code.txt", table, {**tree, **files}))
