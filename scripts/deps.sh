@@ -6,10 +6,11 @@
 # image with mkfs.ext4, from e2fsprogs (the rest they do with system calls), and trace a reset with
 # strace to see that its table of calls sees every call it makes. Qt's own Chinese texts (context
 # menus, scroll bar menus) come from qt6-translations-l10n. The test of where windows come back
-# runs under a real window manager, openbox, and talks to the X server through libxcb.
+# runs under a real window manager, openbox, and talks to the X server through libxcb. The names
+# that read like a mark of a path are found with ICU's spoof checker, from libicu-dev.
 set -euo pipefail
 packages=(qt6-base-dev libzip-dev zipcmp zipmerge ziptool cmake ninja-build g++ clang-format python3 fonts-noto-cjk xvfb xauth
-  e2fsprogs strace qt6-translations-l10n openbox libxcb1-dev)
+  e2fsprogs strace qt6-translations-l10n openbox libxcb1-dev libicu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

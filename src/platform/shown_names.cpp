@@ -1,7 +1,9 @@
 #include "platform/filesystem_internal.h"
 #include <QChar>
+#include <QHash>
 #include <algorithm>
-#include <iterator>
+#include <mutex>
+#include <unicode/uspoof.h>
 
 // The names of entries as messages show them: escaped where a name could
 // otherwise look like another one, or put lines or text of its own into the
@@ -48,30 +50,102 @@ bool filler(char32_t u)
            (u >= 0xe0100 && u <= 0xe01ef);
 }
 
-// The characters drawn like a mark of a path's syntax: a backslash (between
-// two folders of a path), a slash (in a path on this computer) or a straight
-// double quote (around a name shown escaped). Only those drawn as the mark
-// itself: the solidus and reverse solidus operators and the big, small and
-// full-width ones, the box-drawing and mathematical diagonals, the fraction
-// slash, the overlays that strike a letter through, the CJK strokes and the
-// Kangxi radical that are nothing but such a line, the Greek notation signs
-// drawn as one, the primes, the ditto mark and the full-width quote. What
-// a Chinese name holds in its own right stays as it is: the curly quotation
-// marks “ and ” (drawn curled, wide in a Chinese font, and the quotation
-// marks of Chinese text), the ideographs 丶 and 丿 and the kana ノ, which
-// are letters of their scripts, as a Cyrillic "a" is one of its own.
+// Which characters read like a mark of a path: a backslash (between two
+// folders of a path), a slash (in a path on this computer), a straight
+// double quote (around a name shown escaped) or a straight single quote (two
+// of which read as one), a colon (after a drive) or a full stop (a folder's
+// "." and ".."). Unicode's confusables data decides (ICU's spoof checker, the
+// skeletons of UTS #39), not a list of them: a character reads like a mark
+// where its skeleton is the mark's, or the mark's with combining marks
+// after it (a slash with a bar over it is still drawn as a slash), or where
+// that holds of its compatibility form (NFKC): a full-width, small or
+// half-width form reads as what it is a form of. So the Chinese curly
+// quotation marks, the ideographs 丶 and 丿 and the kana ノ, which the data
+// takes for a quote, a backslash and a slash, are escaped, and so is the
+// full-width colon. An overlay (canonical combining class 1: a stroke, a
+// slash, a tilde drawn through the character before it) is escaped too: it
+// makes that character read as another. The ASCII characters are drawn as
+// themselves and stay: of them only the backslash and the double quote have
+// escapes of their own. Each character is decided once and kept: the data
+// does not change while the program runs.
+class PathMarkLookAlikes {
+public:
+    PathMarkLookAlikes()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        checker_ = uspoof_open(&status);
+        if (U_FAILURE(status))
+            checker_ = nullptr;
+        for (const char16_t mark : {u'\\', u'/', u'"', u'\'', u':', u'.'})
+            marks_ << skeleton(QString(QChar(mark)));
+    }
+
+    bool contains(char32_t u)
+    {
+        if (u < 0x80)
+            return false;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto known = decided_.constFind(u);
+        if (known != decided_.constEnd())
+            return *known;
+        const bool decided = readsAsMark(u);
+        decided_.insert(u, decided);
+        return decided;
+    }
+
+private:
+    bool readsAsMark(char32_t u) const
+    {
+        if (QChar::combiningClass(u) == 1)
+            return true;
+        const QString one = QString::fromUcs4(&u, 1);
+        for (const QString& form : {one, one.normalized(QString::NormalizationForm_KC)}) {
+            const QString drawn = skeleton(form);
+            for (const QString& mark : marks_) {
+                const QList<uint> rest = QStringView(drawn).mid(mark.size()).toUcs4();
+                if (drawn.startsWith(mark) &&
+                    std::all_of(rest.begin(), rest.end(), [](uint c) { return QChar::isMark(c); }))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The text as the confusables data draws it: two texts that read alike
+    // have one skeleton. Without the data, the text itself.
+    QString skeleton(const QString& text) const
+    {
+        if (!checker_)
+            return text;
+        QString out(text.size() * 4, Qt::Uninitialized);
+        for (;;) {
+            UErrorCode status = U_ZERO_ERROR;
+            const int32_t n =
+                uspoof_getSkeleton(checker_, 0, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()),
+                                   reinterpret_cast<UChar*>(out.data()), int32_t(out.size()), &status);
+            if (status == U_BUFFER_OVERFLOW_ERROR) {
+                out.resize(n);
+                continue;
+            }
+            if (U_FAILURE(status))
+                return text;
+            out.resize(n);
+            return out;
+        }
+    }
+
+    USpoofChecker* checker_ = nullptr;
+    QStringList marks_; // the skeletons of the marks
+    std::mutex mutex_;
+    QHash<char32_t, bool> decided_;
+};
+
 bool drawnAsPathMark(char32_t u)
 {
-    static constexpr char32_t kLookAlikes[] = {// backslash
-                                               0x20e5, 0x2216, 0x2572, 0x27cd, 0x29f5, 0x29f9, 0x31d4, 0xfe68, 0xff3c,
-                                               0x1d20f, 0x1d23b,
-                                               // slash
-                                               0x0338, 0x1735, 0x2044, 0x2215, 0x2571, 0x27cb, 0x29f8, 0x2f03, 0x3033,
-                                               0x31d3, 0xff0f,
-                                               // double quote
-                                               0x02ba, 0x02dd, 0x02ee, 0x05f4, 0x2033, 0x2036, 0x3003, 0x301d, 0x301e,
-                                               0xff02};
-    return std::find(std::begin(kLookAlikes), std::end(kLookAlikes), u) != std::end(kLookAlikes);
+    // Never destroyed: a reset still at work when the program ends may show
+    // a name.
+    static auto* const lookAlikes = new PathMarkLookAlikes;
+    return lookAlikes->contains(u);
 }
 
 // Whether a character is one that canonical composition may join with its
@@ -146,7 +220,7 @@ constexpr QChar kLeftOut = u'…';
 // Windows allows holds a control character, a backslash or a double quote:
 // such names stay as they are. What would read the same as something else is
 // escaped as well, by rule: what escapedByKind() names, the fillers, the
-// characters drawn like a backslash, a slash or a double quote, and, in a
+// characters that read like a mark of a path (drawnAsPathMark), and, in a
 // name not in composed form (NFC), each character that composition joins or
 // replaces ("e" and a combining acute accent shows as e\u0301, not as "é").
 // A name that begins or ends with a space is quoted, so that the space is

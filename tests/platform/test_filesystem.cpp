@@ -600,7 +600,6 @@ private slots:
         QTest::newRow("variation selector 16") << between(0xfe0f) << QStringLiteral("\"a\\ufe0fb\"");
         QTest::newRow("variation selector 17") << between(0xe0100) << QStringLiteral("\"a\\U000e0100b\"");
         QTest::newRow("big reverse solidus") << between(0x29f9) << QStringLiteral("\"a\\u29f9b\"");
-        QTest::newRow("falling box diagonal") << between(0x2572) << QStringLiteral("\"a\\u2572b\"");
         QTest::newRow("mathematical falling diagonal") << between(0x27cd) << QStringLiteral("\"a\\u27cdb\"");
         QTest::newRow("combining reverse solidus overlay") << between(0x20e5) << QStringLiteral("\"a\\u20e5b\"");
         QTest::newRow("division slash") << between(0x2215) << QStringLiteral("\"a\\u2215b\"");
@@ -616,11 +615,76 @@ private slots:
         QTest::newRow("full-width quotation mark") << between(0xff02) << QStringLiteral("\"a\\uff02b\"");
         QTest::newRow("ditto mark") << between(0x3003) << QStringLiteral("\"a\\u3003b\"");
         QTest::newRow("Hebrew gershayim") << between(0x05f4) << QStringLiteral("\"a\\u05f4b\"");
-        // What needs no escape is shown as it is: Chinese punctuation that
-        // is drawn as itself, the curly quotation marks among it.
+        // What reads like a mark of a path is what Unicode's confusables
+        // data reads as one: a backslash, a slash, a double or a single
+        // quote, a colon, a full stop; or the mark with a combining mark on
+        // it; or a compatibility form (full-width, small, half-width) of one
+        // of those. An overlay is drawn through the letter before it. Each
+        // between two letters.
+        const auto escapedBetween = [](char32_t u) {
+            return u <= 0xffff ? QStringLiteral("\"a\\u%1b\"").arg(uint(u), 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\"a\\U%1b\"").arg(uint(u), 8, 16, QLatin1Char('0'));
+        };
+        const struct {
+            char32_t u;
+            const char* what;
+        } readAsMarks[] = {
+            {0x2f02, "Kangxi radical dot, a backslash"},
+            {0x31d4, "CJK stroke, a backslash"},
+            {0x1d20f, "Greek vocal notation sign, a backslash"},
+            {0x1d23b, "Greek instrumental notation sign, a backslash"},
+            {0x2041, "caret insertion point, a slash"},
+            {0x1d23a, "Greek instrumental notation sign, a slash"},
+            {0x2cc6, "Coptic letter, a slash"},
+            {0x1735, "Philippine single punctuation, a slash"},
+            {0x2f03, "Kangxi radical slash"},
+            {0x3033, "vertical kana repeat mark upper half, a slash"},
+            {0x31d3, "CJK stroke, a slash"},
+            {0x29f6, "solidus with overbar, a slash and a combining mark"},
+            {0xff89, "half-width katakana no, a form of a slash's look-alike"},
+            {0x201f, "double high-reversed-9 quotation mark, a double quote"},
+            {0x02f6, "modifier letter middle double acute accent, a double quote"},
+            {0x1cd3, "Vedic sign nihshvasa, a double quote"},
+            {0x02ee, "modifier letter double apostrophe"},
+            {0x2036, "reversed double prime"},
+            {0x2019, "right single quotation mark, a single quote"},
+            {0x00b4, "acute accent, a single quote"},
+            {0x1fce, "Greek psili and oxia, a single quote and a combining mark"},
+            {0xff1a, "full-width colon"},
+            {0xfe55, "small colon, a form of a colon"},
+            {0x2236, "ratio, a colon"},
+            {0xff0e, "full-width full stop, a form of a full stop"},
+            {0x2024, "one dot leader, a full stop"},
+            {0x0337, "combining short solidus overlay"},
+            {0x20eb, "combining long double solidus overlay"},
+            {0x0336, "combining long stroke overlay"},
+        };
+        for (const auto& mark : readAsMarks)
+            QTest::addRow("U+%04X %s", uint(mark.u), mark.what) << between(mark.u) << escapedBetween(mark.u);
+        // What the data reads as itself stays, however near a mark it is
+        // drawn; and so does every ASCII character (the backtick, which the
+        // data reads as a single quote, among them).
+        const struct {
+            char32_t u;
+            const char* what;
+        } readAsThemselves[] = {
+            {0x201e, "double low-9 quotation mark"}, {0x02f5, "modifier letter middle double grave accent"},
+            {0x2572, "falling box diagonal"},        {0x301d, "reversed double prime quotation mark"},
+            {0x301e, "double prime quotation mark"}, {0x3002, "ideographic full stop"},
+            {0x3001, "ideographic comma"},           {0x0060, "grave accent"},
+        };
+        for (const auto& self : readAsThemselves)
+            QTest::addRow("U+%04X %s stays", uint(self.u), self.what)
+                << between(self.u) << QLatin1Char('a') + QString::fromUcs4(&self.u, 1) + QLatin1Char('b');
+        // Chinese quotation marks, ideographs and kana the data reads as a
+        // quote, a backslash or a slash are escaped with the rest; the
+        // Chinese punctuation drawn as itself stays.
+        QTest::newRow("Chinese look-alikes of marks")
+            << QStringLiteral("关于“十四五”规划丶丿ノ.docx").toUtf8()
+            << QStringLiteral("\"关于\\u201c十四五\\u201d规划\\u4e36\\u4e3f\\u30ce.docx\"");
         QTest::newRow("Chinese punctuation stays")
-            << QStringLiteral("关于“十四五”规划《草案》（一）、丶丿ノ.docx").toUtf8()
-            << QStringLiteral("关于“十四五”规划《草案》（一）、丶丿ノ.docx");
+            << QStringLiteral("关于十四五规划《草案》（一）、「二」。.docx").toUtf8()
+            << QStringLiteral("关于十四五规划《草案》（一）、「二」。.docx");
         QTest::newRow("visible letters stay")
             << QByteArray("作业\xc5\xbf\xf0\x9f\x93\x81") << QStringLiteral("作业\u017f\U0001f4c1");
         // The Kelvin sign is a K once composed: it reads as one.
@@ -698,7 +762,7 @@ private slots:
             << QByteArray("a/b")
             << QByteArray("a\xf4\x8f\xbf\xbd"
                           "b");
-        for (const char32_t backslash : {0x29f9, 0x2572, 0x27cd, 0x20e5}) {
+        for (const char32_t backslash : {0x29f9, 0x27cd, 0x20e5, 0x2f02}) {
             const QString name = QLatin1Char('a') + QString::fromUcs4(&backslash, 1) + QLatin1Char('b');
             QTest::addRow("a folder's file, a name with U+%04X", uint(backslash)) << QByteArray("a/b") << name.toUtf8();
         }
@@ -714,8 +778,8 @@ private slots:
     static bool readAlike(const QString& a, const QString& b)
     {
         const auto read = [](char32_t u) -> char32_t {
-            if (u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216 || u == 0x29f9 || u == 0x2572 || u == 0x27cd ||
-                u == 0x20e5)
+            if (u == 0xff3c || u == 0xfe68 || u == 0x29f5 || u == 0x2216 || u == 0x29f9 || u == 0x27cd || u == 0x20e5 ||
+                u == 0x2f02)
                 return U'\\';
             if (u == 0x02ba || u == 0x2033 || u == 0x02dd || u == 0xff02 || u == 0x3003)
                 return U'"';
