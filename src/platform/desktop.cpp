@@ -1,30 +1,14 @@
 #include "platform/desktop.h"
+#include "platform/this_system.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
-
-#ifdef _WIN32
-#include <shellapi.h>
-#include <windows.h>
-#else
-#include "platform/ending_signals.h"
-#include <cerrno>
-#include <csignal>
-#include <ctime>
-#include <fcntl.h>
-#include <pthread.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-#endif
 
 namespace platform {
 
@@ -244,148 +228,6 @@ Answer DesktopMessageBox::show(const MessageRequest& request)
     return Answer::Ok;
 }
 
-namespace {
-bool isWebOrMail(const QString& target)
-{
-    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-}
-
-#ifndef _WIN32
-// The programs whose start is watched for a moment. The desktop's
-// dispatchers only pass a target on to the program the desktop is set to use
-// for it; where there is none they end at once with an error, having started
-// nothing. The browser helper is a link or a script the system sets to a
-// browser, and a broken one ends the same way. The office suite's launcher
-// hands its work to a running suite and ends well, or runs the suite itself;
-// a broken installation ends at once with an error, having opened nothing.
-bool isWatchedAtStart(const QString& program)
-{
-    const QString name = program.section(QLatin1Char('/'), -1);
-    return name == QLatin1String("xdg-open") || name == QLatin1String("xdg-email") ||
-           name == QLatin1String("sensible-browser") || name == QLatin1String("x-www-browser") ||
-           name == QLatin1String("soffice") || name == QLatin1String("libreoffice");
-}
-
-// Starts a dispatcher (or the office suite) detached and watches it for a
-// moment: when it ends in that time with an error, nothing was started. One
-// that is still running (it runs the program it found in its own place) or
-// ended well has started something. An intermediate process starts it and
-// waits, so that the dispatcher and what it starts outlive this program, as
-// any start does.
-bool startWatched(const QString& executable, const QStringList& arguments)
-{
-    QList<QByteArray> args{QFile::encodeName(executable)};
-    for (const QString& a : arguments)
-        args << a.toLocal8Bit();
-    std::vector<char*> argv;
-    for (QByteArray& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return false;
-    // The signals that end this program are held back across the fork, so
-    // that none reaches the intermediate process before it has given up this
-    // program's handlers (which would end this program, not it).
-    sigset_t ending, before;
-    sigemptyset(&ending);
-    for (const int signal : kEndingSignals)
-        sigaddset(&ending, signal);
-    pthread_sigmask(SIG_BLOCK, &ending, &before);
-    const pid_t middle = fork();
-    if (middle != 0)
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (middle < 0) {
-        ::close(report[0]);
-        ::close(report[1]);
-        return false;
-    }
-    if (middle == 0) {
-        // Only calls that are safe after a fork from a threaded process.
-        setsid();
-        struct sigaction byDefault = {};
-        byDefault.sa_handler = SIG_DFL;
-        // SIGTERM, SIGHUP and SIGINT end this process and what it starts, as
-        // they end any program: this program's handlers, which would tell
-        // this program to end, go back to the default. One this program was
-        // started ignoring stays ignored, as a start passes it on.
-        for (const int signal : kEndingSignals) {
-            struct sigaction was = {};
-            if (sigaction(signal, nullptr, &was) == 0 && (was.sa_flags & SA_SIGINFO || was.sa_handler != SIG_IGN))
-                sigaction(signal, &byDefault, nullptr);
-        }
-        sigprocmask(SIG_SETMASK, &before, nullptr);
-        // A SIGCHLD ignored by whoever started this program is still ignored
-        // here, and then the child is reaped unseen and cannot be watched:
-        // take the default back for the watch (and for the child, which
-        // starts as any program does).
-        sigaction(SIGCHLD, &byDefault, nullptr);
-#ifdef __linux__
-        // Nothing of this program stays open here (the pipe its handlers
-        // write to, the folders a reset holds) but the standard streams and
-        // the report.
-        close_range(3, unsigned(report[1]) - 1, 0);
-        close_range(unsigned(report[1]) + 1, ~0U, 0);
-#endif
-        const pid_t child = fork();
-        if (child == 0) {
-            // The program gets the standard streams on /dev/null and nothing
-            // else: neither /dev/null's own descriptor nor the report, which
-            // close as it begins.
-            const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-            if (null >= 0) {
-                dup2(null, 0);
-                dup2(null, 1);
-                dup2(null, 2);
-            }
-            // Said here, so that the report tells a start from none even
-            // when the watch does not live to give its verdict.
-            [[maybe_unused]] const ssize_t begun = ::write(report[1], "s", 1);
-            execv(argv[0], argv.data());
-            [[maybe_unused]] const ssize_t failed = ::write(report[1], "x", 1);
-            _exit(127);
-        }
-        char verdict = child < 0 ? 'n' : 'y';
-        for (int i = 0; child > 0 && i < 20; ++i) {
-            int status = 0;
-            if (waitpid(child, &status, WNOHANG) == child) {
-                verdict = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 'y' : 'n';
-                break;
-            }
-            const timespec pause{0, 25 * 1000 * 1000};
-            nanosleep(&pause, nullptr);
-        }
-        [[maybe_unused]] const ssize_t n = ::write(report[1], &verdict, 1);
-        _exit(0);
-    }
-    ::close(report[1]);
-    // The report ends when the watch has ended and the program has begun or
-    // failed to: "s" as it begins, "x" when it could not, then the watch's
-    // "y" or "n". A watch ended before its verdict (a signal sent to it) is
-    // no failure of the program, which began.
-    QByteArray said;
-    for (;;) {
-        char bytes[8];
-        const ssize_t got = ::read(report[0], bytes, sizeof bytes);
-        if (got > 0)
-            said.append(bytes, got);
-        else if (got == 0 || errno != EINTR)
-            break;
-    }
-    ::close(report[0]);
-    while (waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    if (said.contains('x') || said.contains('n'))
-        return false;
-    return said.contains('y') || said.contains('s');
-}
-#endif
-
-} // namespace
-
 // Arguments always go as a list, never through a shell: paths hold
 // parentheses and Chinese text.
 Started startCommand(const QStringList& command)
@@ -395,39 +237,12 @@ Started startCommand(const QStringList& command)
     const QString executable = QStandardPaths::findExecutable(command.first());
     if (executable.isEmpty())
         return Started::NotFound; // nothing installed for it
-    bool started;
-#ifndef _WIN32
-    if (isWatchedAtStart(command.first()))
-        started = startWatched(executable, command.mid(1));
-    else
-#endif
-        started = QProcess::startDetached(command.first(), command.mid(1));
-    return started ? Started::Yes : Started::Failed;
+    return startProgram(executable, command) ? Started::Yes : Started::Failed;
 }
 
 QString failedProgram(Started started, const QStringList& command)
 {
     return started == Started::Failed && !command.isEmpty() ? command.first() : QString();
-}
-
-bool DesktopShell::open(const QString& target, Show show, QWidget* owner, QString* failed)
-{
-#ifdef _WIN32
-    Q_UNUSED(failed);
-    HWND hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
-    // Values above 32 are the shell's success.
-    return reinterpret_cast<INT_PTR>(ShellExecuteW(hwnd, L"open", reinterpret_cast<LPCWSTR>(target.utf16()), nullptr,
-                                                   nullptr, static_cast<int>(show))) > 32;
-#else
-    Q_UNUSED(owner);
-    Q_UNUSED(show);
-    const QStringList command =
-        isWebOrMail(target) ? QStringList{QStringLiteral("xdg-open"), target} : programCommand(target);
-    const Started started = startCommand(command);
-    if (failed)
-        *failed = failedProgram(started, command);
-    return started == Started::Yes;
-#endif
 }
 
 DesktopExplorer::DesktopExplorer(std::function<Started(const QStringList&)> start) : start_(std::move(start))
@@ -458,26 +273,13 @@ bool DesktopExplorer::run(const QString& commandLine, FolderContents contents)
         services().messageBox->show({text.arg(shown), QStringLiteral("提示"), Buttons::Ok, Icon::Information});
         return false;
     }
-#ifdef _WIN32
-    Q_UNUSED(local);
-    const QString args = QStringLiteral("/n,") + path;
-    if (reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", L"explorer.exe",
-                                                reinterpret_cast<LPCWSTR>(args.utf16()), nullptr, SW_SHOWNORMAL)) > 32)
+    QString failed;
+    if (showFolder(path, local, &failed))
         return true;
     services().messageBox->show(
-        {notStartedText(QStringLiteral("explorer.exe")) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
+        {notStartedText(QStringLiteral("explorer.exe"), failed) + QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
          QStringLiteral("提示"), Buttons::Ok, Icon::Information});
     return false;
-#else
-    const QStringList command{QStringLiteral("xdg-open"), local};
-    const Started started = start_(command);
-    if (started == Started::Yes)
-        return true;
-    services().messageBox->show({notStartedText(QStringLiteral("explorer.exe"), failedProgram(started, command)) +
-                                     QStringLiteral("\r\n要打开的文件夹：%1").arg(shown),
-                                 QStringLiteral("提示"), Buttons::Ok, Icon::Information});
-    return false;
-#endif
 }
 
 } // namespace platform

@@ -38,6 +38,11 @@ public:
     bool run(const QString& commandLine, FolderContents contents = FolderContents::Material) override;
 
 private:
+    // Shows the folder (path as the exercises write it, local where it lies
+    // on the disk) in this system's file manager: whether it opened; failed
+    // is set to the program that was found and failed, where one was.
+    bool showFolder(const QString& path, const QString& local, QString* failed);
+
     std::function<Started(const QStringList&)> start_;
 };
 

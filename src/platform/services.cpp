@@ -1,6 +1,7 @@
 #include "platform/services.h"
 #include "platform/desktop.h"
 #include "platform/desktop_automation.h"
+#include "platform/this_system.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -122,26 +123,12 @@ void installRealServices()
     static DesktopMessageBox messageBox;
     static DesktopShell shell;
     static DesktopExplorer explorer;
-#ifdef _WIN32
-    static FileSystem fileSystem{QString()}; // Windows paths are real there
-#else
-    // Without a usable place the exam runs without a candidate folder,
-    // rather than putting its folders at the top of the file system.
-    const QString root = defaultRoot();
-    static FileSystem fileSystem = root.isEmpty() ? FileSystem::unusable(noHomeReason())
-                                   : QDir().mkpath(root + QStringLiteral("/drive_c"))
-                                       ? FileSystem(root)
-                                       : FileSystem::unusable(QStringLiteral("无法在 %1 中建立文件夹").arg(root));
-#endif
+    static FileSystem fileSystem = realFileSystem();
     static DesktopPrograms programs;
     // The starting documents of the older paper are only the files the
     // office suite makes new documents from: they go to the cache, never
     // near the candidate's folders, and without a home nowhere at all.
-#ifdef _WIN32
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-#else
-    const QString cache = defaultCacheRoot();
-#endif
+    const QString cache = realCacheRoot();
     static DesktopAutomation automation(cache.isEmpty() ? QString() : cache + QStringLiteral("/starting-documents"));
     install(Services{&messageBox, &shell, &explorer, &fileSystem, &programs, &automation});
 }
@@ -296,11 +283,7 @@ QString notStartedText(const QString& windowsName, const QString& failed)
 {
     if (!failed.isEmpty())
         return QStringLiteral("无法启动 %1：%2。").arg(shownName(windowsName), failedText(failed));
-#ifdef _WIN32
-    return nothingFoundText(windowsName, {windowsName});
-#else
-    return nothingFoundText(windowsName, programCandidates(windowsName));
-#endif
+    return nothingFoundText(windowsName, programsLookedFor(windowsName));
 }
 
 QString documentNotOpenedText(const QString& windowsName, const QString& file, const QString& failed)

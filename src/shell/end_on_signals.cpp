@@ -1,20 +1,17 @@
 #include "shell/end_on_signals.h"
 #include "common/forms/form.h"
+#include "platform/ending_signals.h"
 #include "platform/services.h"
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
-#ifndef _WIN32
-#include "platform/ending_signals.h"
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace startup {
 
-#ifndef _WIN32
 namespace {
 
 // Whether a signal has asked for the end of the run.
@@ -47,11 +44,9 @@ void endRunNow()
 }
 
 } // namespace
-#endif
 
 void endRunOnSignals()
 {
-#ifndef _WIN32
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
@@ -79,16 +74,13 @@ void endRunOnSignals()
     readFor = app;
     auto* reader = new QSocketNotifier(wake[0], QSocketNotifier::Read, app);
     QObject::connect(reader, &QSocketNotifier::activated, app, &endRunNow);
-#endif
 }
 
 int runToTheEnd()
 {
-#ifndef _WIN32
     if (endAsked)
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
-#endif
     return QCoreApplication::exec();
 }
 

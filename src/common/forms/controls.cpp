@@ -1,4 +1,5 @@
 #include "common/forms/controls.h"
+#include "common/forms/system_faces.h"
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -123,19 +124,10 @@ void installFontFallbacks()
 
 QFont font(const QString& face, double points, bool bold, bool underline)
 {
-    // The Windows faces the windows name are not installed here: go straight
-    // to their fallback rather than have the font system search for them.
     static QHash<QString, QString> resolved;
     auto it = resolved.find(face);
-    if (it == resolved.end()) {
-        QString family = face;
-#ifndef _WIN32
-        const QStringList subs = QFont::substitutes(face);
-        if (!subs.isEmpty())
-            family = subs.first();
-#endif
-        it = resolved.insert(face, family);
-    }
+    if (it == resolved.end())
+        it = resolved.insert(face, familyOf(face));
     QFont f(*it);
     f.setPointSizeF(points);
     f.setBold(bold);
