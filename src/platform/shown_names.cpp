@@ -235,7 +235,6 @@ QString shownBelow(const QString& folder, const QByteArray& relative)
     return folder + QLatin1Char('\\') + kLeftOut + QLatin1Char('\\') + tail;
 }
 
-#ifndef _WIN32
 QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
 {
     QStringList names;
@@ -243,7 +242,6 @@ QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
         names << shown(parts.at(i));
     return drive + QStringLiteral(":\\") + names.join(QLatin1Char('\\'));
 }
-#endif
 
 } // namespace detail
 
