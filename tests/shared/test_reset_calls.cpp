@@ -333,24 +333,23 @@ private slots:
             const bool flock = qstrcmp(injection.name, "flock") == 0;
             if (injection.fail) {
                 ++acted;
-                // A disk error is named as one wherever it comes, but where
-                // the deletion's watches fail: the deletion then looks by
-                // name instead, and goes on.
+                // A disk error and a read-only disk are named, as what they
+                // are, wherever they come, but where the deletion's watches
+                // fail (it then looks by name instead, and goes on). A
+                // refusal is named as one, or passed over where the reset
+                // needs no more than what was refused. A read-only disk is
+                // never a permission that file properties could change, and
+                // a refusal never a file in the way, a move or a link.
                 const bool watches =
                     QByteArrayList{"inotifyInit", "inotifyAddWatch", "inotifyRmWatch", "read", "fstatfs"}.contains(
                         injection.name);
-                if (injection.fail == EIO)
-                    expect(fault == Fault::DiskError || (flock && fault == Fault::NoLocks) ||
-                           (fault == Fault::None && watches));
-                // A read-only disk is named as one, never as a permission
-                // that file properties could change.
-                if (injection.fail == EROFS)
-                    expect(fault == Fault::None || fault == Fault::ReadOnlyDisk || (flock && fault == Fault::NoLocks));
-                // A refused look is a refusal: never a file in the way, a
-                // move or a link.
-                if (injection.fail == EACCES)
-                    expect(fault == Fault::None || fault == Fault::CannotEnter || fault == Fault::CannotList ||
-                           fault == Fault::NoPermission || (flock && fault == Fault::NoLocks));
+                const QList<Fault> named =
+                    injection.fail == EIO ? QList<Fault>{Fault::DiskError}
+                    : injection.fail == EROFS
+                        ? QList<Fault>{Fault::ReadOnlyDisk}
+                        : QList<Fault>{Fault::CannotEnter, Fault::CannotList, Fault::NoPermission};
+                expect(named.contains(fault) || (flock && fault == Fault::NoLocks) ||
+                       (fault == Fault::None && (watches || injection.fail == EACCES)));
                 QList<const char*> never{"移走", "替换", "改动", "链接", "不存在", "挡住"};
                 if (injection.fail != EACCES)
                     never << "权限";
@@ -427,7 +426,7 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 calls wrong, the first ones:\n").arg(wrong.size()) +
-                                             QStringList(wrong.mid(0, 6)).join(QStringLiteral("\n"))));
+                                             QStringList(wrong).join(QStringLiteral("\n"))));
         QVERIFY2(acted > 10, qPrintable(QStringLiteral("%1 of %2 calls acted at").arg(acted).arg(calls)));
     }
 
