@@ -47,8 +47,8 @@ def each(reason, names):
 # Calls of the system's C library.
 SYSTEM_ALLOWED = {
     "close": "gives back a descriptor the table opened; it reaches no other file",
-    "closedir": "gives back a folder the table opened (fdopendir) and its descriptor",
     "memcpy": "copies memory",
+    "strnlen": "measures a name in memory, as the table's listing of a folder gave it",
     "usleep": "waits",
     "geteuid": "the user the program runs as",
 }
@@ -63,6 +63,7 @@ MEMBERS_ALLOWED = {
     "wait": "waits for a future, a thread or a clock",
     "remove": "takes elements out of a list or a text (QList::remove, QString::remove)",
     "link": "the name of a link a folder lock met (FileSystem::FolderLock::link)",
+    "mount": "the mount a folder stands on, as a look found it (Look::mount)",
 }
 # Qt's names. Its path and file classes (QFile, QDir, QFileInfo, QSaveFile, QSettings,
 # QStandardPaths, QStorageInfo, QLockFile, QProcess, ...) are not here: they reach the disk or
@@ -152,6 +153,8 @@ NAMED_ALIKE = {
     ("src/platform/folder_deletion.cpp", "mount"): "the mount a folder stands on, as looked at",
     ("src/platform/folder_deletion.cpp", "read"): "a stat of what was opened",
     ("src/platform/folder_lock.cpp", "link"): "the name of the link that stands in a folder's place",
+    ("src/platform/folder_looks.cpp", "link"): "the name of the link that stands in a folder's place",
+    ("src/platform/opened_folders.cpp", "mount"): "the mount a folder stands on, as looked at",
     ("src/platform/folder_lock.cpp", "wait"): "whether the lock is waited for",
 }
 

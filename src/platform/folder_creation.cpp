@@ -1,17 +1,7 @@
-#include "platform/filesystem_internal.h"
-#include "platform/services.h"
+#include "platform/opened_folders.h"
 #include "platform/syscalls.h"
-#include <QDir>
 #include <QFile>
-
-#ifdef _WIN32
-#include <QFileInfo>
-#else
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 // The creation of folders: one at a time, each inside a folder already
 // opened, by path or below a held lock.
@@ -19,19 +9,6 @@ namespace platform {
 
 using namespace detail;
 
-#ifdef _WIN32
-bool FileSystem::nameTaken(const QString& windowsPath, const QString& local)
-{
-    const QStringList taken = namesakes(root_, local);
-    if (taken.isEmpty())
-        return false;
-    const QFileInfo holder(taken.first());
-    fail(windowsPath, holder.isDir() && !holder.isSymLink() ? Fault::Other : occupant(taken.first()));
-    return true;
-}
-#endif
-
-#ifndef _WIN32
 namespace {
 
 // The Windows path of the folder that holds windowsPath.
@@ -45,19 +22,6 @@ QString holderPath(const QString& windowsPath, const QString& current)
 }
 
 } // namespace
-
-QString FileSystem::wayName(const QString& windowsPath, const QList<QByteArray>& folders) const
-{
-    return folders.isEmpty() ? QDir::toNativeSeparators(root_)
-                             : linkName(driveOf(windowsPath, current_), folders, folders.size() - 1);
-}
-
-bool FileSystem::failCannotEnter(const QString& folder)
-{
-    fail(folder, Fault::CannotEnter);
-    lastBlocker_ = folder;
-    return false;
-}
 
 bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QByteArray& name, Fault existing,
                               const QString& holder)
@@ -80,7 +44,9 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
         found = sys::calls.fstatat(parentFd, other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         if (!found)
             return errno == ENOENT || fail(holder, faultOf(errno));
-        return fail(windowsPath, S_ISDIR(st.st_mode) ? existing : S_ISLNK(st.st_mode) ? Fault::Link : Fault::InTheWay);
+        if (S_ISLNK(st.st_mode))
+            return failLink(windowsPath);
+        return fail(windowsPath, S_ISDIR(st.st_mode) ? existing : Fault::InTheWay);
     };
     for (const QByteArray& other : std::as_const(names)) {
         bool found = false;
@@ -98,86 +64,70 @@ bool FileSystem::makeFolderAt(int parentFd, const QString& windowsPath, const QB
         return false;
     return fail(windowsPath, faultOf(error));
 }
-#endif
 
 bool FileSystem::createFolder(const QString& windowsPath)
 {
     log_ << QStringLiteral("create ") + windowsPath;
-    const QString local = map(windowsPath);
-    if (local.isEmpty())
+    WinPath p;
+    if (!resolve(windowsPath, p) || root_.isEmpty())
         return fail(windowsPath, Fault::Outside);
-#ifndef _WIN32
-    // A link on the way is followed only inside the root (openFolderBelow):
-    // one that leads elsewhere refuses the creation.
-    QList<QByteArray> parts = partsBelow(root_, local);
-    if (parts.isEmpty())
-        return fail(windowsPath, Fault::Outside);
-    const QByteArray name = parts.takeLast();
-    const auto named = [&](const QList<QByteArray>& folders) { return wayName(windowsPath, folders); };
-    QList<QByteArray> reached;
-    Fd parent(openFolderBelow(root_, parts, &reached));
-    if (!parent.ok()) {
-        if (errno == ELOOP)
-            return fail(windowsPath, Fault::Link);
-        if (errno == EACCES)
-            return failCannotEnter(named(reached));
-        return fail(windowsPath, faultOf(errno));
+    // A link on the way is followed only inside the root, as the walk
+    // follows it: one that leads elsewhere refuses the creation. The drive's
+    // own folder is made in the root.
+    QList<QByteArray> names{QFile::encodeName(QStringLiteral("drive_") + p.drive)};
+    for (const QString& part : std::as_const(p.parts))
+        names << QFile::encodeName(part);
+    const QByteArray last = names.takeLast();
+    const Walk walk = walkFromRoot(root_, names, true);
+    if (!walk.reached()) {
+        if (walk.error == ELOOP)
+            return failLink(windowsPath, walk.names, walk.stopped);
+        if (walk.error == EACCES)
+            return failCannotEnter(wayName(windowsPath, walk.names.mid(0, walk.stopped)));
+        return fail(windowsPath, faultOf(walk.error));
     }
-    return makeFolderAt(parent.get(), windowsPath, name, Fault::Other, named(parts));
-#else
-    if (!staysInRoot(root_, local))
-        return fail(windowsPath, Fault::Link);
-    QFileInfo info(local);
-    if (nameTaken(windowsPath, local))
-        return false;
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return fail(windowsPath, occupant(info.absolutePath()));
-    if (!QDir().mkdir(local))
-        return fail(windowsPath, Fault::Other);
-    return true;
-#endif
+    return makeFolderAt(walk.at(), windowsPath, last, Fault::Other, wayName(windowsPath, walk.names));
 }
 
 bool FileSystem::createFolderIn(const FolderLock& lock, const QString& windowsPath)
 {
-#ifndef _WIN32
     // Never by path: what stands at the path without a lock may be anything.
-    if (!lock.held() || lock.fd_ < 0)
+    if (!lock.held())
         return fail(windowsPath, Fault::Other);
     log_ << QStringLiteral("create ") + windowsPath;
     QByteArray name;
     QList<QByteArray> holderParts;
-    const Fd holder(openBelowLock(lock, windowsPath, name, &holderParts));
+    std::pair<quint64, quint64> opened;
+    const Fd holder = openBelowLock(lock, windowsPath, name, &holderParts, &opened);
     // The reset has just deleted every folder of that name: one there now
     // was made meanwhile.
     const QString holderName = holderPath(windowsPath, current_);
     if (!holder.ok() || !makeFolderAt(holder.get(), windowsPath, name, Fault::Changed, holderName))
         return false;
+    // Made in the locked folder itself: that one is looked at when the
+    // reset ends.
+    if (holderParts.isEmpty())
+        return true;
     // The folder it was made in, looked for again from the locked folder:
     // moved away or replaced meanwhile, the new folder went with it, and
-    // that is said (the locked folder itself is looked at when the reset
-    // ends).
-    Fd at(sys::calls.dup(lock.fd_));
-    for (const QByteArray& part : std::as_const(holderParts))
-        if (at.ok())
-            at.reset(openWayAt(at.get(), part));
-    const int error = at.ok() ? 0 : errno;
+    // that is said.
+    Fd at = Fd::borrowed(lock.way_->lockedFd());
     struct stat there {};
-    struct stat made {};
+    qsizetype reached = 0;
+    for (; at.ok() && reached < holderParts.size(); ++reached)
+        at.reset(openWayAt(at.get(), holderParts.at(reached), &there));
+    const int error = at.ok() ? 0 : errno;
     if (!at.ok() && error != ENOENT && error != ENOTDIR && error != ELOOP)
         return fail(holderName, faultOf(error));
-    if (at.ok() && (sys::calls.fstat(at.get(), &there) != 0 || sys::calls.fstat(holder.get(), &made) != 0))
-        return fail(holderName, faultOf(errno));
-    if (at.ok() && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+    if (at.ok() && std::pair<quint64, quint64>(there.st_dev, there.st_ino) == opened)
         return true;
-    fail(windowsPath, error == ELOOP ? Fault::LinkInPlace : Fault::Changed);
-    lastBlocker_ = holderName +
-                   (error == ELOOP ? QStringLiteral(" 是链接，不是文件夹") : QStringLiteral(" 在准备时被移走或替换了"));
+    if (error == ELOOP) {
+        const QList<QByteArray> names = lock.way_->names() + holderParts;
+        return failLink(windowsPath, names, names.size() - holderParts.size() + reached - 1);
+    }
+    fail(windowsPath, Fault::Changed);
+    lastBlocker_ = holderName + QLatin1Char(' ') + faultWords(Fault::Moved);
     return false;
-#else
-    (void)lock;
-    return createFolder(windowsPath);
-#endif
 }
 
 } // namespace platform

@@ -1,29 +1,18 @@
-#include "platform/filesystem_internal.h"
-#include "platform/services.h"
+#include "platform/opened_folders.h"
 #include "platform/syscalls.h"
 #include <QFile>
-#include <algorithm>
-#include <functional>
-
-#ifdef _WIN32
-#include <QDir>
-#include <QFileInfo>
-#else
-#include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-#ifdef __linux__
-#include <linux/fs.h>
-#endif
 #include <QSet>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#ifdef __linux__
+#include <linux/fs.h>
 #endif
 
 // The deletion of a folder tree: a walk by opened folders that never follows
@@ -32,41 +21,6 @@ namespace platform {
 
 using namespace detail;
 
-#ifdef _WIN32
-namespace {
-
-// Windows has no folder handles of this kind; its links are junctions,
-// removed as entries. Returns the first entry that could not be removed.
-// A survey removes and changes nothing: it only finds that entry.
-QString removeTreeByPaths(const QString& local, bool clearReadOnly, bool survey)
-{
-    const QFileInfo info(local);
-    const bool readOnly = !(info.permissions() & QFileDevice::WriteOwner);
-    if (info.isSymLink() || info.isJunction() || !info.isDir()) {
-        if (!info.isSymLink() && readOnly) {
-            if (!clearReadOnly)
-                return local;
-            QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner);
-        }
-        return survey || QFile::remove(local) ? QString() : local;
-    }
-    if (readOnly) {
-        if (!clearReadOnly)
-            return local;
-        QFile::setPermissions(local, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    const QFileInfoList entries =
-        QDir(local).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString failed = removeTreeByPaths(entry.filePath(), clearReadOnly, survey);
-        if (!failed.isEmpty())
-            return failed;
-    }
-    return survey || QDir().rmdir(local) ? QString() : local;
-}
-
-} // namespace
-#else
 namespace {
 
 // Where a deletion walk stopped: the entry (its path below the deleted
@@ -97,31 +51,9 @@ using PlaceCheck = std::function<PlaceSeen(const QList<QByteArray>& below, int f
 
 namespace detail {
 
-bool listNames(int dirFd, QList<QByteArray>& names)
+std::shared_ptr<WatchQueue> makeWatchQueue()
 {
-    const int copy = sys::calls.dup(dirFd);
-    if (copy < 0)
-        return false;
-    DIR* dir = sys::calls.fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return false;
-    }
-    int error = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* e = sys::calls.readdir(dir);
-        if (!e) {
-            error = errno;
-            break;
-        }
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names << name;
-    }
-    ::closedir(dir);
-    errno = error;
-    return error == 0;
+    return std::make_shared<WatchQueue>();
 }
 
 WatchQueue::~WatchQueue()
@@ -166,63 +98,51 @@ void WatchQueue::giveBack(int queue)
 
 namespace {
 
-// The mount an entry lies on: the mount id where the kernel gives one (a
-// folder bind-mounted from elsewhere on the same disk keeps its device number
-// but not its mount), else only the device number.
-struct Mount {
-    quint64 device = 0;
-    quint64 id = 0;
-    bool hasId = false;
-    bool operator==(const Mount& o) const { return device == o.device && (!hasId || !o.hasId || id == o.id); }
+// What one look at `name` in dirFd (dirFd itself for an empty name), found
+// as `st`, says: the mount it lies on (the last part is never followed when
+// it is a link, but a mount on it is), and why it is locked against every
+// change, if it is: set immutable (no removal, no change of its entries) or
+// append-only (nothing in it may be removed). Read from the file system's
+// attributes where it keeps them; only the administrator may lift them,
+// whoever owns the entry. Where the look failed, its error.
+struct EntryLook {
+    Mount mount;
+    QString locked;
+    int error = 0;
 };
 
-// The mount of `name` in dirFd, or of dirFd itself for an empty name; the
-// last part is never followed when it is a link, but a mount on it is.
-bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
+EntryLook lookAtEntry(int dirFd, const QByteArray& name, const struct stat& st)
 {
+    EntryLook look;
+    bool immutable = false;
+    bool appendOnly = false;
+    bool known = false;
+    bool mounted = false;
 #ifdef STATX_MNT_ID
     struct statx stx {};
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
     if (sys::calls.statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
-        mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
-        mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
-        mount.id = mount.hasId ? stx.stx_mnt_id : 0;
-        return true;
-    }
-    if (errno != ENOSYS && errno != EINVAL)
-        return false;
-#endif
-    struct stat st {};
-    if (name.isEmpty() ? sys::calls.fstat(dirFd, &st) != 0
-                       : sys::calls.fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return false;
-    mount = {quint64(st.st_dev), 0, false};
-    return true;
-}
-
-// Why `name` in dirFd (dirFd itself for an empty name), found as `st`, is
-// locked against every change, or nothing: set immutable (no removal, no
-// change of its entries) or append-only (nothing in it may be removed).
-// Read from the file system's attributes where it keeps them; only the
-// administrator may lift them, whoever owns the entry.
-QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
-{
-    bool immutable = false;
-    bool appendOnly = false;
-    bool known = false;
-#ifdef STATX_ATTR_IMMUTABLE
-    struct statx stx {};
-    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
-    if (sys::calls.statx(dirFd, name.constData(), flags, 0, &stx) == 0 &&
-        (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND))) {
-        known = true;
+        mounted = true;
+        look.mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+        look.mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
+        look.mount.id = look.mount.hasId ? stx.stx_mnt_id : 0;
+        known = (stx.stx_attributes_mask & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
         immutable = stx.stx_attributes & STATX_ATTR_IMMUTABLE;
         appendOnly = stx.stx_attributes & STATX_ATTR_APPEND;
+    } else if (errno != ENOSYS && errno != EINVAL) {
+        look.error = errno;
+        return look;
     }
 #endif
+    if (!mounted && !mountOf(dirFd, name, look.mount)) {
+        look.error = errno;
+        return look;
+    }
 #ifdef FS_IOC_GETFLAGS
     // Older kernels give the flags only to an open file or folder; a device
-    // or a pipe is never opened for them.
+    // or a pipe is never opened for them. One this user may not open, or a
+    // file system that keeps no flags, has none to say; a disk that fails
+    // says so.
     if (!known && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
         const int openFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         // The folder itself is opened afresh: dirFd may be open only as a
@@ -232,6 +152,9 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
         if (fd.ok() && sys::calls.getFlags(fd.get(), &attributes) == 0) {
             immutable = attributes & FS_IMMUTABLE_FL;
             appendOnly = attributes & FS_APPEND_FL;
+        } else if (errno == EIO) {
+            look.error = errno;
+            return look;
         }
     }
 #else
@@ -239,10 +162,10 @@ QString lockedWords(int dirFd, const QByteArray& name, const struct stat& st)
     (void)known;
 #endif
     if (immutable)
-        return QStringLiteral("被设为不可更改（chattr +i），须由管理员用 chattr -i 解除");
-    if (appendOnly)
-        return QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
-    return {};
+        look.locked = QStringLiteral("被设为不可更改（chattr +i），须由管理员用 chattr -i 解除");
+    else if (appendOnly)
+        look.locked = QStringLiteral("被设为只能追加（chattr +a），须由管理员用 chattr -a 解除");
+    return look;
 }
 
 // The places of the folders a walk below a locked folder is in, checked at
@@ -349,22 +272,22 @@ private:
         // By name from the locked folder down to the deepest folder no watch
         // vouches for: the tree's top at least.
         const qsizetype byName = overflowed ? kept_.size() : unwatched_.isEmpty() ? 0 : unwatched_.last() + 1;
-        Fd at(sys::calls.dup(lockFd_));
-        if (!at.ok())
-            return failed(-1);
+        // What each open found is what stands there: the last one says
+        // which folder the walk reached.
+        Fd at = Fd::borrowed(lockFd_);
+        struct stat there {};
         for (const QByteArray& part : holder_) {
-            at.reset(openWayAt(at.get(), part));
+            at.reset(openWayAt(at.get(), part, &there));
             if (!at.ok())
                 return failed(-1);
         }
         for (qsizetype i = 0; i < byName; ++i) {
-            at.reset(openWayAt(at.get(), kept_.at(i).name));
+            at.reset(openWayAt(at.get(), kept_.at(i).name, &there));
             if (!at.ok())
                 return failed(i);
         }
-        struct stat there {};
-        if (sys::calls.fstat(at.get(), &there) != 0)
-            return failed(byName - 1);
+        if (holder_.isEmpty() && byName == 0 && sys::calls.fstat(at.get(), &there) != 0)
+            return failed(-1);
         if (byName == 0 ? there.st_dev != held.st_dev || there.st_ino != held.st_ino
                         : !same(there, kept_.at(byName - 1)))
             return PlaceSeen{Placed::Moved, byName - 1};
@@ -511,8 +434,12 @@ public:
     bool run(int parentFd, const QByteArray& name)
     {
         struct stat parent {};
-        if (sys::calls.fstat(parentFd, &parent) != 0 || !mountOf(parentFd, {}, mount_))
+        if (sys::calls.fstat(parentFd, &parent) != 0)
             return stopAt(Holder, faultOf(errno), QStringLiteral("无法读取"));
+        const EntryLook holder = lookAtEntry(parentFd, {}, parent);
+        if (holder.error != 0)
+            return stopAt(Holder, faultOf(holder.error), QStringLiteral("无法读取"));
+        mount_ = holder.mount;
         struct stat top {};
         const bool wasFound = found_.second != 0;
         if (sys::calls.fstatat(parentFd, name.constData(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -522,10 +449,15 @@ public:
         }
         if (wasFound && (quint64(top.st_dev) != found_.first || quint64(top.st_ino) != found_.second))
             return replaced({}, name, top);
-        if (const QString locked = lockedWords(parentFd, {}, parent); !locked.isEmpty())
-            return stopAt(Holder, Fault::Locked, locked);
-        if (const QString locked = lockedWords(parentFd, name, top); !locked.isEmpty())
-            return stopAt(Top, Fault::Locked, locked);
+        if (!holder.locked.isEmpty())
+            return stopAt(Holder, Fault::Locked, holder.locked);
+        const EntryLook topLook = lookAtEntry(parentFd, name, top);
+        if (topLook.error == ENOENT && wasFound)
+            return true;
+        if (topLook.error != 0)
+            return stopAt(Top, faultOf(topLook.error), QStringLiteral("无法读取"));
+        if (!topLook.locked.isEmpty())
+            return stopAt(Top, Fault::Locked, topLook.locked);
         // The top folder goes from the folder that holds it, which the walk
         // never changes: this user must be allowed to remove entries there.
         if (const int error = removalRefused(parentFd, parent, false); error != 0)
@@ -534,7 +466,7 @@ public:
                        : stopAt(Holder, faultOf(error), QStringLiteral("无法读取"));
         if (!stickyAllows(parent, top))
             return stopAt(Top, Fault::NoPermission, QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
-        if (!sameMount(parentFd, name, top, {}))
+        if (!onWalkMount(topLook.mount, quint64(top.st_dev), {}, name))
             return false;
         if (!S_ISDIR(top.st_mode))
             return inPlace({}, {}, parentFd) && unlinkEntry(parentFd, name, top, {});
@@ -553,12 +485,18 @@ public:
                         continue; // gone meanwhile
                     return stop(levels, entry, faultOf(errno), QStringLiteral("无法读取"));
                 }
-                if (const QString locked = lockedWords(current.get(), entry, st); !locked.isEmpty())
-                    return stop(levels, entry, Fault::Locked, locked);
+                // One look at it tells its mount and whether it is locked.
+                const EntryLook seen = lookAtEntry(current.get(), entry, st);
+                if (seen.error == ENOENT)
+                    continue; // gone meanwhile
+                if (seen.error != 0)
+                    return stop(levels, entry, faultOf(seen.error), QStringLiteral("无法读取"));
+                if (!seen.locked.isEmpty())
+                    return stop(levels, entry, Fault::Locked, seen.locked);
                 if (!stickyAllows(level.st, st))
                     return stop(levels, entry, Fault::NoPermission,
                                 QStringLiteral("在设有粘滞位的文件夹中，属于其他用户"));
-                if (!sameMount(current.get(), entry, st, levels))
+                if (!onWalkMount(seen.mount, quint64(st.st_dev), levels, entry))
                     return false;
                 if (!S_ISDIR(st.st_mode)) {
                     if (!unlinkEntry(current.get(), entry, st, levels))
@@ -627,18 +565,6 @@ private:
         return path;
     }
 
-    // Whether `name` in dirFd lies on the walk's own mount; stops if not.
-    bool sameMount(int dirFd, const QByteArray& name, const struct stat& st, const Levels& levels)
-    {
-        Mount mount;
-        if (!mountOf(dirFd, name, mount)) {
-            if (errno == ENOENT)
-                return true; // gone meanwhile: nothing left to enter
-            return stop(levels, name, faultOf(errno), QStringLiteral("无法读取"));
-        }
-        return onWalkMount(mount, quint64(st.st_dev), levels, name);
-    }
-
     // Whether the mount found for `name`, on `device`, is the walk's own;
     // stops if not.
     bool onWalkMount(Mount mount, quint64 device, const Levels& levels, const QByteArray& name)
@@ -653,8 +579,8 @@ private:
     // write and search permission for the effective user, or, where
     // read-only folders are cleared, ownership of a folder that only lacks
     // its owner's bits (it is made writable first).
-    // 0 where it may, else the error: EACCES (or EPERM, EROFS) where it is
-    // refused, any other where the look failed.
+    // 0 where it may, else the error: EACCES (or EPERM) where it is
+    // refused, EROFS on a read-only disk, any other where the look failed.
     int removalRefused(int dirFd, const struct stat& st, bool clearable) const
     {
         if (sys::calls.faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) == 0)
@@ -689,7 +615,7 @@ private:
     bool replaced(const Levels& levels, const QByteArray& name, const struct stat& now)
     {
         if (S_ISLNK(now.st_mode))
-            return stop(levels, name, Fault::LinkInPlace, kLink);
+            return stop(levels, name, Fault::Link, {});
         return stop(levels, name, Fault::Changed, kMoved);
     }
 
@@ -721,7 +647,8 @@ private:
 
     // Whether an error of access(2) is the refusal it asks about, rather
     // than a failure of the look itself.
-    static bool refusedByPermission(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+    // (A read-only disk is no permission's refusal: its own error names it.)
+    static bool refusedByPermission(int error) { return error == EACCES || error == EPERM; }
 
     // A file, a link or any other entry that is no folder: unlinked as the
     // entry it is. A read-only file is never changed to let it go: deleting
@@ -856,7 +783,7 @@ private:
         case Placed::Yes: return true;
         case Placed::LockLost: failure_ = {{}, false, Fault::Moved, {}, true}; return false;
         case Placed::Moved: return at(Fault::Changed, kMoved);
-        case Placed::Link: return at(Fault::LinkInPlace, kLink);
+        case Placed::Link: return at(Fault::Link, {});
         case Placed::Failed: break;
         }
         if (below.isEmpty())
@@ -865,7 +792,6 @@ private:
     }
 
     inline static const QString kMoved = QStringLiteral("在删除时被移走或替换了");
-    inline static const QString kLink = QStringLiteral("是链接，不是文件夹");
 
     bool clearReadOnly_;
     bool survey_;
@@ -890,98 +816,65 @@ QString namesakePath(const QString& windowsPath, const QByteArray& onDisk)
 }
 
 } // namespace
-#endif
 
 bool FileSystem::deleteFolder(const QString& windowsPath, bool clearReadOnly)
 {
     log_ << QStringLiteral("delete ") + windowsPath;
-    const QString local = map(windowsPath);
-    if (local.isEmpty())
+    WinPath p;
+    if (!resolve(windowsPath, p) || root_.isEmpty() || p.parts.isEmpty())
         return fail(windowsPath, Fault::Outside);
-    // Every folder the name stands for, whatever its letter case, goes; a
-    // name that only a file holds is refused below as no folder.
-    QStringList targets;
-#ifdef _WIN32
-    for (const QString& other : namesakes(root_, local)) {
-        const QFileInfo info(other);
-        if (info.isDir() || info.isSymLink())
+    // Every folder the name stands for, whatever its letter case, goes,
+    // looked for in the folder that holds them (a link on the way inside the
+    // root followed), the exact name first; a name that only a file holds is
+    // refused below as no folder.
+    const QByteArray asWritten = QFile::encodeName(p.parts.takeLast());
+    const Walk holder = walkTo(p, true);
+    QList<QByteArray> names;
+    if (!holder.reached() || !namesakesIn(holder.at(), asWritten, names) || names.isEmpty())
+        names = {asWritten};
+    if (names.removeOne(asWritten))
+        names.prepend(asWritten);
+    QList<QByteArray> targets;
+    for (const QByteArray& other : std::as_const(names)) {
+        struct stat st {};
+        if (holder.reached() && sys::calls.fstatat(holder.at(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
             targets << other;
     }
-#else
-    // Looked for in the folder that holds them, the exact name first.
-    QList<QByteArray> parts = partsBelow(root_, local);
-    const QByteArray asMapped = parts.isEmpty() ? QByteArray() : parts.takeLast();
-    const QString holderPath = local.left(local.lastIndexOf(QLatin1Char('/')) + 1);
-    QList<QByteArray> names;
-    const Fd holder(asMapped.isEmpty() ? -1 : openFolderBelow(root_, parts));
-    if (holder.ok() && namesakesIn(holder.get(), asMapped, names)) {
-        if (names.removeOne(asMapped))
-            names.prepend(asMapped);
-        for (const QByteArray& other : std::as_const(names)) {
-            struct stat st {};
-            if (sys::calls.fstatat(holder.get(), other.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)))
-                targets << holderPath + QFile::decodeName(other);
-        }
-    }
-#endif
+    // None: the name as the disk holds it is refused below for what it is.
     if (targets.isEmpty())
-        targets << local;
+        targets << names.first();
     // Whatever would stop the deletion (a read-only entry without clearing,
     // a mount, an entry this user may not remove) is found before anything
-    // is deleted, and then everything stays.
-    for (const QString& target : std::as_const(targets))
-        if (!deleteTree(windowsPath, target, clearReadOnly, true))
-            return false;
-    for (const QString& target : std::as_const(targets))
-        if (!deleteTree(windowsPath, target, clearReadOnly, false))
-            return false;
+    // is deleted, and then everything stays. Each tree is reached afresh,
+    // from the root, never through a link.
+    for (const bool survey : {true, false})
+        for (const QByteArray& target : std::as_const(targets))
+            if (!deleteTree(windowsPath, holder.names + QList<QByteArray>{target}, clearReadOnly, survey))
+                return false;
     return true;
 }
 
-bool FileSystem::deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey)
+bool FileSystem::deleteTree(const QString& windowsPath, const QList<QByteArray>& names, bool clearReadOnly, bool survey)
 {
-#ifndef _WIN32
-    QByteArray name;
-    qsizetype linkAt = -1;
-    Fd parent(openParentOf(root_, local, name, &linkAt));
-    if (!parent.ok()) {
-        const Fault fault = faultOf(errno);
+    QList<QByteArray> way = names;
+    const QByteArray name = way.takeLast();
+    const Walk parent = walkFromRoot(root_, way, false);
+    if (!parent.reached()) {
         // A folder on the way became a link (or was swapped for one) after
         // the path was looked up: it is named, not followed.
-        if (fault == Fault::Link && linkAt >= 0)
-            return failLinkInPlace(windowsPath, partsBelow(root_, local), linkAt);
-        if (fault == Fault::Link)
-            return fail(windowsPath, fault);
-        return fail(windowsPath, fault);
+        if (parent.error == ELOOP)
+            return failLink(windowsPath, names, parent.stopped);
+        return fail(windowsPath, faultOf(parent.error));
     }
     struct stat st {};
-    if (sys::calls.fstatat(parent.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (sys::calls.fstatat(parent.at(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return fail(windowsPath, faultOf(errno));
     if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))
         return fail(windowsPath, Fault::InTheWay);
-    return walkTree(namesakePath(windowsPath, name), parent.get(), name, clearReadOnly, survey, BelowLock{});
-#else
-    const QFileInfo info(local);
-    if (!info.exists() && !info.isSymLink())
-        return fail(windowsPath, Fault::Missing);
-    if (!staysInRoot(root_, info.absolutePath()))
-        return fail(windowsPath, Fault::Link);
-    if (info.isSymLink())
-        return survey || QFile::remove(local) ? true : fail(windowsPath, Fault::Other);
-    if (!info.isDir())
-        return fail(windowsPath, Fault::InTheWay);
-    const QString failed = removeTreeByPaths(local, clearReadOnly, survey);
-    if (!failed.isEmpty()) {
-        fail(windowsPath, Fault::NoPermission);
-        lastBlocker_ = QDir(root_).relativeFilePath(failed) + QStringLiteral(" 无法删除");
-        return false;
-    }
-    return true;
-#endif
+    return walkTree(namesakePath(windowsPath, name), parent.at(), name, clearReadOnly, survey, BelowLock{});
 }
 
-#ifndef _WIN32
 bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly,
                           bool survey, const BelowLock& below)
 {
@@ -990,7 +883,7 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
         // Never through a link: the very folder the walk holds open must
         // stand where it was found below the locked folder.
         const auto places = std::make_shared<Places>(
-            below.lock->fd_, below.holder,
+            below.lock->way_->lockedFd(), below.holder,
             [this, &below, &windowsPath] { return lockInPlace(*below.lock, windowsPath); }, watchQueue_);
         placed = [places](const QList<QByteArray>& names, int fd) { return places->check(names, fd); };
     }
@@ -1006,26 +899,29 @@ bool FileSystem::walkTree(const QString& windowsPath, int parentFd, const QByteA
         entry = windowsPath.left(std::max<qsizetype>(windowsPath.lastIndexOf(QLatin1Char('\\')), 0));
     else if (!failure.entry.isEmpty())
         entry = shownBelow(windowsPath, failure.entry);
-    // A folder this user may not enter is named itself, as every folder on
-    // the way that cannot be entered is.
+    // A folder this user may not enter, and a link in a folder's place, are
+    // named themselves, as on the way to the folder; a read-only disk is the
+    // whole disk's, not any one entry's.
     if (failure.fault == Fault::CannotEnter)
         return failCannotEnter(entry);
+    if (failure.fault == Fault::Link)
+        return failLink(entry);
+    if (failure.fault == Fault::ReadOnlyDisk)
+        return fail(windowsPath, failure.fault);
     const QString blocker = entry + QLatin1Char(' ') + failure.what;
     fail(windowsPath, failure.fault);
     lastBlocker_ = blocker;
     return false;
 }
-#endif
 
 bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly)
 {
-#ifndef _WIN32
     // Never by path: what stands at the path without a lock may be anything.
-    if (!lock.held() || lock.fd_ < 0)
+    if (!lock.held())
         return fail(windowsPath, Fault::Other);
     QByteArray name;
     QList<QByteArray> holderParts;
-    const Fd holder(openBelowLock(lock, windowsPath, name, &holderParts));
+    const Fd holder = openBelowLock(lock, windowsPath, name, &holderParts);
     if (!holder.ok())
         return false;
     // Every folder the name stands for, whatever its letter case, as the
@@ -1063,42 +959,38 @@ bool FileSystem::deleteFolderIn(const FolderLock& lock, const QString& windowsPa
     log_ << QStringLiteral("delete ") + windowsPath;
     // Whatever would stop the deletion is found before anything goes, and
     // the folder must still stand at its place when it does.
-    for (const auto& [other, found] : std::as_const(targets))
-        if (!walkTree(namesakePath(windowsPath, other), holder.get(), other, clearReadOnly, true,
-                      {&lock, holderParts, found}))
-            return false;
-    for (const auto& [other, found] : std::as_const(targets))
-        if (!walkTree(namesakePath(windowsPath, other), holder.get(), other, clearReadOnly, false,
-                      {&lock, holderParts, found}))
-            return false;
+    for (const bool survey : {true, false})
+        for (const auto& [other, found] : std::as_const(targets))
+            if (!walkTree(namesakePath(windowsPath, other), holder.get(), other, clearReadOnly, survey,
+                          {&lock, holderParts, found}))
+                return false;
     return true;
-#else
-    (void)lock;
-    return !folderExists(windowsPath) || deleteFolder(windowsPath, clearReadOnly);
-#endif
 }
 
 bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
 {
-#ifndef _WIN32
     struct stat st {};
-    if (!lock.held() || lock.fd_ < 0)
+    if (!lock.held())
         return fail(lock.folder_, Fault::Other);
-    if (sys::calls.fstat(lock.fd_, &st) != 0)
+    const int locked = lock.way_->lockedFd();
+    if (sys::calls.fstat(locked, &st) != 0)
         return fail(lock.folder_, faultOf(errno));
     // Read from the folder the lock holds: every practice folder is deleted
     // and made in it, so it alone at fault would fail each of them.
     Fault fault = Fault::None;
-    QString why = lockedWords(lock.fd_, {}, st);
+    const EntryLook seen = lookAtEntry(locked, {}, st);
+    if (seen.error != 0)
+        return fail(lock.folder_, faultOf(seen.error));
+    QString why = seen.locked;
     if (!why.isEmpty()) {
         fault = Fault::Locked;
-    } else if (sys::calls.faccessat(lock.fd_, ".", W_OK | X_OK, AT_EACCESS) != 0) {
-        // Refused, or the look itself failed: then its own error says why.
+    } else if (sys::calls.faccessat(locked, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        // Refused, or the look itself failed (a read-only disk among them):
+        // then its own error says why.
         const int error = errno;
         fault = faultOf(error);
-        why = error == EROFS                      ? QStringLiteral("在只读的文件系统上")
-              : error == EACCES || error == EPERM ? QStringLiteral("不允许当前用户删除或创建其中的文件夹")
-                                                  : QString();
+        if (error == EACCES || error == EPERM)
+            why = QStringLiteral("不允许当前用户删除或创建其中的文件夹");
     }
     if (fault == Fault::None)
         return true;
@@ -1106,29 +998,6 @@ bool FileSystem::mayChangeLockedFolder(const FolderLock& lock)
     if (!why.isEmpty())
         lastBlocker_ = lock.folder_ + QLatin1Char(' ') + why;
     return false;
-#else
-    (void)lock;
-    return true;
-#endif
-}
-
-bool FileSystem::isMountPoint(const QString& windowsPath) const
-{
-#ifndef _WIN32
-    QByteArray name;
-    const Fd parent(openHolderOf(*this, windowsPath, name));
-    Mount holder;
-    Mount own;
-    if (parent.ok() && mountOf(parent.get(), {}, holder) && mountOf(parent.get(), name, own))
-        return !(own == holder);
-    // A look that failed is noted, not taken for no mount.
-    if (lookFault_ == Fault::None && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-        lookFault_ = faultOf(errno);
-    return false;
-#else
-    (void)windowsPath;
-    return false;
-#endif
 }
 
 } // namespace platform

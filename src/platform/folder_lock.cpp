@@ -1,32 +1,16 @@
-#include "platform/filesystem_internal.h"
-#include "platform/services.h"
+#include "platform/opened_folders.h"
 #include "platform/syscalls.h"
 #include <QElapsedTimer>
 #include <QFile>
-#include <utility>
-
-#ifndef _WIN32
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <utility>
 
 // The lock a reset holds on its candidate folder, and the checks that the
 // locked folder still stands at its place before each step below it.
 namespace platform {
 
 using namespace detail;
-
-#ifndef _WIN32
-bool FileSystem::failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at)
-{
-    const QString link = linkName(driveOf(windowsPath, current_), parts, at);
-    fail(windowsPath, Fault::LinkInPlace);
-    lastBlocker_ = link + QStringLiteral(" 是链接，不是文件夹");
-    return false;
-}
 
 bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath)
 {
@@ -38,62 +22,61 @@ bool FileSystem::lockInPlace(const FolderLock& lock, const QString& windowsPath)
 
 bool FileSystem::inPlace(const FolderLock& lock, const QString& windowsPath)
 {
-    // Looked for from the root, one opened folder at a time: the folder at
-    // the locked path must be the very folder the lock holds. A folder made
-    // or deleted in it after it was moved aside, or replaced, would be lost
-    // to the candidate, or the work would land in a folder not locked.
-    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    // The folder at the locked path must be the very folder the lock holds.
+    // A folder made or deleted in it after it was moved aside, or replaced,
+    // would be lost to the candidate, or the work would land in a folder not
+    // locked. Each name on the way is looked at once, in the folder before
+    // it as the lock keeps it open, and must still be the folder opened
+    // there: so the whole way stands as it was, at one look a folder.
+    const LockedWay& held = *lock.way_;
     const auto moved = [&] { return fail(lock.folder_, Fault::Moved); };
-    QByteArray name;
-    qsizetype linkAt = -1;
-    const Fd holder(openParentOf(root_, lock.local_, name, &linkAt));
-    if (!holder.ok()) {
-        if (errno == ELOOP && linkAt >= 0)
-            return failLinkInPlace(windowsPath, parts, linkAt);
-        return errno == ENOENT || errno == ENOTDIR ? moved() : fail(lock.folder_, faultOf(errno));
-    }
-    const Fd there(sys::calls.openat(holder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat now {};
-    struct stat held {};
-    if (!there.ok() || sys::calls.fstat(there.get(), &now) != 0)
-        return errno == ENOENT ? moved() : fail(lock.folder_, faultOf(errno));
-    if (S_ISLNK(now.st_mode))
-        return failLinkInPlace(windowsPath, parts, parts.size() - 1);
-    if (sys::calls.fstat(lock.fd_, &held) != 0)
-        return fail(lock.folder_, faultOf(errno));
-    if (held.st_dev != now.st_dev || held.st_ino != now.st_ino)
+    const auto failed = [&](int error) {
+        return error == ENOENT || error == ENOTDIR ? moved() : fail(lock.folder_, faultOf(error));
+    };
+    struct stat st {};
+    // The root by its path: the folders above it are taken as they are.
+    if (sys::calls.fstatat(AT_FDCWD, QFile::encodeName(held.root).constData(), &st, 0) != 0)
+        return failed(errno);
+    if (!held.way.front().is(st))
         return moved();
+    for (size_t i = 1; i < held.way.size(); ++i) {
+        const Opened& at = held.way.at(i);
+        if (sys::calls.fstatat(held.way.at(i - 1).fd.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return failed(errno);
+        if (S_ISLNK(st.st_mode))
+            return failLink(windowsPath, held.names(), qsizetype(i) - 1);
+        if (!at.is(st))
+            return moved();
+    }
     return true;
 }
 
-int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
-                              QList<QByteArray>* holder)
+Fd FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
+                             QList<QByteArray>* holder, std::pair<quint64, quint64>* opened)
 {
     // The names below the locked folder, as written.
     WinPath held = absolute(lock.folder_, current_);
     WinPath path = absolute(windowsPath, current_);
-    bool below = normalise(held.parts) && normalise(path.parts) && path.drive == held.drive &&
-                 path.parts.size() > held.parts.size();
-    for (qsizetype i = 0; below && i < held.parts.size(); ++i)
-        below = sameButForAsciiCase(path.parts.at(i), held.parts.at(i));
-    if (!below) {
+    if (!liesBelow(lock.folder_, windowsPath) || !normalise(held.parts) || !normalise(path.parts)) {
         fail(windowsPath, Fault::Outside);
-        return -1;
+        return Fd();
     }
     if (!lockInPlace(lock, windowsPath))
-        return -1;
-    Fd at(sys::calls.dup(lock.fd_));
-    QList<QByteArray> onDisk = partsBelow(root_, lock.local_);
+        return Fd();
+    Fd at = Fd::borrowed(lock.way_->lockedFd());
+    QList<QByteArray> onDisk = lock.way_->names();
+    const qsizetype lockedNames = onDisk.size();
     const QStringList names = path.parts.mid(held.parts.size());
-    for (qsizetype i = 0; at.ok() && i + 1 < names.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < names.size(); ++i) {
         QByteArray part = QFile::encodeName(names.at(i));
-        int next = openWayAt(at.get(), part);
+        struct stat st {};
+        int next = openWayAt(at.get(), part, &st);
         if (next < 0 && errno == ENOENT) {
             // Written in another letter case on disk: the first such name.
             QList<QByteArray> same;
             if (namesakesIn(at.get(), part, same) && !same.isEmpty()) {
                 part = same.first();
-                next = openWayAt(at.get(), part);
+                next = openWayAt(at.get(), part, &st);
             }
             if (next < 0 && errno != ELOOP && errno != ENOTDIR && errno != EACCES)
                 errno = ENOENT;
@@ -101,154 +84,76 @@ int FileSystem::openBelowLock(const FolderLock& lock, const QString& windowsPath
         onDisk << part;
         if (next < 0) {
             const int error = errno;
+            // The system refused to look in the folder before it.
             if (error == ELOOP)
-                failLinkInPlace(windowsPath, onDisk, onDisk.size() - 1);
-            else if (error == EACCES && !mayEnter(at.get()))
+                failLink(windowsPath, onDisk, onDisk.size() - 1);
+            else if (error == EACCES)
                 failCannotEnter(linkName(driveOf(windowsPath, current_), onDisk, onDisk.size() - 2));
             else
                 fail(windowsPath, faultOf(error));
-            return -1;
+            return Fd();
         }
         at.reset(next);
-    }
-    if (!at.ok()) {
-        fail(lock.folder_, faultOf(errno));
-        return -1;
+        if (opened)
+            *opened = {quint64(st.st_dev), quint64(st.st_ino)};
     }
     last = QFile::encodeName(names.last());
     if (holder)
-        *holder = onDisk.mid(partsBelow(root_, lock.local_).size());
-    return at.release();
-}
-#endif
-
-Fault FileSystem::folderInPlace(const QString& windowsPath)
-{
-#ifndef _WIN32
-    const QString local = map(windowsPath);
-    if (local.isEmpty()) {
-        fail(windowsPath, Fault::Outside);
-        return Fault::Outside;
-    }
-    if (lookFault_ != Fault::None) {
-        fail(windowsPath, lookFault_);
-        return lastFault_;
-    }
-    // From the root down, one opened folder at a time: each open sees what
-    // stands there, a link as a link.
-    const QList<QByteArray> parts = partsBelow(root_, local);
-    Fd at(openFolderBelow(root_, {}));
-    for (qsizetype i = 0; at.ok() && i < parts.size(); ++i) {
-        const int next = openWayAt(at.get(), parts.at(i));
-        if (next < 0 && errno == ELOOP) {
-            const QString link = linkName(driveOf(windowsPath, current_), parts, i);
-            fail(link, Fault::Link);
-            lastBlocker_ = link;
-            return Fault::Link;
-        }
-        at.reset(next);
-    }
-    if (at.ok())
-        return Fault::None;
-    const int error = errno;
-    fail(windowsPath, error == ENOENT ? Fault::Missing : faultOf(error));
-    return lastFault_;
-#else
-    (void)windowsPath;
-    return Fault::None;
-#endif
+        *holder = onDisk.mid(lockedNames);
+    return at;
 }
 
 bool FileSystem::lockedFolderInPlace(const FolderLock& lock)
 {
-#ifndef _WIN32
-    if (!lock.held() || lock.fd_ < 0)
+    if (!lock.held())
         return fail(lock.folder_, Fault::Other);
     return lockInPlace(lock, lock.folder_);
-#else
-    (void)lock;
-    return true;
-#endif
-}
-
-FileSystem::FolderLock& FileSystem::FolderLock::operator=(FolderLock&& other) noexcept
-{
-    if (this != &other) {
-#ifndef _WIN32
-        if (fd_ >= 0)
-            ::close(fd_);
-#endif
-        fd_ = std::exchange(other.fd_, -1);
-        fault_ = std::exchange(other.fault_, Fault::Other);
-        folder_ = std::move(other.folder_);
-        local_ = std::move(other.local_);
-        link_ = std::move(other.link_);
-    }
-    return *this;
-}
-
-FileSystem::FolderLock::~FolderLock()
-{
-#ifndef _WIN32
-    if (fd_ >= 0)
-        ::close(fd_); // closing the file lets the lock go
-#endif
 }
 
 FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool wait) const
 {
     FolderLock lock;
     lock.folder_ = windowsPath;
-#ifndef _WIN32
+    WinPath p;
+    if (!resolve(windowsPath, p) || root_.isEmpty() || p.parts.isEmpty())
+        return lock;
     // The lock is on the folder itself, opened as it is (never through a
     // link): no entry beside it, whoever made it and whatever it is, can
-    // stand in its place or keep it from being taken.
-    lock.local_ = map(windowsPath);
-    if (lookFault_ != Fault::None) {
-        lock.fault_ = lookFault_;
-        return lock;
-    }
-    const QList<QByteArray> parts = partsBelow(root_, lock.local_);
+    // stand in its place or keep it from being taken. The folders on the way
+    // stay open with it, for the checks that it still stands at its place.
+    Walk walk = walkTo(p, false);
     const auto linkAt = [&](qsizetype at) {
-        lock.link_ = linkName(driveOf(windowsPath, current_), parts, at);
-        return Fault::LinkInPlace;
+        lock.link_ = linkName(p.drive, walk.names, at);
+        return Fault::Link;
     };
-    QByteArray name;
-    qsizetype linkOnTheWay = -1;
-    errno = EINVAL;
-    const Fd parent(lock.local_.isEmpty() ? -1 : openParentOf(root_, lock.local_, name, &linkOnTheWay));
     // The set-up has just made or found the folder and the folders on the
     // way: one of them not there now, or something else there, was moved
     // away or replaced meanwhile; a link there is named as one. Any other
     // failure is named by its own error.
-    if (!parent.ok()) {
-        const int error = errno;
-        lock.fault_ = error == ELOOP && linkOnTheWay >= 0   ? linkAt(linkOnTheWay)
+    if (!walk.reached()) {
+        const int error = walk.error;
+        if (error == EACCES)
+            lock.link_ = wayName(windowsPath, walk.names.mid(0, walk.stopped));
+        lock.fault_ = error == ELOOP                        ? linkAt(walk.stopped)
                       : error == ENOENT || error == ENOTDIR ? Fault::Moved
+                      : error == EACCES                     ? Fault::CannotEnter
                                                             : faultOf(error);
         return lock;
     }
-    // What stands there is seen in one open; the folder is then opened for
+    // What stands there was seen in one open; the folder is then opened for
     // reading by its name, and must be the one seen.
-    const Fd way(openWayAt(parent.get(), name));
-    if (!way.ok()) {
-        const int error = errno;
-        lock.fault_ = error == ELOOP                        ? linkAt(parts.size() - 1)
-                      : error == ENOENT || error == ENOTDIR ? Fault::Moved
-                                                            : faultOf(error);
-        return lock;
-    }
-    Fd fd(sys::calls.openat(parent.get(), name.constData(), DirFlags));
-    struct stat seen {};
+    const int parent = walk.way.at(walk.way.size() - 2).fd.get();
+    const QByteArray name = walk.names.last();
+    Fd fd(sys::calls.openat(parent, name.constData(), DirFlags));
     struct stat opened {};
     // Another entry than the folder seen a moment before: what stands there
     // now is looked at once more, and a link there is named as one; else the
     // folder was moved away or replaced meanwhile.
     const auto notSeen = [&] {
         struct stat now {};
-        if (sys::calls.fstatat(parent.get(), name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        if (sys::calls.fstatat(parent, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
             return errno == ENOENT ? Fault::Moved : faultOf(errno);
-        return S_ISLNK(now.st_mode) ? linkAt(parts.size() - 1) : Fault::Moved;
+        return S_ISLNK(now.st_mode) ? linkAt(walk.names.size() - 1) : Fault::Moved;
     };
     if (!fd.ok()) {
         // One this user may write and search but not read cannot be
@@ -259,12 +164,28 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
                                                                             : faultOf(error);
         return lock;
     }
-    if (sys::calls.fstat(way.get(), &seen) != 0 || sys::calls.fstat(fd.get(), &opened) != 0) {
+    struct stat root {};
+    if (sys::calls.fstat(fd.get(), &opened) != 0 || sys::calls.fstat(walk.way.front().fd.get(), &root) != 0) {
         lock.fault_ = faultOf(errno);
         return lock;
     }
-    if (seen.st_dev != opened.st_dev || seen.st_ino != opened.st_ino) {
+    if (!walk.way.back().is(opened)) {
         lock.fault_ = notSeen();
+        return lock;
+    }
+    walk.way.front().device = root.st_dev;
+    walk.way.front().inode = root.st_ino;
+    // Its contents belong to another disk, or to a folder mounted there
+    // from elsewhere, where it lies on another mount than the folder that
+    // holds it; mounts above it are no concern.
+    Mount holder;
+    Mount own;
+    if (!mountOf(parent, {}, holder) || !mountOf(fd.get(), {}, own)) {
+        lock.fault_ = faultOf(errno);
+        return lock;
+    }
+    if (!(own == holder)) {
+        lock.fault_ = Fault::OtherDevice;
         return lock;
     }
     // Polled rather than blocked on, so that the wait has an end. A file
@@ -288,11 +209,8 @@ FileSystem::FolderLock FileSystem::lockFolder(const QString& windowsPath, bool w
         }
         ::usleep(20000);
     }
-    lock.fd_ = fd.release();
-#else
-    (void)windowsPath;
-    (void)wait;
-#endif
+    walk.way.back().fd = std::move(fd);
+    lock.way_ = std::make_shared<LockedWay>(LockedWay{root_, std::move(walk.way)});
     lock.fault_ = Fault::None;
     return lock;
 }

@@ -1,31 +1,25 @@
-#include "platform/filesystem_internal.h"
+#include "platform/opened_folders.h"
 #include "platform/syscalls.h"
 #include <QFile>
 #include <algorithm>
-
-#ifndef _WIN32
 #include <cerrno>
-#include <fcntl.h>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <sys/sysmacros.h>
 
 // Folders opened one at a time below the root, by name and never through a
 // link the system follows: what the creation, the lock and the deletion of
 // folders go from.
 namespace platform::detail {
 
-#ifndef _WIN32
-namespace {
-
-// The folders above the root are taken as they are, links and all (a
-// linked home folder, say), and the root itself is opened only to go on
-// from it: like every folder on the way, it need only be entered.
 int openRoot(const QString& root)
 {
     return sys::calls.open(QFile::encodeName(root.isEmpty() ? QStringLiteral("/") : root).constData(),
                            O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
+
+namespace {
 
 // The root's path with its links resolved, as the system reports the folder
 // opened for it; empty where it cannot be read.
@@ -134,35 +128,60 @@ QList<QByteArray> partsBelow(const QString& root, const QString& local)
     return parts;
 }
 
-int openParentOf(const QString& root, const QString& local, QByteArray& last, qsizetype* linkAt)
+Walk walkFromRoot(const QString& root, QList<QByteArray> names, bool followInside)
 {
-    Fd fd(openRoot(root));
-    QList<QByteArray> parts = partsBelow(root, local);
-    if (!fd.ok() || parts.isEmpty()) {
-        if (fd.ok())
-            errno = EINVAL;
-        return -1;
+    Walk walk;
+    // The root is taken as it is: what it is, only a lock asks.
+    Fd at(openRoot(root));
+    if (!at.ok()) {
+        walk.names = std::move(names);
+        walk.stopped = 0;
+        walk.error = errno;
+        return walk;
     }
-    last = parts.takeLast();
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const int next = openWayAt(fd.get(), parts.at(i));
-        if (next < 0) {
-            if (errno == ELOOP && linkAt)
-                *linkAt = i;
-            return -1;
+    walk.way.push_back({{}, std::move(at)});
+    struct stat st {};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const int here = walk.at();
+        int next = openWayAt(here, names.at(i), &st);
+        // The drive's folder is the program's own, named as it is.
+        if (next < 0 && errno == ENOENT && i > 0) {
+            QList<QByteArray> same;
+            // A folder this user may enter but not read hides other letter
+            // cases: the name is taken as written, and not there.
+            if (!namesakesIn(here, names.at(i), same)) {
+                if (errno == EACCES)
+                    errno = ENOENT;
+            } else if (!same.isEmpty()) {
+                names[i] = same.first();
+                next = openWayAt(here, names.at(i), &st);
+            } else {
+                errno = ENOENT;
+            }
         }
-        fd.reset(next);
+        // A link inside the root is followed as the opens from the root
+        // follow it; the folder it leads to is what stands there.
+        if (next < 0 && errno == ELOOP && followInside) {
+            next = openFolderBelow(root, names.mid(0, i + 1));
+            if (next >= 0 && sys::calls.fstat(next, &st) != 0) {
+                const int error = errno;
+                ::close(next);
+                errno = error;
+                next = -1;
+            }
+        }
+        if (next < 0) {
+            walk.stopped = i;
+            walk.error = errno;
+            break;
+        }
+        walk.way.push_back({names.at(i), Fd(next), st.st_dev, st.st_ino});
     }
-    return fd.release();
+    walk.names = std::move(names);
+    return walk;
 }
 
-int openHolderOf(const FileSystem& fs, const QString& windowsPath, QByteArray& name)
-{
-    const QString local = fs.map(windowsPath);
-    return local.isEmpty() ? -1 : openParentOf(fs.root(), local, name);
-}
-
-int openWayAt(int dirFd, const QByteArray& name)
+int openWayAt(int dirFd, const QByteArray& name, struct stat* seen)
 {
     // Opened as whatever stands there, a link as the link: what the open
     // found is what its descriptor is.
@@ -170,11 +189,41 @@ int openWayAt(int dirFd, const QByteArray& name)
     struct stat st {};
     if (!fd.ok() || sys::calls.fstat(fd.get(), &st) != 0)
         return -1;
-    if (S_ISDIR(st.st_mode))
+    if (S_ISDIR(st.st_mode)) {
+        if (seen)
+            *seen = st;
         return fd.release();
+    }
     fd.reset();
     errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
     return -1;
+}
+
+bool listNames(int dirFd, QList<QByteArray>& names)
+{
+    // Read in large batches: a folder of a few hundred entries takes one
+    // call, and one more finds its end.
+    alignas(struct dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t n = sys::calls.getdents(dirFd, buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        for (ssize_t at = 0; at < n;) {
+            struct dirent64 entry {};
+            // Where the name begins in an entry: its fixed part comes first.
+            const size_t fixed = size_t(entry.d_name - reinterpret_cast<const char*>(&entry));
+            std::memcpy(&entry, buffer + at, fixed);
+            const char* name = buffer + at + fixed;
+            const QByteArray bytes(name, qsizetype(::strnlen(name, entry.d_reclen - fixed)));
+            if (bytes != "." && bytes != "..")
+                names << bytes;
+            at += entry.d_reclen;
+            if (entry.d_reclen == 0)
+                break;
+        }
+    }
 }
 
 bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found)
@@ -191,6 +240,26 @@ bool namesakesIn(int dirFd, const QByteArray& name, QList<QByteArray>& found)
     return true;
 }
 
+bool mountOf(int dirFd, const QByteArray& name, Mount& mount)
+{
+#ifdef STATX_MNT_ID
+    struct statx stx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    if (sys::calls.statx(dirFd, name.constData(), flags, STATX_MNT_ID, &stx) == 0) {
+        mount.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+        mount.hasId = (stx.stx_mask & STATX_MNT_ID) != 0;
+        mount.id = mount.hasId ? stx.stx_mnt_id : 0;
+        return true;
+    }
+    if (errno != ENOSYS && errno != EINVAL)
+        return false;
 #endif
+    struct stat st {};
+    if (name.isEmpty() ? sys::calls.fstat(dirFd, &st) != 0
+                       : sys::calls.fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    mount = {quint64(st.st_dev), 0, false};
+    return true;
+}
 
 } // namespace platform::detail

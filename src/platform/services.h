@@ -19,7 +19,11 @@ namespace platform {
 
 namespace detail {
 class WatchQueue;
-}
+class Fd;
+struct LockedWay;
+struct Walk;
+struct WinPath;
+} // namespace detail
 
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Icon { None, Information, Question, Warning, Critical };
@@ -103,10 +107,10 @@ enum class Fault {
     None,
     InTheWay,     // a file (not a folder) holds the name
     NoPermission, // read-only, or no write access
+    ReadOnlyDisk, // the file system it lies on is mounted read-only: no permission lets anyone change it
     DiskFull,
     DiskError,   // the disk failed to read or write (an I/O error): no program or permission is at fault
-    Link,        // the folder, or one on the way to it, is a link to elsewhere
-    LinkInPlace, // a link was found where a folder stood a moment before, and was not followed
+    Link,        // a link stands where a folder should, or on the way to it, and was not followed
     CannotList,  // a folder this user may not read: its contents cannot be listed
     Unreadable,  // a name the file system cannot take or give back
     OtherDevice, // another file system (a stick, a share) is mounted in the folder
@@ -119,6 +123,7 @@ enum class Fault {
     Moved,       // the locked folder no longer stands at its place: moved, or replaced by another folder
     Changed,     // an entry found otherwise at a second look than at the first: changed meanwhile
     CannotEnter, // a folder this user may not enter (no search permission), named in lastBlocker
+    Unchecked,   // this build cannot check the folder's place (for a link there): nothing is done in it
     Other,
 };
 
@@ -159,20 +164,20 @@ public:
     // message about it comes once in a run.
     bool takeUnusableNotice() { return !usable() && !std::exchange(unusableNoticed_, true); }
 
-    // True for a folder of that name in any letter case; false for a file.
-    bool folderExists(const QString& windowsPath) const;
-    // Why the last look of map(), folderExists() or isMountPoint() could not tell whether
-    // something was there (a disk error, say), or None where it could: a
-    // folder not found is then not taken for one that is missing.
-    Fault lookFault() const { return lookFault_; }
-    // Whether the folder a Windows path names stands at its own place below
-    // the root: a folder, reached through no link, with none in its place
-    // (links above the root, a linked home folder say, are no concern).
-    // None where it does; else Link with the first part of the path that is
-    // a link in lastBlocker (a Windows path), Missing or InTheWay where no
-    // folder is there, or the cause of the look that failed; the failure is
-    // recorded.
-    Fault folderInPlace(const QString& windowsPath);
+    // What one look at the folder a Windows path names found, in one walk
+    // from the root: whether a folder of that name in any letter case stands
+    // there (a link to one counts as one, as it does for Windows; a file does
+    // not), and where the look could not tell, why and of which folder: a
+    // disk error, say, of the path itself, or a folder on the way this user
+    // may not enter (CannotEnter), named itself. A folder not found is then
+    // not taken for one that is missing.
+    struct Look {
+        bool folder = false;
+        Fault fault = Fault::None;
+        QString where; // a Windows path, or the data location's own folder by its path on disk
+    };
+    Look look(const QString& windowsPath) const;
+    bool folderExists(const QString& windowsPath) const { return look(windowsPath).folder; }
     // Creates one folder, named in the case given; its parent must exist and
     // no entry may hold the name in any case. Creation goes one opened
     // folder at a time and never lets the system follow a link: a link on
@@ -180,10 +185,10 @@ public:
     // root, so a folder swapped for a link meanwhile never carries the new
     // folder elsewhere.
     bool createFolder(const QString& windowsPath);
-    // Whether the folder is a mount point: on another mount than the folder
-    // that holds it (another disk, or a folder bind-mounted from elsewhere).
-    // False too where the look failed: lookFault then says why.
-    bool isMountPoint(const QString& windowsPath) const;
+    // Whether a Windows path lies strictly below a folder once "." and ".."
+    // are resolved, its names matched as Windows matches them: read from the
+    // paths alone, without a look at the disk.
+    bool liesBelow(const QString& folder, const QString& windowsPath) const;
 
     // Held while a reset works in a folder: an exclusive lock (flock) on the
     // folder itself, opened without following a link, so that two programs
@@ -193,45 +198,62 @@ public:
     public:
         FolderLock() = default;
         FolderLock(FolderLock&& other) noexcept
-            : fd_(std::exchange(other.fd_, -1)), fault_(std::exchange(other.fault_, Fault::Other)),
-              folder_(std::move(other.folder_)), local_(std::move(other.local_)), link_(std::move(other.link_))
+            : way_(std::move(other.way_)), fault_(std::exchange(other.fault_, Fault::Other)),
+              folder_(std::move(other.folder_)), link_(std::move(other.link_))
         {
         }
-        FolderLock& operator=(FolderLock&& other) noexcept;
-        ~FolderLock();
+        FolderLock& operator=(FolderLock&& other) noexcept
+        {
+            if (this != &other) {
+                way_ = std::move(other.way_);
+                fault_ = std::exchange(other.fault_, Fault::Other);
+                folder_ = std::move(other.folder_);
+                link_ = std::move(other.link_);
+            }
+            return *this;
+        }
+        // Closing the locked folder's descriptor, with the way's, lets the
+        // lock go.
+        ~FolderLock() = default;
         bool held() const { return fault_ == Fault::None; }
         // Why it is not held: Preparing while another program holds it,
-        // else why the folder could not be opened or locked: LinkInPlace
-        // where a link stands in its place or on the way to it, CannotList
-        // where this user may not read it, NoLocks where its file system
-        // takes no locks.
+        // else why the folder could not be opened or locked: Link where a
+        // link stands in its place or on the way to it (links above the
+        // root, a linked home folder say, are no concern), Moved where no
+        // folder stands there, OtherDevice where it is a mount point (on
+        // another mount than the folder that holds it: another disk, or a
+        // folder bind-mounted from elsewhere), CannotList where this user
+        // may not read it, NoLocks where its file system takes no locks.
         Fault fault() const { return fault_; }
-        // With LinkInPlace: the link, the first part of the folder's path
-        // that is one (a Windows path).
+        // With Link: the link, the first part of the folder's path that is
+        // one; with CannotEnter: the folder this user may not enter (a
+        // Windows path, or the data location's own folder).
         QString link() const { return link_; }
 
     private:
         friend class FileSystem;
-        int fd_ = -1;
+        // The folders opened from the root down to the locked one, which
+        // closing lets the lock go.
+        std::shared_ptr<detail::LockedWay> way_;
         Fault fault_ = Fault::Other;
         QString folder_; // the Windows path it was taken for
-        QString local_;  // where that path was on disk when the lock was taken
         QString link_;
     };
-    // Takes the lock for the folder, waiting for another program that holds
-    // it up to the lock wait (ten seconds unless set), or, without wait, not
-    // at all: a window that would stop answering meanwhile says at once
-    // that the folder is being prepared.
+    // Takes the lock for the folder, found in one walk from the root that
+    // opens each folder on the way as it is (never through a link), waiting
+    // for another program that holds it up to the lock wait (ten seconds
+    // unless set), or, without wait, not at all: a window that would stop
+    // answering meanwhile says at once that the folder is being prepared.
     FolderLock lockFolder(const QString& windowsPath, bool wait = true) const;
     void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
     // What a reset does in the folder a held lock is on works below the
     // folder the lock holds open, and only while that folder still stands at
     // its place (the same folder, not a link, at the path it was locked at).
     // Where it no longer does, nothing is done and the failure is Moved, or
-    // LinkInPlace where a link stands there or on the way to it, the link
-    // named in lastBlocker. Folders below it are opened one at a time, never
-    // through a link (LinkInPlace again), each cause read from the call that
-    // failed; an entry found otherwise than a moment before is Changed.
+    // Link where a link stands there or on the way to it, the link named in
+    // lastBlocker. Folders below it are opened one at a time, never through
+    // a link (Link again), each cause read from the call that failed; an
+    // entry found otherwise than a moment before is Changed.
     //
     // Nothing is done without a held lock: the two refuse one that is not
     // held, and deletion and creation by path are left to Windows alone.
@@ -245,7 +267,7 @@ public:
     // folder of the tree, and in the folder that holds it, the deletion
     // checks that this folder still stands where it was found below the
     // locked folder (else it stops there: Changed) and the locked folder at
-    // its place (else Moved or LinkInPlace, as above). An entry found in a
+    // its place (else Moved or Link, as above). An entry found in a
     // namesake of another letter case is named as it is on disk.
     bool deleteFolderIn(const FolderLock& lock, const QString& windowsPath, bool clearReadOnly);
     // Whether the locked folder still stands at its place, as every step
@@ -281,7 +303,7 @@ public:
     // characters in the name of the entry that stops it are shown escaped,
     // and its backslashes doubled. A folder on the way that is found to be
     // a link (swapped in after the path was looked up) refuses the deletion
-    // as LinkInPlace, the link named in lastBlocker.
+    // as Link, the link named in lastBlocker.
     bool deleteFolder(const QString& windowsPath, bool clearReadOnly);
     bool setCurrentDirectory(const QString& windowsPath);
     QString currentDirectory() const { return current_; }
@@ -293,31 +315,35 @@ public:
     QString lastError() const;
     Fault lastFault() const { return lastFault_; }
     // After a failed deletion, or a creation in a locked folder refused for
-    // a link: the entry that stopped it (a Windows path) and why, in words;
-    // after CannotEnter, the folder this user may not enter (its Windows
-    // path alone); empty after any other failure.
+    // a folder moved meanwhile: the entry that stopped it (a Windows path)
+    // and why, in words; after CannotEnter, the folder this user may not
+    // enter, and after Link, the link (each its Windows path alone); empty
+    // after any other failure.
     QString lastBlocker() const { return lastBlocker_; }
     // Every operation asked of it, in order, as "op path" lines.
     QStringList log() const { return log_; }
 
 private:
+    // A Windows path as this file system reads it: absolute, "." and ".."
+    // resolved; false where nothing maps (no usable root) or it would leave
+    // its drive. unmapped gives it as it is, for a file system without a
+    // root.
+    bool resolve(const QString& windowsPath, detail::WinPath& path) const;
+    static QString unmapped(const detail::WinPath& path);
     // Records a failure of what the Windows path `path` names.
     bool fail(const QString& path, Fault fault);
     // Records a failure said in its own words.
     bool failSaying(const QString& message, Fault fault);
-    // What stands at a local path where no folder does: Link, InTheWay or
-    // Missing, or the cause of the look that failed.
-    Fault occupantOf(const QString& local) const;
-    // Notes the first look at the disk that failed without telling whether
-    // what it looked for is there (lookFault); false, for the look's answer.
-    bool noteLook(int error) const;
-    // Whether an entry of any letter case takes the name of the folder to be
-    // made at `local`; if so, the failure is recorded.
-    bool nameTaken(const QString& windowsPath, const QString& local);
-    // Records a link found where a folder should stand, on the way to
-    // windowsPath; the link is the part at `at` of `parts`, the parts below
-    // the root.
-    bool failLinkInPlace(const QString& windowsPath, const QList<QByteArray>& parts, qsizetype at);
+    // One walk from the root down the parts of a Windows path (see
+    // detail::walkFromRoot), and what it says of the folder there.
+    detail::Walk walkTo(const detail::WinPath& path, bool followInside) const;
+    Look lookAt(const detail::Walk& walk, const QString& windowsPath) const;
+    // Records a link found where a folder should stand (its Windows path):
+    // every link found so is said this one way. The second names it by its
+    // place `at` in `names`, the names below the root, on the way to
+    // windowsPath.
+    bool failLink(const QString& link);
+    bool failLink(const QString& windowsPath, const QList<QByteArray>& names, qsizetype at);
     // Records that this user may not enter `folder` (a Windows path).
     bool failCannotEnter(const QString& folder);
     // Makes the folder `name` in the open folder parentFd (named `holder` in
@@ -328,10 +354,11 @@ private:
     // Opens the folder that holds the last part of windowsPath below the
     // folder the lock holds (see createFolderIn), that part's name, as
     // written, coming back in `last`, and the names on disk from the locked
-    // folder down to the folder opened in `holder`; -1 with the failure
-    // recorded.
-    int openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
-                      QList<QByteArray>* holder = nullptr);
+    // folder down to the folder opened in `holder`, with that folder's
+    // device and inode in `opened` where it is not the locked folder itself;
+    // none open, with the failure recorded, where it cannot.
+    detail::Fd openBelowLock(const FolderLock& lock, const QString& windowsPath, QByteArray& last,
+                             QList<QByteArray>* holder = nullptr, std::pair<quint64, quint64>* opened = nullptr);
     // Whether the locked folder still stands at its place; the failure is
     // recorded where it does not, and lockLost says so.
     bool lockInPlace(const FolderLock& lock, const QString& windowsPath);
@@ -353,9 +380,9 @@ private:
     // for none).
     bool walkTree(const QString& windowsPath, int parentFd, const QByteArray& name, bool clearReadOnly, bool survey,
                   const BelowLock& below);
-    // Deletes the one tree at local, or with survey only finds what would
-    // stop its deletion.
-    bool deleteTree(const QString& windowsPath, const QString& local, bool clearReadOnly, bool survey);
+    // Deletes the one tree that `names` name below the root (the drive's
+    // folder first), or with survey only finds what would stop its deletion.
+    bool deleteTree(const QString& windowsPath, const QList<QByteArray>& names, bool clearReadOnly, bool survey);
     QString root_;
     QString unusableReason_;
     bool unusableNoticed_ = false;
@@ -367,7 +394,6 @@ private:
     Fault lastFault_ = Fault::None;
     bool lockLost_ = false;
     QStringList log_;
-    mutable Fault lookFault_ = Fault::None;
     // The queue of folder watches the deletion walks below a lock share, one
     // walk at a time, shared by the copies of this file system.
     std::shared_ptr<detail::WatchQueue> watchQueue_;

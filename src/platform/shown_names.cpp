@@ -309,7 +309,6 @@ QString shownBelow(const QString& folder, const QByteArray& relative)
     return folder + QLatin1Char('\\') + kLeftOut + QLatin1Char('\\') + tail;
 }
 
-#ifndef _WIN32
 QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
 {
     QStringList names;
@@ -317,7 +316,6 @@ QString linkName(QChar drive, const QList<QByteArray>& parts, qsizetype at)
         names << shown(parts.at(i));
     return drive + QStringLiteral(":\\") + names.join(QLatin1Char('\\'));
 }
-#endif
 
 } // namespace detail
 

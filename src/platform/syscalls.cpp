@@ -1,6 +1,6 @@
 #include "platform/syscalls.h"
 
-#ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -25,8 +25,7 @@ const Calls realCalls = {
     ::faccessat,
     ::readlinkat,
     [](int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); },
-    ::fdopendir,
-    ::readdir,
+    ::getdents64,
     [](int fd, int* flags) {
 #ifdef FS_IOC_GETFLAGS
         return ::ioctl(fd, FS_IOC_GETFLAGS, flags);
@@ -58,4 +57,3 @@ const Calls& real()
 Calls calls = realCalls;
 
 } // namespace platform::sys
-#endif

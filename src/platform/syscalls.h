@@ -3,10 +3,8 @@
 // one table of them: the real calls unless a test installed others, so that
 // a test can fail any one call of a reset, or move a folder just before it,
 // and see what the reset says. Nothing outside src/platform and its tests
-// uses it.
-#ifndef _WIN32
+// uses it. This system's own: a Windows build has no reset of its own.
 #include <cstdint>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/vfs.h>
@@ -25,8 +23,9 @@ struct Calls {
     ssize_t (*readlinkat)(int dirFd, const char* name, char* buffer, size_t size);
     // A copy of the descriptor, closed on exec (fcntl F_DUPFD_CLOEXEC).
     int (*dup)(int fd);
-    DIR* (*fdopendir)(int fd);
-    struct dirent* (*readdir)(DIR* dir);
+    // The next entries of a folder open for reading (getdents64): the
+    // bytes read into buffer, 0 at its end.
+    ssize_t (*getdents)(int fd, void* buffer, size_t size);
     // The attribute flags of an open file or folder (ioctl FS_IOC_GETFLAGS).
     int (*getFlags)(int fd, int* flags);
     int (*unlinkat)(int dirFd, const char* name, int flags);
@@ -49,4 +48,3 @@ const Calls& real();
 extern Calls calls;
 
 } // namespace platform::sys
-#endif

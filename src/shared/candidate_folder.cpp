@@ -14,17 +14,30 @@
 
 namespace folders {
 
+namespace {
+
+// The last failure of the file system as a trouble of `folder`. A folder on
+// the way that this user may not enter, and a link where a folder should
+// stand, are named themselves, wherever they were met.
+FolderTrouble troubleOf(const platform::FileSystem& fs, const QString& folder, const QString& action)
+{
+    using platform::Fault;
+    switch (fs.lastFault()) {
+    case Fault::CannotEnter: return {fs.lastBlocker(), QStringLiteral("无法进入"), Fault::CannotEnter};
+    case Fault::Link: return {fs.lastBlocker(), action, Fault::Link};
+    default: return {folder, action, fs.lastFault(), fs.lastBlocker()};
+    }
+}
+
+} // namespace
+
 bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QList<FolderTrouble>& trouble)
 {
     const qsizetype cut = candidate.lastIndexOf(QLatin1Char('\\'));
     const QString parent = candidate.left(cut);
     const QString drive = candidate.left(candidate.indexOf(QLatin1Char('\\')) + 1);
-    // A folder on the way that this user may not enter is named itself.
     const auto failed = [&](const QString& path, const QString& action) {
-        if (fs.lastFault() == platform::Fault::CannotEnter)
-            trouble.append({fs.lastBlocker(), QStringLiteral("无法进入"), platform::Fault::CannotEnter});
-        else
-            trouble.append({path, action, fs.lastFault()});
+        trouble.append(troubleOf(fs, path, action));
         return false;
     };
     auto chdir = [&](const QString& path) {
@@ -40,12 +53,14 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
             failed(path, QStringLiteral("无法进入"));
         return false;
     };
-    // A look that could not tell whether the folder is there says why.
+    // A look that could not tell whether the folder is there says why, and
+    // of which folder.
     const auto exists = [&](const QString& path, bool& there) {
-        there = fs.folderExists(path);
-        if (there || fs.lookFault() == platform::Fault::None)
+        const platform::FileSystem::Look seen = fs.look(path);
+        there = seen.folder;
+        if (there || seen.fault == platform::Fault::None)
             return true;
-        trouble.append({path, QStringLiteral("无法进入"), fs.lookFault()});
+        trouble.append({seen.where, QStringLiteral("无法进入"), seen.fault});
         return false;
     };
     // One that another program made meanwhile is there all the same.
@@ -69,61 +84,34 @@ bool setUpCandidateFolder(platform::FileSystem& fs, const QString& candidate, QL
     return chdir(drive) && make(parent) && enter(parent) && make(candidate) && enter(candidate);
 }
 
-std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QString& folder)
-{
-    using platform::Fault;
-    const QString notDone = QStringLiteral("未清理本套文件夹");
-    // A link there (or on the way to it) would carry the reset's deletions
-    // into the folder it points to, which is not the candidate's.
-    switch (const Fault placed = fs.folderInPlace(folder)) {
-    case Fault::None: break;
-    case Fault::Link: return FolderTrouble{fs.lastBlocker(), notDone, Fault::Link};
-    default: return FolderTrouble{folder, notDone, placed};
-    }
-    if (fs.isMountPoint(folder))
-        return FolderTrouble{folder, notDone, Fault::OtherDevice, folder + QStringLiteral(" 是另一个磁盘的挂载点")};
-    if (fs.lookFault() != Fault::None)
-        return FolderTrouble{folder, notDone, fs.lookFault()};
-    return std::nullopt;
-}
-
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
                                            platform::FileSystem::FolderLock& lock, WhenHeld whenHeld)
 {
     using platform::Fault;
     const QString notDone = QStringLiteral("未清理本套文件夹");
-    // The set-up has just made or found the folder: one not there now was
-    // moved away or replaced meanwhile (perhaps to come back a moment later).
-    const FolderTrouble gone{folder, notDone, Fault::Moved};
-    if (std::optional<FolderTrouble> refused = candidateRefused(fs, folder))
-        return refused->fault == Fault::Missing || refused->fault == Fault::InTheWay ? gone : *refused;
     lock = fs.lockFolder(folder, whenHeld == WhenHeld::Wait);
     if (!lock.held()) {
-        if (lock.fault() == Fault::Missing)
-            return gone;
-        // A link that took the place of the folder (or of one above it)
-        // since it was looked at is named itself.
-        const QString named = lock.fault() == Fault::LinkInPlace ? lock.link() : folder;
-        return FolderTrouble{named, notDone, lock.fault()};
+        switch (lock.fault()) {
+        // The set-up has just made or found the folder: one not there now
+        // was moved away or replaced meanwhile (perhaps to come back a
+        // moment later).
+        case Fault::Moved:
+        case Fault::Missing: return FolderTrouble{folder, notDone, Fault::Moved};
+        // A link there or on the way, which would carry the deletions into
+        // the folder it points to, is named itself, as is a folder on the
+        // way this user may not enter.
+        case Fault::Link: return FolderTrouble{lock.link(), notDone, Fault::Link};
+        case Fault::CannotEnter: return FolderTrouble{lock.link(), QStringLiteral("无法进入"), Fault::CannotEnter};
+        case Fault::OtherDevice:
+            return FolderTrouble{folder, notDone, Fault::OtherDevice, folder + QStringLiteral(" 是另一个磁盘的挂载点")};
+        default: return FolderTrouble{folder, notDone, lock.fault()};
+        }
     }
     // Every practice folder is deleted and made in it: the folder itself at
     // fault is said once, and nothing is tried.
     if (!fs.mayChangeLockedFolder(lock))
         return FolderTrouble{folder, notDone, fs.lastFault(), fs.lastBlocker()};
     return std::nullopt;
-}
-
-// Whether a path lies strictly below a candidate folder once "." and ".."
-// are resolved: a listed name must never reach the candidate folder itself
-// or anything beside or above it.
-bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path)
-{
-    const QString candidate = fs.map(folder);
-    const QString local = fs.map(path);
-    if (candidate.isEmpty() || local.isEmpty())
-        return false;
-    const Qt::CaseSensitivity cs = fs.root().isEmpty() ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    return local.startsWith(candidate + QLatin1Char('/'), cs) && local.size() > candidate.size() + 1;
 }
 
 QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QString& candidate,
@@ -138,16 +126,11 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
     // or a link in its place or on the way to it since it was locked.
     bool lockLost = false;
     // What went wrong with the last step, as a trouble. The locked folder no
-    // longer at its place is said of the candidate folder itself, and a
-    // folder this user may not enter names that folder.
+    // longer at its place (moved, replaced, a link there) stops the reset,
+    // and is said so of the candidate folder itself.
     const auto failed = [&](const QString& folder, const QString& action) {
         lockLost = fs.lockLost();
-        if (fs.lastFault() == Fault::Moved)
-            trouble.append({candidate, QStringLiteral("准备中断"), Fault::Moved});
-        else if (fs.lastFault() == Fault::CannotEnter)
-            trouble.append({fs.lastBlocker(), QStringLiteral("无法进入"), Fault::CannotEnter});
-        else
-            trouble.append({folder, action, fs.lastFault(), fs.lastBlocker()});
+        trouble.append(lockLost ? troubleOf(fs, candidate, QStringLiteral("准备中断")) : troubleOf(fs, folder, action));
     };
     const QString base = candidate + QLatin1Char('\\');
     for (const FolderEntry& entry : entries) {
@@ -155,7 +138,7 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
             continue;
         const qsizetype before = trouble.size();
         const QString top = base + entry.paths.first();
-        if (!strictlyBelow(fs, candidate, top))
+        if (!fs.liesBelow(candidate, top))
             trouble.append({top, QStringLiteral("未删除"), Fault::Outside});
         else if (!fs.deleteFolderIn(lock, top, policy.clearReadOnly))
             failed(top, QStringLiteral("无法删除"));
@@ -163,7 +146,7 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
             for (const QString& relative : entry.paths) {
                 // The folders beneath one that cannot be made cannot be made either.
                 const QString folder = base + relative;
-                if (!strictlyBelow(fs, candidate, folder)) {
+                if (!fs.liesBelow(candidate, folder)) {
                     trouble.append({folder, QStringLiteral("未创建"), Fault::Outside});
                     break;
                 }
@@ -172,8 +155,8 @@ QList<FolderTrouble> resetCandidateFolder(platform::FileSystem& fs, const QStrin
                     // it was moved or removed meanwhile.
                     if (fs.lastFault() == Fault::Missing && &relative != &entry.paths.first())
                         trouble.append({folder, QStringLiteral("无法创建"), Fault::Changed,
-                                        folder.left(folder.lastIndexOf(QLatin1Char('\\'))) +
-                                            QStringLiteral(" 在准备时被移走或替换了")});
+                                        folder.left(folder.lastIndexOf(QLatin1Char('\\'))) + QLatin1Char(' ') +
+                                            platform::faultWords(Fault::Moved)});
                     else
                         failed(folder, QStringLiteral("无法创建"));
                     break;

@@ -106,12 +106,6 @@ void reportFolderTrouble(platform::FileSystem& fs, const QList<FolderTrouble>& t
 void beginPaperFolderNotices(SetRoad road);
 void endPaperFolderNotices();
 
-// What keeps a reset out of a candidate folder as a whole, or nothing: a
-// link in its place or on the way to it (the link named), no folder there,
-// a look at it that failed (its cause), or the folder itself a mount point (its contents
-// belong to another disk or to a folder elsewhere). Mounts above it, at
-// "c:\wexam" or the drive's folder, are no concern.
-std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QString& folder);
 // What a reset does while another program holds the candidate folder's
 // lock: waits for it up to the lock wait (on a worker thread, where the
 // windows stay live meanwhile), or says at once that another window is
@@ -119,20 +113,21 @@ std::optional<FolderTrouble> candidateRefused(platform::FileSystem& fs, const QS
 // freeze, and for the older paper's window, whose open button waits for its
 // reset).
 enum class WhenHeld { Wait, SayAtOnce };
-// What every reset of a candidate folder's set folders does first: refuses an
-// existing folder that candidateRefused refuses, then takes the folder's lock
-// (FileSystem::lockFolder) into `lock`, to hold while the reset works. The
-// trouble that keeps the reset out, or nothing: a folder another program
-// holds (past the wait, or at all with SayAtOnce) is refused, and so is one
-// that cannot be opened to lock it, with the cause. A folder that is not
-// there (the set-up has just made or found it: it was moved or renamed away)
-// is refused as moved, and so is a folder this user may not change itself
-// (set immutable or append-only, or not writable): nothing is done without
-// the lock, nor tried where every step would fail.
+// What every reset of a candidate folder's set folders does first: takes
+// the folder's lock (FileSystem::lockFolder) into `lock`, to hold while the
+// reset works. The trouble that keeps the reset out of the folder as a
+// whole, or nothing: a link in its place or on the way to it (the link
+// named), a folder that is not there (the set-up has just made or found
+// it: it was moved or renamed away, said as moved), the folder itself a
+// mount point (its contents belong to another disk or to a folder mounted
+// there from elsewhere; mounts above it, at "c:\wexam" or the drive's
+// folder, are no concern), a folder another program holds (past the wait,
+// or at all with SayAtOnce), one that cannot be opened to lock it, with the
+// cause, and one this user may not change itself (set immutable or
+// append-only, or not writable): nothing is done without the lock, nor
+// tried where every step would fail.
 std::optional<FolderTrouble> claimForReset(platform::FileSystem& fs, const QString& folder,
                                            platform::FileSystem::FolderLock& lock, WhenHeld whenHeld = WhenHeld::Wait);
-// Whether path lies strictly below folder once "." and ".." are resolved.
-bool strictlyBelow(const platform::FileSystem& fs, const QString& folder, const QString& path);
 
 // How a reset meets a folder it cannot prepare: the one way the two papers'
 // resets differ.

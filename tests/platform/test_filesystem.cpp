@@ -2,7 +2,7 @@
 // root, folders made only inside it, and trees deleted whole without
 // following a link or entering a mount, with the entry that stops a deletion
 // named as a message may show it.
-#include "platform/filesystem_internal.h"
+#include "platform/opened_folders.h"
 #include "platform/services.h"
 #include "support/call_seam.h"
 #include "support/fixture.h"
@@ -338,9 +338,8 @@ private slots:
         QTest::addColumn<QString>("blocker");
         QTest::newRow("the folder to lock") << "wexam/15010001" << false << "";
         QTest::newRow("a folder above the one to lock") << "wexam" << false << "";
-        QTest::newRow("the folder holding the one to delete")
-            << "wexam/15010001" << true << "c:\\wexam\\15010001 是链接，不是文件夹";
-        QTest::newRow("a folder further up") << "wexam" << true << "c:\\wexam 是链接，不是文件夹";
+        QTest::newRow("the folder holding the one to delete") << "wexam/15010001" << true << "c:\\wexam\\15010001";
+        QTest::newRow("a folder further up") << "wexam" << true << "c:\\wexam";
     }
     void linkInAFoldersPlaceIsNamed()
     {
@@ -361,12 +360,12 @@ private slots:
 
         if (deleting) {
             QVERIFY(!fs.deleteFolder(QStringLiteral("c:\\wexam\\15010001\\SSSQQQ"), true));
-            QCOMPARE(fs.lastFault(), Fault::LinkInPlace);
+            QCOMPARE(fs.lastFault(), Fault::Link);
             QCOMPARE(fs.lastBlocker(), blocker);
         } else {
             const FileSystem::FolderLock lock = fs.lockFolder(QStringLiteral("c:\\wexam\\15010001"), false);
             QVERIFY(!lock.held());
-            QCOMPARE(lock.fault(), Fault::LinkInPlace);
+            QCOMPARE(lock.fault(), Fault::Link);
         }
         QVERIFY(QFileInfo(kept).isFile());
     }
@@ -385,11 +384,10 @@ private slots:
         QTest::addColumn<QString>("blocker");
         QTest::newRow("nothing swapped") << "" << Fault::None << "";
         QTest::newRow("the locked folder swapped for a link")
-            << "wexam/15010001" << Fault::LinkInPlace << "c:\\wexam\\15010001 是链接，不是文件夹";
-        QTest::newRow("a folder above it swapped for a link")
-            << "wexam" << Fault::LinkInPlace << "c:\\wexam 是链接，不是文件夹";
+            << "wexam/15010001" << Fault::Link << "c:\\wexam\\15010001";
+        QTest::newRow("a folder above it swapped for a link") << "wexam" << Fault::Link << "c:\\wexam";
         QTest::newRow("a folder on the way below it swapped for a link")
-            << "wexam/15010001/SSSQQQ" << Fault::LinkInPlace << "c:\\wexam\\15010001\\SSSQQQ 是链接，不是文件夹";
+            << "wexam/15010001/SSSQQQ" << Fault::Link << "c:\\wexam\\15010001\\SSSQQQ";
         QTest::newRow("the locked folder swapped for another folder") << "another" << Fault::Moved << "";
     }
     void createsOnlyInTheLockedFolder()
@@ -938,10 +936,76 @@ private slots:
         QVERIFY2(fs.lastError().startsWith(said), qPrintable(fs.lastError()));
     }
 
-    // A call that failed for an input or output error of the disk (in the
-    // middle of a deletion, say) is a disk error, not a refusal whose advice
-    // would be to close programs.
-    void diskErrorIsNamedAsOne() { QCOMPARE(platform::detail::faultOf(EIO), Fault::DiskError); }
+    // A look at a folder is one walk from the root, and what it could not
+    // tell comes back with it, from the call that failed: a disk error at
+    // any of its calls is said as one, of the path looked at, where a
+    // second look might have passed; a refused look names the folder it
+    // was refused in, never a file in the way.
+    void aLookSaysWhyItCouldNotTell_data()
+    {
+        QTest::addColumn<QByteArray>("call"); // the kind of call failed
+        QTest::addColumn<int>("nth");         // which of that kind
+        QTest::addColumn<int>("error");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("where");
+        const QString path = QStringLiteral("c:\\wexam\\15010001");
+        QTest::newRow("nothing fails") << QByteArray() << 0 << 0 << Fault::None << "";
+        QTest::newRow("a disk error opening a folder on the way")
+            << QByteArray("openat") << 2 << EIO << Fault::DiskError << path;
+        QTest::newRow("a disk error at what the folder itself is")
+            << QByteArray("fstat") << 3 << EIO << Fault::DiskError << path;
+        QTest::newRow("a look refused in the drive's folder")
+            << QByteArray("openat") << 2 << EACCES << Fault::CannotEnter << "c:\\";
+        QTest::newRow("a look refused in the folder holding it")
+            << QByteArray("openat") << 3 << EACCES << Fault::CannotEnter << "c:\\wexam";
+    }
+    void aLookSaysWhyItCouldNotTell()
+    {
+        QFETCH(QByteArray, call);
+        QFETCH(int, nth);
+        QFETCH(int, error);
+        QFETCH(Fault, fault);
+        QFETCH(QString, where);
+        QTemporaryDir dir;
+        FileSystem fs(dir.path());
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/drive_c/wexam/15010001")));
+        const QString path = QStringLiteral("c:\\wexam\\15010001");
+        FileSystem::Look seen;
+        {
+            int met = 0;
+            CallSeam seam;
+            seam.before = [&](const CallSeam::Call& c) { return c.name == call && ++met == nth ? error : 0; };
+            seen = fs.look(path);
+            if (!call.isEmpty())
+                QCOMPARE(met, nth);
+        }
+        QCOMPARE(seen.folder, fault == Fault::None);
+        QCOMPARE(seen.fault, fault);
+        QCOMPARE(seen.where, where);
+        // Nothing of it stays behind for the next look.
+        QVERIFY(fs.look(path).folder);
+        QCOMPARE(fs.look(path).fault, Fault::None);
+    }
+
+    // A call that failed is named by its own error: an input or output
+    // error of the disk (in the middle of a deletion, say) is a disk error,
+    // not a refusal whose advice would be to close programs, and a disk
+    // mounted read-only is one, not a permission that file properties could
+    // change.
+    void diskErrorIsNamedAsOne_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("an input or output error") << EIO << Fault::DiskError;
+        QTest::newRow("a read-only disk") << EROFS << Fault::ReadOnlyDisk;
+        QTest::newRow("a refusal") << EACCES << Fault::NoPermission;
+    }
+    void diskErrorIsNamedAsOne()
+    {
+        QFETCH(int, error);
+        QFETCH(Fault, fault);
+        QCOMPARE(platform::detail::faultOf(error), fault);
+    }
 
     // Where the per-user root lies: never relative to the start folder and
     // never at the top of the file system.

@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(env.messageBox.shown.size(), reported ? 1 : 0);
         if (reported) {
             QVERIFY(env.messages().first().contains(kCandidate + QStringLiteral("（")));
-            QVERIFY(env.messages().first().contains(QStringLiteral("是指向别处的链接")));
+            QVERIFY(env.messages().first().contains(QStringLiteral("本应是文件夹，却是一个链接，未跟随它")));
             QVERIFY(env.messages().first().contains(QStringLiteral("请删除这个链接，换成真正的文件夹。")));
             // Nothing was created in the linked folder either.
             QVERIFY(!QFileInfo::exists(localPath(env, target + QStringLiteral("\\APPLE"))));
@@ -517,9 +517,12 @@ private slots:
         QTest::newRow("a disk error") << Fault::DiskError << "磁盘读写出错"
                                       << "请让管理员检查这个磁盘（例如用 fsck），或把 XDG_DATA_HOME "
                                          "设为另一个磁盘上的文件夹后重新启动本程序。";
-        QTest::newRow("a link") << Fault::Link << "是指向别处的链接" << "请删除这个链接，换成真正的文件夹。";
-        QTest::newRow("a link where a folder stood") << Fault::LinkInPlace << "本应是文件夹的地方是一个链接，未跟随它"
-                                                     << "请删除这个链接，换成真正的文件夹。";
+        QTest::newRow("a link") << Fault::Link << "本应是文件夹，却是一个链接，未跟随它"
+                                << "请删除这个链接，换成真正的文件夹。";
+        QTest::newRow("a read-only disk")
+            << Fault::ReadOnlyDisk << "所在的磁盘是只读的（以只读方式挂载），无法更改其中的内容"
+            << "请让管理员把这个磁盘重新挂载为可写的（例如 sudo mount -o remount,rw 后接它的挂载点），或把 XDG_DATA_HOME "
+               "设为可写磁盘上的文件夹后重新启动本程序。";
         QTest::newRow("a folder this user cannot read")
             << Fault::CannotList << "不允许当前用户读取，无法列出其中的内容"
             << "请在所列文件夹的属性中让当前用户可以读取它（查看其中的内容）。";
@@ -541,6 +544,9 @@ private slots:
         QTest::newRow("a folder this user may not enter")
             << Fault::CannotEnter << "不允许当前用户进入这个文件夹"
             << "请在所列文件夹的属性中让当前用户可以进入它（打开其中的文件夹）。";
+        QTest::newRow("a place this build cannot check")
+            << Fault::Unchecked << "在这个系统上无法确认它的位置上没有链接"
+            << "本程序在这个系统上不清理考生文件夹，请手动删除所列文件夹中上次留下的文件和文件夹。";
         QTest::newRow("anything else") << Fault::Other << "系统拒绝了操作" << "请关闭正在使用这些文件夹的程序。";
         // clang-format on
     }

@@ -1,7 +1,7 @@
 // A reset stopped at each of its system calls in turn, through the table the
-// file system makes its calls by: the call fails with a disk error, or the
-// candidate folder or the first practice folder is moved just before it.
-// Whatever happens there, the reset says at most one line, with the cause
+// file system makes its calls by: the call fails (a disk error, a read-only
+// disk, a refusal), or the candidate folder or the first practice folder is
+// moved just before it. Whatever happens there, the reset says at most one line, with the cause
 // that happened, and changes nothing but what docs/folders.md allows a move
 // in that instant to change.
 #include "shared/candidate_folder.h"
@@ -29,11 +29,12 @@ using platform::Fault;
 namespace {
 
 // What a test does at one call of the reset: counts the calls, and at the
-// call numbered `at` fails it with EIO or runs `act` just before it.
+// call numbered `at` fails it with the error `fail` or runs `act` just
+// before it.
 struct Injection {
     int count = 0;
     int at = 0;
-    bool fail = false;
+    int fail = 0;
     std::function<void()> act;
     bool locked = false;        // a lock has been taken so far
     bool lockedBefore = false;  // one had been taken before the call at `at`
@@ -41,7 +42,7 @@ struct Injection {
 };
 Injection injection;
 
-// Whether the call now made is to fail (with EIO); runs the action before it.
+// Whether the call now made is to fail; runs the action before it.
 bool failHere(const char* name)
 {
     if (++injection.count != injection.at)
@@ -196,8 +197,12 @@ class ResetCallsTest : public QObject {
     Q_OBJECT
 private slots:
     // For every call of a reset in turn: (a) the call fails with EIO, and
-    // the one line, if any, names a disk error (a lock refused by the file
-    // system where the call is the lock itself) and no move, link or change;
+    // the one line names a disk error (a lock refused by the file system
+    // where the call is the lock itself; nothing where it is one of the
+    // deletion's watches) and no move, link or change; it fails with EROFS,
+    // and the line, if any, names a read-only disk, not a permission; it
+    // fails with EACCES, and the line, if any, names a refusal, not a file in
+    // the way, a move or a link;
     // (b) the candidate folder is exchanged with the folder beside it, or
     // renamed away, just before the call: once it is locked, the reset says
     // in one line that it was moved or replaced, and changes nothing in the
@@ -214,8 +219,8 @@ private slots:
         QTest::addColumn<QString>("what");
         addResetRows([](const char* reset, bool legacy) {
             for (const char* what :
-                 {"disk error", "candidate exchanged", "candidate renamed away", "candidate folder swapped for a link",
-                  "first folder moved out", "first folder swapped for a link"})
+                 {"disk error", "read-only disk", "refused", "candidate exchanged", "candidate renamed away",
+                  "candidate folder swapped for a link", "first folder moved out", "first folder swapped for a link"})
                 QTest::addRow("%s, %s", reset, what) << legacy << QString::fromUtf8(what);
         });
     }
@@ -248,7 +253,10 @@ private slots:
 
             injection = Injection{};
             injection.at = at;
-            injection.fail = what == QLatin1String("disk error");
+            injection.fail = what == QLatin1String("disk error")       ? EIO
+                             : what == QLatin1String("read-only disk") ? EROFS
+                             : what == QLatin1String("refused")        ? EACCES
+                                                                       : 0;
             injection.act = [&] {
                 const auto rename = [](const QString& from, const QString& to, unsigned int flags) {
                     return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
@@ -290,7 +298,7 @@ private slots:
             QList<folders::FolderTrouble> trouble;
             {
                 CallSeam seam;
-                seam.before = [](const CallSeam::Call& call) { return failHere(call.name) ? EIO : 0; };
+                seam.before = [](const CallSeam::Call& call) { return failHere(call.name) ? injection.fail : 0; };
                 seam.after = [](const CallSeam::Call& call, long result) {
                     if (result == 0 && qstrcmp(call.name, "flock") == 0 && (call.flags & LOCK_EX))
                         injection.locked = true;
@@ -325,8 +333,27 @@ private slots:
             const bool flock = qstrcmp(injection.name, "flock") == 0;
             if (injection.fail) {
                 ++acted;
-                expect(fault == Fault::None || fault == Fault::DiskError || (flock && fault == Fault::NoLocks));
-                for (const char* words : {"移走", "替换", "改动", "链接", "权限", "不存在", "挡住"})
+                // A disk error and a read-only disk are named, as what they
+                // are, wherever they come, but where the deletion's watches
+                // fail (it then looks by name instead, and goes on). A
+                // refusal is named as one, or passed over where the reset
+                // needs no more than what was refused. A read-only disk is
+                // never a permission that file properties could change, and
+                // a refusal never a file in the way, a move or a link.
+                const bool watches =
+                    QByteArrayList{"inotifyInit", "inotifyAddWatch", "inotifyRmWatch", "read", "fstatfs"}.contains(
+                        injection.name);
+                const QList<Fault> named =
+                    injection.fail == EIO ? QList<Fault>{Fault::DiskError}
+                    : injection.fail == EROFS
+                        ? QList<Fault>{Fault::ReadOnlyDisk}
+                        : QList<Fault>{Fault::CannotEnter, Fault::CannotList, Fault::NoPermission};
+                expect(named.contains(fault) || (flock && fault == Fault::NoLocks) ||
+                       (fault == Fault::None && (watches || injection.fail == EACCES)));
+                QList<const char*> never{"移走", "替换", "改动", "链接", "不存在", "挡住"};
+                if (injection.fail != EACCES)
+                    never << "权限";
+                for (const char* words : std::as_const(never))
                     expect(!text.contains(QString::fromUtf8(words)));
                 expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed beside the candidate folder"));
                 continue;
@@ -344,10 +371,10 @@ private slots:
                     expect(snapshot(moved) == movedHeld, QStringLiteral("unsaid, and the folder moved away changed"));
                     expect(injection.lockedBefore, QStringLiteral("unsaid, swapped before the lock"));
                 } else {
-                    expect(fault == Fault::Link || fault == Fault::LinkInPlace);
-                    expect(text.contains(place.candidate + QStringLiteral(" 是链接")) ||
-                           (text.contains(place.candidate + QStringLiteral("（")) &&
-                            text.contains(QStringLiteral("链接"))));
+                    // Named alike wherever it was met: the link itself.
+                    expect(fault == Fault::Link);
+                    expect(text.contains(place.candidate + QStringLiteral("（")) &&
+                           text.contains(QStringLiteral("：本应是文件夹，却是一个链接，未跟随它）")));
                     expect(!text.contains(QStringLiteral("移走")));
                 }
             } else if (what.startsWith(QLatin1String("candidate"))) {
@@ -381,8 +408,7 @@ private slots:
             } else {
                 expect(snapshot(besideLocal) == besideHeld, QStringLiteral("changed beside the candidate folder"));
                 const bool link = what == QLatin1String("first folder swapped for a link");
-                expect(fault == Fault::None || fault == Fault::Changed || (link && fault == Fault::LinkInPlace) ||
-                       (link && fault == Fault::Link));
+                expect(fault == Fault::None || fault == Fault::Changed || (link && fault == Fault::Link));
                 // Unsaid only where the reset was done with that folder, or
                 // had not come to it yet: nothing changed in it since.
                 if (fault == Fault::None)
@@ -393,12 +419,14 @@ private slots:
                 if (fault == Fault::Changed)
                     expect(text.contains(QStringLiteral("被移走或替换了")));
                 if (link && fault != Fault::None && fault != Fault::Changed)
-                    expect(text.contains(place.top + QStringLiteral(" 是链接")) ||
-                           text.contains(QStringLiteral("指向别处的链接")));
+                    expect(text.contains(place.top +
+                                         QStringLiteral("（无法删除：本应是文件夹，却是一个链接，未跟随它）")) ||
+                           text.contains(place.top +
+                                         QStringLiteral("（无法创建：本应是文件夹，却是一个链接，未跟随它）")));
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 calls wrong, the first ones:\n").arg(wrong.size()) +
-                                             QStringList(wrong.mid(0, 6)).join(QStringLiteral("\n"))));
+                                             QStringList(wrong).join(QStringLiteral("\n"))));
         QVERIFY2(acted > 10, qPrintable(QStringLiteral("%1 of %2 calls acted at").arg(acted).arg(calls)));
     }
 
@@ -407,14 +435,21 @@ private slots:
     // strace makes, between its first look and its last, exactly as many of
     // each call that names or reads a folder as the table counted of it,
     // and none of the calls by path that the table has no place for.
+    // A look costs one walk, and the locked folder's place is checked from
+    // the folders the lock keeps open: the calls stay within a bound that
+    // looks walking the whole path each time went far beyond (1,510 and 801
+    // calls).
     void tableSeesEveryCall_data()
     {
         QTest::addColumn<bool>("legacy");
-        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+        QTest::addColumn<int>("most");
+        addResetRows(
+            [](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy << (legacy ? 300 : 503); });
     }
     void tableSeesEveryCall()
     {
         QFETCH(bool, legacy);
+        QFETCH(int, most);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
             SKIP_OR_FAIL_WHERE_REQUIRED("TRAINER_REQUIRE_SAFETY_TESTS", "strace is not installed");
@@ -445,8 +480,7 @@ private slots:
                 table.insert(QString::fromLatin1(parts[0]), parts[1].toInt());
 
         // The calls of the reset's thread between the markers, by name; a
-        // stat of a descriptor itself apart (fstat, which the C library
-        // also makes once inside each fdopendir).
+        // stat of a descriptor itself apart (fstat).
         QFile file(trace);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray thread;
@@ -492,9 +526,10 @@ private slots:
             return out.join(QStringLiteral(", "));
         }();
         qInfo().noquote() << counts;
+        QVERIFY2(all <= most, qPrintable(counts));
         QCOMPARE(seen({"open", "openat", "openat2", "creat"}), tabled({"open", "openat"}));
         QCOMPARE(seen({"newfstatat"}), tabled({"fstatat"}));
-        QCOMPARE(seen({"fstat"}), tabled({"fstat", "fdopendir"}));
+        QCOMPARE(seen({"fstat"}), tabled({"fstat"}));
         QCOMPARE(seen({"statx"}), tabled({"statx"}));
         QCOMPARE(seen({"faccessat", "faccessat2"}), tabled({"faccessat"}));
         QCOMPARE(seen({"readlink", "readlinkat"}), tabled({"readlinkat"}));
@@ -504,8 +539,7 @@ private slots:
         QCOMPARE(seen({"flock"}), tabled({"flock"}));
         QCOMPARE(seen({"fstatfs"}), tabled({"fstatfs"}));
         QCOMPARE(seen({"inotify_add_watch"}), tabled({"inotifyAddWatch"}));
-        // Read in the folders the table opened, through its own readdir.
-        QVERIFY2(seen({"getdents64"}) <= 2 * tabled({"readdir"}), qPrintable(counts));
+        QCOMPARE(seen({"getdents64"}), tabled({"getdents"}));
         QCOMPARE(seen({"stat", "lstat", "access", "mkdir", "rmdir", "unlink", "rename", "renameat", "renameat2",
                        "chmod", "fchmodat", "statfs"}),
                  0);

@@ -944,6 +944,55 @@ private slots:
             QCOMPARE(snapshot(source.path()), before);
     }
 
+    // A candidate folder on a disk mounted read-only is left alone by each
+    // reset with one line that names the read-only disk and advice that can
+    // help (mount it writable, or keep the folders elsewhere), not a
+    // permission that the file's properties could change.
+    void readOnlyDiskIsNamedAsOne_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        addResetRows([](const char* reset, bool legacy) { QTest::addRow("%s", reset) << legacy; });
+    }
+    void readOnlyDiskIsNamedAsOne()
+    {
+        QFETCH(bool, legacy);
+        TestEnv env;
+        const auto [candidate, parent, top] = ResetPlace(legacy);
+        makeFolder(env, top + QStringLiteral("\\old"));
+        makeFile(env, top + QStringLiteral("\\old\\work.txt"));
+        const QString disk = localPath(env, parent);
+        const QStringList before = snapshot(disk);
+
+        QByteArray lack;
+        const int result = inChild(lack, [&]() -> int {
+            if (const QByteArray missing = mountedPrivately([&]() -> QByteArray {
+                    if (QByteArray refused = bindMount(disk, disk); !refused.isEmpty())
+                        return refused;
+                    if (::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                nullptr) != 0)
+                        return "a read-only bind mount: " + errnoText();
+                    return {};
+                });
+                !missing.isEmpty())
+                return lacking(missing);
+            const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
+            if (trouble.size() != 1 || trouble.first().fault != Fault::ReadOnlyDisk ||
+                trouble.first().folder != candidate)
+                return 1;
+            const QString text = folders::folderTroubleText(trouble);
+            return text.contains(QStringLiteral("所在的磁盘是只读的")) && text.contains(QStringLiteral("remount,rw")) &&
+                           !text.contains(QStringLiteral("权限")) && !text.contains(QStringLiteral("属性"))
+                       ? 0
+                       : 2;
+        });
+        if (result == kLacking)
+            SKIP_OR_FAIL_LACKING(lack);
+        QVERIFY2(result != 1, "the reset was not refused as one on a read-only disk");
+        QVERIFY2(result != 2, "the message does not name the read-only disk, or names a permission");
+        QCOMPARE(result, 0);
+        QCOMPARE(snapshot(disk), before);
+    }
+
     // A reset waits while another program holds the candidate folder's
     // lock: it goes on once the lock is let go within the wait, and else
     // does nothing and says another window is preparing the folder.
@@ -1269,12 +1318,12 @@ private slots:
         QVERIFY(QFileInfo(kept).isFile());
         QCOMPARE(snapshot(target), before);
         const QString text = folders::folderTroubleText(trouble);
-        const QString link = candidate + QStringLiteral(" 是链接，不是文件夹");
-        QVERIFY2(text.count(link) == 1, qPrintable(text));
-        QVERIFY2(text.contains(top + QStringLiteral("（无法删除：本应是文件夹的地方是一个链接，未跟随它，") + link +
-                               QStringLiteral("）")),
+        // Said of the link itself, as it is before the lock.
+        QVERIFY2(trouble.size() == 1, qPrintable(text));
+        QCOMPARE(trouble.first().fault, Fault::Link);
+        QVERIFY2(text.contains(candidate + QStringLiteral("（准备中断：本应是文件夹，却是一个链接，未跟随它）")),
                  qPrintable(text));
-        for (const char* wrong : {"有同名的文件挡住了", "是指向别处的链接"})
+        for (const char* wrong : {"有同名的文件挡住了", "移走", "无法删除"})
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), qPrintable(text));
     }
 
@@ -1297,9 +1346,8 @@ private slots:
         const QList<folders::FolderTrouble> trouble = folders::resetSetFolders(*env.fileSystem, set);
         const QString text = folders::folderTroubleText(trouble);
         QVERIFY2(trouble.size() == 1, qPrintable(text));
-        QCOMPARE(trouble.first().fault, Fault::LinkInPlace);
-        QVERIFY2(text.contains(link + QStringLiteral("\\B（无法删除：本应是文件夹的地方是一个链接，未跟随它，") + link +
-                               QStringLiteral(" 是链接，不是文件夹）")),
+        QCOMPARE(trouble.first().fault, Fault::Link);
+        QVERIFY2(text.contains(link + QStringLiteral("（无法删除：本应是文件夹，却是一个链接，未跟随它）")),
                  qPrintable(text));
         QVERIFY(env.fileSystem->folderExists(kCandidateFolder + QStringLiteral("\\C")));
         QCOMPARE(folderTree(env, QStringLiteral("c:\\elsewhere")), kept);
@@ -1448,8 +1496,9 @@ private slots:
         const QString text = folders::folderTroubleText(trouble);
         QVERIFY2(trouble.size() == 1, qPrintable(text));
         if (link) {
-            QCOMPARE(trouble.first().fault, Fault::LinkInPlace);
-            QVERIFY2(text.count(candidate + QStringLiteral(" 是链接，不是文件夹")) == 1, qPrintable(text));
+            QCOMPARE(trouble.first().fault, Fault::Link);
+            QVERIFY2(text.count(candidate + QStringLiteral("（准备中断：本应是文件夹，却是一个链接，未跟随它）")) == 1,
+                     qPrintable(text));
         } else {
             QCOMPARE(trouble.first().fault, Fault::Moved);
             QCOMPARE(trouble.first().folder, candidate);
@@ -1700,9 +1749,9 @@ private slots:
             const QList<folders::FolderTrouble> trouble = runReset(*env.fileSystem, legacy);
             const QString text = folders::folderTroubleText(trouble);
             const auto met = [&](Fault fault) { return trouble.first().fault == fault; };
-            const bool named = trouble.isEmpty() ||
-                               (trouble.size() == 1 && (met(Fault::Moved) || met(Fault::Changed) ||
-                                                        (!renamed && (met(Fault::LinkInPlace) || met(Fault::Link)))));
+            const bool named =
+                trouble.isEmpty() ||
+                (trouble.size() == 1 && (met(Fault::Moved) || met(Fault::Changed) || (!renamed && met(Fault::Link))));
             if (!named)
                 wrong << text;
             for (const QString& line : env.fileSystem->log().mid(logged))

@@ -83,25 +83,8 @@ sys::Calls seamed()
         return around({"readlinkat", d, n, 0}, [&] { return real().readlinkat(d, n, b, s); });
     };
     c.dup = [](int fd) { return around({"dup", fd, nullptr, 0}, [&] { return real().dup(fd); }); };
-    c.fdopendir = [](int fd) {
-        DIR* dir = nullptr;
-        around({"fdopendir", fd, nullptr, 0}, [&] { return (dir = real().fdopendir(fd)) ? 0 : -1; });
-        return dir;
-    };
-    c.readdir = [](DIR* d) {
-        struct dirent* entry = nullptr;
-        const int fd = ::dirfd(d);
-        // The end of a folder leaves errno as it was.
-        const int failed = around({"readdir", fd, nullptr, 0}, [&] {
-            const int before = errno;
-            errno = 0;
-            entry = real().readdir(d);
-            const int result = entry || errno == 0 ? 0 : -1;
-            if (errno == 0)
-                errno = before;
-            return result;
-        });
-        return failed ? nullptr : entry;
+    c.getdents = [](int fd, void* b, size_t n) {
+        return around({"getdents", fd, nullptr, 0}, [&] { return real().getdents(fd, b, n); });
     };
     c.getFlags = [](int fd, int* f) {
         return around({"getFlags", fd, nullptr, 0}, [&] { return real().getFlags(fd, f); });
