@@ -3,10 +3,10 @@
 // it -- against the same choice in a plain Qt window that draws what the
 // unit-test window draws (bench/plain_mirror.h: its controls noted once
 // the units were chosen, made again from plain Qt widgets), the units taken
-// in turn, every unit once a round, judged by bench::judge; the first choice
+// in turn, every unit once a round, measured by bench::Figures; the first choice
 // of each unit (its file read and parsed) printed apart.
 //
-//   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_unit_choice [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
@@ -29,13 +29,6 @@ namespace {
 
 using bench::Times;
 using bench::untilPainted;
-
-// The target: a ratio of processor times to the floor, about halfway between
-// the unchanged program's ratios and those of a path 25 % slower, at a quiet
-// load as at a busy one (bench/README.md, Targets). It was one per load band
-// while a round was one choice, whose ratio moved with the load; a round of
-// every unit reads alike at both.
-constexpr double kMostRatio = 6.2;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -106,8 +99,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 1, 21);
-    bench::Targets targets(argc, argv);
+    const bench::Figures figures(argc, argv);
     platform::FakeMessageBox messageBox;
     platform::FakeShell shell;
     platform::FakeExplorer explorer;
@@ -142,9 +134,9 @@ int main(int argc, char** argv)
     // choice's floor is too short to judge alone), each round starting from
     // the next, on each side alike.
     int round = 0, plainRound = 0, last = 0;
-    bench::judge(
-        targets, "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
-        kMostRatio,
+    figures.measure(
+        "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
+        bench::Kind::Click,
         [&] {
             const int first = round++ % units;
             return bench::repeated(units, [&](int k) {
@@ -159,9 +151,7 @@ int main(int argc, char** argv)
                 return plain.chooseTimed(row, firsts[row]);
             });
         },
-        // A round may wait beyond its floor what each of its choices may (a
-        // wait of 10 ms in the handler, met at each, is over).
-        bench::Rounds{.first = rounds, .paths = units});
+        units);
     const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
@@ -170,5 +160,5 @@ int main(int argc, char** argv)
     }
     forms::resetForTests();
     platform::install(platform::Services{});
-    return targets.verdict();
+    return figures.done();
 }

@@ -15,9 +15,9 @@
 //     made from the notes of the sheet as that click left it.
 // Before the rounds each set is opened, answered and handed in once, its
 // windows noted; those first openings, which also parse the set's file, are
-// printed apart. Each judged by bench::judge.
+// printed apart. Each measured by bench::Figures.
 //
-//   bench_written_paper [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_written_paper [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
@@ -39,11 +39,6 @@
 namespace {
 
 using bench::settle;
-
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostOpening = 1.42, kMostHandIn = 1.12, kMostFirstAnswer = 1.42;
 
 bench::Times openingTimes(int set)
 {
@@ -72,18 +67,6 @@ void answerThePaper()
         brief.Text1->setText(QStringLiteral("答"));
         brief.cmd(1)->click();
     }
-}
-
-// The plain sheet drawn from the notes of the result sheet, made beforehand
-// (as the paper makes its sheet while it is answered), shown until painted.
-bench::Times plainSheetTimes(const plain::WindowNotes& notes)
-{
-    std::unique_ptr<QWidget> sheet = plain::makeWindow(notes);
-    settle();
-    const bench::Times times = bench::untilPainted([&sheet] { sheet->show(); }, [&sheet] { return sheet.get(); });
-    sheet.reset();
-    settle();
-    return times;
 }
 
 // The first answer of an open paper: "下一题" to its first item (not timed:
@@ -135,8 +118,8 @@ bench::Times handInTimes()
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 2 * written::kSets, 30);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     // Each set's paper as it opens and its sheet as the hand-in of an
@@ -176,24 +159,26 @@ int main(int argc, char** argv)
         settle();
         return times;
     };
-    bench::judge(
-        targets, "opening the paper to its single-choice window painted, against the plain paper window", kMostOpening,
+    figures.measure(
+        "opening the paper to its single-choice window painted, against the plain paper window", bench::Kind::Click,
         [&] {
             const bench::Times times = openNext();
             handInAndReturn();
             return times;
         },
-        [&] { return bench::plainWindowTimes(opened[set - 1]); }, bench::Rounds{run.rounds});
-    bench::judge(
-        targets, "hand-in to the result sheet painted, against the plain sheet", kMostHandIn,
+        [&] { return bench::plainWindowTimes(opened[set - 1]); });
+    figures.measure(
+        "hand-in to the result sheet painted, against the plain sheet", bench::Kind::Click,
         [&] {
             openNext();
             return handInAndReturn();
         },
-        [&] { return plainSheetTimes(sheets[set - 1]); }, bench::Rounds{run.rounds});
-    bench::judge(
-        targets, "first answer, the result sheet made, to the option painted, against the plain window's",
-        kMostFirstAnswer,
+        [&] {
+            // Made beforehand, as the paper makes its sheet while it is answered.
+            return bench::plainWindowTimes(sheets[set - 1], true);
+        });
+    figures.measure(
+        "first answer, the result sheet made, to the option painted, against the plain window's", bench::Kind::Click,
         [&] {
             openNext();
             settle();
@@ -205,13 +190,12 @@ int main(int argc, char** argv)
             handInAndReturn();
             return times;
         },
-        [&] { return plainFirstAnswerTimes(onItemOne[set - 1], sheetsAfterFirstAnswer[set - 1]); },
-        bench::Rounds{run.rounds});
+        [&] { return plainFirstAnswerTimes(onItemOne[set - 1], sheetsAfterFirstAnswer[set - 1]); });
     if (!messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the paper did not run cleanly (%lld messages)\n",
                      static_cast<long long>(messageBox.shown.size()));
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }
