@@ -102,12 +102,11 @@ void parsePlainly(const QList<QByteArray>& files)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const bench::Figures figures(argc, argv);
     // The real file system under a temporary root in memory, so that the
     // operation set's folder reset touches no disk, as its floor does not;
     // the other services are fakes.
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
 
     QList<QByteArray> files;
     for (int n = 1; n <= 20; ++n) {

@@ -138,15 +138,14 @@ int main(int argc, char** argv)
         "the two files plainly",
         bench::Kind::Click, [&] { return freshTimes(argv[0], "--first-load"); },
         [&] { return freshTimes(argv[0], "--first-plain-reading"); });
-    QApplication app(argc, argv);
-    bench::prepareWindows();
+    bench::WindowRun run(argc, argv);
+    const bench::FakeDesktop& desktop = run.desktop;
     const int chapter = std::atoi(figures.argument(0, "2"));
     const int point = std::atoi(figures.argument(1, "3"));
     if (chapter < 2 || chapter > 5 || point < 0) {
         std::fprintf(stderr, "the single-choice window serves chapters 2 to 5\n");
         return 2;
     }
-    bench::FakeDesktop desktop;
 
     // The first switch also parses the chapter's file; printed, not compared.
     plain::WindowNotes choice;

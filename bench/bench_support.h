@@ -9,6 +9,7 @@
 #include "plain_floor.h"
 #include "platform/fakes.h"
 #include "platform/services.h"
+#include "shell/startup.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,15 +30,6 @@
 #include <vector>
 
 namespace bench {
-
-// What every window benchmark sets up before its first window: the runtime,
-// not Qt's last-close rule, ends the run, and the fonts every window with text
-// uses, as the program has them.
-inline void prepareWindows()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    appearance::installFontFallbacks();
-}
 
 // A folder in memory (/dev/shm, or else the runtime folder) for the files a
 // benchmark writes: what the disk's state does to a write's time moves from
@@ -68,12 +60,36 @@ struct FakeDesktop {
     ~FakeDesktop() { platform::install(platform::Services{}); }
 };
 
-// What a window benchmark runs in: the application with the program's fonts
-// and the desktop faked around the real file system.
+// The program's own set-up of a run (startup::prepareRun: its fonts, Qt's
+// catalogue, its desktop services, the check after every hide that ends the
+// run once none of its windows is up), with the folders its real services
+// make in `home`, not the user's.
+struct ProgramSetUp {
+    explicit ProgramSetUp(const QString& home)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/cache")));
+        startup::prepareRun();
+    }
+};
+
+// What a window benchmark runs in: the application set up as the program sets
+// up its run, then the desktop faked around the real file system. A plain
+// window stays up for the whole run: while a candidate works one of the
+// program's windows always is, and the rounds hide them all between paths.
 struct WindowRun {
-    WindowRun(int& argc, char** argv) : app(argc, argv) { prepareWindows(); }
+    WindowRun(int& argc, char** argv) : app(argc, argv)
+    {
+        desk.resize(120, 40);
+        desk.show();
+        waitUntilPainted(desk);
+        settle();
+    }
+    QTemporaryDir home{memoryFolder() + QStringLiteral("/bench-home-XXXXXX")};
     QApplication app;
+    ProgramSetUp setUp{home.path()};
     FakeDesktop desktop;
+    QWidget desk;
 };
 
 // The times from start() until the widget that widget() names, once start()

@@ -97,13 +97,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
+    bench::WindowRun run(argc, argv);
     const bench::Figures figures(argc, argv);
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, nullptr});
+    const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     // The unit test as its opener leaves it: the window shown, the grid loaded hidden.
     Form4& test = forms::get<Form4>();
@@ -159,6 +155,5 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::resetForTests();
-    platform::install(platform::Services{});
     return figures.done();
 }
