@@ -67,16 +67,10 @@ bench::Times loadAllAccessInternet()
 // The same two chapter files read and parsed plainly, as JSON documents.
 bench::Times plainReading()
 {
-    return bench::timed([] {
-        for (int chapter : {6, 7}) {
-            QFile f(QStringLiteral(":/content/") +
-                    exercises::chapterFile(exercises::Kind::AccessInternetChoice, chapter));
-            if (!f.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(f.readAll()).isNull()) {
-                std::fprintf(stderr, "%s is not a JSON document\n", qPrintable(f.fileName()));
-                std::exit(1);
-            }
-        }
-    });
+    QStringList files;
+    for (int chapter : {6, 7})
+        files << QStringLiteral(":/content/") + exercises::chapterFile(exercises::Kind::AccessInternetChoice, chapter);
+    return bench::plainJsonReading(files);
 }
 
 // A fresh run's first load of the thirteen sets, or its first plain reading
@@ -85,22 +79,8 @@ int firstLoadChild(int argc, char** argv, bool plainOne)
 {
     QApplication app(argc, argv);
     const bench::Times times = plainOne ? plainReading() : loadAllAccessInternet();
-    std::printf("%f %f %f\n", times.wallMs, times.cpuMs, times.waitMs);
+    bench::printTimes(times);
     return 0;
-}
-
-// Runs this program again with `what` as its argument and reads the times
-// it prints.
-bench::Times freshTimes(const char* self, const char* what)
-{
-    const std::vector<double> words = bench::freshRun(QString::fromLocal8Bit(self), {QString::fromLatin1(what)}, 60000)
-                                          .value_or(std::vector<double>{});
-    const bench::Times times = words.size() == 3 ? bench::Times{words[0], words[1], words[2]} : bench::Times{0, 0};
-    if (times.wallMs <= 0 || times.cpuMs <= 0) {
-        std::fprintf(stderr, "a fresh run (%s) failed\n", what);
-        std::exit(1);
-    }
-    return times;
 }
 
 // Opens the short answers of Access exam point 0 (not timed), then times
@@ -130,14 +110,15 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--first-plain-reading") == 0)
         return firstLoadChild(argc, argv, true);
     const bench::Figures figures(argc, argv);
+    const QString self = QString::fromLocal8Bit(argv[0]);
     // Fresh runs first, while no window of this one is up. The first load,
     // with the two chapter files read, is the one a candidate meets: each in a
     // fresh run, against a fresh run's first plain reading of the same files.
     figures.measure(
         "all 13 Access and Internet single-choice sets first loaded in a fresh run, against a fresh run reading "
         "the two files plainly",
-        bench::Kind::Click, [&] { return freshTimes(argv[0], "--first-load"); },
-        [&] { return freshTimes(argv[0], "--first-plain-reading"); });
+        bench::Kind::Click, [&] { return bench::freshTimes(self, {QStringLiteral("--first-load")}); },
+        [&] { return bench::freshTimes(self, {QStringLiteral("--first-plain-reading")}); });
     bench::WindowRun run(argc, argv);
     const bench::FakeDesktop& desktop = run.desktop;
     const int chapter = std::atoi(figures.argument(0, "2"));

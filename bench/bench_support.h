@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -143,19 +144,36 @@ inline Times timed(const std::function<void()>& work, double (*processor)() = th
     return {wallMs, processor() - cpuAtStart, idleMs(wallMs, atStart, threadSchedule())};
 }
 
+// Two paths' times, one after the other.
+inline Times operator+(const Times& a, const Times& b)
+{
+    return {a.wallMs + b.wallMs, a.cpuMs + b.cpuMs, a.waitMs + b.waitMs};
+}
+
 // One round made of `times` paths, their times summed: for a path of a few
 // milliseconds, a round of one would be mostly noise. A figure measured so
 // says how many paths its round runs (Figures::measure).
 inline Times repeated(int times, const std::function<Times(int)>& path)
 {
     Times sum{0, 0, 0};
-    for (int k = 0; k < times; ++k) {
-        const Times t = path(k);
-        sum.wallMs += t.wallMs;
-        sum.cpuMs += t.cpuMs;
-        sum.waitMs += t.waitMs;
-    }
+    for (int k = 0; k < times; ++k)
+        sum = sum + path(k);
     return sum;
+}
+
+// The floor of reading content: the same files read and parsed plainly, as
+// JSON documents.
+inline Times plainJsonReading(const QStringList& files)
+{
+    return timed([&files] {
+        for (const QString& path : files) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(f.readAll()).isNull()) {
+                std::fprintf(stderr, "%s is not a JSON document\n", qPrintable(path));
+                std::exit(1);
+            }
+        }
+    });
 }
 
 inline double median(std::vector<double> v)
@@ -179,6 +197,25 @@ inline std::optional<std::vector<double>> freshRun(const QString& program, const
         if (!field.isEmpty())
             out.push_back(field.toDouble());
     return out;
+}
+
+// What a fresh process started by a benchmark prints of the path it ran:
+// clock, processor and wait milliseconds, for freshTimes.
+inline void printTimes(const Times& t)
+{
+    std::printf("%f %f %f\n", t.wallMs, t.cpuMs, t.waitMs);
+}
+
+// Runs `program` with `arguments` as a fresh process and returns the times
+// it printed (printTimes); ends this run when it failed.
+inline Times freshTimes(const QString& program, const QStringList& arguments)
+{
+    const std::vector<double> words = freshRun(program, arguments).value_or(std::vector<double>{});
+    if (words.size() != 3 || words[0] <= 0 || words[1] <= 0) {
+        std::fprintf(stderr, "a fresh run (%s) failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
+        std::exit(1);
+    }
+    return {words[0], words[1], words[2]};
 }
 
 } // namespace bench

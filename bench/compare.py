@@ -167,18 +167,17 @@ def sources(spec, cache):
 
 def build(program, instrument, proof, cache, jobs, names):
     """Builds the instrument's benchmarks against `program` (Release; ccache where there is one) and returns the
-    folder; the same sources, instrument and proof reuse the same folder."""
-    key = hashlib.sha1("\0".join([program, instrument, proof or ""]).encode()).hexdigest()[:16]
+    folder. The same sources and instrument reuse the same folder; a proof build has one of its own, which a proof
+    of another function made later reuses, recompiling the files that hold a proof point."""
+    key = hashlib.sha1("\0".join([program, instrument, "proof" if proof else ""]).encode()).hexdigest()[:16]
     folder = os.path.join(cache, "builds", key)
-    if not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+    if proof or not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
         configure = ["cmake", "-S", instrument, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
-                     "-DTRAINER_SOURCE=" + program]
-        if shutil.which("ninja"):
+                     "-DTRAINER_SOURCE=" + program, "-DTRAINER_PROOF=" + (proof or "")]
+        if shutil.which("ninja") and not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
             configure += ["-G", "Ninja"]
         if shutil.which("ccache"):
             configure += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
-        if proof:
-            configure.append("-DTRAINER_PROOF=" + proof)
         if subprocess.run(configure, stdout=subprocess.DEVNULL).returncode != 0:
             return None
     targets = ["--target", *names] if names else []
@@ -222,8 +221,8 @@ def run_batch(folder, name, samples, environment):
 
 def show(name, figure, verdict, base_rounds, head_rounds):
     ratio, wait = verdict["ratio"], verdict["wait"]
-    text = "%s: %s\n    processor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
-        figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"])
+    text = "%s: %s: %s\n    processor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
+        name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"])
     if wait is not None:
         text += "; waited beyond BASE %+.1f ms a path (99 %%: %+.1f to %+.1f)" % (wait[1], wait[0], wait[2])
     else:
@@ -233,8 +232,8 @@ def show(name, figure, verdict, base_rounds, head_rounds):
     for label, rounds in (("HEAD", head_rounds), ("BASE", base_rounds)):
         wall = median([r["wall"] for r in rounds]) / paths
         floor_ratio = median([r["cpu"] / r["floor_cpu"] for r in rounds])
-        lines.append("    %s: %.1f ms from the %s to the painted window (limit %d ms)%s; %.2f times its plain floor "
-                     "(floor %.1f ms)" % (label, wall, "start" if kind == "start" else "press", LIMIT_MS[kind],
+        lines.append("    %s: %.1f ms from the %s to the painted window (limit %d ms)%s; %.2f times its plain floor's "
+                     "processor time (the floor's clock %.1f ms)" % (label, wall, "start" if kind == "start" else "press", LIMIT_MS[kind],
                                           ", NEAR THE LIMIT" if label == "HEAD" and near_limit(kind, wall) else "",
                                           floor_ratio, median([r["floor_wall"] for r in rounds]) / paths))
     print("\n".join(lines), flush=True)
@@ -318,12 +317,11 @@ def main(argv=None):
 
     load_at_end = os.getloadavg()[0]
     busy = too_busy(load_at_start, load_at_end, processors)
-    for side in ("base", "head"):
-        if entered[side] is not None:
-            print("%s proof %s: its function entered %d times" % (
-                side.upper(), args.base_proof if side == "base" else args.head_proof, entered[side]))
-            if entered[side] == 0:
-                print("    NOT A PROOF: no benchmark run reached the function named")
+    for side, proof in (("base", args.base_proof), ("head", args.head_proof)):
+        if proof:
+            print("%s proof %s: its function entered %d times%s" % (
+                side.upper(), proof, entered[side] or 0,
+                "" if entered[side] else " -- NOT A PROOF: no process of the runs reached it"))
     print("load %.1f at the start, %.1f at the end, on %d processors (judged up to %g)" % (
         load_at_start, load_at_end, processors, MOST_LOAD_PER_PROCESSOR * processors))
     code = exit_code(verdicts, busy)

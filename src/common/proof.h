@@ -3,7 +3,8 @@
 // figure the benchmarks measure (TRAINER_PROOF_POINT();). In the program's
 // builds it is nothing at all. In a proof build, whose TRAINER_PROOF names one
 // function and a slowing ("Form65::Form_Load=slower:25", "startup::prepareRun=wait:10"),
-// the point of that function alone makes it slower where it ends, each time:
+// the point of that function alone makes it slower where it ends, each time
+// (the spec comes as TRAINER_PROOF_SPEC, from the build's proof_spec.h):
 //   - slower:P spends processor work of P % of the processor time the
 //     function's thread took inside it, so that the function costs P % more;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
@@ -22,6 +23,9 @@
 
 #else
 
+#ifndef TRAINER_PROOF_SPEC
+#include "proof_spec.h"
+#endif
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +75,7 @@ inline double threadCpuMs()
 // How many times this process entered the named function, said at its end.
 struct Entries {
     std::atomic<long> count{0};
-    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF, count.load()); }
+    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF_SPEC, count.load()); }
 };
 inline Entries entries;
 
@@ -111,7 +115,7 @@ private:
 } // namespace proof
 
 #define TRAINER_PROOF_POINT() \
-    static const ::proof::Slowing trainerProofSlowing = ::proof::slowingFor(TRAINER_PROOF, Q_FUNC_INFO); \
+    static const ::proof::Slowing trainerProofSlowing = ::proof::slowingFor(TRAINER_PROOF_SPEC, Q_FUNC_INFO); \
     const ::proof::Point trainerProofPoint(trainerProofSlowing)
 
 #endif

@@ -1,7 +1,8 @@
 // This test is a proof build of its own: the function it names is made
 // slower at its proof point, as a proof build of the program makes one of
 // the program's functions.
-#define TRAINER_PROOF "proved::work=slower:25"
+#define TRAINER_PROOF
+#define TRAINER_PROOF_SPEC "proved::work=slower:25"
 #include "common/proof.h"
 #include <QElapsedTimer>
 #include <QtTest>
