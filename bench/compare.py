@@ -165,14 +165,19 @@ def sources(spec, cache):
     return folder, "%s (%s)" % (spec, commit[:10])
 
 
+def build_folder(cache, program, instrument, proof):
+    """One build folder for each source tree and instrument, and one more for all their proof builds."""
+    key = hashlib.sha1("\0".join([program, instrument, "proof" if proof else ""]).encode()).hexdigest()[:16]
+    return os.path.join(cache, "builds", key)
+
+
 def build(program, instrument, proof, cache, jobs, names):
     """Builds the instrument's benchmarks against `program` (Release; ccache where there is one) and returns the
     folder. The same sources and instrument reuse the same folder; a proof build has one of its own, which a proof
     of another function made later reuses, recompiling the files that hold a proof point."""
-    key = hashlib.sha1("\0".join([program, instrument, "proof" if proof else ""]).encode()).hexdigest()[:16]
-    folder = os.path.join(cache, "builds", key)
+    folder = build_folder(cache, program, instrument, proof)
     if proof or not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
-        configure = ["cmake", "-S", instrument, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
+        configure = ["cmake", "--no-warn-unused-cli", "-S", instrument, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
                      "-DTRAINER_SOURCE=" + program, "-DTRAINER_PROOF=" + (proof or "")]
         if shutil.which("ninja") and not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
             configure += ["-G", "Ninja"]

@@ -4,7 +4,9 @@ waits, with bounds from the order of the values alone, against one threshold for
 undecided; the machine too busy; the sides' turns; what a benchmark prints read back."""
 import math
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
@@ -117,6 +119,36 @@ class RunTest(unittest.TestCase):
         stderr = "some warning\nproof Form65::Form_Load=slower:25: entered 3 times\n" \
                  "proof Form65::Form_Load=slower:25: entered 0 times\n"
         self.assertEqual(compare.read_output("", stderr)[1], 3)
+
+
+
+def in_a_checkout():
+    return subprocess.run(["git", "rev-parse", "HEAD"], cwd=compare.ROOT, capture_output=True).returncode == 0
+
+
+class SidesTest(unittest.TestCase):
+    @unittest.skipUnless(in_a_checkout(), "the sources are not a git checkout")
+    def test_a_ref_is_exported_once_outside_the_work_tree(self):
+        with tempfile.TemporaryDirectory() as cache:
+            folder, label = compare.sources("HEAD", cache)
+            commit = compare.git("rev-parse", "HEAD")
+            self.assertEqual(folder, os.path.join(cache, commit, "src"))
+            self.assertIn(commit[:10], label)
+            self.assertTrue(os.path.isfile(os.path.join(folder, "bench", "compare.py")))
+            marker = os.path.join(folder, "marker")
+            open(marker, "w").close()
+            self.assertEqual(compare.sources("HEAD", cache)[0], folder)
+            self.assertTrue(os.path.exists(marker), "exported again")
+            # A folder is taken as it is.
+            self.assertEqual(compare.sources(compare.ROOT, cache)[0], compare.ROOT)
+
+    def test_build_folders(self):
+        folder = lambda program, proof: compare.build_folder("/c", program, "/i", proof)  # noqa: E731
+        self.assertEqual(folder("/a", None), folder("/a", None))
+        self.assertNotEqual(folder("/a", None), folder("/b", None))
+        self.assertNotEqual(folder("/a", None), folder("/a", "f=slower:25"))
+        # every proof of one tree builds in the same folder, its spec in a header of the build
+        self.assertEqual(folder("/a", "f=slower:25"), folder("/a", "g=wait:10"))
 
 
 if __name__ == "__main__":
