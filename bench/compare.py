@@ -199,6 +199,8 @@ class Display:
         self.server = None
         if environment.get("DISPLAY") or environment.get("QT_QPA_PLATFORM"):
             return
+        if not shutil.which("Xvfb"):
+            sys.exit("compare.py: no display to draw on: set DISPLAY or QT_QPA_PLATFORM, or install Xvfb")
         read, write = os.pipe()
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
                                         "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
