@@ -239,10 +239,12 @@ def show(name, figure, verdict, base_rounds, head_rounds):
     for label, rounds in (("HEAD", head_rounds), ("BASE", base_rounds)):
         wall = median([r["wall"] for r in rounds]) / paths
         floor_ratio = median([r["cpu"] / r["floor_cpu"] for r in rounds])
+        near = ", NEAR THE LIMIT" if label == "HEAD" and near_limit(kind, wall) else ""
+        floor_wall = median([r["floor_wall"] for r in rounds]) / paths
         lines.append("    %s: %.1f ms from the %s to the painted window (limit %d ms)%s; %.2f times its plain floor's "
-                     "processor time (the floor's clock %.1f ms)" % (label, wall, "start" if kind == "start" else "press", LIMIT_MS[kind],
-                                          ", NEAR THE LIMIT" if label == "HEAD" and near_limit(kind, wall) else "",
-                                          floor_ratio, median([r["floor_wall"] for r in rounds]) / paths))
+                     "processor time (the floor's clock %.1f ms)" % (
+                         label, wall, "start" if kind == "start" else "press", LIMIT_MS[kind], near, floor_ratio,
+                         floor_wall))
     print("\n".join(lines), flush=True)
 
 
