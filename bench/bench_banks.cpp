@@ -10,10 +10,9 @@
 //   - the strict parse of all twenty written sets from their bytes, against
 //     the same bytes parsed plainly as JSON documents (QJsonDocument): the
 //     parse draws nothing, so its floor is the same reading done plainly.
-// The parse is judged by bench::judge; the two loads run through it too and
-// are printed, not judged (bench/README.md says why).
+// Each measured by bench::Figures.
 //
-//   bench_banks [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_banks [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
@@ -35,12 +34,6 @@
 #include <vector>
 
 namespace {
-
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-// The two loads are printed, not judged: theirs are the targets they would have.
-constexpr double kMostWritten = 1.5, kMostOperation = 7.9, kMostParse = 3.3;
 
 // The times of `work` and of the events it left pending.
 bench::Times timeOf(const std::function<void()>& work)
@@ -109,13 +102,11 @@ void parsePlainly(const QList<QByteArray>& files)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const int rounds = bench::rounds(argc, argv, 3, 21);
-    bench::Targets targets(argc, argv);
     // The real file system under a temporary root in memory, so that the
     // operation set's folder reset touches no disk, as its floor does not;
     // the other services are fakes.
-    bench::FakeDesktop desktop;
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
 
     QList<QByteArray> files;
     for (int n = 1; n <= 20; ++n) {
@@ -129,29 +120,23 @@ int main(int argc, char** argv)
     const plain::WindowNotes written1 = bankNotes<Form72>(), written2 = bankNotes<Form73>(),
                              operation1 = bankNotes<Form74>(), operation2 = bankNotes<Form75>();
     int loads = 0;
-    bench::judge(
-        targets, "one written set loaded via Form72/Form73, against the plain bank windows", kMostWritten,
-        [&loads] { return loadThrough<Form72, Form73>(loads++); }, [&] { return plainBankWindows(written1, written2); },
-        bench::Rounds{rounds},
-        "the bank windows are hidden before they are painted, so its floor is mostly the display's work; the "
-        "unchanged program's ratio moved from 1.3 to 2.9 from run to run, as much as a load 25 % slower moves it");
-    bench::judge(
-        targets, "parse of all twenty written sets, against the plain parse", kMostParse,
+    figures.measure(
+        "one written set loaded via Form72/Form73, against the plain bank windows", bench::Kind::Click,
+        [&loads] { return loadThrough<Form72, Form73>(loads++); },
+        [&] { return plainBankWindows(written1, written2); });
+    figures.measure(
+        "parse of all twenty written sets, against the plain parse", bench::Kind::Click,
         [&files] {
             return timeOf([&files] {
                 for (int n = 0; n < files.size(); ++n)
                     (void)bank::parse(files[n], QStringLiteral("set%1.json").arg(n + 1));
             });
         },
-        [&files] { return timeOf([&files] { parsePlainly(files); }); }, bench::Rounds{rounds});
-    bench::judge(
-        targets,
+        [&files] { return timeOf([&files] { parsePlainly(files); }); });
+    figures.measure(
         "one operation set loaded via Form74/Form75, its folder reset included, against the plain bank windows",
-        kMostOperation, [&loads] { return loadThrough<Form74, Form75>(loads++); },
-        [&] { return plainBankWindows(operation1, operation2); }, bench::Rounds{rounds},
-        "the bank windows are hidden before they are painted, so its floor is mostly the display's work, and the "
-        "folder reset's work moves with the file system; the unchanged program's ratio moved from 6.5 to 9.2 from "
-        "run to run, as much as a load 25 % slower moves it");
+        bench::Kind::Click, [&loads] { return loadThrough<Form74, Form75>(loads++); },
+        [&] { return plainBankWindows(operation1, operation2); });
     forms::endProgram();
-    return targets.verdict();
+    return figures.done();
 }

@@ -4,10 +4,10 @@
 // window made from the notes of the results window as that judging leaves it
 // (bench/plain_mirror.h), not shown, and a plain option clicked. The results
 // window is unloaded before every first judging. Set 3's written items are
-// loaded; the services are fakes over a temporary root. Judged by
-// bench::judge.
+// loaded; the services are fakes over a temporary root. Measured by
+// bench::Figures.
 //
-//   bench_cloze_judging [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_cloze_judging [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "bench_support.h"
 #include "common/forms/controls.h"
@@ -22,11 +22,6 @@
 
 namespace {
 
-// The target: a ratio of processor times to the floor, about halfway between
-// the unchanged program's median ratio and that of a judging 25 % slower
-// (bench/README.md, Targets).
-constexpr double kMostFirstJudging = 1.62;
-
 bench::Times judging(Form68& f, int option)
 {
     return bench::timed([&f, option] { f.Option1(option)->click(); });
@@ -36,8 +31,8 @@ bench::Times judging(Form68& f, int option)
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
 
     forms::get<Form10>().Combo1->setText(QStringLiteral("第3套"));
     forms::get<Form72>().Hide();
@@ -56,8 +51,8 @@ int main(int argc, char** argv)
     }
     const plain::WindowNotes results = plain::noteWindow(forms::get<Form71>());
     QRadioButton option;
-    bench::judge(
-        targets, "first judging, results window made, against the plain results window made", kMostFirstJudging,
+    figures.measure(
+        "first judging, results window made, against the plain results window made", bench::Kind::Click,
         [&] {
             forms::unload<Form71>();
             bench::settle();
@@ -72,13 +67,12 @@ int main(int argc, char** argv)
             plainResults.reset();
             bench::settle();
             return times;
-        },
-        bench::Rounds{run.rounds});
+        });
     if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the judging showed messages (%lld)\n",
                      static_cast<long long>(run.desktop.messageBox.shown.size()));
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

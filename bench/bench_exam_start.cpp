@@ -1,7 +1,7 @@
 // Measures, in one run, the exam's start against plain Qt floors drawing what
 // the program's windows draw, every plain window made from the notes a run of
 // this program took of its own windows before the rounds (bench/plain_mirror.h),
-// written to a temporary file; each figure judged by bench::judge:
+// written to a temporary file; each figure measured by bench::Figures:
 //   - "进入模拟考试系统" of the mode window to the set chooser painted, in
 //     fresh runs of this program, each against a fresh run of bench_floor, a
 //     program of Qt alone, that shows what the mode window draws, then makes
@@ -19,13 +19,13 @@
 //     and showing its plain exam window on that click;
 //   - later "确定" in this run, against the same plain exam window made ahead
 //     in this run.
-// Printed beside, not judged: while the chooser makes the exam window ahead,
+// Printed beside, not compared: while the chooser makes the exam window ahead,
 // the longest piece of that work a click would wait for, against all the
 // pieces together (the wait were the work done in one turn), in processor
 // time; and how long "确定" takes until the set's folders are ready, which
 // the paint does not wait for.
 //
-//   bench_exam_start [rounds | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_exam_start [--samples K | --short] [set key]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
@@ -140,9 +140,7 @@ private:
 
 // Notes the first paint of the given top-level window, which the click that
 // shows it creates; the widget may not exist yet when the click starts.
-// Its first paint spends the slowing armed for a slower program
-// (bench::spendArmed), as bench::untilPainted does for a window it knows,
-// then runs `atPaint` if given.
+// Its first paint runs `atPaint` if given.
 template <class Window>
 class PaintOf : public QObject {
 public:
@@ -152,7 +150,6 @@ public:
     {
         if (event->type() == QEvent::Paint && qobject_cast<Window*>(watched) && !seen) {
             seen = true;
-            bench::spendArmed();
             if (atPaint_)
                 atPaint_();
         }
@@ -216,7 +213,6 @@ Times atOnceStart(const QString& key)
         QMetaObject::invokeMethod(
             qApp,
             [&since] {
-                bench::armFromEnvironment();
                 since.start();
                 QMetaObject::invokeMethod(
                     qApp, [] { forms::get<Form10>().Command2->click(); }, Qt::QueuedConnection);
@@ -231,7 +227,6 @@ Times atOnceStart(const QString& key)
     while (!examPainted.seen)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const Times times = since.now();
-    bench::armFromEnvironment(false);
     qApp->removeEventFilter(&examPainted);
     qApp->removeEventFilter(&chooserPainted);
     folders::finishFolderWork();
@@ -275,7 +270,7 @@ enum NotedWindow { ModeWindow, ChooserWindow, ExamWindow, NotedWindows };
 
 int noteChild(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 1, 1);
+    bench::WindowRun run(argc, argv);
     std::vector<plain::WindowNotes> notes(NotedWindows);
     forms::get<Form21>().Show();
     settle();
@@ -318,37 +313,24 @@ Times plainExamWindow(const plain::WindowNotes& exam)
     return times;
 }
 
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets). The starts have one per load band: on
-// a quiet machine the first start's ratio spreads wider from run to run,
-// unchanged and slowed alike, and reaches higher; the later starts' reads
-// lower. The first start takes three a round on each side: a fresh
+// The first start takes three a round on each side, the later five: a fresh
 // process's first paint costs from 5 to 11 ms of processor time from one
-// process to the next, the plain program's as the program's, and with one
-// start a round the unchanged program's bounds and those of a path 25 %
-// slower overlapped on a quiet machine.
-constexpr double kMostFirstStartQuiet = 1.50, kMostFirstStart = 1.45;
-constexpr double kMostLaterStartQuiet = 1.14, kMostLaterStart = 1.20;
+// process to the next, the plain program's as the program's, and a later
+// start a few milliseconds, too little for one a round to tell apart.
 constexpr int kFirstStarts = 3, kLaterStarts = 5;
-constexpr double kMostChooser = 1.13;
-constexpr double kMostAtOnceStart = 1.45;
 
 // A fresh run's set chooser shown and first start, as a candidate meets
 // them, printed for the run that started this one: the chooser's times, the
 // longest piece of the making-ahead a click would wait for and all its pieces
 // together, the first start's times (each Times as clock, processor and wait
-// milliseconds). The slowing its parent asked for (BENCH_SLOWER_MS,
-// BENCH_WAIT_MS) is armed for the path the third argument names ("chooser"
-// or "exam") and spent at its window's first paint or in the function named.
-// With "at-once" as the third argument, "确定" is pressed as soon as the
-// chooser is painted (atOnceStart), slowed, and its times alone are printed.
+// milliseconds). With "at-once" as the third argument, "确定" is pressed as
+// soon as the chooser is painted (atOnceStart), and its times alone are
+// printed.
 int firstStartChild(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 1, 1);
+    bench::WindowRun run(argc, argv);
     const QString key = QString::fromLocal8Bit(argv[2]);
-    const char* slowed = argc > 3 ? argv[3] : "";
-    if (std::strcmp(slowed, "at-once") == 0) {
+    if (argc > 3 && std::strcmp(argv[3], "at-once") == 0) {
         const Times atOnce = atOnceStart(key);
         if (!run.desktop.messageBox.shown.isEmpty())
             return 1;
@@ -356,12 +338,8 @@ int firstStartChild(int argc, char** argv)
         forms::resetForTests();
         return 0;
     }
-    const bool slowChooser = std::strcmp(slowed, "chooser") == 0;
-    bench::armFromEnvironment(slowChooser);
     const ChooserTimes chooser = toSetChooser(key);
-    bench::armFromEnvironment(!slowChooser);
     const Times first = examStart();
-    bench::armFromEnvironment(false);
     if (!run.desktop.messageBox.shown.isEmpty())
         return 1;
     std::printf("%f %f %f %f %f %f %f %f\n", chooser.painted.wallMs, chooser.painted.cpuMs, chooser.painted.waitMs,
@@ -371,8 +349,7 @@ int firstStartChild(int argc, char** argv)
 }
 
 // Runs a program (this one, or its floor beside it) with the arguments and
-// reads the `count` numbers it prints; the program gets the processor work
-// armed now, the floor never does, as nothing is armed for it.
+// reads the `count` numbers it prints.
 std::vector<double> freshRun(const QString& program, const QStringList& arguments, int count)
 {
     const std::optional<std::vector<double>> ran = bench::freshRun(program, arguments);
@@ -396,9 +373,9 @@ int main(int argc, char** argv)
         return firstStartChild(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], "--note") == 0)
         return noteChild(argc, argv);
-    bench::WindowRun run(argc, argv, 1, 30);
-    bench::Targets targets(argc, argv);
-    const QString key = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("第1套");
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
+    const QString key = QString::fromLocal8Bit(figures.argument(0, "第1套"));
     const platform::FileSystem& fileSystem = run.desktop.fileSystem;
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
     // Fresh runs first, while no window of this one is up.
@@ -434,9 +411,7 @@ int main(int argc, char** argv)
         FirstWaitMs,
         ProgramFields
     };
-    const auto freshProgram = [&](const char* slowed) {
-        return freshRun(self, {QStringLiteral("--first-start"), key, QString::fromLatin1(slowed)}, ProgramFields);
-    };
+    const auto freshProgram = [&] { return freshRun(self, {QStringLiteral("--first-start"), key}, ProgramFields); };
     const auto freshFloor = [&] { return freshRun(floor, {QStringLiteral("chooser"), notesFile}, PlainFields); };
     // "确定" pressed at once: the program's and the plain program's times.
     const auto freshAtOnce = [&](bool plainOne) {
@@ -449,11 +424,10 @@ int main(int argc, char** argv)
     // The set chooser as a fresh run shows it, before its first "确定",
     // against a fresh plain program drawing the same.
     std::vector<double> waits, allPieces, plainChooserCpu;
-    bench::judge(
-        targets, "\"进入模拟考试系统\" to the set chooser painted, fresh runs against fresh plain programs",
-        kMostChooser,
+    figures.measure(
+        "\"进入模拟考试系统\" to the set chooser painted, fresh runs against fresh plain programs", bench::Kind::Click,
         [&] {
-            const std::vector<double> out = freshProgram("chooser");
+            const std::vector<double> out = freshProgram();
             waits.push_back(out[WaitMs]);
             allPieces.push_back(out[AllPiecesMs]);
             return Times{out[ChooserMs], out[ChooserCpuMs], out[ChooserWaitMs]};
@@ -462,11 +436,10 @@ int main(int argc, char** argv)
             const std::vector<double> out = freshFloor();
             plainChooserCpu.push_back(out[PlainChooserCpuMs]);
             return Times{out[PlainChooserMs], out[PlainChooserCpuMs], out[PlainChooserWaitMs]};
-        },
-        bench::Rounds{11, 10, 101});
+        });
     // Once painted, the chooser makes the exam window ahead in three pieces,
     // one a turn of the event loop; a click meanwhile waits for the piece
-    // under way. Printed beside, not judged: the longest piece against the
+    // under way. Printed beside, not compared: the longest piece against the
     // same work done in one turn (all the pieces together), both in processor
     // time, and against the plain chooser's paint.
     std::printf("while the exam window is made ahead, a click waits for a piece of at most %.2f ms of processor "
@@ -478,12 +451,11 @@ int main(int argc, char** argv)
     // The first start is the one a candidate meets: fresh runs, each against
     // a fresh plain program's "确定" to the plain exam window made ahead,
     // three of each a round.
-    bench::judge(
-        targets, "first \"确定\" to the exam window painted, fresh runs against fresh plain programs",
-        targets.byLoad(kMostFirstStartQuiet, kMostFirstStart),
+    figures.measure(
+        "first \"确定\" to the exam window painted, fresh runs against fresh plain programs", bench::Kind::Click,
         [&] {
             return bench::repeated(kFirstStarts, [&](int) {
-                const std::vector<double> out = freshProgram("exam");
+                const std::vector<double> out = freshProgram();
                 return Times{out[FirstMs], out[FirstCpuMs], out[FirstWaitMs]};
             });
         },
@@ -493,17 +465,15 @@ int main(int argc, char** argv)
                 return Times{out[PlainExamMs], out[PlainExamCpuMs], out[PlainExamWaitMs]};
             });
         },
-        bench::Rounds{.first = 21, .more = 20, .most = 101, .paths = kFirstStarts});
+        kFirstStarts);
 
     // A candidate who presses "确定" as soon as the chooser is painted waits
     // for what the chooser makes ahead meanwhile: fresh runs, against a fresh
     // plain program that makes and shows the plain exam window on that click.
-    bench::judge(
-        targets,
+    figures.measure(
         "\"确定\" pressed as soon as the chooser is painted to the exam window painted, fresh runs against "
         "fresh plain programs",
-        kMostAtOnceStart, [&] { return freshAtOnce(false); }, [&] { return freshAtOnce(true); },
-        bench::Rounds{21, 20, 101});
+        bench::Kind::Click, [&] { return freshAtOnce(false); }, [&] { return freshAtOnce(true); });
 
     toSetChooser(key);
     const Times coldExam = examStart();
@@ -513,16 +483,15 @@ int main(int argc, char** argv)
     // (one start's few milliseconds left the bounds open at the round cap); the program
     // resets the set's folders on a thread of its own meanwhile, which the
     // processor time of the thread that paints leaves out.
-    bench::judge(
-        targets, "later \"确定\" to the exam window painted, against the plain exam window made ahead",
-        targets.byLoad(kMostLaterStartQuiet, kMostLaterStart),
+    figures.measure(
+        "later \"确定\" to the exam window painted, against the plain exam window made ahead", bench::Kind::Click,
         [] { return bench::repeated(kLaterStarts, [](int) { return examStart(); }); },
         [&notes] {
             return bench::repeated(kLaterStarts, [&notes](int) { return plainExamWindow(notes[ExamWindow]); });
         },
-        bench::Rounds{.first = run.rounds, .paths = kLaterStarts});
+        kLaterStarts);
     std::vector<double> readyMs;
-    for (int i = 0; i < std::min(run.rounds, 30); ++i)
+    for (int i = 0; i < std::min(figures.samples(), 30); ++i)
         readyMs.push_back(foldersReadyMs());
     const int created = fileSystem.log().filter(QStringLiteral("create c:\\wexam\\15010001\\")).size();
     if (!messageBox.shown.isEmpty() || created == 0) {
@@ -534,5 +503,5 @@ int main(int argc, char** argv)
                 "%.2f ms\n",
                 key.toUtf8().constData(), created / starts, readyMs.size(), bench::median(readyMs));
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

@@ -10,13 +10,13 @@
 // single-choice file.
 //
 // Then: loading every single-choice set of the Access and Internet chapters
-// into the store, judged the first time, with the two chapter files read,
+// into the store, measured the first time, with the two chapter files read,
 // against reading and parsing the same two files plainly (QJsonDocument);
 // and "选择题" of the short answers on Access exam point 0 up to the Access
 // and Internet window painted with its 48 rows, against the plain window
-// drawing what that window draws. Each judged by bench::judge.
+// drawing what that window draws. Each measured by bench::Figures.
 //
-//   bench_exercise_switch [rounds | --short] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_exercise_switch [--samples K | --short] [chapter] [exam point]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/store.h"
@@ -37,11 +37,6 @@
 namespace {
 
 using bench::settle;
-
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostSwitch = 1.28, kMostHandOver = 1.32, kMostLoad = 2.6;
 
 // Opens the fill-in window (not timed), then times "选择题" up to the
 // single-choice window's first paint; notes what it draws in `shown` when
@@ -72,42 +67,20 @@ bench::Times loadAllAccessInternet()
 // The same two chapter files read and parsed plainly, as JSON documents.
 bench::Times plainReading()
 {
-    return bench::timed([] {
-        for (int chapter : {6, 7}) {
-            QFile f(QStringLiteral(":/content/") +
-                    exercises::chapterFile(exercises::Kind::AccessInternetChoice, chapter));
-            if (!f.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(f.readAll()).isNull()) {
-                std::fprintf(stderr, "%s is not a JSON document\n", qPrintable(f.fileName()));
-                std::exit(1);
-            }
-        }
-    });
+    QStringList files;
+    for (int chapter : {6, 7})
+        files << QStringLiteral(":/content/") + exercises::chapterFile(exercises::Kind::AccessInternetChoice, chapter);
+    return bench::plainJsonReading(files);
 }
 
-// A fresh run's first load of the thirteen sets (slowed by what its parent
-// asked for in BENCH_SLOWER_MS and BENCH_WAIT_MS), or its first plain reading of the two
-// files: its times printed for the run that started it.
+// A fresh run's first load of the thirteen sets, or its first plain reading
+// of the two files: its times printed for the run that started it.
 int firstLoadChild(int argc, char** argv, bool plainOne)
 {
     QApplication app(argc, argv);
-    bench::armFromEnvironment(!plainOne);
     const bench::Times times = plainOne ? plainReading() : loadAllAccessInternet();
-    std::printf("%f %f %f\n", times.wallMs, times.cpuMs, times.waitMs);
+    bench::printTimes(times);
     return 0;
-}
-
-// Runs this program again with `what` as its argument and reads the times
-// it prints; the program's side gets the processor work armed now.
-bench::Times freshTimes(const char* self, const char* what)
-{
-    const std::vector<double> words = bench::freshRun(QString::fromLocal8Bit(self), {QString::fromLatin1(what)}, 60000)
-                                          .value_or(std::vector<double>{});
-    const bench::Times times = words.size() == 3 ? bench::Times{words[0], words[1], words[2]} : bench::Times{0, 0};
-    if (times.wallMs <= 0 || times.cpuMs <= 0) {
-        std::fprintf(stderr, "a fresh run (%s) failed\n", what);
-        std::exit(1);
-    }
-    return times;
 }
 
 // Opens the short answers of Access exam point 0 (not timed), then times
@@ -115,14 +88,9 @@ bench::Times freshTimes(const char* self, const char* what)
 // draws in `shown` when given.
 bench::Times handOverTimes(plain::WindowNotes* shown = nullptr)
 {
-    Form26* opened = nullptr;
-    {
-        // Opening sets the list's row, which raises its click: not the one timed.
-        const bench::Untimed untimed;
-        opened = &openers::openShortAnswer(6, 0);
-        settle();
-    }
-    Form26& shortAnswers = *opened;
+    // Opening sets the list's row, which raises its click: not the one timed.
+    Form26& shortAnswers = openers::openShortAnswer(6, 0);
+    settle();
     const bench::Times times =
         bench::untilPainted([&shortAnswers] { shortAnswers.List1->setListIndex(exercises::SingleChoiceRow); },
                             [] { return &forms::get<Form8>(); });
@@ -141,43 +109,40 @@ int main(int argc, char** argv)
         return firstLoadChild(argc, argv, false);
     if (argc > 1 && std::strcmp(argv[1], "--first-plain-reading") == 0)
         return firstLoadChild(argc, argv, true);
-    bench::Targets targets(argc, argv);
+    const bench::Figures figures(argc, argv);
+    const QString self = QString::fromLocal8Bit(argv[0]);
     // Fresh runs first, while no window of this one is up. The first load,
     // with the two chapter files read, is the one a candidate meets: each in a
     // fresh run, against a fresh run's first plain reading of the same files.
-    bench::judge(
-        targets,
+    figures.measure(
         "all 13 Access and Internet single-choice sets first loaded in a fresh run, against a fresh run reading "
         "the two files plainly",
-        kMostLoad, [&] { return freshTimes(argv[0], "--first-load"); },
-        [&] { return freshTimes(argv[0], "--first-plain-reading"); }, bench::Rounds{11, 10, 101});
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 1, 30);
-    const int chapter = argc > 2 ? std::atoi(argv[2]) : 2;
-    const int point = argc > 3 ? std::atoi(argv[3]) : 3;
+        bench::Kind::Click, [&] { return bench::freshTimes(self, {QStringLiteral("--first-load")}); },
+        [&] { return bench::freshTimes(self, {QStringLiteral("--first-plain-reading")}); });
+    bench::WindowRun run(argc, argv);
+    const bench::FakeDesktop& desktop = run.desktop;
+    const int chapter = std::atoi(figures.argument(0, "2"));
+    const int point = std::atoi(figures.argument(1, "3"));
     if (chapter < 2 || chapter > 5 || point < 0) {
         std::fprintf(stderr, "the single-choice window serves chapters 2 to 5\n");
         return 2;
     }
-    bench::FakeDesktop desktop;
 
-    // The first switch also parses the chapter's file; printed, not judged.
+    // The first switch also parses the chapter's file; printed, not compared.
     plain::WindowNotes choice;
     const bench::Times coldSwitch = switchTimes(chapter, point, &choice);
     std::printf("chapter %d, exam point %d: %d single-choice questions; first switch %.2f ms of processor time\n",
                 chapter, point, Module1::sheet().questionCount.number(), coldSwitch.cpuMs);
-    bench::judge(
-        targets, "\"选择题\" to the single-choice window painted, against the plain window", kMostSwitch,
-        [&] { return switchTimes(chapter, point); }, [&choice] { return bench::plainWindowTimes(choice); },
-        bench::Rounds{rounds});
+    figures.measure(
+        "\"选择题\" to the single-choice window painted, against the plain window", bench::Kind::Click,
+        [&] { return switchTimes(chapter, point); }, [&choice] { return bench::plainWindowTimes(choice); });
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the switch showed %lld messages\n",
                      static_cast<long long>(desktop.messageBox.shown.size()));
         return 1;
     }
 
-    // This run's first load reads the two chapter files; printed, not judged.
+    // This run's first load reads the two chapter files; printed, not compared.
     std::printf("this run's first load of the 13 Access and Internet sets: %.2f ms of processor time\n",
                 loadAllAccessInternet().cpuMs);
     plain::WindowNotes access;
@@ -185,14 +150,13 @@ int main(int argc, char** argv)
     const int accessRows = Module1::sheet().questionCount.number();
     std::printf("first \"选择题\" of the short answers to the Access window (%d rows): %.2f ms of processor time\n",
                 accessRows, coldHandOver.cpuMs);
-    bench::judge(
-        targets, "\"选择题\" of the short answers to the Access window painted, against the plain window",
-        kMostHandOver, [] { return handOverTimes(); }, [&access] { return bench::plainWindowTimes(access); },
-        bench::Rounds{rounds});
+    figures.measure(
+        "\"选择题\" of the short answers to the Access window painted, against the plain window", bench::Kind::Click,
+        [] { return handOverTimes(); }, [&access] { return bench::plainWindowTimes(access); });
     if (!desktop.messageBox.shown.isEmpty() || accessRows != 48) {
         std::fprintf(stderr, "the hand-over showed messages or loaded %d rows\n", accessRows);
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

@@ -12,10 +12,10 @@
 //  - the folder reset as the load does it, in memory too, against the same
 //    deletion and creation of set 9's tree done plainly there, in the
 //    processor time of the whole process (the reset runs on the folder
-//    worker); printed, not judged (bench/README.md says why).
-// Both run through bench::judge.
+//    worker).
+// Both measured by bench::Figures.
 //
-//   bench_legacy_window [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_legacy_window [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/exam_constants.h"
 #include "common/store.h"
@@ -33,11 +33,6 @@
 namespace {
 
 constexpr int kSet = 9;
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostWindow = 1.02, kMostReset = 3;
-
 // Set 9's folders as a candidate leaves them: work in each, some of it hidden.
 void leaveWork(platform::FileSystem& fs)
 {
@@ -88,8 +83,8 @@ bench::Times reset()
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 41);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
     bench::FakeDesktop& desktop = run.desktop;
     forms::get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(kSet));
 
@@ -105,8 +100,8 @@ int main(int argc, char** argv)
                 "controls)\n",
                 Module1::sheet().QuestionStem()[29].isEmpty() ? "absent: no set file" : "written",
                 plain::controlCount(notes.content));
-    bench::judge(
-        targets, "set 9 loaded and painted, against the plain window", kMostWindow,
+    figures.measure(
+        "set 9 loaded and painted, against the plain window", bench::Kind::Click,
         [&memory] {
             forms::unload<Form63>();
             leaveWork(memory);
@@ -116,14 +111,14 @@ int main(int argc, char** argv)
             folders::finishFolderWork();
             return times;
         },
-        [&notes] { return bench::plainWindowTimes(notes); }, bench::Rounds{run.rounds});
+        [&notes] { return bench::plainWindowTimes(notes); });
     forms::unload<Form63>();
     bench::settle();
 
     leaveWork(desktop.fileSystem);
     std::printf("its folder reset, in %s\n", qPrintable(bench::memoryFolder()));
-    bench::judge(
-        targets, "set 9's folder reset as the load does it, against the same tree deleted and made plainly", kMostReset,
+    figures.measure(
+        "set 9's folder reset as the load does it, against the same tree deleted and made plainly", bench::Kind::Click,
         [&desktop] {
             leaveWork(desktop.fileSystem);
             return reset();
@@ -131,14 +126,11 @@ int main(int argc, char** argv)
         [&desktop] {
             leaveWork(desktop.fileSystem);
             return plainReset(desktop.fileSystem);
-        },
-        bench::Rounds{run.rounds},
-        "the reset is file-system work run on a worker thread; in memory its ratio moved from 9.4 to 11.4 between "
-        "runs, and a run's bounds spanned as much as 9.7 to 13.7, about what a reset 25 % slower moves it");
+        });
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

@@ -12,10 +12,9 @@
 //    earlier documents removed and the same presentation's parts (read from a
 //    press made before the timing) packed into the same file with libzip,
 //    as any program writing that presentation packs it, and made read-only.
-// The slides are judged by bench::judge; the Word press runs through it too
-// and is printed, not judged (bench/README.md says why).
+// Both measured by bench::Figures.
 //
-//   bench_open_button [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_open_button [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "legacy/open_button.h"
 #include "platform/automation_fake.h"
@@ -40,12 +39,6 @@ bench::Times press(int question, const QString& key)
     ++presses;
     return bench::timed([&] { legacy::pressOpenButton(platform::services(), question, [&key] { return key; }); });
 }
-
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-// The Word press is printed, not judged: its is the target it would have.
-constexpr double kMostWordPress = 41, kMostSlides = 1.61;
 
 // The slides a press adds, counted on the recording stand-in.
 int slidesBuilt(int question, const QString& key)
@@ -158,8 +151,8 @@ QString documentPath(const QString& folder, const QString& pattern)
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 101);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
     int opened = 0;
     platform::DesktopAutomation automation(run.desktop.root.path() + QStringLiteral("/starting-documents"),
                                            [&opened](const QStringList&) {
@@ -196,17 +189,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("Word press: its document's %lld bytes\n", static_cast<long long>(wordDocument.size()));
-    bench::judge(
-        targets, "Word press, document written, against the same bytes written plainly", kMostWordPress,
-        [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); },
-        bench::Rounds{run.rounds},
-        "the press's processor time moved from 2.5 to 21 ms between runs, in memory as on the disk, against a floor "
-        "of 0.1 ms: the unchanged program's ratio read 25 to 83 from run to run, more than a press 25 % slower "
-        "moves it");
-    bench::judge(
-        targets, "set 13 question 25, a press writing four slides, against the same presentation written plainly",
-        kMostSlides, [&] { return press(25, makerKey); }, [&] { return plainPresentationWrite(slidesPath, slides); },
-        bench::Rounds{run.rounds});
+    figures.measure(
+        "Word press, document written, against the same bytes written plainly", bench::Kind::Click,
+        [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); });
+    figures.measure(
+        "set 13 question 25, a press writing four slides, against the same presentation written plainly",
+        bench::Kind::Click, [&] { return press(25, makerKey); },
+        [&] { return plainPresentationWrite(slidesPath, slides); });
 
     // Each press clears the documents of the press before it: what is left is
     // the last press's presentation, and every press opened its own document.
@@ -221,5 +210,5 @@ int main(int argc, char** argv)
         return 1;
     }
     platform::install(platform::Services{});
-    return targets.verdict();
+    return figures.done();
 }

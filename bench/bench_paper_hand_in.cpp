@@ -9,9 +9,9 @@
 // drawing the window. Every round sits a fresh paper of set 3 first, a few
 // questions answered and the time bar running, which is not measured. The
 // plain results are made from the notes of the results window as a hand-in
-// before the rounds left it (bench/plain_mirror.h). Judged by bench::judge.
+// before the rounds left it (bench/plain_mirror.h). Measured by bench::Figures.
 //
-//   bench_paper_hand_in [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_hand_in [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
@@ -29,24 +29,6 @@
 namespace {
 
 using bench::settle;
-
-// Targets (bench/README.md, Targets), one per load band: on a quiet machine
-// the plain results cost more beside the hand-in, so its ratio reads lower
-// there, unchanged and slowed alike.
-constexpr double kMostHandInQuiet = 1.53, kMostHandIn = 1.67;
-
-// The plain results drawn from the notes of the results window as a
-// hand-in leaves it, made beforehand as the results window is made while the
-// paper is sat: its show until painted.
-bench::Times plainResultsTimes(const plain::WindowNotes& results)
-{
-    std::unique_ptr<QWidget> w = plain::makeWindow(results);
-    settle();
-    const bench::Times times = bench::untilPainted([&w] { w->show(); }, [&w] { return w.get(); });
-    w.reset();
-    settle();
-    return times;
-}
 
 // A paper of set 3 sat in exam mode: the single-choice section on screen with
 // its first questions answered, the multiple-choice section visited, the time
@@ -74,8 +56,8 @@ Form16& sitPaper()
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
 
     // The results window as a hand-in leaves it, noted once for its floor.
     plain::WindowNotes results;
@@ -89,16 +71,18 @@ int main(int argc, char** argv)
     long long handIns = 0;
     // Judged against the plain results, which draw what the results window
     // shows after the hand-in.
-    bench::judge(
-        targets, "confirmed hand-in to the results painted, against the plain results",
-        targets.byLoad(kMostHandInQuiet, kMostHandIn),
+    figures.measure(
+        "confirmed hand-in to the results painted, against the plain results", bench::Kind::Click,
         [&] {
             Form16& single = sitPaper();
             ++handIns;
             return bench::untilPainted([&single] { emit single.Image5->Click(); },
                                        [] { return &forms::get<Form71>(); });
         },
-        [&results] { return plainResultsTimes(results); }, bench::Rounds{run.rounds});
+        [&results] {
+            // Made beforehand, as the results window is made while the paper is sat.
+            return bench::plainWindowTimes(results, true);
+        });
     if (static_cast<long long>(run.desktop.messageBox.shown.size()) != handIns || forms::isLoaded<Form16>() ||
         forms::get<Form71>().Label2->text().isEmpty()) {
         std::fprintf(stderr, "the hand-in did not run as confirmed (%lld messages)\n",
@@ -106,5 +90,5 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

@@ -22,9 +22,9 @@
 //     its candidate folder included: the window unloaded and the folder
 //     removed before every round; the floor makes and shows the plain
 //     operation window on question 44 and hides the plain cloze window.
-// Set 3's written and operation items are loaded. Each judged by bench::judge.
+// Set 3's written and operation items are loaded. Each measured by bench::Figures.
 //
-//   bench_paper_sections [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_sections [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "bench_support.h"
@@ -223,21 +223,12 @@ bench::Times plainHandOverTimes(QWidget& single, QWidget& multiple)
     return times;
 }
 
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostFirstShow = 1.2;
-constexpr double kMostJump = 1.38;
-constexpr double kMostClozeLast = 1.48;
-constexpr double kMostCardClick = 1.68;
-constexpr double kMostHandOver = 1.33;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 31);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
 
     forms::get<Form10>().Combo1->setText(sets::key(3));
     forms::get<Form72>().Hide();
@@ -249,16 +240,15 @@ int main(int argc, char** argv)
                 "controls\n",
                 plain::controlCount(notes.multiple21.content), plain::controlCount(notes.operation38.content),
                 plain::controlCount(notes.operation44.content));
-    const bench::Rounds rounds{run.rounds};
-    bench::judge(
-        targets, "first show of Form35 on question 21, against its plain window", kMostFirstShow,
+    figures.measure(
+        "first show of Form35 on question 21, against its plain window", bench::Kind::Click,
         [] {
             const bench::Times times = firstShowTimes();
             forms::get<Form35>().Hide();
             bench::settle();
             return times;
         },
-        [&notes] { return plainFirstShowTimes(notes.multiple21); }, rounds);
+        [&notes] { return plainFirstShowTimes(notes.multiple21); });
     {
         // Card clicks between questions 22 and 21, in the window and in its
         // plain window, both shown.
@@ -269,10 +259,10 @@ int main(int argc, char** argv)
         bench::waitUntilPainted(*plainMultiple);
         bench::settle();
         int clicks = 0, plainClicks = 0;
-        bench::judge(
-            targets, "card click to the question painted, against the plain window", kMostCardClick,
+        figures.measure(
+            "card click to the question painted, against the plain window", bench::Kind::Click,
             [&clicks] { return cardClickTimes(clicks++ % 2 == 0 ? 1 : 0); },
-            [&] { return plainCardClickTimes(*plainMultiple, notes, plainClicks++ % 2 == 0 ? 1 : 0); }, rounds);
+            [&] { return plainCardClickTimes(*plainMultiple, notes, plainClicks++ % 2 == 0 ? 1 : 0); });
         forms::get<Form35>().Hide();
         bench::settle();
     }
@@ -304,23 +294,21 @@ int main(int argc, char** argv)
             bench::settle();
             return times;
         };
-        bench::judge(
-            targets, "下一题 from question 20 to 21, against the plain windows", kMostHandOver,
+        figures.measure(
+            "下一题 from question 20 to 21, against the plain windows", bench::Kind::Click,
             [&] { return fromQuestion20(handOverTimes); },
-            [&] { return fromPlainQuestion20([&] { return plainHandOverTimes(*plainSingle, *plainMultiple); }); },
-            rounds);
-        bench::judge(
-            targets, "first jump into Form28 (question 38), against its plain window", kMostJump,
+            [&] { return fromPlainQuestion20([&] { return plainHandOverTimes(*plainSingle, *plainMultiple); }); });
+        figures.measure(
+            "first jump into Form28 (question 38), against its plain window", bench::Kind::Click,
             [&] { return fromQuestion20(firstJumpTimes); },
             [&] {
                 return fromPlainQuestion20([&] { return plainFirstShowTimes(notes.operation38, plainSingle.get()); });
-            },
-            rounds);
+            });
     }
     {
         std::unique_ptr<QWidget> plainCloze = plain::makeWindow(notes.cloze31);
-        bench::judge(
-            targets, "最后一题 from the cloze, Form28 first shown, against its plain window", kMostClozeLast,
+        figures.measure(
+            "最后一题 from the cloze, Form28 first shown, against its plain window", bench::Kind::Click,
             [&run] {
                 const bench::Times times = clozeLastTimes(run.desktop);
                 forms::get<Form68>().Hide();
@@ -335,8 +323,7 @@ int main(int argc, char** argv)
                 plainCloze->hide();
                 bench::settle();
                 return times;
-            },
-            rounds);
+            });
     }
     if (!run.desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the section did not load cleanly (%lld messages)\n",
@@ -344,5 +331,5 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

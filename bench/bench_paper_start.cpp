@@ -18,9 +18,9 @@
 // that each round removes the same trees on both sides. The ratio is then
 // what the start adds to drawing the window and making the folders. Every
 // round starts from the notice's "开始考试" with another set drawn, which is
-// not measured. Judged by bench::judge.
+// not measured. Measured by bench::Figures.
 //
-//   bench_paper_start [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_paper_start [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/exam_constants.h"
 #include "common/set_keys.h"
@@ -147,8 +147,8 @@ void copyTree(const QString& from, const QString& to)
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 3, 21);
-    bench::Targets targets(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
     platform::ScriptedRandom random;
     platform::random::install(&random);
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     // set's folder reset leaves, noted for the floor before the rounds.
     std::map<QString, plain::WindowNotes> sections;
     std::map<QString, ResetNotes> resets;
-    for (int r = 0; r < (targets.judged() ? sets::kCount : std::min(run.rounds, sets::kCount)); ++r) {
+    for (int r = 0; r < std::min(figures.samples(), sets::kCount); ++r) {
         Form27& loader = toTheTick(random, r);
         emit loader.Timer1->Tick();
         bench::waitUntilPainted(forms::get<Form16>());
@@ -179,12 +179,10 @@ int main(int argc, char** argv)
     copyTree(candidate, floorCandidate);
     copyTree(legacyCandidate, floorLegacyCandidate);
     QStringList drawn;
-    // Judged against the plain reset and section, which make what the
-    // latest start's set leaves and what its question 1 shows. The target
-    // lies about halfway between the unchanged program's ratio and that of
-    // a path 25 % slower (bench/README.md, Targets).
-    bench::judge(
-        targets, "exam loader's tick to question 1 painted, against the plain reset and section", 2.7,
+    // Against the plain reset and section, which make what the latest
+    // start's set leaves and what its question 1 shows.
+    figures.measure(
+        "exam loader's tick to question 1 painted, against the plain reset and section", bench::Kind::Click,
         [&] {
             Form27& loader = toTheTick(random, int(drawn.size()));
             const bench::Times times =
@@ -194,10 +192,9 @@ int main(int argc, char** argv)
         },
         [&] {
             const ResetNotes& reset = resets.at(drawn.last());
-            return bench::plainWindowTimes(sections.at(drawn.last()),
+            return bench::plainWindowTimes(sections.at(drawn.last()), false,
                                            [&] { resetPlainly(floorCandidate, floorLegacyCandidate, reset); });
-        },
-        bench::Rounds{run.rounds});
+        });
     platform::random::install(nullptr);
     if (forms::isLoaded<Form27>() || !forms::get<Form16>().isVisible() ||
         drawn.last() != sets::key(int((drawn.size() - 1) * 7 % sets::kCount + 1))) {
@@ -205,5 +202,5 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

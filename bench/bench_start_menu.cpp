@@ -12,7 +12,7 @@
 //                                  (bench::printStartTimes), and quits
 //   bench_start_menu --note FILE   writes the notes of the menu as it is painted
 //                                  (bench/plain_mirror.h) to FILE, for its floor
-#include "bench_support.h"
+#include "clocks.h"
 #include "plain_mirror.h"
 #include "shell/form59_main_menu.h"
 #include "shell/startup.h"
@@ -23,10 +23,8 @@ namespace {
 
 QString notesFile;
 
-// Watches every object of the run for the main menu's first paint: there the
-// slower start's work is done when asked for (before the menu draws, inside
-// the times), and once the paint is on the screen the times or the notes are
-// written and the run ends.
+// Watches every object of the run for the main menu's first paint: once the
+// paint is on the screen the times or the notes are written and the run ends.
 class MenuWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -35,7 +33,6 @@ public:
         if (event->type() == QEvent::Paint && !seen_) {
             if (auto* menu = dynamic_cast<Form59*>(watched)) {
                 seen_ = true;
-                bench::spendSlowerAtPaint();
                 bench::thenQuit(
                     notesFile.isEmpty() ? std::function<bool()>(bench::printStartTimes) : std::function<bool()>([menu] {
                         return plain::writeNotes(notesFile, {plain::noteWindow(*menu)});
@@ -61,6 +58,5 @@ int main(int argc, char** argv)
     if (argc > 2 && std::strcmp(argv[1], "--note") == 0)
         notesFile = QString::fromLocal8Bit(argv[2]);
     qAddPreRoutine(watchTheMenu);
-    bench::armAtStartFromEnvironment();
     return startup::run(argc, argv);
 }

@@ -16,12 +16,9 @@
 // Each start is a fresh process, made 100 ms after the previous one ended,
 // timed from the fork to the end of its first paint (the paint put on the
 // screen), with the processor time it used by then (its rusage), and the time
-// its main thread waited without working.
-// Judged by bench::judge; BENCH_SLOWER and BENCH_WAIT reach the menu's start
-// as BENCH_SLOWER_MS and BENCH_WAIT_MS, spent at the menu's first paint or,
-// in the probe build, in the function BENCH_SLOWER_IN names.
+// its main thread waited without working. Measured by bench::Figures.
 //
-//   bench_startup [most rounds | --short]        (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_startup [--samples K | --short]        (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include <QTemporaryDir>
 #include <array>
@@ -72,7 +69,7 @@ std::vector<std::string> command(const char* kind)
 
 constexpr long kSettleNs = 100'000'000;
 
-Sample runChild(const char* kind, bool slowed = false)
+Sample runChild(const char* kind)
 {
     const std::vector<std::string> args = command(kind);
     std::vector<char*> argv;
@@ -96,13 +93,6 @@ Sample runChild(const char* kind, bool slowed = false)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        // The slowing armed now for the program's start; none for a floor.
-        unsetenv(bench::kSlowerMsVariable);
-        unsetenv(bench::kWaitMsVariable);
-        if (slowed && bench::armedSlowerMs() > 0)
-            setenv(bench::kSlowerMsVariable, std::to_string(bench::armedSlowerMs()).c_str(), 1);
-        if (slowed && bench::armedWaitMs() > 0)
-            setenv(bench::kWaitMsVariable, std::to_string(bench::armedWaitMs()).c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -142,17 +132,11 @@ bool noteMenu(const std::string& file)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The target: a ratio of processor times to the floor, between the unchanged
-// program's ratios and those of a start 15 % slower, at a quiet load as at a
-// busy one (bench/README.md, Targets).
-constexpr double kTarget = 1.12;
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int most = bench::rounds(argc, argv, 41, 201);
-    bench::Targets targets(argc, argv);
+    const bench::Figures figures(argc, argv);
     QTemporaryDir notesDir;
     notesFile = notesDir.filePath(QStringLiteral("menu.notes")).toStdString();
     if (!notesDir.isValid() || !noteMenu(notesFile)) {
@@ -162,25 +146,22 @@ int main(int argc, char** argv)
     for (const char* kind : {"empty", "plain", "menu"})
         runChild(kind); // warm the file cache for all alike
     std::vector<double> menuMiB, emptyMiB;
-    for (int i = 0; i < (targets.judged() ? 5 : 1); ++i)
+    for (int i = 0; i < std::min(5, figures.samples()); ++i)
         emptyMiB.push_back(runChild("empty").maxMiB);
-    bench::judge(
-        targets, "start to the main menu painted, against the plain menu", kTarget,
+    figures.measure(
+        "start to the main menu painted, against the plain menu", bench::Kind::Start,
         [&menuMiB] {
-            // A start slowed, when asked, by what is armed now, spent at the menu's first
-            // paint or in the function named.
-            const Sample menu = runChild("menu", true);
+            const Sample menu = runChild("menu");
             menuMiB.push_back(menu.maxMiB);
             return bench::Times{menu.ms, menu.cpuMs, menu.waitMs};
         },
         [] {
             const Sample plain = runChild("plain");
             return bench::Times{plain.ms, plain.cpuMs, plain.waitMs};
-        },
-        bench::Rounds{41, 20, most});
+        });
     const double eMiB = bench::median(emptyMiB), mMiB = bench::median(menuMiB);
-    std::printf("peak memory (median), printed, not judged: empty window %.1f MiB, main menu %.1f MiB, difference "
+    std::printf("peak memory (median), printed, not compared: empty window %.1f MiB, main menu %.1f MiB, difference "
                 "%.1f MiB\n",
                 eMiB, mMiB, mMiB - eMiB);
-    return targets.verdict();
+    return figures.done();
 }

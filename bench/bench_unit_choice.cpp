@@ -3,10 +3,13 @@
 // it -- against the same choice in a plain Qt window that draws what the
 // unit-test window draws (bench/plain_mirror.h: its controls noted once
 // the units were chosen, made again from plain Qt widgets), the units taken
-// in turn, every unit once a round, judged by bench::judge; the first choice
-// of each unit (its file read and parsed) printed apart.
+// in turn, every unit once a round, measured by bench::Figures. And the first
+// choice of a unit, the one a candidate meets (its file read and parsed), in
+// a fresh run of this program, the units in turn, against a fresh plain
+// program that reads the same file plainly (QJsonDocument) and shows the
+// same question in the plain window.
 //
-//   bench_unit_choice [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_unit_choice [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
@@ -18,9 +21,14 @@
 #include "unittest/form3_unit_results.h"
 #include "unittest/form4_unit_test_window.h"
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,13 +37,6 @@ namespace {
 
 using bench::Times;
 using bench::untilPainted;
-
-// The target: a ratio of processor times to the floor, about halfway between
-// the unchanged program's ratios and those of a path 25 % slower, at a quiet
-// load as at a busy one (bench/README.md, Targets). It was one per load band
-// while a round was one choice, whose ratio moved with the load; a round of
-// every unit reads alike at both.
-constexpr double kMostRatio = 6.2;
 
 // Chooses list row `row` as the drop-down list does and waits for the
 // question box to show the unit's first question.
@@ -100,51 +101,108 @@ private:
     QList<QRadioButton*> options_;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+// The unit test as its opener leaves it: the window shown, the grid loaded hidden.
+Form4& openUnitTest()
 {
-    QApplication app(argc, argv);
-    bench::prepareWindows();
-    const int rounds = bench::rounds(argc, argv, 1, 21);
-    bench::Targets targets(argc, argv);
-    platform::FakeMessageBox messageBox;
-    platform::FakeShell shell;
-    platform::FakeExplorer explorer;
-    platform::install(platform::Services{&messageBox, &shell, &explorer, nullptr});
-
-    // The unit test as its opener leaves it: the window shown, the grid loaded hidden.
     Form4& test = forms::get<Form4>();
     test.Show();
     forms::get<Form3>().Show();
     forms::get<Form3>().Hide();
     bench::settle();
+    return test;
+}
 
+// A fresh run's first choice of list row argv[2], printed for the run that
+// started it.
+int coldChoiceChild(int argc, char** argv)
+{
+    bench::WindowRun run(argc, argv);
+    Form4& test = openUnitTest();
+    bench::printTimes(choose(test, std::atoi(argv[2])));
+    forms::resetForTests();
+    return run.desktop.messageBox.shown.isEmpty() ? 0 : 1;
+}
+
+// A fresh plain program's first choice of list row argv[2]: the plain window
+// of the notes in file argv[3] shown, then the unit's file read and parsed
+// plainly and its first question (argv[4], the options argv[5] to argv[8])
+// shown; printed for the run that started it.
+int coldPlainChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const std::vector<plain::WindowNotes> notes = plain::readNotes(QString::fromLocal8Bit(argv[3]));
+    if (notes.empty())
+        return 1;
+    PlainUnitWindow plain(notes.front());
+    untilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
+    const int row = std::atoi(argv[2]);
+    FirstQuestion q{QString::fromLocal8Bit(argv[4]), {}};
+    for (int i = 5; i < 9; ++i)
+        q.options << QString::fromLocal8Bit(argv[i]);
+    const Times read = bench::plainJsonReading({QStringLiteral(":/content/unittest/unit%1.json").arg(row + 1)});
+    bench::printTimes(read + plain.chooseTimed(row, q));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--cold") == 0)
+        return coldChoiceChild(argc, argv);
+    if (argc > 8 && std::strcmp(argv[1], "--cold-plain") == 0)
+        return coldPlainChild(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
+    const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
+
+    Form4& test = openUnitTest();
     const QStringList& names = unittest::unitNames();
     const int units = int(names.size());
-    std::vector<double> coldMs;
-    for (int row = 1; row <= units; ++row)
-        coldMs.push_back(choose(test, row % units).wallMs);
-    // The plain window shown beside it, each unit chosen once there too, so
-    // that neither side meets a question's glyphs the first time in the rounds.
     std::vector<FirstQuestion> firsts;
     for (const QString& name : names) {
         const bank::Item* first = unittest::unit(name)->item(1);
         firsts.push_back({first->stemText(), first->options});
     }
+    // The first choice of each unit, in fresh runs, the units in turn; the
+    // plain program draws the window as this run's is noted now.
+    QTemporaryDir notesDir;
+    const QString notesFile = notesDir.filePath(QStringLiteral("unit-test.notes"));
+    if (!notesDir.isValid() || !plain::writeNotes(notesFile, {plain::noteWindow(test)})) {
+        std::fprintf(stderr, "the unit-test window could not be noted for its floor\n");
+        return 1;
+    }
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    int coldRound = 0, coldPlainRound = 0;
+    figures.measure(
+        "first choice of a unit, its file read and parsed, to question 1 shown, fresh runs against fresh plain "
+        "programs reading the same file",
+        bench::Kind::Click,
+        [&] {
+            return bench::freshTimes(self, {QStringLiteral("--cold"), QString::number(coldRound++ % units)});
+        },
+        [&] {
+            const int row = coldPlainRound++ % units;
+            return bench::freshTimes(self, QStringList{QStringLiteral("--cold-plain"), QString::number(row), notesFile,
+                                                       firsts[row].stem} +
+                                               firsts[row].options.mid(0, 4));
+        });
+
+    for (int row = 1; row <= units; ++row)
+        choose(test, row % units);
+    // The plain window shown beside it, each unit chosen once there too, so
+    // that neither side meets a question's glyphs the first time in the rounds.
     PlainUnitWindow plain(plain::noteWindow(test));
     bench::untilPainted([&plain] { plain.window().show(); }, [&plain] { return &plain.window(); });
     for (int row = 1; row <= units; ++row)
         plain.chooseTimed(row % units, firsts[row % units]);
-    std::printf("first choice of each unit (file read and parsed): median %.2f ms, slowest %.2f ms\n",
-                bench::median(coldMs), *std::max_element(coldMs.begin(), coldMs.end()));
     // Every unit a round (seven choices against seven plain ones: one
     // choice's floor is too short to judge alone), each round starting from
     // the next, on each side alike.
     int round = 0, plainRound = 0, last = 0;
-    bench::judge(
-        targets, "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
-        kMostRatio,
+    figures.measure(
+        "each unit chosen to question 1 shown with a fresh grid, against the plain window's choices",
+        bench::Kind::Click,
         [&] {
             const int first = round++ % units;
             return bench::repeated(units, [&](int k) {
@@ -159,9 +217,7 @@ int main(int argc, char** argv)
                 return plain.chooseTimed(row, firsts[row]);
             });
         },
-        // A round may wait beyond its floor what each of its choices may (a
-        // wait of 10 ms in the handler, met at each, is over).
-        bench::Rounds{.first = rounds, .paths = units});
+        units);
     const QString expected = unittest::unit(unittest::unitNames().value(last))->item(1)->stemText();
     if (test.Text1->text() != expected || test.UnitTestQuestion != 1 || !messageBox.shown.isEmpty() ||
         forms::get<Form3>().isVisible()) {
@@ -169,6 +225,5 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::resetForTests();
-    platform::install(platform::Services{});
-    return targets.verdict();
+    return figures.done();
 }

@@ -13,11 +13,14 @@
 //     painted, which makes the result sheet, hidden, to colour its tile,
 //     against the same click on the plain paper window with a plain sheet
 //     made from the notes of the sheet as that click left it.
+//   - the first opening of a set, the one a candidate meets (its file read
+//     and parsed), in a fresh run of this program, the sets in turn, against
+//     a fresh plain program reading the same file plainly (QJsonDocument)
+//     and showing the plain paper window.
 // Before the rounds each set is opened, answered and handed in once, its
-// windows noted; those first openings, which also parse the set's file, are
-// printed apart. Each judged by bench::judge.
+// windows noted. Each measured by bench::Figures.
 //
-//   bench_written_paper [rounds | --short]     (QT_QPA_PLATFORM=offscreen works headless)
+//   bench_written_paper [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
 #include "common/forms/controls.h"
 #include "common/set_keys.h"
@@ -31,19 +34,17 @@
 #include "written/paper.h"
 #include <QApplication>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace {
 
 using bench::settle;
-
-// Targets: ratios of processor times to the floor, each about halfway
-// between the unchanged program's median ratio and that of a path 25 %
-// slower (bench/README.md, Targets).
-constexpr double kMostOpening = 1.42, kMostHandIn = 1.12, kMostFirstAnswer = 1.42;
 
 bench::Times openingTimes(int set)
 {
@@ -72,18 +73,6 @@ void answerThePaper()
         brief.Text1->setText(QStringLiteral("答"));
         brief.cmd(1)->click();
     }
-}
-
-// The plain sheet drawn from the notes of the result sheet, made beforehand
-// (as the paper makes its sheet while it is answered), shown until painted.
-bench::Times plainSheetTimes(const plain::WindowNotes& notes)
-{
-    std::unique_ptr<QWidget> sheet = plain::makeWindow(notes);
-    settle();
-    const bench::Times times = bench::untilPainted([&sheet] { sheet->show(); }, [&sheet] { return sheet.get(); });
-    sheet.reset();
-    settle();
-    return times;
 }
 
 // The first answer of an open paper: "下一题" to its first item (not timed:
@@ -131,21 +120,48 @@ bench::Times handInTimes()
     return bench::untilPainted([] { forms::get<Form23>().Command1->click(); }, [] { return &forms::get<Form60>(); });
 }
 
+// A fresh run's first opening of set argv[2], printed for the run that
+// started it.
+int coldOpeningChild(int argc, char** argv)
+{
+    bench::WindowRun run(argc, argv);
+    bench::printTimes(openingTimes(std::atoi(argv[2])));
+    forms::resetForTests();
+    return run.desktop.messageBox.shown.isEmpty() ? 0 : 1;
+}
+
+// A fresh plain program's first opening of set argv[2]: its file read and
+// parsed plainly, then the plain paper window of that set, from the notes in
+// file argv[3], made and shown; printed for the run that started it.
+int coldPlainChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int set = std::atoi(argv[2]);
+    const std::vector<plain::WindowNotes> notes = plain::readNotes(QString::fromLocal8Bit(argv[3]));
+    if (set < 1 || int(notes.size()) < set)
+        return 1;
+    const QString file = QStringLiteral(":/content/written/set%1.json").arg(set);
+    bench::printTimes(bench::plainJsonReading({file}) + bench::plainWindowTimes(notes[set - 1]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::WindowRun run(argc, argv, 2 * written::kSets, 30);
-    bench::Targets targets(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--cold") == 0)
+        return coldOpeningChild(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "--cold-plain") == 0)
+        return coldPlainChild(argc, argv);
+    bench::WindowRun run(argc, argv);
+    const bench::Figures figures(argc, argv);
     const platform::FakeMessageBox& messageBox = run.desktop.messageBox;
 
     // Each set's paper as it opens and its sheet as the hand-in of an
-    // answered paper leaves it, noted for their floors; the openings, the
-    // first of each set (its file parsed), timed.
-    std::vector<double> firstOpen;
+    // answered paper leaves it, noted for their floors.
     std::vector<plain::WindowNotes> opened, onItemOne(written::kSets), sheets, sheetsAfterFirstAnswer;
     for (int set = 1; set <= written::kSets; ++set) {
-        firstOpen.push_back(openingTimes(set).cpuMs);
+        openingTimes(set);
         opened.push_back(plain::noteWindow(forms::get<Form11>()));
         firstAnswerTimes(&onItemOne[set - 1]);
         if (!forms::isLoaded<Form60>()) {
@@ -160,8 +176,27 @@ int main(int argc, char** argv)
         forms::get<Form60>().Command5->click();
         settle();
     }
-    std::printf("first opening of each set (file parsed): %.2f ms of processor time (median)\n",
-                bench::median(firstOpen));
+    // The first opening of each set, in fresh runs, the sets in turn.
+    QTemporaryDir notesDir;
+    const QString notesFile = notesDir.filePath(QStringLiteral("papers.notes"));
+    if (!notesDir.isValid() || !plain::writeNotes(notesFile, opened)) {
+        std::fprintf(stderr, "the papers could not be noted for their floors\n");
+        return 1;
+    }
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    int coldRound = 0, coldPlainRound = 0;
+    figures.measure(
+        "first opening of a set, its file read and parsed, to its single-choice window painted, fresh runs against "
+        "fresh plain programs reading the same file",
+        bench::Kind::Click,
+        [&] {
+            return bench::freshTimes(self,
+                                     {QStringLiteral("--cold"), QString::number(1 + coldRound++ % written::kSets)});
+        },
+        [&] {
+            return bench::freshTimes(self, {QStringLiteral("--cold-plain"),
+                                            QString::number(1 + coldPlainRound++ % written::kSets), notesFile});
+        });
     // The sets in turn; each floor draws the set the program's side last opened.
     int opening = 0, set = 1;
     const auto openNext = [&] {
@@ -176,24 +211,26 @@ int main(int argc, char** argv)
         settle();
         return times;
     };
-    bench::judge(
-        targets, "opening the paper to its single-choice window painted, against the plain paper window", kMostOpening,
+    figures.measure(
+        "opening the paper to its single-choice window painted, against the plain paper window", bench::Kind::Click,
         [&] {
             const bench::Times times = openNext();
             handInAndReturn();
             return times;
         },
-        [&] { return bench::plainWindowTimes(opened[set - 1]); }, bench::Rounds{run.rounds});
-    bench::judge(
-        targets, "hand-in to the result sheet painted, against the plain sheet", kMostHandIn,
+        [&] { return bench::plainWindowTimes(opened[set - 1]); });
+    figures.measure(
+        "hand-in to the result sheet painted, against the plain sheet", bench::Kind::Click,
         [&] {
             openNext();
             return handInAndReturn();
         },
-        [&] { return plainSheetTimes(sheets[set - 1]); }, bench::Rounds{run.rounds});
-    bench::judge(
-        targets, "first answer, the result sheet made, to the option painted, against the plain window's",
-        kMostFirstAnswer,
+        [&] {
+            // Made beforehand, as the paper makes its sheet while it is answered.
+            return bench::plainWindowTimes(sheets[set - 1], true);
+        });
+    figures.measure(
+        "first answer, the result sheet made, to the option painted, against the plain window's", bench::Kind::Click,
         [&] {
             openNext();
             settle();
@@ -205,13 +242,12 @@ int main(int argc, char** argv)
             handInAndReturn();
             return times;
         },
-        [&] { return plainFirstAnswerTimes(onItemOne[set - 1], sheetsAfterFirstAnswer[set - 1]); },
-        bench::Rounds{run.rounds});
+        [&] { return plainFirstAnswerTimes(onItemOne[set - 1], sheetsAfterFirstAnswer[set - 1]); });
     if (!messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the paper did not run cleanly (%lld messages)\n",
                      static_cast<long long>(messageBox.shown.size()));
         return 1;
     }
     forms::resetForTests();
-    return targets.verdict();
+    return figures.done();
 }

@@ -3,7 +3,6 @@
 // benchmarks and their fresh processes share, in Qt alone, so that
 // bench_floor, which links nothing of the program, uses the same ones as the
 // benchmarks.
-#include "cpu_work.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,6 +18,15 @@
 #include <utility>
 
 namespace bench {
+
+// Processor time of the calling thread, in milliseconds: what it worked,
+// not what it waited while other processes had the processor.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // The monotonic clock, in nanoseconds: the same in every process.
 inline long long monotonicNs()

@@ -1,5 +1,6 @@
 #include "banks/form72_written_bank_1_12.h"
 #include "banks/written_bank_load.h"
+#include "common/proof.h"
 
 Form72::Form72()
 {
@@ -8,5 +9,6 @@ Form72::Form72()
 
 void Form72::Form_Load()
 {
+    TRAINER_PROOF_POINT();
     banks::loadWrittenBank(1, 12);
 }

@@ -1,5 +1,6 @@
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/operation_bank_load.h"
+#include "common/proof.h"
 
 Form74::Form74()
 {
@@ -8,5 +9,6 @@ Form74::Form74()
 
 void Form74::Form_Load()
 {
+    TRAINER_PROOF_POINT();
     banks::loadOperationBank(1, 12);
 }

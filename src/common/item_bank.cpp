@@ -1,6 +1,7 @@
 #include "common/item_bank.h"
 #include "common/content.h"
 #include "common/judge.h"
+#include "common/proof.h"
 #include "common/set_keys.h"
 #include <QDir>
 #include <QDirIterator>
@@ -196,6 +197,7 @@ const ItemSet* BankFile::find(const QString& key) const
 
 std::variant<BankFile, QString> parse(const QByteArray& json, const QString& fileName)
 {
+    TRAINER_PROOF_POINT();
     try {
         return parseFile(json, fileName);
     } catch (const content::Fault& f) {

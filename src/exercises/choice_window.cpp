@@ -1,6 +1,7 @@
 #include "exercises/choice_window.h"
 #include "common/forms/declare.h"
 #include "common/judge.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
 #include "shared/form9_analysis.h"
@@ -118,5 +119,6 @@ void ChoiceWindow::Command5_Click()
 
 void ChoiceWindow::List1_Click()
 {
+    TRAINER_PROOF_POINT();
     exercises::switchType(*this, exercises::header(*this), List1->listIndex());
 }

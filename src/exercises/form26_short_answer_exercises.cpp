@@ -1,5 +1,6 @@
 #include "exercises/form26_short_answer_exercises.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "exercises/exercise_group.h"
 #include "shared/question_steps.h"
@@ -82,5 +83,6 @@ void Form26::Command8_Click()
 
 void Form26::List1_Click()
 {
+    TRAINER_PROOF_POINT();
     exercises::switchType(*this, exercises::header(*this), List1->listIndex());
 }

@@ -2,6 +2,7 @@
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/operation_rows.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "legacy/candidate_login.h"
 #include "legacy/data/legacy_bank.h"
@@ -118,6 +119,7 @@ Form63::Form63()
 
 void Form63::Form_Load()
 {
+    TRAINER_PROOF_POINT();
     // Fifteen exact comparisons, the set key read afresh for each; a key of
     // no set here touches neither the folders nor the rows.
     const int n = legacy::matchSet(shared::selectedSetKey);

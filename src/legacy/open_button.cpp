@@ -1,5 +1,6 @@
 #include "legacy/open_button.h"
 #include "common/exam_constants.h"
+#include "common/proof.h"
 #include "common/set_keys.h"
 #include "legacy/data/legacy_bank.h"
 #include "platform/automation.h"
@@ -219,6 +220,7 @@ QString noWorkbookText(const QString& setKey, int question)
 void pressOpenButton(const platform::Services& services, int currentQuestion, const std::function<QString()>& setKey,
                      StartingDocuments& documents)
 {
+    TRAINER_PROOF_POINT();
     Press press(services, currentQuestion, setKey, documents);
     QStringList lines;
     try {

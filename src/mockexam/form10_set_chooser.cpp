@@ -1,6 +1,7 @@
 #include "mockexam/form10_set_chooser.h"
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
 #include "mockexam/form21_exam_mode.h"
@@ -114,6 +115,7 @@ void Form10::Command1_Click()
 
 void Form10::Command2_Click()
 {
+    TRAINER_PROOF_POINT();
     sheet().currentQuestion = 1;
     for (int row = 1; row <= 70; ++row)
         sheet().OptionE()[row] = QString();

@@ -1,5 +1,6 @@
 #include "mockexam/form21_exam_mode.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "platform/services.h"
@@ -57,6 +58,7 @@ void Form21::Option2_Click()
 
 void Form21::Command4_Click()
 {
+    TRAINER_PROOF_POINT();
     Module1::sheet().currentQuestion = 1;
     // The first touch loads the set chooser (its list and "第1套") before the
     // captions are written.

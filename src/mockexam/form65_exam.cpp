@@ -2,6 +2,7 @@
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/operation_rows.h"
+#include "common/proof.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "mockexam/data/task_bank.h"
@@ -147,6 +148,7 @@ TaskPanel* Form65::declarePanel(int index, const QString& name, TaskType own,
 
 void Form65::Form_Load()
 {
+    TRAINER_PROOF_POINT();
     clock_.reset(60, 4);
     sheet().currentQuestion = Module1::FirstOperationQuestion;
 }

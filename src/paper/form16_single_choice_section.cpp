@@ -1,5 +1,6 @@
 #include "paper/form16_single_choice_section.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "paper/paper_handover.h"
 
 namespace {
@@ -51,6 +52,7 @@ void Form16::Option1_Click(int)
 
 void Form16::Image3_Click(int index)
 {
+    TRAINER_PROOF_POINT();
     int q = moveStart();
     leaveQuestion();
     setIndicatorsNeutral();

@@ -2,6 +2,7 @@
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
 #include "common/operation_rows.h"
+#include "common/proof.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
@@ -134,6 +135,7 @@ void Form28::TakeBackQuestion(Form& from, const QString& text, const QString& nu
 
 void Form28::Form_Load()
 {
+    TRAINER_PROOF_POINT();
     // No analysis while the timed paper runs, however often the window is
     // loaded in it.
     if (paper::timedPaperRunning())

@@ -1,5 +1,6 @@
 #include "paper/form35_multiple_choice_section.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "paper/paper_handover.h"
 #include "paper/paper_mode.h"
@@ -43,6 +44,7 @@ Form35::Form35() : SectionWindow(kLayout)
 
 void Form35::ShowMultipleChoiceQuestion(int q)
 {
+    TRAINER_PROOF_POINT();
     Module1::Store& s = sheet();
     leaveQuestion();
     s.currentQuestion = q;

@@ -1,5 +1,6 @@
 #include "paper/form68_cloze_section.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "paper/paper_handover.h"
 #include "paper/paper_mode.h"
@@ -65,6 +66,7 @@ void Form68::ShowClozeQuestion(int q)
 
 void Form68::Option1_Click(int)
 {
+    TRAINER_PROOF_POINT();
     judgeLetter(Option1);
 }
 

@@ -1,6 +1,7 @@
 #include "paper/paper_frame.h"
 #include "common/forms/declare.h"
 #include "common/operation_rows.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form20_time_bar.h"
@@ -296,6 +297,7 @@ Line* SectionWindow::addRule(const QString& name, int y)
 
 void SectionWindow::Command9_Click(int index)
 {
+    TRAINER_PROOF_POINT();
     showQuestion(layout_.firstQuestion + index);
 }
 

@@ -3,6 +3,7 @@
 #include "banks/form73_written_bank_13_20.h"
 #include "banks/form74_operation_bank_1_12.h"
 #include "banks/form75_operation_bank_13_20.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "legacy/form63_legacy_operation.h"
 #include "mockexam/form10_set_chooser.h"
@@ -78,6 +79,7 @@ void handIn(Form& clicked, const QString& caption)
 
 void handInPaper()
 {
+    TRAINER_PROOF_POINT();
     forms::get<Form20>().Hide();
     // Neither an analysis opened beside the paper nor the clock's notice
     // outlives it.

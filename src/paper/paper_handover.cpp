@@ -1,6 +1,7 @@
 // The hand-overs between the paper's section windows, and the steps the
 // operation window and its compact panel share.
 #include "paper/paper_handover.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "paper/form16_single_choice_section.h"
 #include "paper/form1_operation_panel.h"
@@ -81,6 +82,7 @@ Form28& enterOperation(Form& from, int q, const CaptionSource& caption, Form28::
 
 void enterLastQuestion(Form& from, const CaptionSource& caption)
 {
+    TRAINER_PROOF_POINT();
     Form28& target = enterOperation(from, Module1::LastQuestion, caption);
     enableBoth(target.Image3(2), target.Image3(3), false);
 }

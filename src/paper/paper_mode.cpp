@@ -1,4 +1,5 @@
 #include "paper/paper_mode.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "mockexam/form21_exam_mode.h"
 
@@ -6,6 +7,7 @@ namespace paper {
 
 void beginTimedPaper()
 {
+    TRAINER_PROOF_POINT();
     Module1::sheet().timedPaper = true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/form59_main_menu.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/site.h"
 #include "mockexam/form21_exam_mode.h"
 #include "platform/services.h"
@@ -24,6 +25,7 @@ constexpr unsigned kLinkBack = appearance::PaleBlue;
 
 Form59::Form59()
 {
+    TRAINER_PROOF_POINT();
     // The pale blue of the picture's edge.
     design({.caption = "Norvane考试题库全真练习软件_全面练习版",
             .width = 7365,

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 #include "common/forms/controls.h"
 #include "common/forms/form.h"
+#include "common/proof.h"
 #include "platform/services.h"
 #include "shell/end_on_signals.h"
 #include "shell/form59_main_menu.h"
@@ -29,6 +30,7 @@ void installQtTranslation()
 
 void prepareRun()
 {
+    TRAINER_PROOF_POINT();
     QApplication::setApplicationName(QStringLiteral("trainer"));
     QApplication::setOrganizationName(QStringLiteral("Norvane"));
     // Windows hide and show each other all the time; the runtime decides when

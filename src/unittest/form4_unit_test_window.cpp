@@ -1,6 +1,7 @@
 #include "unittest/form4_unit_test_window.h"
 #include "common/exam_constants.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "shared/question_steps.h"
 #include "shell/form59_main_menu.h"
@@ -111,6 +112,7 @@ void Form4::clearChosenLetters()
 
 void Form4::Combo1_Click()
 {
+    TRAINER_PROOF_POINT();
     unittest::loadUnit(Combo1->text(), sheet());
     resetAfterUnitChange();
     clearChosenLetters();

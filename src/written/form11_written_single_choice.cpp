@@ -1,5 +1,6 @@
 #include "written/form11_written_single_choice.h"
 #include "common/forms/declare.h"
+#include "common/proof.h"
 #include "common/set_keys.h"
 #include "common/store.h"
 #include "shared/form9_analysis.h"
@@ -101,6 +102,7 @@ void Form11::cmd_Click(int index)
 
 void Form11::Optbutton_Click()
 {
+    TRAINER_PROOF_POINT();
     const int q = sheet().currentQuestion.number();
     // Before the first "下一题" the options show their design captions and
     // stand for no item.

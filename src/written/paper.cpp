@@ -1,5 +1,6 @@
 #include "written/paper.h"
 #include "common/exam_constants.h"
+#include "common/proof.h"
 #include "common/store.h"
 #include "mockexam/form10_set_chooser.h"
 #include "mockexam/form21_exam_mode.h"
@@ -15,6 +16,7 @@ namespace written {
 
 Form11& openPaper(const QString& key, Mode mode)
 {
+    TRAINER_PROOF_POINT();
     // A paper left by a section window's "返回" leaves its sheet, its windows
     // and its answers behind; the new paper must neither show nor count them.
     forms::unload<Form60>();
@@ -99,6 +101,7 @@ void enterShortAnswer(int item)
 
 void handIn()
 {
+    TRAINER_PROOF_POINT();
     // Reading the tiles creates the sheet when no item was recorded.
     Form60& results = forms::get<Form60>();
     const Scores scores = score([&results](int i) { return results.tileColor(i); });

@@ -1,4 +1,5 @@
 #include "exercises/data/exercise_sets.h"
+#include "common/proof.h"
 #include <QFile>
 
 namespace exercises {
@@ -98,6 +99,7 @@ const bank::ItemSet* findSet(Kind kind, int chapter, int row)
 
 bool loadSet(Kind kind, int chapter, int row, Module1::Store& store)
 {
+    TRAINER_PROOF_POINT();
     const bank::ItemSet* set = findSet(kind, chapter, row);
     if (!set)
         return false;

@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Judges one build of the program against another, figure by figure, on this machine, in one run.
+
+    python3 bench/compare.py [--base REF|DIR] [--head REF|DIR] [--base-proof SPEC] [--head-proof SPEC] [NAME ...]
+
+BASE is by default the last landed main (`main`, else `origin/main`), HEAD the working tree; each is a git ref or a
+source folder. HEAD's benchmarks (its bench/) are the instrument: they are built against each side's sources, in a
+Release build of their own under the cache folder (~/.cache/trainer-bench), which later runs on the same sources
+reuse; a ref is exported there with `git archive`, the working tree never touched. `--head-proof SPEC` builds HEAD as
+a proof build (SPEC as TRAINER_PROOF: "Form65::Form_Load=slower:25", "Form59::Form59=wait:10"), in a folder of its
+own. NAME picks benchmarks (bench_startup, ...); all by default. The environment reaches every process on both sides.
+
+The benchmarks of both sides run in alternation, in batches of a few rounds, the side that goes first turning from
+batch to batch; the rounds of a batch are paired with the other side's, round for round. Then one judge for every
+figure (the rules below, written once). Exit 0 when no figure is slower, 1 when one is (each named), 2 when a side
+could not be built or a benchmark failed, 3 when the machine was too busy to judge.
+"""
+import argparse
+import hashlib
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+# The judge's rules, for every figure alike.
+# Slower: HEAD's processor time over BASE's, the median of the paired rounds' ratios, above this (10 % slower).
+SLOWER_RATIO = 1.10
+# Or HEAD waiting without working beyond what BASE waits, the median of the paired differences, by more than this in
+# each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
+SLOWER_WAIT_MS = 5.0
+# The median's bounds, from the order of the values alone (no assumption about their spread): 99 %, 0.5 % a side.
+BOUNDS_ALPHA = 0.005
+# Too busy to judge: the one-minute load average above twice the processors, at the run's start or its end.
+MOST_LOAD_PER_PROCESSOR = 2.0
+# The distance to the limit: what a candidate waits for, from the press (or the program's start) to the painted
+# window. A figure is near the limit when HEAD's median clock time of one path reaches 80 % of it.
+LIMIT_MS = {"click": 100.0, "start": 500.0}
+NEAR_SHARE = 0.8
+
+SLOWER, WITHIN, UNDECIDED = "slower", "within", "undecided"
+EXIT_NONE_SLOWER, EXIT_SLOWER, EXIT_FAILED, EXIT_TOO_BUSY = 0, 1, 2, 3
+
+
+def median(values):
+    v = sorted(values)
+    return v[len(v) // 2]
+
+
+def median_interval(values, alpha=BOUNDS_ALPHA):
+    """The median and its bounds: the k-th smallest and k-th largest values, for the largest k such that k or more
+    of n values fall below (or above) the median by chance with probability at most alpha each; with too few values,
+    none (minus and plus infinity)."""
+    v = sorted(values)
+    n = len(v)
+    below, k = 0.0, 0
+    for j in range(n):
+        below += math.comb(n, j) / 2.0**n  # P(B <= j), B ~ Binomial(n, 1/2)
+        if below > alpha:
+            break
+        k = j + 1
+    if k == 0:
+        return (-math.inf, median(v), math.inf)
+    return (v[k - 1], median(v), v[n - k])
+
+
+def place(bounds, most):
+    """Slower when the lower bound is above `most`, within when the upper bound is at most it, else undecided."""
+    lower, _, upper = bounds
+    if lower > most:
+        return SLOWER
+    if upper <= most:
+        return WITHIN
+    return UNDECIDED
+
+
+def judge(pairs):
+    """One figure's verdict from its paired rounds [(base, head)], each a round as the benchmark printed it."""
+    paths = pairs[0][0].get("paths", 1)
+    ratio = median_interval([h["cpu"] / b["cpu"] for b, h in pairs])
+    verdict = {"pairs": len(pairs), "ratio": ratio, "ratio_place": place(ratio, SLOWER_RATIO), "wait": None}
+    places = [verdict["ratio_place"]]
+    if all(b.get("wait") is not None and h.get("wait") is not None for b, h in pairs):
+        wait = median_interval([(h["wait"] - b["wait"]) / paths for b, h in pairs])
+        verdict["wait"] = wait
+        verdict["wait_place"] = place(wait, SLOWER_WAIT_MS)
+        places.append(verdict["wait_place"])
+    verdict["place"] = SLOWER if SLOWER in places else UNDECIDED if UNDECIDED in places else WITHIN
+    return verdict
+
+
+def too_busy(load_at_start, load_at_end, processors):
+    return max(load_at_start, load_at_end) > MOST_LOAD_PER_PROCESSOR * processors
+
+
+def near_limit(kind, wall_ms_per_path):
+    return wall_ms_per_path >= NEAR_SHARE * LIMIT_MS[kind]
+
+
+def first_side(batch):
+    """Which side runs first in a batch: BASE in even batches, HEAD in odd ones."""
+    return ("base", "head") if batch % 2 == 0 else ("head", "base")
+
+
+PROOF_LINE = re.compile(r"^proof (\S+): entered (\d+) times$")
+
+
+def read_output(stdout, stderr):
+    """A benchmark run's rounds, figure by figure in the order printed, and the times its proof's function was
+    entered in every process of it (None in a build without a proof)."""
+    figures = {}
+    for line in stdout.splitlines():
+        if line.startswith("{"):
+            r = json.loads(line)
+            figures.setdefault(r["figure"], []).append(r)
+    entered = None
+    for line in stderr.splitlines():
+        m = PROOF_LINE.match(line.strip())
+        if m:
+            entered = (entered or 0) + int(m.group(2))
+    return figures, entered
+
+
+def exit_code(verdicts, busy):
+    if busy:
+        return EXIT_TOO_BUSY
+    return EXIT_SLOWER if any(v["place"] == SLOWER for v in verdicts.values()) else EXIT_NONE_SLOWER
+
+
+# --- the two sides: sources, builds -------------------------------------------------------------------------------
+
+
+def git(*args, cwd=ROOT):
+    return subprocess.run(["git", *args], cwd=cwd, check=True, capture_output=True, text=True).stdout.strip()
+
+
+def default_base():
+    for ref in ("main", "origin/main"):
+        if subprocess.run(["git", "rev-parse", "--verify", "-q", ref + "^{commit}"], cwd=ROOT,
+                          capture_output=True).returncode == 0:
+            return ref
+    sys.exit("compare.py: no main or origin/main to compare with; name one with --base")
+
+
+def sources(spec, cache):
+    """A side's source folder: the folder itself, or the ref exported once into the cache (never the work tree)."""
+    if os.path.isdir(spec):
+        return os.path.abspath(spec), os.path.abspath(spec)
+    commit = git("rev-parse", "--verify", spec + "^{commit}")
+    folder = os.path.join(cache, commit, "src")
+    if not os.path.isdir(folder):
+        os.makedirs(os.path.dirname(folder), exist_ok=True)
+        partial = tempfile.mkdtemp(dir=os.path.dirname(folder))
+        archive = subprocess.Popen(["git", "archive", commit], cwd=ROOT, stdout=subprocess.PIPE)
+        subprocess.run(["tar", "-x", "-C", partial], stdin=archive.stdout, check=True)
+        if archive.wait() != 0:
+            sys.exit("compare.py: git archive %s failed" % commit)
+        os.rename(partial, folder)
+    return folder, "%s (%s)" % (spec, commit[:10])
+
+
+def build_folder(cache, program, instrument, proof):
+    """One build folder for each source tree and instrument, and one more for all their proof builds."""
+    key = hashlib.sha1("\0".join([program, instrument, "proof" if proof else ""]).encode()).hexdigest()[:16]
+    return os.path.join(cache, "builds", key)
+
+
+def build(program, instrument, proof, cache, jobs, names):
+    """Builds the instrument's benchmarks against `program` (Release; ccache where there is one) and returns the
+    folder. The same sources and instrument reuse the same folder; a proof build has one of its own, which a proof
+    of another function made later reuses, recompiling the files that hold a proof point."""
+    folder = build_folder(cache, program, instrument, proof)
+    if proof or not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+        configure = ["cmake", "--no-warn-unused-cli", "-S", instrument, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
+                     "-DTRAINER_SOURCE=" + program, "-DTRAINER_PROOF=" + (proof or "")]
+        if shutil.which("ninja") and not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+            configure += ["-G", "Ninja"]
+        if shutil.which("ccache"):
+            configure += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", "-DCMAKE_C_COMPILER_LAUNCHER=ccache"]
+        if subprocess.run(configure, stdout=subprocess.DEVNULL).returncode != 0:
+            return None
+    targets = ["--target", *names] if names else []
+    if subprocess.run(["cmake", "--build", folder, "-j", str(jobs), *targets], stdout=subprocess.DEVNULL).returncode:
+        return None
+    return folder
+
+
+class Display:
+    """The display the benchmarks draw on: the one given (DISPLAY, or a Qt platform named), else a virtual X server
+    of this run's own, ended with it."""
+
+    def __init__(self, environment):
+        self.server = None
+        if environment.get("DISPLAY") or environment.get("QT_QPA_PLATFORM"):
+            return
+        if not shutil.which("Xvfb"):
+            sys.exit("compare.py: no display to draw on: set DISPLAY or QT_QPA_PLATFORM, or install Xvfb")
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+                                        "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            environment["DISPLAY"] = ":" + f.readline().strip()
+
+    def end(self):
+        if self.server:
+            self.server.terminate()
+            self.server.wait()
+
+
+# --- the run ------------------------------------------------------------------------------------------------------
+
+
+def run_batch(folder, name, samples, environment):
+    done = subprocess.run([os.path.join(folder, name), "--samples", str(samples)], env=environment,
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.stderr.write(done.stderr[-2000:])
+        return None
+    return read_output(done.stdout, done.stderr)
+
+
+def show(name, figure, verdict, base_rounds, head_rounds):
+    ratio, wait = verdict["ratio"], verdict["wait"]
+    text = "%s: %s: %s\n    processor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
+        name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"])
+    if wait is not None:
+        text += "; waited beyond BASE %+.1f ms a path (99 %%: %+.1f to %+.1f)" % (wait[1], wait[0], wait[2])
+    else:
+        text += "; waits not measured"
+    kind, paths = head_rounds[0]["kind"], head_rounds[0].get("paths", 1)
+    lines = [text]
+    for label, rounds in (("HEAD", head_rounds), ("BASE", base_rounds)):
+        wall = median([r["wall"] for r in rounds]) / paths
+        floor_ratio = median([r["cpu"] / r["floor_cpu"] for r in rounds])
+        near = ", NEAR THE LIMIT" if label == "HEAD" and near_limit(kind, wall) else ""
+        floor_wall = median([r["floor_wall"] for r in rounds]) / paths
+        lines.append("    %s: %.1f ms from the %s to the painted window (limit %d ms)%s; %.2f times its plain floor's "
+                     "processor time (the floor's clock %.1f ms)" % (
+                         label, wall, "start" if kind == "start" else "press", LIMIT_MS[kind], near, floor_ratio,
+                         floor_wall))
+    print("\n".join(lines), flush=True)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--base", help="a git ref or a source folder (default: main, else origin/main)")
+    parser.add_argument("--head", default=ROOT, help="a git ref or a source folder (default: the working tree)")
+    parser.add_argument("--base-proof", help="build BASE as a proof build: NAME=slower:PERCENT or NAME=wait:MS")
+    parser.add_argument("--head-proof", help="build HEAD as a proof build: NAME=slower:PERCENT or NAME=wait:MS")
+    parser.add_argument("--cache", default=os.path.join(os.path.expanduser("~"), ".cache", "trainer-bench"))
+    parser.add_argument("--jobs", type=int, help="build jobs (default: JOBS, else CMAKE_BUILD_PARALLEL_LEVEL, else "
+                        "one a processor)",
+                        default=int(os.environ.get("JOBS") or os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or
+                                    os.cpu_count() or 1))
+    parser.add_argument("--batch", type=int, default=7, help="rounds a side runs in one go")
+    parser.add_argument("--first", type=int, default=21, help="paired rounds before the first verdict")
+    parser.add_argument("--most", type=int, default=105, help="paired rounds at most while undecided")
+    parser.add_argument("names", nargs="*", metavar="NAME")
+    args = parser.parse_args(argv)
+
+    base_src, base_label = sources(args.base or default_base(), args.cache)
+    head_src, head_label = sources(args.head, args.cache)
+    instrument = os.path.join(head_src, "bench")
+    folders = {}
+    for side, program, proof in (("base", base_src, args.base_proof), ("head", head_src, args.head_proof)):
+        print("building %s: %s%s" % (side.upper(), base_label if side == "base" else head_label,
+                                     ", proof " + proof if proof else ""), flush=True)
+        folders[side] = build(program, instrument, proof, args.cache, args.jobs, args.names)
+        if not folders[side]:
+            print("compare.py: %s could not be built" % side.upper())
+            return EXIT_FAILED
+    with open(os.path.join(folders["head"], "benchmarks.txt")) as f:
+        names = args.names or [n for n in f.read().split() if n]
+
+    processors = os.cpu_count() or 1
+    load_at_start = os.getloadavg()[0]
+    if too_busy(load_at_start, 0, processors):
+        print("load %.1f on %d processors: NOT JUDGED, the machine is too busy" % (load_at_start, processors))
+        return EXIT_TOO_BUSY
+    environment = dict(os.environ)
+    display = Display(environment)
+    verdicts, entered = {}, {"base": None, "head": None}
+    try:
+        for name in names:
+            rounds = {}  # figure -> {"base": [...], "head": [...]}
+            decided = {}
+            batch = 0
+            while True:
+                ran = {}
+                for side in first_side(batch):
+                    out = run_batch(folders[side], name, args.batch, environment)
+                    if out is None:
+                        print("compare.py: %s failed on %s" % (name, side.upper()))
+                        return EXIT_FAILED
+                    ran[side] = out[0]
+                    if out[1] is not None:
+                        entered[side] = (entered[side] or 0) + out[1]
+                batch += 1
+                for figure in ran["head"]:
+                    r = rounds.setdefault(figure, {"base": [], "head": []})
+                    n = min(len(ran["base"].get(figure, [])), len(ran["head"][figure]))
+                    r["base"] += ran["base"].get(figure, [])[:n]
+                    r["head"] += ran["head"][figure][:n]
+                pairs = min(len(r["head"]) for r in rounds.values())
+                if pairs < args.first:
+                    continue
+                for figure, r in rounds.items():
+                    if figure not in decided:
+                        v = judge(list(zip(r["base"], r["head"])))
+                        if v["place"] != UNDECIDED or pairs >= args.most:
+                            decided[figure] = v
+                if len(decided) == len(rounds):
+                    break
+            for figure, v in decided.items():
+                verdicts["%s: %s" % (name, figure)] = v
+                show(name, figure, v, rounds[figure]["base"], rounds[figure]["head"])
+    finally:
+        display.end()
+
+    load_at_end = os.getloadavg()[0]
+    busy = too_busy(load_at_start, load_at_end, processors)
+    for side, proof in (("base", args.base_proof), ("head", args.head_proof)):
+        if proof:
+            print("%s proof %s: its function entered %d times%s" % (
+                side.upper(), proof, entered[side] or 0,
+                "" if entered[side] else " -- NOT A PROOF: no process of the runs reached it"))
+    print("load %.1f at the start, %.1f at the end, on %d processors (judged up to %g)" % (
+        load_at_start, load_at_end, processors, MOST_LOAD_PER_PROCESSOR * processors))
+    code = exit_code(verdicts, busy)
+    if code == EXIT_TOO_BUSY:
+        print("NOT JUDGED: the machine was too busy")
+    else:
+        slower = [f for f, v in verdicts.items() if v["place"] == SLOWER]
+        undecided = [f for f, v in verdicts.items() if v["place"] == UNDECIDED]
+        for f in slower:
+            print("SLOWER: " + f)
+        for f in undecided:
+            print("UNDECIDED: " + f)
+        print("%d figures: %d slower, %d undecided, %d within" % (
+            len(verdicts), len(slower), len(undecided), len(verdicts) - len(slower) - len(undecided)))
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())

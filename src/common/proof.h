@@ -1,0 +1,121 @@
+#pragma once
+// A proof point: the first line of each function that does the work of a
+// figure the benchmarks measure (TRAINER_PROOF_POINT();). In the program's
+// builds it is nothing at all. In a proof build, whose TRAINER_PROOF names one
+// function and a slowing ("Form65::Form_Load=slower:25", "startup::prepareRun=wait:10"),
+// the point of that function alone makes it slower where it ends, each time
+// (the spec comes as TRAINER_PROOF_SPEC, from the build's proof_spec.h):
+//   - slower:P spends processor work of P % of the processor time the
+//     function's thread took inside it, so that the function costs P % more;
+//   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
+//     or a file would, spending no processor time.
+// bench/compare.py builds such a build to show that it tells the slower
+// program from the one before it. The function is named as the compiler
+// writes it in the function's signature (Q_FUNC_INFO): class and namespaces,
+// no arguments. Each process that holds a proof point says on its error
+// output, at its end, how many times the named function was entered, so that
+// a proof whose function the figure never reaches is not taken for made.
+#include <QtGlobal>
+
+#ifndef TRAINER_PROOF
+
+#define TRAINER_PROOF_POINT() static_assert(true, "")
+
+#else
+
+#ifndef TRAINER_PROOF_SPEC
+#include "proof_spec.h"
+#endif
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+
+namespace proof {
+
+struct Slowing {
+    enum Kind { None, Slower, Wait } kind = None;
+    double amount = 0; // a percentage of the function's processor time, or milliseconds
+};
+
+// The slowing `spec` ("NAME=slower:P" or "NAME=wait:MS") asks of the function
+// whose signature is `signature`: none unless NAME is its name, which stands
+// in the signature before the arguments' "(" (or an ABI tag's "["), after the
+// return type's space or the signature's start.
+inline Slowing slowingFor(const char* spec, const char* signature)
+{
+    const char* equals = std::strchr(spec, '=');
+    if (!equals || equals == spec)
+        return {};
+    const std::string_view name(spec, size_t(equals - spec)), within(signature);
+    for (size_t at = within.find(name); at != std::string_view::npos; at = within.find(name, at + 1)) {
+        const char before = at == 0 ? ' ' : within[at - 1];
+        const char after = at + name.size() < within.size() ? within[at + name.size()] : '\0';
+        if ((before != ' ' && before != '*' && before != '&') || (after != '(' && after != '['))
+            continue;
+        const char* how = equals + 1;
+        if (std::strncmp(how, "slower:", 7) == 0)
+            return {Slowing::Slower, std::atof(how + 7)};
+        if (std::strncmp(how, "wait:", 5) == 0)
+            return {Slowing::Wait, std::atof(how + 5)};
+        return {};
+    }
+    return {};
+}
+
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// How many times this process entered the named function, said at its end.
+struct Entries {
+    std::atomic<long> count{0};
+    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF_SPEC, count.load()); }
+};
+inline Entries entries;
+
+// The guard a proof point puts at the start of its function: at the scope's
+// end it spends the slowing asked of that function, if any.
+class Point {
+public:
+    explicit Point(const Slowing& slowing)
+        : slowing_(slowing), cpuAtStart_(slowing.kind == Slowing::Slower ? threadCpuMs() : 0)
+    {
+        if (slowing_.kind != Slowing::None)
+            ++entries.count;
+    }
+    ~Point()
+    {
+        if (slowing_.kind == Slowing::Slower) {
+            const double now = threadCpuMs();
+            const double until = now + (now - cpuAtStart_) * slowing_.amount / 100;
+            volatile unsigned sink = 0;
+            while (threadCpuMs() < until)
+                for (int i = 0; i < 1000; ++i)
+                    sink = sink * 31 + unsigned(i);
+        } else if (slowing_.kind == Slowing::Wait) {
+            const long long ns = (long long)(slowing_.amount * 1e6);
+            const timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};
+            nanosleep(&wait, nullptr);
+        }
+    }
+    Point(const Point&) = delete;
+    Point& operator=(const Point&) = delete;
+
+private:
+    Slowing slowing_;
+    double cpuAtStart_;
+};
+
+} // namespace proof
+
+#define TRAINER_PROOF_POINT() \
+    static const ::proof::Slowing trainerProofSlowing = ::proof::slowingFor(TRAINER_PROOF_SPEC, Q_FUNC_INFO); \
+    const ::proof::Point trainerProofPoint(trainerProofSlowing)
+
+#endif

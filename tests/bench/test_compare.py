@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""How bench/compare.py judges HEAD against BASE: the median of the paired rounds' processor ratios and of their
+waits, with bounds from the order of the values alone, against one threshold for every figure; slower, within, or
+undecided; the machine too busy; the sides' turns; what a benchmark prints read back."""
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
+import compare  # noqa: E402
+
+
+def rounds(cpus, waits=None, paths=1, kind="click", wall=50.0):
+    waits = waits or [0.0] * len(cpus)
+    return [{"figure": "f", "kind": kind, "paths": paths, "round": i, "cpu": c, "wall": wall, "wait": w,
+             "floor_cpu": 1.0, "floor_wall": 10.0, "floor_wait": 0.0} for i, (c, w) in enumerate(zip(cpus, waits))]
+
+
+class MedianIntervalTest(unittest.TestCase):
+    def test_bounds_from_the_order_alone(self):
+        cases = [
+            # values, (lower, median, upper): 21 values leave four out on each side at 99 %
+            (list(range(1, 22)), (5, 11, 17)),
+            (list(range(21, 0, -1)), (5, 11, 17)),
+            # eight values: only the smallest and largest bound it; seven: nothing does
+            (list(range(1, 9)), (1, 5, 8)),
+            (list(range(1, 8)), (-math.inf, 4, math.inf)),
+        ]
+        for values, expected in cases:
+            with self.subTest(n=len(values)):
+                self.assertEqual(compare.median_interval(values), expected)
+
+
+class JudgeTest(unittest.TestCase):
+    def test_verdicts(self):
+        n = 21
+        cases = [
+            ("unchanged", [10.0] * n, [10.0] * n, [0.0] * n, 1, compare.WITHIN),
+            ("8 % slower", [10.0] * n, [10.8] * n, [0.0] * n, 1, compare.WITHIN),
+            ("15 % slower", [10.0] * n, [11.5] * n, [0.0] * n, 1, compare.SLOWER),
+            # a ratio spread across the threshold: more rounds may decide it
+            ("straddling", [10.0] * n, [10.0 + (i % 5) for i in range(n)], [0.0] * n, 1, compare.UNDECIDED),
+            # a wait: no more processor time, 10 ms more waited each round
+            ("waits 10 ms", [10.0] * n, [10.0] * n, [10.0] * n, 1, compare.SLOWER),
+            ("waits 3 ms", [10.0] * n, [10.0] * n, [3.0] * n, 1, compare.WITHIN),
+            # a round of five paths may wait five paths' worth
+            ("waits 10 ms in five paths", [10.0] * n, [10.0] * n, [10.0] * n, 5, compare.WITHIN),
+            ("waits 50 ms in five paths", [10.0] * n, [10.0] * n, [50.0] * n, 5, compare.SLOWER),
+        ]
+        for name, base_cpu, head_cpu, extra_wait, paths, expected in cases:
+            with self.subTest(name):
+                base = rounds(base_cpu, [2.0] * n, paths)
+                head = rounds(head_cpu, [2.0 + w for w in extra_wait], paths)
+                self.assertEqual(compare.judge(list(zip(base, head)))["place"], expected)
+
+    def test_the_ratio_is_head_over_base_round_by_round(self):
+        # BASE's rounds drift; HEAD is 20 % slower than BASE in each pair, and the judge sees it.
+        base = rounds([10.0 + i for i in range(21)])
+        head = rounds([1.2 * (10.0 + i) for i in range(21)])
+        verdict = compare.judge(list(zip(base, head)))
+        self.assertAlmostEqual(verdict["ratio"][1], 1.2)
+        self.assertEqual(verdict["place"], compare.SLOWER)
+
+    def test_waits_not_measured_judge_the_ratio_alone(self):
+        base = rounds([10.0] * 21)
+        head = rounds([10.0] * 21)
+        for r in base + head:
+            r["wait"] = None
+        verdict = compare.judge(list(zip(base, head)))
+        self.assertIsNone(verdict["wait"])
+        self.assertEqual(verdict["place"], compare.WITHIN)
+
+
+class RunTest(unittest.TestCase):
+    def test_too_busy(self):
+        cases = [(3.0, 4.0, 8, False), (16.0, 16.0, 8, False), (16.5, 2.0, 8, True), (2.0, 17.0, 8, True),
+                 (4.5, 1.0, 2, True)]
+        for start, end, processors, busy in cases:
+            with self.subTest(start=start, end=end, processors=processors):
+                self.assertEqual(compare.too_busy(start, end, processors), busy)
+
+    def test_exit_codes(self):
+        within, slower, undecided = ({"place": p} for p in (compare.WITHIN, compare.SLOWER, compare.UNDECIDED))
+        cases = [({"a": within, "b": undecided}, False, 0), ({"a": within, "b": slower}, False, 1),
+                 ({"a": slower}, True, 3), ({}, False, 0)]
+        for verdicts, busy, code in cases:
+            with self.subTest(verdicts=verdicts, busy=busy):
+                self.assertEqual(compare.exit_code(verdicts, busy), code)
+
+    def test_sides_take_turns_going_first(self):
+        self.assertEqual([compare.first_side(b)[0] for b in range(4)], ["base", "head", "base", "head"])
+        for b in range(4):
+            self.assertEqual(sorted(compare.first_side(b)), ["base", "head"])
+
+    def test_near_the_limit(self):
+        cases = [("click", 79.0, False), ("click", 80.0, True), ("click", 150.0, True), ("start", 399.0, False),
+                 ("start", 400.0, True)]
+        for kind, wall, near in cases:
+            with self.subTest(kind=kind, wall=wall):
+                self.assertEqual(compare.near_limit(kind, wall), near)
+
+    def test_output_read_back(self):
+        stdout = "\n".join([
+            '{"figure": "a \\"quoted\\" 确定", "kind": "click", "paths": 1, "round": 0, "cpu": 1.5, "wall": 2, '
+            '"wait": null, "floor_cpu": 1, "floor_wall": 1, "floor_wait": null}',
+            "first opening of each set: 3.2 ms (a line for people, not read)",
+            '{"figure": "b", "kind": "start", "paths": 3, "round": 0, "cpu": 1, "wall": 2, "wait": 0.5, '
+            '"floor_cpu": 1, "floor_wall": 1, "floor_wait": 0.1}',
+            '{"figure": "a \\"quoted\\" 确定", "kind": "click", "paths": 1, "round": 1, "cpu": 1.7, "wall": 2, '
+            '"wait": null, "floor_cpu": 1, "floor_wall": 1, "floor_wait": null}',
+        ])
+        figures, entered = compare.read_output(stdout, "")
+        self.assertEqual(list(figures), ['a "quoted" 确定', "b"])
+        self.assertEqual([r["cpu"] for r in figures['a "quoted" 确定']], [1.5, 1.7])
+        self.assertIsNone(entered)
+        stderr = "some warning\nproof Form65::Form_Load=slower:25: entered 3 times\n" \
+                 "proof Form65::Form_Load=slower:25: entered 0 times\n"
+        self.assertEqual(compare.read_output("", stderr)[1], 3)
+
+
+
+def in_a_checkout():
+    return subprocess.run(["git", "rev-parse", "HEAD"], cwd=compare.ROOT, capture_output=True).returncode == 0
+
+
+class SidesTest(unittest.TestCase):
+    @unittest.skipUnless(in_a_checkout(), "the sources are not a git checkout")
+    def test_a_ref_is_exported_once_outside_the_work_tree(self):
+        with tempfile.TemporaryDirectory() as cache:
+            folder, label = compare.sources("HEAD", cache)
+            commit = compare.git("rev-parse", "HEAD")
+            self.assertEqual(folder, os.path.join(cache, commit, "src"))
+            self.assertIn(commit[:10], label)
+            self.assertTrue(os.path.isfile(os.path.join(folder, "bench", "compare.py")))
+            marker = os.path.join(folder, "marker")
+            open(marker, "w").close()
+            self.assertEqual(compare.sources("HEAD", cache)[0], folder)
+            self.assertTrue(os.path.exists(marker), "exported again")
+            # A folder is taken as it is.
+            self.assertEqual(compare.sources(compare.ROOT, cache)[0], compare.ROOT)
+
+    def test_build_folders(self):
+        folder = lambda program, proof: compare.build_folder("/c", program, "/i", proof)  # noqa: E731
+        self.assertEqual(folder("/a", None), folder("/a", None))
+        self.assertNotEqual(folder("/a", None), folder("/b", None))
+        self.assertNotEqual(folder("/a", None), folder("/a", "f=slower:25"))
+        # every proof of one tree builds in the same folder, its spec in a header of the build
+        self.assertEqual(folder("/a", "f=slower:25"), folder("/a", "g=wait:10"))
+
+
+if __name__ == "__main__":
+    unittest.main()

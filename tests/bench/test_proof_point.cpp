@@ -1,0 +1,123 @@
+// This test is a proof build of its own: the function it names is made
+// slower at its proof point, as a proof build of the program makes one of
+// the program's functions.
+#define TRAINER_PROOF
+#define TRAINER_PROOF_SPEC "proved::work=slower:25"
+#include "common/proof.h"
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace proved {
+
+// Processor work of the calling thread, counted by its own clock.
+void spendMs(double ms)
+{
+    const double until = proof::threadCpuMs() + ms;
+    volatile unsigned sink = 0;
+    while (proof::threadCpuMs() < until)
+        sink = sink + 1;
+}
+
+// The function the build names, and one it does not.
+void work(double ms)
+{
+    TRAINER_PROOF_POINT();
+    spendMs(ms);
+}
+
+void other(double ms)
+{
+    TRAINER_PROOF_POINT();
+    spendMs(ms);
+}
+
+// A function slowed as another spec would slow it: the point's guard, made
+// from that spec for this function.
+void slowedAs(const char* spec, double ms)
+{
+    const proof::Point point(proof::slowingFor(spec, Q_FUNC_INFO));
+    spendMs(ms);
+}
+
+} // namespace proved
+
+// A proof build makes the one function it names slower, where that function
+// ends, by the share of its own processor time it asks for or by a wait; no
+// other function is touched, and the name is matched whole.
+class ProofPointTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Which function a spec names, from the signature the compiler writes.
+    void names_data()
+    {
+        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("amount");
+        const int slower = proof::Slowing::Slower, wait = proof::Slowing::Wait, none = proof::Slowing::None;
+        QTest::newRow("member") << "Form65::Form_Load=slower:25"
+                                << "void Form65::Form_Load()" << slower << 25.0;
+        QTest::newRow("constructor") << "Form59::Form59=wait:10"
+                                     << "Form59::Form59()" << wait << 10.0;
+        QTest::newRow("free function, arguments") << "bank::parse=slower:15"
+                                                  << "std::variant<bank::BankFile, QString> bank::parse(const "
+                                                     "QByteArray&, const QString&)"
+                                                  << slower << 15.0;
+        QTest::newRow("returns a reference")
+            << "written::openPaper=wait:10"
+            << "Form11& written::openPaper(const QString&, written::Mode)" << wait << 10.0;
+        QTest::newRow("abi tag") << "a::f=slower:25"
+                                 << "QString a::f[abi:cxx11]()" << slower << 25.0;
+        QTest::newRow("longer name") << "Form65::Form_Load=slower:25"
+                                     << "void Form65::Form_Loaded()" << none << 0.0;
+        QTest::newRow("other class") << "Form65::Form_Load=slower:25"
+                                     << "void XForm65::Form_Load()" << none << 0.0;
+        QTest::newRow("other namespace") << "parse=slower:25"
+                                         << "void bank::parse()" << none << 0.0;
+        QTest::newRow("unknown slowing") << "a::f=faster:25"
+                                         << "void a::f()" << none << 0.0;
+    }
+    void names()
+    {
+        QFETCH(QString, spec);
+        QFETCH(QString, signature);
+        QFETCH(int, kind);
+        QFETCH(double, amount);
+        const proof::Slowing s = proof::slowingFor(spec.toLatin1().constData(), signature.toLatin1().constData());
+        QCOMPARE(int(s.kind), kind);
+        QCOMPARE(s.amount, amount);
+    }
+
+    // The named function costs its share more in processor time, counted by
+    // the thread's own clock; the other costs what its work costs.
+    void slowsTheNamedFunctionAlone()
+    {
+        const double workMs = 20;
+        double at = proof::threadCpuMs();
+        proved::work(workMs);
+        const double named = proof::threadCpuMs() - at;
+        at = proof::threadCpuMs();
+        proved::other(workMs);
+        const double unnamed = proof::threadCpuMs() - at;
+        QVERIFY2(named >= workMs * 1.25, qPrintable(QString::number(named)));
+        QVERIFY2(unnamed < workMs * 1.2, qPrintable(QString::number(unnamed)));
+        QCOMPARE(proof::entries.count.load(), 1L);
+    }
+
+    // A wait sleeps where the function ends: its clock's time grows by the
+    // wait, its processor time does not.
+    void waitsWithoutWorking()
+    {
+        const double workMs = 5;
+        QElapsedTimer clock;
+        clock.start();
+        const double at = proof::threadCpuMs();
+        proved::slowedAs("proved::slowedAs=wait:30", workMs);
+        const double cpu = proof::threadCpuMs() - at;
+        QVERIFY2(clock.nsecsElapsed() / 1e6 >= workMs + 30, qPrintable(QString::number(clock.nsecsElapsed() / 1e6)));
+        QVERIFY2(cpu < workMs + 5, qPrintable(QString::number(cpu)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProofPointTest)
+#include "test_proof_point.moc"
