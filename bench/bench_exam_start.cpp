@@ -18,7 +18,11 @@
 //     is on the click's path, in fresh runs, against the plain program making
 //     and showing its plain exam window on that click;
 //   - later "确定" in this run, against the same plain exam window made ahead
-//     in this run.
+//     in this run;
+//   - "确定" pressed as soon as the chooser is back from the exam window and
+//     painted, to its press painted: the exam window made ahead again in
+//     pieces, the first queued before the press, which waits for it; against
+//     the plain chooser's press with nothing queued.
 // Printed beside, not compared: while the chooser makes the exam window ahead,
 // the longest piece of that work a click would wait for, against all the
 // pieces together (the wait were the work done in one turn), in processor
@@ -39,6 +43,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -230,6 +235,115 @@ Times atOnceStart(const QString& key)
     qApp->removeEventFilter(&examPainted);
     qApp->removeEventFilter(&chooserPainted);
     folders::finishFolderWork();
+    return times;
+}
+
+// A press of `button`'s mouse button at its middle, or its release off it
+// (which takes the press back without a click).
+void mouse(QAbstractButton& button, bool press)
+{
+    const QPointF at = press ? QPointF(button.rect().center()) : QPointF(-1, -1);
+    QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
+                      Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &event);
+}
+
+// show() brings up `window`, and a candidate presses `button` in it as soon
+// as it is painted: the press lands on the turn after the one after its first
+// paint, behind what that paint set going on the next turn, and is handled
+// once the work queued before it is done. The times from the press landing
+// to the button repainted pressed; `landed` runs as it lands, `handled` as it
+// is handled. The press is taken back after.
+Times pressAsSoonAsPainted(QWidget& window, QAbstractButton& button, const std::function<void()>& show,
+                           const std::function<void()>& landed, const std::function<void()>& handled)
+{
+    Since since;
+    Times times{};
+    bool done = false;
+    bench::OnFirstPaint buttonPainted;
+    bench::OnFirstPaint windowPainted([&] {
+        // Queued before the window's own paint queues its work.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [&] {
+                        since.start();
+                        landed();
+                        QMetaObject::invokeMethod(
+                            qApp,
+                            [&] {
+                                handled();
+                                button.installEventFilter(&buttonPainted);
+                                mouse(button, true);
+                                times = since.now();
+                                button.removeEventFilter(&buttonPainted);
+                                done = true;
+                            },
+                            Qt::QueuedConnection);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    });
+    window.installEventFilter(&windowPainted);
+    show();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.removeEventFilter(&windowPainted);
+    mouse(button, false);
+    if (!buttonPainted.seen()) {
+        std::fprintf(stderr, "the press did not repaint the button at once\n");
+        std::exit(1);
+    }
+    return times;
+}
+
+// From the set chooser with the exam window made ahead: "确定" takes it, and
+// "退出" comes back to the chooser, which makes the exam window ahead again
+// in pieces once painted; "确定" pressed as soon as it is painted meets the
+// first piece queued before it. The times from the press landing to
+// "确定" repainted pressed; returns with the chooser shown and its exam window
+// made ahead.
+Times pressWhileMadeAhead()
+{
+    Form10& chooser = forms::get<Form10>();
+    chooser.Command2->click();
+    folders::finishFolderWork();
+    settle();
+    int examWindowsAtLanding = 0;
+    const Times times = pressAsSoonAsPainted(
+        chooser, *chooser.Command2, [] { forms::get<Form65>().Command6->click(); },
+        [&examWindowsAtLanding] { examWindowsAtLanding = examWindows(); },
+        [&examWindowsAtLanding] {
+            if (examWindows() <= examWindowsAtLanding) {
+                std::fprintf(stderr, "the press met no piece of the exam window made ahead\n");
+                std::exit(1);
+            }
+        });
+    LoopWatch watch;
+    watch.untilQuiet(100);
+    settle();
+    return times;
+}
+
+// The plain chooser shown and its "确定" pressed as soon as it is painted,
+// with nothing made ahead; deleted after.
+Times plainPressAsSoonAsPainted(const plain::WindowNotes& chooser)
+{
+    Times times{};
+    {
+        std::unique_ptr<QWidget> window = plain::makeWindow(chooser);
+        auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (!button) {
+            std::fprintf(stderr, "the plain chooser has no \"确定\"\n");
+            std::exit(1);
+        }
+        times = pressAsSoonAsPainted(
+            *window, *button, [&window] { window->show(); }, [] {}, [] {});
+    }
+    settle();
     return times;
 }
 
@@ -490,6 +604,14 @@ int main(int argc, char** argv)
             return bench::repeated(kLaterStarts, [&notes](int) { return plainExamWindow(notes[ExamWindow]); });
         },
         kLaterStarts);
+    // The exam window is made ahead again each time the chooser comes back:
+    // "确定" pressed as soon as it is painted waits for the piece queued
+    // before it, against the plain chooser's "确定" with nothing queued.
+    figures.measure(
+        "\"确定\" pressed while the exam window is made ahead to its press painted, against the plain "
+        "chooser's",
+        bench::Kind::Click, [] { return pressWhileMadeAhead(); },
+        [&notes] { return plainPressAsSoonAsPainted(notes[ChooserWindow]); });
     std::vector<double> readyMs;
     for (int i = 0; i < std::min(figures.samples(), 30); ++i)
         readyMs.push_back(foldersReadyMs());

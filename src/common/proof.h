@@ -8,7 +8,11 @@
 //   - slower:P spends processor work of P % of the processor time the
 //     function's thread took inside it, so that the function costs P % more;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
-//     or a file would, spending no processor time.
+//     or a file would, spending no processor time;
+//   - start:P spends, the first time the function ends and then never again,
+//     processor work of P % of the processor time the whole process has
+//     spent since it began: at the first paint of the program's first window
+//     it makes the process's start, its own and Qt's included, P % slower.
 // bench/compare.py builds such a build to show that it tells the slower
 // program from the one before it. The function is named as the compiler
 // writes it in the function's signature (Q_FUNC_INFO): class and namespaces,
@@ -36,11 +40,13 @@
 namespace proof {
 
 struct Slowing {
-    enum Kind { None, Slower, Wait } kind = None;
-    double amount = 0; // a percentage of the function's processor time, or milliseconds
+    enum Kind { None, Slower, Wait, Start } kind = None;
+    // A percentage of the function's processor time (or of the process's,
+    // for Start), or milliseconds
+    double amount = 0;
 };
 
-// The slowing `spec` ("NAME=slower:P" or "NAME=wait:MS") asks of the function
+// The slowing `spec` ("NAME=slower:P", "NAME=wait:MS", "NAME=start:P") asks of the function
 // whose signature is `signature`: none unless NAME is its name, which stands
 // in the signature before the arguments' "(" (or an ABI tag's "["), after the
 // return type's space or the signature's start.
@@ -60,6 +66,8 @@ inline Slowing slowingFor(const char* spec, const char* signature)
             return {Slowing::Slower, std::atof(how + 7)};
         if (std::strncmp(how, "wait:", 5) == 0)
             return {Slowing::Wait, std::atof(how + 5)};
+        if (std::strncmp(how, "start:", 6) == 0)
+            return {Slowing::Start, std::atof(how + 6)};
         return {};
     }
     return {};
@@ -71,6 +79,27 @@ inline double threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
+
+// Processor time of the whole process since it began, every thread's.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Spends `ms` of the calling thread's processor time.
+inline void spend(double ms)
+{
+    const double until = threadCpuMs() + ms;
+    volatile unsigned sink = 0;
+    while (threadCpuMs() < until)
+        for (int i = 0; i < 1000; ++i)
+            sink = sink * 31 + unsigned(i);
+}
+
+// Whether a start slowing has been spent in this process: it is spent once.
+inline std::atomic<bool> startSpent{false};
 
 // How many times this process entered the named function, said at its end.
 struct Entries {
@@ -92,12 +121,10 @@ public:
     ~Point()
     {
         if (slowing_.kind == Slowing::Slower) {
-            const double now = threadCpuMs();
-            const double until = now + (now - cpuAtStart_) * slowing_.amount / 100;
-            volatile unsigned sink = 0;
-            while (threadCpuMs() < until)
-                for (int i = 0; i < 1000; ++i)
-                    sink = sink * 31 + unsigned(i);
+            spend((threadCpuMs() - cpuAtStart_) * slowing_.amount / 100);
+        } else if (slowing_.kind == Slowing::Start) {
+            if (!startSpent.exchange(true))
+                spend(processCpuMs() * slowing_.amount / 100);
         } else if (slowing_.kind == Slowing::Wait) {
             const long long ns = (long long)(slowing_.amount * 1e6);
             const timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};

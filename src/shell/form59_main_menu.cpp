@@ -74,6 +74,14 @@ Form59::Form59()
     Command7->setFocus();
 }
 
+// The menu's first paint ends the program's start: a proof build can make
+// the whole start slower here (start:P), its own set-up and Qt's included.
+void Form59::paintEvent(QPaintEvent* event)
+{
+    TRAINER_PROOF_POINT();
+    Form::paintEvent(event);
+}
+
 void Form59::Command2_Click()
 {
     forms::get<Form2>().Show();

@@ -26,6 +26,7 @@ public:
 
 protected:
     void onCloseBox() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Command2_Click();

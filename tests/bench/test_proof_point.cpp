@@ -54,11 +54,14 @@ private slots:
         QTest::addColumn<QString>("signature");
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("amount");
-        const int slower = proof::Slowing::Slower, wait = proof::Slowing::Wait, none = proof::Slowing::None;
+        const int slower = proof::Slowing::Slower, wait = proof::Slowing::Wait, none = proof::Slowing::None,
+                  start = proof::Slowing::Start;
         QTest::newRow("member") << "Form65::Form_Load=slower:25"
                                 << "void Form65::Form_Load()" << slower << 25.0;
         QTest::newRow("constructor") << "Form59::Form59=wait:10"
                                      << "Form59::Form59()" << wait << 10.0;
+        QTest::newRow("the process's start") << "Form59::paintEvent=start:15"
+                                             << "virtual void Form59::paintEvent(QPaintEvent*)" << start << 15.0;
         QTest::newRow("free function, arguments") << "bank::parse=slower:15"
                                                   << "std::variant<bank::BankFile, QString> bank::parse(const "
                                                      "QByteArray&, const QString&)"
@@ -116,6 +119,23 @@ private slots:
         const double cpu = proof::threadCpuMs() - at;
         QVERIFY2(clock.nsecsElapsed() / 1e6 >= workMs + 30, qPrintable(QString::number(clock.nsecsElapsed() / 1e6)));
         QVERIFY2(cpu < workMs + 5, qPrintable(QString::number(cpu)));
+    }
+
+    // A start slowing costs its share of what the whole process spent since
+    // it began, the first time its function ends, and nothing after.
+    void slowsTheProcessStartOnce()
+    {
+        const double workMs = 5;
+        proved::spendMs(40); // a start of some weight before the point
+        const double before = proof::processCpuMs();
+        double at = proof::threadCpuMs();
+        proved::slowedAs("proved::slowedAs=start:15", workMs);
+        const double first = proof::threadCpuMs() - at;
+        at = proof::threadCpuMs();
+        proved::slowedAs("proved::slowedAs=start:15", workMs);
+        const double second = proof::threadCpuMs() - at;
+        QVERIFY2(first >= workMs + (before + workMs) * 0.15, qPrintable(QString::number(first)));
+        QVERIFY2(second < workMs * 1.2, qPrintable(QString::number(second)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 #include "common/forms/controls.h"
+#include "common/proof.h"
 #include "platform/services.h"
 #include <QApplication>
 #include <QBackingStore>
@@ -460,7 +461,9 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
     // of them. The instance is the one made ahead from the first piece on: a
     // touch between the pieces takes it as it is, and the pieces left undone
     // are dropped (its first paint does their work).
+    // Each piece holds the proof point of the making-ahead: its work, not the queuing here.
     QTimer::singleShot(0, qApp, [type, make, generation = registry().generation] {
+        TRAINER_PROOF_POINT();
         Registry& r = registry();
         if (find(type) || r.spares.contains(type) || r.ending || r.generation != generation)
             return;
@@ -474,6 +477,7 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
         }
         r.spares.insert(type, spare);
         nextStepAhead(type, spare.form, [type](Form* form) {
+            TRAINER_PROOF_POINT();
             // Shown once off the screen, so that styling, layout and the
             // pending moves and resizes of its controls are done ahead too,
             // and drawn once into a scratch image, so that the copies its
@@ -488,6 +492,7 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
             form->hide();
             form->setAttribute(Qt::WA_DontShowOnScreen, false);
             nextStepAhead(type, form, [](Form* form) {
+                TRAINER_PROOF_POINT();
                 // Its native window too, so that showing it later only maps
                 // it, and the surface it is drawn into, written through once,
                 // so that its first paint neither waits for the surface nor
