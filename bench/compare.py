@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Judges one build of the program against another, figure by figure, on this machine, in one run.
 
-    python3 bench/compare.py [--base REF|DIR] [--head REF|DIR] [--base-proof SPEC] [--head-proof SPEC] [NAME ...]
+    python3 bench/compare.py [--base REF|DIR] [--head REF|DIR] [--base-proof SLOWING] [--head-proof SLOWING] [NAME ...]
 
 BASE is by default the last landed main (`main`, else `origin/main`), HEAD the working tree; each is a git ref or a
 source folder. HEAD's benchmarks (its bench/) are the instrument: they are built against each side's sources, in a
 Release build of their own under the cache folder (~/.cache/trainer-bench), which later runs on the same sources
-reuse; a ref is exported there with `git archive`, the working tree never touched. `--head-proof SPEC` builds HEAD as
-a proof build (SPEC as TRAINER_PROOF: "Form65::Form_Load=slower:25", "Form59::Form59=wait:10"), in a folder of its
+reuse; a ref is exported there with `git archive`, the working tree never touched. `--head-proof SLOWING` builds HEAD as
+a proof build (SLOWING as TRAINER_PROOF: "Form65::Form_Load=slower:25", "Form59::Form59=wait:10"), in a folder of its
 own. NAME picks benchmarks (bench_startup, ...); all by default. The environment reaches every process on both sides.
 
 The benchmarks of both sides run in alternation, in batches of a few rounds, the side that goes first turning from
@@ -148,11 +148,11 @@ def default_base():
     sys.exit("compare.py: no main or origin/main to compare with; name one with --base")
 
 
-def sources(spec, cache):
+def sources(tree, cache):
     """A side's source folder: the folder itself, or the ref exported once into the cache (never the work tree)."""
-    if os.path.isdir(spec):
-        return os.path.abspath(spec), os.path.abspath(spec)
-    commit = git("rev-parse", "--verify", spec + "^{commit}")
+    if os.path.isdir(tree):
+        return os.path.abspath(tree), os.path.abspath(tree)
+    commit = git("rev-parse", "--verify", tree + "^{commit}")
     folder = os.path.join(cache, commit, "src")
     if not os.path.isdir(folder):
         os.makedirs(os.path.dirname(folder), exist_ok=True)
@@ -162,7 +162,7 @@ def sources(spec, cache):
         if archive.wait() != 0:
             sys.exit("compare.py: git archive %s failed" % commit)
         os.rename(partial, folder)
-    return folder, "%s (%s)" % (spec, commit[:10])
+    return folder, "%s (%s)" % (tree, commit[:10])
 
 
 def build_folder(cache, program, instrument, proof):

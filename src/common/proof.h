@@ -4,7 +4,7 @@
 // builds it is nothing at all. In a proof build, whose TRAINER_PROOF names one
 // function and a slowing ("Form65::Form_Load=slower:25", "startup::prepareRun=wait:10"),
 // the point of that function alone makes it slower where it ends, each time
-// (the spec comes as TRAINER_PROOF_SPEC, from the build's proof_spec.h):
+// (the name and slowing come as TRAINER_PROOF_SLOWING, from the build's proof_slowing.h):
 //   - slower:P spends processor work of P % of the processor time the
 //     function's thread took inside it, so that the function costs P % more;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
@@ -27,8 +27,8 @@
 
 #else
 
-#ifndef TRAINER_PROOF_SPEC
-#include "proof_spec.h"
+#ifndef TRAINER_PROOF_SLOWING
+#include "proof_slowing.h"
 #endif
 #include <atomic>
 #include <cstdio>
@@ -46,16 +46,16 @@ struct Slowing {
     double amount = 0;
 };
 
-// The slowing `spec` ("NAME=slower:P", "NAME=wait:MS", "NAME=start:P") asks of the function
+// The slowing `wanted` ("NAME=slower:P", "NAME=wait:MS", "NAME=start:P") asks of the function
 // whose signature is `signature`: none unless NAME is its name, which stands
 // in the signature before the arguments' "(" (or an ABI tag's "["), after the
 // return type's space or the signature's start.
-inline Slowing slowingFor(const char* spec, const char* signature)
+inline Slowing slowingFor(const char* wanted, const char* signature)
 {
-    const char* equals = std::strchr(spec, '=');
-    if (!equals || equals == spec)
+    const char* equals = std::strchr(wanted, '=');
+    if (!equals || equals == wanted)
         return {};
-    const std::string_view name(spec, size_t(equals - spec)), within(signature);
+    const std::string_view name(wanted, size_t(equals - wanted)), within(signature);
     for (size_t at = within.find(name); at != std::string_view::npos; at = within.find(name, at + 1)) {
         const char before = at == 0 ? ' ' : within[at - 1];
         const char after = at + name.size() < within.size() ? within[at + name.size()] : '\0';
@@ -104,7 +104,7 @@ inline std::atomic<bool> startSpent{false};
 // How many times this process entered the named function, said at its end.
 struct Entries {
     std::atomic<long> count{0};
-    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF_SPEC, count.load()); }
+    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF_SLOWING, count.load()); }
 };
 inline Entries entries;
 
@@ -142,7 +142,7 @@ private:
 } // namespace proof
 
 #define TRAINER_PROOF_POINT() \
-    static const ::proof::Slowing trainerProofSlowing = ::proof::slowingFor(TRAINER_PROOF_SPEC, Q_FUNC_INFO); \
+    static const ::proof::Slowing trainerProofSlowing = ::proof::slowingFor(TRAINER_PROOF_SLOWING, Q_FUNC_INFO); \
     const ::proof::Point trainerProofPoint(trainerProofSlowing)
 
 #endif

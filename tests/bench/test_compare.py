@@ -147,7 +147,7 @@ class SidesTest(unittest.TestCase):
         self.assertEqual(folder("/a", None), folder("/a", None))
         self.assertNotEqual(folder("/a", None), folder("/b", None))
         self.assertNotEqual(folder("/a", None), folder("/a", "f=slower:25"))
-        # every proof of one tree builds in the same folder, its spec in a header of the build
+        # every proof of one tree builds in the same folder, its slowing in a header of the build
         self.assertEqual(folder("/a", "f=slower:25"), folder("/a", "g=wait:10"))
 
 

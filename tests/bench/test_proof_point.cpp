@@ -2,7 +2,7 @@
 // slower at its proof point, as a proof build of the program makes one of
 // the program's functions.
 #define TRAINER_PROOF
-#define TRAINER_PROOF_SPEC "proved::work=slower:25"
+#define TRAINER_PROOF_SLOWING "proved::work=slower:25"
 #include "common/proof.h"
 #include <QElapsedTimer>
 #include <QtTest>
@@ -31,11 +31,11 @@ void other(double ms)
     spendMs(ms);
 }
 
-// A function slowed as another spec would slow it: the point's guard, made
-// from that spec for this function.
-void slowedAs(const char* spec, double ms)
+// A function slowed as another slowing would slow it: the point's guard, made
+// from that slowing for this function.
+void slowedAs(const char* wanted, double ms)
 {
-    const proof::Point point(proof::slowingFor(spec, Q_FUNC_INFO));
+    const proof::Point point(proof::slowingFor(wanted, Q_FUNC_INFO));
     spendMs(ms);
 }
 
@@ -47,10 +47,10 @@ void slowedAs(const char* spec, double ms)
 class ProofPointTest : public QObject {
     Q_OBJECT
 private slots:
-    // Which function a spec names, from the signature the compiler writes.
+    // Which function a slowing names, from the signature the compiler writes.
     void names_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("signature");
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("amount");
@@ -82,11 +82,11 @@ private slots:
     }
     void names()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, wanted);
         QFETCH(QString, signature);
         QFETCH(int, kind);
         QFETCH(double, amount);
-        const proof::Slowing s = proof::slowingFor(spec.toLatin1().constData(), signature.toLatin1().constData());
+        const proof::Slowing s = proof::slowingFor(wanted.toLatin1().constData(), signature.toLatin1().constData());
         QCOMPARE(int(s.kind), kind);
         QCOMPARE(s.amount, amount);
     }
