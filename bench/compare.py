@@ -16,6 +16,7 @@ figure (the rules below, written once). Exit 0 when no figure is slower, 1 when 
 could not be built or a benchmark failed, 3 when the machine was too busy to judge.
 """
 import argparse
+import fcntl
 import hashlib
 import json
 import math
@@ -112,8 +113,8 @@ PROOF_LINE = re.compile(r"^proof (\S+): entered (\d+) times$")
 
 
 def read_output(stdout, stderr):
-    """A benchmark run's rounds, figure by figure in the order printed, and the times its proof's function was
-    entered in every process of it (None in a build without a proof)."""
+    """A benchmark run's rounds, figure by figure in the order printed, and the times each of its proof's functions
+    was entered, over every process of it: {slowing: times} (None in a build without a proof)."""
     figures = {}
     for line in stdout.splitlines():
         if line.startswith("{"):
@@ -123,8 +124,19 @@ def read_output(stdout, stderr):
     for line in stderr.splitlines():
         m = PROOF_LINE.match(line.strip())
         if m:
-            entered = (entered or 0) + int(m.group(2))
+            entered = entered or {}
+            entered[m.group(1)] = entered.get(m.group(1), 0) + int(m.group(2))
     return figures, entered
+
+
+def add_entries(into, entered):
+    """Times entered, added up over runs: {slowing: times}, None while no run was a proof build."""
+    if entered is None:
+        return into
+    into = dict(into or {})
+    for slowing, times in entered.items():
+        into[slowing] = into.get(slowing, 0) + times
+    return into
 
 
 def exit_code(verdicts, busy):
@@ -166,17 +178,25 @@ def sources(tree, cache):
 
 
 def build_folder(cache, program, instrument, proof):
-    """One build folder for each source tree and instrument, and one more for all their proof builds."""
-    key = hashlib.sha1("\0".join([program, instrument, "proof" if proof else ""]).encode()).hexdigest()[:16]
+    """One build folder for each source tree, instrument and proof: two runs at once, proving different functions
+    of one tree, never build into each other's folder."""
+    key = hashlib.sha1("\0".join([program, instrument, proof or ""]).encode()).hexdigest()[:16]
     return os.path.join(cache, "builds", key)
 
 
 def build(program, instrument, proof, cache, jobs, names):
     """Builds the instrument's benchmarks against `program` (Release; ccache where there is one) and returns the
-    folder. The same sources and instrument reuse the same folder; a proof build has one of its own, which a proof
-    of another function made later reuses, recompiling the files that hold a proof point."""
+    folder. The same sources, instrument and proof reuse the same folder; a run building it holds the folder's lock,
+    so that another run at once waits for the build rather than building into it or running half-built programs."""
     folder = build_folder(cache, program, instrument, proof)
-    if proof or not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, ".compare-lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        return build_locked(folder, program, instrument, proof, jobs, names)
+
+
+def build_locked(folder, program, instrument, proof, jobs, names):
+    if not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
         configure = ["cmake", "--no-warn-unused-cli", "-S", instrument, "-B", folder, "-DCMAKE_BUILD_TYPE=Release",
                      "-DTRAINER_SOURCE=" + program, "-DTRAINER_PROOF=" + (proof or "")]
         if shutil.which("ninja") and not os.path.exists(os.path.join(folder, "CMakeCache.txt")):
@@ -293,6 +313,7 @@ def main(argv=None):
         for name in names:
             rounds = {}  # figure -> {"base": [...], "head": [...]}
             decided = {}
+            head_entered = None
             batch = 0
             while True:
                 ran = {}
@@ -302,8 +323,9 @@ def main(argv=None):
                         print("compare.py: %s failed on %s" % (name, side.upper()))
                         return EXIT_FAILED
                     ran[side] = out[0]
-                    if out[1] is not None:
-                        entered[side] = (entered[side] or 0) + out[1]
+                    entered[side] = add_entries(entered[side], out[1])
+                    if side == "head":
+                        head_entered = add_entries(head_entered, out[1])
                 batch += 1
                 for figure in ran["head"]:
                     r = rounds.setdefault(figure, {"base": [], "head": []})
@@ -323,16 +345,19 @@ def main(argv=None):
             for figure, v in decided.items():
                 verdicts["%s: %s" % (name, figure)] = v
                 show(name, figure, v, rounds[figure]["base"], rounds[figure]["head"])
+            if head_entered:
+                reached = ["%s (%d)" % (s.split("=")[0], n) for s, n in head_entered.items() if n]
+                print("    HEAD's proof functions %s reached: %s" % (name, ", ".join(reached) or "none"), flush=True)
     finally:
         display.end()
 
     load_at_end = os.getloadavg()[0]
     busy = too_busy(load_at_start, load_at_end, processors)
     for side, proof in (("base", args.base_proof), ("head", args.head_proof)):
-        if proof:
+        for slowing in (proof.split(",") if proof else []):
+            times = (entered[side] or {}).get(slowing, 0)
             print("%s proof %s: its function entered %d times%s" % (
-                side.upper(), proof, entered[side] or 0,
-                "" if entered[side] else " -- NOT A PROOF: no process of the runs reached it"))
+                side.upper(), slowing, times, "" if times else " -- NOT A PROOF: no process of the runs reached it"))
     print("load %.1f at the start, %.1f at the end, on %d processors (judged up to %g)" % (
         load_at_start, load_at_end, processors, MOST_LOAD_PER_PROCESSOR * processors))
     code = exit_code(verdicts, busy)

@@ -1,12 +1,15 @@
 #pragma once
 // A proof point: the first line of each function that does the work of a
 // figure the benchmarks measure (TRAINER_PROOF_POINT();). In the program's
-// builds it is nothing at all. In a proof build, whose TRAINER_PROOF names one
-// function and a slowing ("Form65::Form_Load=slower:25", "startup::prepareRun=wait:10"),
-// the point of that function alone makes it slower where it ends, each time
-// (the name and slowing come as TRAINER_PROOF_SLOWING, from the build's proof_slowing.h):
+// builds it is nothing at all. In a proof build, whose TRAINER_PROOF names
+// functions and their slowings, one or more joined by commas
+// ("Form65::Form_Load=slower:25", "Form4::Combo1_Click=wait:10,bank::parse=wait:10"),
+// the point of each function named makes it slower where it ends, each time
+// (the names and slowings come as TRAINER_PROOF_SLOWING, from the build's proof_slowing.h):
 //   - slower:P spends processor work of P % of the processor time the
-//     function's thread took inside it, so that the function costs P % more;
+//     function's thread took inside it, less the time of named functions it
+//     called (their work and their slowing), so that a path through several
+//     named functions costs P % more, never more than that;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
 //     or a file would, spending no processor time;
 //   - start:P spends, the first time the function ends and then never again,
@@ -14,11 +17,11 @@
 //     spent since it began: at the first paint of the program's first window
 //     it makes the process's start, its own and Qt's included, P % slower.
 // bench/compare.py builds such a build to show that it tells the slower
-// program from the one before it. The function is named as the compiler
+// program from the one before it. A function is named as the compiler
 // writes it in the function's signature (Q_FUNC_INFO): class and namespaces,
 // no arguments. Each process that holds a proof point says on its error
-// output, at its end, how many times the named function was entered, so that
-// a proof whose function the figure never reaches is not taken for made.
+// output, at its end, how many times each named function was entered, so
+// that a proof whose function the figures never reach is not taken for made.
 #include <QtGlobal>
 
 #ifndef TRAINER_PROOF
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 
 namespace proof {
@@ -44,31 +48,56 @@ struct Slowing {
     // A percentage of the function's processor time (or of the process's,
     // for Start), or milliseconds
     double amount = 0;
+    // Which of the build's slowings, counted from 0
+    int index = -1;
 };
 
-// The slowing `wanted` ("NAME=slower:P", "NAME=wait:MS", "NAME=start:P") asks of the function
-// whose signature is `signature`: none unless NAME is its name, which stands
-// in the signature before the arguments' "(" (or an ABI tag's "["), after the
-// return type's space or the signature's start.
+// The most slowings one proof build names.
+inline constexpr int kMostSlowings = 64;
+
+// The build's slowing number `index`, "NAME=KIND:AMOUNT", or an empty view.
+inline std::string_view nthSlowing(std::string_view all, int index)
+{
+    for (int i = 0;; ++i) {
+        const size_t comma = all.find(',');
+        if (i == index)
+            return all.substr(0, comma);
+        if (comma == std::string_view::npos)
+            return {};
+        all.remove_prefix(comma + 1);
+    }
+}
+
+// The slowing `wanted` asks of the function whose signature is `signature`:
+// the first of its slowings ("NAME=slower:P", "NAME=wait:MS", "NAME=start:P",
+// joined by commas) whose NAME is the function's name, which stands in the
+// signature before the arguments' "(" (or an ABI tag's "["), after the
+// return type's space or the signature's start; none when no NAME is.
 inline Slowing slowingFor(const char* wanted, const char* signature)
 {
-    const char* equals = std::strchr(wanted, '=');
-    if (!equals || equals == wanted)
-        return {};
-    const std::string_view name(wanted, size_t(equals - wanted)), within(signature);
-    for (size_t at = within.find(name); at != std::string_view::npos; at = within.find(name, at + 1)) {
-        const char before = at == 0 ? ' ' : within[at - 1];
-        const char after = at + name.size() < within.size() ? within[at + name.size()] : '\0';
-        if ((before != ' ' && before != '*' && before != '&') || (after != '(' && after != '['))
+    const std::string_view within(signature);
+    for (int index = 0; index < kMostSlowings; ++index) {
+        const std::string_view one = nthSlowing(wanted, index);
+        if (one.empty())
+            break;
+        const size_t equals = one.find('=');
+        if (equals == std::string_view::npos || equals == 0)
             continue;
-        const char* how = equals + 1;
-        if (std::strncmp(how, "slower:", 7) == 0)
-            return {Slowing::Slower, std::atof(how + 7)};
-        if (std::strncmp(how, "wait:", 5) == 0)
-            return {Slowing::Wait, std::atof(how + 5)};
-        if (std::strncmp(how, "start:", 6) == 0)
-            return {Slowing::Start, std::atof(how + 6)};
-        return {};
+        const std::string_view name = one.substr(0, equals), how = one.substr(equals + 1);
+        for (size_t at = within.find(name); at != std::string_view::npos; at = within.find(name, at + 1)) {
+            const char before = at == 0 ? ' ' : within[at - 1];
+            const char after = at + name.size() < within.size() ? within[at + name.size()] : '\0';
+            if ((before != ' ' && before != '*' && before != '&') || (after != '(' && after != '['))
+                continue;
+            const auto amount = [&how](size_t skip) { return std::atof(std::string(how.substr(skip)).c_str()); };
+            if (how.starts_with("slower:"))
+                return {Slowing::Slower, amount(7), index};
+            if (how.starts_with("wait:"))
+                return {Slowing::Wait, amount(5), index};
+            if (how.starts_with("start:"))
+                return {Slowing::Start, amount(6), index};
+            return {};
+        }
     }
     return {};
 }
@@ -101,10 +130,24 @@ inline void spend(double ms)
 // Whether a start slowing has been spent in this process: it is spent once.
 inline std::atomic<bool> startSpent{false};
 
-// How many times this process entered the named function, said at its end.
+// Processor time this thread has spent inside named functions already made
+// slower, their work and their slowing: a function's own work is its time
+// less that of the named functions it called, already made slower there.
+inline thread_local double coveredByPoints = 0;
+
+// How many times this process entered each named function, said at its end,
+// a line for each of the build's slowings.
 struct Entries {
-    std::atomic<long> count{0};
-    ~Entries() { std::fprintf(stderr, "proof %s: entered %ld times\n", TRAINER_PROOF_SLOWING, count.load()); }
+    std::atomic<long> count[kMostSlowings]{};
+    ~Entries()
+    {
+        for (int i = 0; i < kMostSlowings; ++i) {
+            const std::string_view one = nthSlowing(TRAINER_PROOF_SLOWING, i);
+            if (one.empty())
+                break;
+            std::fprintf(stderr, "proof %.*s: entered %ld times\n", int(one.size()), one.data(), count[i].load());
+        }
+    }
 };
 inline Entries entries;
 
@@ -113,15 +156,18 @@ inline Entries entries;
 class Point {
 public:
     explicit Point(const Slowing& slowing)
-        : slowing_(slowing), cpuAtStart_(slowing.kind == Slowing::Slower ? threadCpuMs() : 0)
+        : slowing_(slowing), cpuAtStart_(slowing.kind == Slowing::Slower ? threadCpuMs() : 0),
+          coveredAtStart_(coveredByPoints)
     {
         if (slowing_.kind != Slowing::None)
-            ++entries.count;
+            ++entries.count[slowing_.index];
     }
     ~Point()
     {
         if (slowing_.kind == Slowing::Slower) {
-            spend((threadCpuMs() - cpuAtStart_) * slowing_.amount / 100);
+            const double own = threadCpuMs() - cpuAtStart_ - (coveredByPoints - coveredAtStart_);
+            spend(own * slowing_.amount / 100);
+            coveredByPoints = coveredAtStart_ + (threadCpuMs() - cpuAtStart_);
         } else if (slowing_.kind == Slowing::Start) {
             if (!startSpent.exchange(true))
                 spend(processCpuMs() * slowing_.amount / 100);
@@ -137,6 +183,7 @@ public:
 private:
     Slowing slowing_;
     double cpuAtStart_;
+    double coveredAtStart_;
 };
 
 } // namespace proof

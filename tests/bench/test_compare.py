@@ -7,7 +7,10 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 import compare  # noqa: E402
@@ -116,9 +119,15 @@ class RunTest(unittest.TestCase):
         self.assertEqual(list(figures), ['a "quoted" 确定', "b"])
         self.assertEqual([r["cpu"] for r in figures['a "quoted" 确定']], [1.5, 1.7])
         self.assertIsNone(entered)
+        # every process says each of the build's slowings; they are added up, each apart
         stderr = "some warning\nproof Form65::Form_Load=slower:25: entered 3 times\n" \
-                 "proof Form65::Form_Load=slower:25: entered 0 times\n"
-        self.assertEqual(compare.read_output("", stderr)[1], 3)
+                 "proof bank::parse=slower:25: entered 0 times\n" \
+                 "proof Form65::Form_Load=slower:25: entered 1 times\n"
+        entered = compare.read_output("", stderr)[1]
+        self.assertEqual(entered, {"Form65::Form_Load=slower:25": 4, "bank::parse=slower:25": 0})
+        total = compare.add_entries(compare.add_entries(None, entered), {"bank::parse=slower:25": 2})
+        self.assertEqual(total, {"Form65::Form_Load=slower:25": 4, "bank::parse=slower:25": 2})
+        self.assertIsNone(compare.add_entries(None, None))
 
 
 
@@ -147,8 +156,32 @@ class SidesTest(unittest.TestCase):
         self.assertEqual(folder("/a", None), folder("/a", None))
         self.assertNotEqual(folder("/a", None), folder("/b", None))
         self.assertNotEqual(folder("/a", None), folder("/a", "f=slower:25"))
-        # every proof of one tree builds in the same folder, its slowing in a header of the build
-        self.assertEqual(folder("/a", "f=slower:25"), folder("/a", "g=wait:10"))
+        # each proof of one tree builds in a folder of its own, so that two proofs run at once
+        self.assertEqual(folder("/a", "f=slower:25"), folder("/a", "f=slower:25"))
+        self.assertNotEqual(folder("/a", "f=slower:25"), folder("/a", "g=wait:10"))
+        self.assertNotEqual(folder("/a", "f=slower:25"), folder("/a", "f=wait:10"))
+
+    def test_a_build_folder_is_built_by_one_run_at_a_time(self):
+        # A second run at once waits for the first's build instead of building into it.
+        with tempfile.TemporaryDirectory() as cache:
+            folder = compare.build_folder(cache, "/a", "/i", None)
+            os.makedirs(folder)
+            order = []
+
+            def build_locked(*args):
+                order.append("start")
+                time.sleep(0.2)
+                order.append("end")
+                return folder
+
+            with mock.patch.object(compare, "build_locked", build_locked):
+                runs = [threading.Thread(target=compare.build, args=("/a", "/i", None, cache, 1, []))
+                        for _ in range(2)]
+                for run in runs:
+                    run.start()
+                for run in runs:
+                    run.join()
+            self.assertEqual(order, ["start", "end", "start", "end"])
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 // slower at its proof point, as a proof build of the program makes one of
 // the program's functions.
 #define TRAINER_PROOF
-#define TRAINER_PROOF_SLOWING "proved::work=slower:25"
+#define TRAINER_PROOF_SLOWING "proved::work=slower:25,proved::outer=slower:25"
 #include "common/proof.h"
 #include <QElapsedTimer>
 #include <QtTest>
@@ -29,6 +29,14 @@ void other(double ms)
 {
     TRAINER_PROOF_POINT();
     spendMs(ms);
+}
+
+// A named function that calls another named one.
+void outer(double ms)
+{
+    TRAINER_PROOF_POINT();
+    spendMs(ms);
+    work(ms);
 }
 
 // A function slowed as another slowing would slow it: the point's guard, made
@@ -79,6 +87,12 @@ private slots:
                                          << "void bank::parse()" << none << 0.0;
         QTest::newRow("unknown slowing") << "a::f=faster:25"
                                          << "void a::f()" << none << 0.0;
+        QTest::newRow("second of a list") << "a::g=wait:10,a::f=slower:30"
+                                          << "void a::f()" << slower << 30.0;
+        QTest::newRow("first of a list") << "a::f=wait:10,a::g=slower:30"
+                                         << "void a::f()" << wait << 10.0;
+        QTest::newRow("none of a list") << "a::g=wait:10,a::h=slower:30"
+                                        << "void a::f()" << none << 0.0;
     }
     void names()
     {
@@ -104,7 +118,21 @@ private slots:
         const double unnamed = proof::threadCpuMs() - at;
         QVERIFY2(named >= workMs * 1.25, qPrintable(QString::number(named)));
         QVERIFY2(unnamed < workMs * 1.2, qPrintable(QString::number(unnamed)));
-        QCOMPARE(proof::entries.count.load(), 1L);
+        QCOMPARE(proof::entries.count[0].load(), 1L);
+    }
+
+    // A named function calling another named one: the path costs the share
+    // more, the inner function's work not made slower a second time by the
+    // outer one's point.
+    void nestedPointsDoNotCompound()
+    {
+        const double workMs = 20;
+        const double at = proof::threadCpuMs();
+        proved::outer(workMs);
+        const double spent = proof::threadCpuMs() - at;
+        QVERIFY2(spent >= 2 * workMs * 1.25, qPrintable(QString::number(spent)));
+        QVERIFY2(spent < 2 * workMs * 1.25 * 1.1, qPrintable(QString::number(spent)));
+        QCOMPARE(proof::entries.count[1].load(), 1L);
     }
 
     // A wait sleeps where the function ends: its clock's time grows by the
