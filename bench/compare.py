@@ -44,6 +44,9 @@ MOST_LOAD_PER_PROCESSOR = 2.0
 # window. A figure is near the limit when HEAD's median clock time of one path reaches 80 % of it.
 LIMIT_MS = {"click": 100.0, "start": 500.0}
 NEAR_SHARE = 0.8
+# The virtual X server of a run's own runs at this niceness, so that on a busy machine the program's waits for the
+# display are its own and not the server's turn at a processor (the priority a desktop gives its display server).
+X_SERVER_NICENESS = -10
 
 SLOWER, WITHIN, UNDECIDED = "slower", "within", "undecided"
 EXIT_NONE_SLOWER, EXIT_SLOWER, EXIT_FAILED, EXIT_TOO_BUSY = 0, 1, 2, 3
@@ -213,10 +216,11 @@ def build_locked(folder, program, instrument, proof, jobs, names):
 
 class Display:
     """The display the benchmarks draw on: the one given (DISPLAY, or a Qt platform named), else a virtual X server
-    of this run's own, ended with it."""
+    of this run's own, ended with it, raised to X_SERVER_NICENESS where this user may (else said so)."""
 
     def __init__(self, environment):
         self.server = None
+        self.raised = False
         if environment.get("DISPLAY") or environment.get("QT_QPA_PLATFORM"):
             return
         if not shutil.which("Xvfb"):
@@ -227,6 +231,13 @@ class Display:
         os.close(write)
         with os.fdopen(read) as f:
             environment["DISPLAY"] = ":" + f.readline().strip()
+        try:
+            os.setpriority(os.PRIO_PROCESS, self.server.pid, X_SERVER_NICENESS)
+            self.raised = True
+        except OSError:
+            print("compare.py: the virtual X server's priority could not be raised (niceness %d needs CAP_SYS_NICE or "
+                  "a nice limit); on a busy machine its waits for the display read noisier" % X_SERVER_NICENESS,
+                  flush=True)
 
     def end(self):
         if self.server:

@@ -4,6 +4,8 @@ waits, with bounds from the order of the values alone, against one threshold for
 undecided; the machine too busy; the sides' turns; what a benchmark prints read back."""
 import math
 import os
+import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -150,6 +152,22 @@ class SidesTest(unittest.TestCase):
             self.assertTrue(os.path.exists(marker), "exported again")
             # A folder is taken as it is.
             self.assertEqual(compare.sources(compare.ROOT, cache)[0], compare.ROOT)
+
+    @unittest.skipUnless(shutil.which("Xvfb"), "no Xvfb")
+    def test_its_own_x_server_is_raised_where_it_may_be(self):
+        environment = {}
+        display = compare.Display(environment)
+        try:
+            self.assertTrue(environment["DISPLAY"].startswith(":"))
+            niceness = os.getpriority(os.PRIO_PROCESS, display.server.pid)
+            may = os.geteuid() == 0 or resource.getrlimit(resource.RLIMIT_NICE)[0] >= 20 - compare.X_SERVER_NICENESS
+            self.assertEqual(display.raised, may)
+            self.assertEqual(niceness, compare.X_SERVER_NICENESS if may else os.getpriority(os.PRIO_PROCESS, 0))
+        finally:
+            display.end()
+        # a display given is used as it is, no server started
+        given = compare.Display({"QT_QPA_PLATFORM": "offscreen"})
+        self.assertIsNone(given.server)
 
     def test_build_folders(self):
         folder = lambda program, proof: compare.build_folder("/c", program, "/i", proof)  # noqa: E731
