@@ -136,6 +136,8 @@ PROJECT_ALLOWED = {
             "still shown",
     "RowWriter": "a function that writes a set's rows, once its folders are ready",
     "platform::finishBeforeNextUse": "has the first use of a service finish the work first",
+    "TRAINER_PROOF_POINT": "nothing in the program's builds; in a proof build a clock read and a spin or a sleep "
+                           "(src/common/proof.h), no file",
 }
 # Of what a function allowed above gives, the members the listed files may reach (the others
 # start programs, open folders in a file manager, write documents).

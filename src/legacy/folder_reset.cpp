@@ -1,5 +1,6 @@
 #include "legacy/folder_reset.h"
 #include "common/exam_constants.h"
+#include "common/proof.h"
 #include "legacy/data/folder_resets.h"
 
 namespace legacy {
@@ -36,6 +37,8 @@ void prepareFolders(int n)
     // would wait with it; a folder another program is resetting is said at
     // once instead.
     const auto work = [fs, entries](folders::WhenHeld) {
+        // The proof point of the reset's own work, on the worker, not of its queuing here.
+        TRAINER_PROOF_POINT();
         QList<FolderTrouble> trouble;
         if (fs->usable() && folders::setUpCandidateFolder(*fs, exam::legacyCandidateFolder(), trouble))
             trouble = resetEntries(*fs, entries, folders::WhenHeld::SayAtOnce);
