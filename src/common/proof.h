@@ -36,7 +36,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -102,19 +101,24 @@ inline Slowing slowingFor(const char* wanted, const char* signature)
     return {};
 }
 
-inline double threadCpuMs()
+// A processor-time clock's reading, in milliseconds.
+inline double cpuMs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Processor time of the calling thread.
+inline double threadCpuMs()
+{
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 // Processor time of the whole process since it began, every thread's.
 inline double processCpuMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // Spends `ms` of the calling thread's processor time.

@@ -9,13 +9,11 @@
 
 namespace proved {
 
-// Processor work of the calling thread, counted by its own clock.
+// Processor work of the calling thread, counted by its own clock: the
+// work the proved functions do, spent as a point spends its slowing.
 void spendMs(double ms)
 {
-    const double until = proof::threadCpuMs() + ms;
-    volatile unsigned sink = 0;
-    while (proof::threadCpuMs() < until)
-        sink = sink + 1;
+    proof::spend(ms);
 }
 
 // The function the build names, and one it does not.
