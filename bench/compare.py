@@ -283,10 +283,10 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--base", help="a git ref or a source folder (default: main, else origin/main)")
     parser.add_argument("--head", default=ROOT, help="a git ref or a source folder (default: the working tree)")
-    parser.add_argument("--base-proof", help="build BASE as a proof build: NAME=slower:PERCENT, NAME=wait:MS or "
-                        "NAME=start:PERCENT")
-    parser.add_argument("--head-proof", help="build HEAD as a proof build: NAME=slower:PERCENT, NAME=wait:MS or "
-                        "NAME=start:PERCENT")
+    parser.add_argument("--base-proof", help="build BASE as a proof build: NAME=slower:PERCENT, NAME=wait:MS, "
+                        "NAME=painted:PERCENT or NAME=start:PERCENT")
+    parser.add_argument("--head-proof", help="build HEAD as a proof build: NAME=slower:PERCENT, NAME=wait:MS, "
+                        "NAME=painted:PERCENT or NAME=start:PERCENT")
     parser.add_argument("--cache", default=os.path.join(os.path.expanduser("~"), ".cache", "trainer-bench"))
     parser.add_argument("--jobs", type=int, help="build jobs (default: JOBS, else CMAKE_BUILD_PARALLEL_LEVEL, else "
                         "one a processor)",

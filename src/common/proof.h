@@ -12,10 +12,17 @@
 //     named functions costs P % more, never more than that;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
 //     or a file would, spending no processor time;
-//   - start:P spends, the first time the function ends and then never again,
-//     processor work of P % of the processor time the whole process has
-//     spent since it began: at the first paint of the program's first window
-//     it makes the process's start, its own and Qt's included, P % slower.
+//   - painted:P makes the whole of what a press sets off P % slower, Qt's
+//     layout and paint included: at the end of each paint of one of the
+//     program's windows (forms/proof_paints.h tells it of them) it spends
+//     P % of the processor time its thread took since the function was
+//     entered, or since the last such paint, less what named functions
+//     already made slower;
+//   - start:P spends, once, at the end of the next paint of one of the
+//     program's windows after the function ended, processor work of P % of
+//     the processor time the whole process has spent since it began: named
+//     in the program's first window, it makes the process's start, its own
+//     and Qt's included, P % slower.
 // bench/compare.py builds such a build to show that it tells the slower
 // program from the one before it. A function is named as the compiler
 // writes it in the function's signature (Q_FUNC_INFO): class and namespaces,
@@ -43,7 +50,7 @@
 namespace proof {
 
 struct Slowing {
-    enum Kind { None, Slower, Wait, Start } kind = None;
+    enum Kind { None, Slower, Wait, Start, Painted } kind = None;
     // A percentage of the function's processor time (or of the process's,
     // for Start), or milliseconds
     double amount = 0;
@@ -95,6 +102,8 @@ inline Slowing slowingFor(const char* wanted, const char* signature)
                 return {Slowing::Wait, amount(5), index};
             if (how.starts_with("start:"))
                 return {Slowing::Start, amount(6), index};
+            if (how.starts_with("painted:"))
+                return {Slowing::Painted, amount(8), index};
             return {};
         }
     }
@@ -131,13 +140,59 @@ inline void spend(double ms)
             sink = sink * 31 + unsigned(i);
 }
 
-// Whether a start slowing has been spent in this process: it is spent once.
-inline std::atomic<bool> startSpent{false};
+// Whether a start slowing has been asked in this process: it is spent once.
+inline std::atomic<bool> startAsked{false};
 
 // Processor time this thread has spent inside named functions already made
 // slower, their work and their slowing: a function's own work is its time
 // less that of the named functions it called, already made slower there.
 inline thread_local double coveredByPoints = 0;
+
+// What this thread owes at the end of the next paint of one of the
+// program's windows.
+struct AwaitedPaint {
+    // A start slowing's share of the process's processor time; 0 when none
+    double startPercent = 0;
+    // A painted slowing's share, and from when its thread's work is counted
+    double percent = 0;
+    double cpuMark = 0;
+    double coveredMark = 0;
+    // Whether a painted function was entered since the last paint: a named
+    // function entered inside another before the paint keeps the outer mark.
+    bool enteredSincePaint = false;
+};
+inline thread_local AwaitedPaint awaited;
+
+// Whether the end of the paint about to be made may be awaited on this
+// thread: a slowing entered before it awaits it, or a start slowing not yet
+// asked may be asked inside it.
+inline bool paintAwaited()
+{
+    static const bool startNamed = std::string_view(TRAINER_PROOF_SLOWING).find("=start:") != std::string_view::npos;
+    return awaited.startPercent > 0 || awaited.percent > 0 || (startNamed && !startAsked);
+}
+
+// A paint of one of the program's windows has ended on this thread: spends
+// what the slowings entered before it owe.
+inline void paintEnded()
+{
+    AwaitedPaint& a = awaited;
+    if (a.startPercent > 0) {
+        spend(processCpuMs() * a.startPercent / 100);
+        a.startPercent = 0;
+    }
+    if (a.percent > 0) {
+        const double now = threadCpuMs();
+        const double own = now - a.cpuMark - (coveredByPoints - a.coveredMark);
+        spend(own * a.percent / 100);
+        // The work made slower here is not made slower again by a named
+        // function that encloses the paint.
+        coveredByPoints += threadCpuMs() - a.cpuMark - (coveredByPoints - a.coveredMark);
+        a.cpuMark = threadCpuMs();
+        a.coveredMark = coveredByPoints;
+        a.enteredSincePaint = false;
+    }
+}
 
 // How many times this process entered each named function, said at its end,
 // a line for each of the build's slowings.
@@ -165,6 +220,12 @@ public:
     {
         if (slowing_.kind != Slowing::None)
             ++entries.count[slowing_.index];
+        if (slowing_.kind == Slowing::Painted && !awaited.enteredSincePaint) {
+            awaited.percent = slowing_.amount;
+            awaited.cpuMark = threadCpuMs();
+            awaited.coveredMark = coveredByPoints;
+            awaited.enteredSincePaint = true;
+        }
     }
     ~Point()
     {
@@ -173,8 +234,8 @@ public:
             spend(own * slowing_.amount / 100);
             coveredByPoints = coveredAtStart_ + (threadCpuMs() - cpuAtStart_);
         } else if (slowing_.kind == Slowing::Start) {
-            if (!startSpent.exchange(true))
-                spend(processCpuMs() * slowing_.amount / 100);
+            if (!startAsked.exchange(true))
+                awaited.startPercent = slowing_.amount;
         } else if (slowing_.kind == Slowing::Wait) {
             const long long ns = (long long)(slowing_.amount * 1e6);
             const timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};

@@ -61,13 +61,15 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("amount");
         const int slower = proof::Slowing::Slower, wait = proof::Slowing::Wait, none = proof::Slowing::None,
-                  start = proof::Slowing::Start;
+                  start = proof::Slowing::Start, painted = proof::Slowing::Painted;
         QTest::newRow("member") << "Form65::Form_Load=slower:25"
                                 << "void Form65::Form_Load()" << slower << 25.0;
         QTest::newRow("constructor") << "Form59::Form59=wait:10"
                                      << "Form59::Form59()" << wait << 10.0;
         QTest::newRow("the process's start") << "Form59::paintEvent=start:15"
                                              << "virtual void Form59::paintEvent(QPaintEvent*)" << start << 15.0;
+        QTest::newRow("a press to its window painted") << "Form16::Image3_Click=painted:25"
+                                                       << "void Form16::Image3_Click()" << painted << 25.0;
         QTest::newRow("free function, arguments") << "bank::parse=slower:15"
                                                   << "std::variant<bank::BankFile, QString> bank::parse(const "
                                                      "QByteArray&, const QString&)"
@@ -148,19 +150,25 @@ private slots:
     }
 
     // A start slowing costs its share of what the whole process spent since
-    // it began, the first time its function ends, and nothing after.
+    // it began, at the end of the paint that follows its function, and only
+    // the first time.
     void slowsTheProcessStartOnce()
     {
         const double workMs = 5;
         proved::spendMs(40); // a start of some weight before the point
-        const double before = proof::processCpuMs();
         double at = proof::threadCpuMs();
         proved::slowedAs("proved::slowedAs=start:15", workMs);
-        const double first = proof::threadCpuMs() - at;
+        const double atItsEnd = proof::threadCpuMs() - at;
+        const double before = proof::processCpuMs();
+        at = proof::threadCpuMs();
+        proof::paintEnded();
+        const double atThePaintsEnd = proof::threadCpuMs() - at;
         at = proof::threadCpuMs();
         proved::slowedAs("proved::slowedAs=start:15", workMs);
+        proof::paintEnded();
         const double second = proof::threadCpuMs() - at;
-        QVERIFY2(first >= workMs + (before + workMs) * 0.15, qPrintable(QString::number(first)));
+        QVERIFY2(atItsEnd < workMs * 1.2, qPrintable(QString::number(atItsEnd)));
+        QVERIFY2(atThePaintsEnd >= before * 0.15, qPrintable(QString::number(atThePaintsEnd)));
         QVERIFY2(second < workMs * 1.2, qPrintable(QString::number(second)));
     }
 };

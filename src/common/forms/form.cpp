@@ -1,5 +1,6 @@
 #include "common/forms/form.h"
 #include "common/forms/controls.h"
+#include "common/forms/proof_paints.h"
 #include "common/proof.h"
 #include "platform/services.h"
 #include <QApplication>
@@ -59,6 +60,10 @@ void scheduleLastWindowCheck()
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+#ifdef TRAINER_PROOF
+    static ProofPaints paints([](const QWidget* window) { return dynamic_cast<const Form*>(window) != nullptr; });
+    paints.watch();
+#endif
 }
 
 Form::~Form()
