@@ -61,7 +61,8 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
 #ifdef TRAINER_PROOF
-    static ProofPaints paints([](const QWidget* window) { return dynamic_cast<const Form*>(window) != nullptr; });
+    static forms::ProofPaints paints(
+        [](const QWidget* window) { return dynamic_cast<const Form*>(window) != nullptr; });
     paints.watch();
 #endif
 }
