@@ -521,6 +521,8 @@ void prepareAhead(std::type_index type, const std::function<Form*()>& make)
 
 Form* create(std::type_index type, const std::function<Form*()>& make)
 {
+    // A window's first touch: made (or taken made ahead) and loaded.
+    TRAINER_PROOF_POINT();
     Form* f = takeSpare(type);
     if (!f)
         f = make();
