@@ -176,7 +176,13 @@ def sources(tree, cache):
         subprocess.run(["tar", "-x", "-C", partial], stdin=archive.stdout, check=True)
         if archive.wait() != 0:
             sys.exit("compare.py: git archive %s failed" % commit)
-        os.rename(partial, folder)
+        try:
+            os.rename(partial, folder)
+        except OSError:
+            # Another run exported the same commit meanwhile: its export is this one's.
+            shutil.rmtree(partial)
+            if not os.path.isdir(folder):
+                raise
     return folder, "%s (%s)" % (tree, commit[:10])
 
 

@@ -153,6 +153,23 @@ class SidesTest(unittest.TestCase):
             # A folder is taken as it is.
             self.assertEqual(compare.sources(compare.ROOT, cache)[0], compare.ROOT)
 
+    @unittest.skipUnless(in_a_checkout(), "the sources are not a git checkout")
+    def test_two_runs_exporting_one_ref_at_once_share_one_export(self):
+        with tempfile.TemporaryDirectory() as cache:
+            folder = os.path.join(cache, compare.git("rev-parse", "HEAD"), "src")
+            marker = os.path.join(folder, "marker")
+            rename = os.rename
+
+            def the_other_run_first(partial, final):
+                os.makedirs(final)
+                open(marker, "w").close()
+                rename(partial, final)
+
+            with mock.patch.object(compare.os, "rename", side_effect=the_other_run_first):
+                self.assertEqual(compare.sources("HEAD", cache)[0], folder)
+            self.assertTrue(os.path.exists(marker), "the other run's export was replaced")
+            self.assertEqual(os.listdir(os.path.dirname(folder)), ["src"], "the partial export was left behind")
+
     @unittest.skipUnless(shutil.which("Xvfb"), "no Xvfb")
     def test_its_own_x_server_is_raised_where_it_may_be(self):
         environment = {}
