@@ -12,12 +12,13 @@
 //     named functions costs P % more, never more than that;
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
 //     or a file would, spending no processor time;
-//   - painted:P makes the whole of what a press sets off P % slower, Qt's
-//     layout and paint included: at the end of each paint of one of the
-//     program's windows (forms/proof_paints.h tells it of them) it spends
-//     P % of the processor time its thread took since the function was
-//     entered, or since the last such paint, less what named functions
-//     already made slower;
+//   - painted:P makes what a press sets off P % slower, Qt's layout and
+//     paint of the window included: at the end of the first paint of one of
+//     the program's windows after the function was entered
+//     (forms/proof_paints.h tells it of them) it spends P % of the
+//     processor time its thread took since then, less what named functions
+//     already made slower; a painted function entered before that paint
+//     adds nothing;
 //   - start:P spends, once, at the end of the next paint of one of the
 //     program's windows after the function ended, processor work of P % of
 //     the processor time the whole process has spent since it began: named
@@ -153,13 +154,11 @@ inline thread_local double coveredByPoints = 0;
 struct AwaitedPaint {
     // A start slowing's share of the process's processor time; 0 when none
     double startPercent = 0;
-    // A painted slowing's share, and from when its thread's work is counted
+    // A painted slowing's share, 0 when none, and from when its thread's
+    // work is counted
     double percent = 0;
     double cpuMark = 0;
     double coveredMark = 0;
-    // Whether a painted function was entered since the last paint: a named
-    // function entered inside another before the paint keeps the outer mark.
-    bool enteredSincePaint = false;
 };
 inline thread_local AwaitedPaint awaited;
 
@@ -188,9 +187,7 @@ inline void paintEnded()
         // The work made slower here is not made slower again by a named
         // function that encloses the paint.
         coveredByPoints += threadCpuMs() - a.cpuMark - (coveredByPoints - a.coveredMark);
-        a.cpuMark = threadCpuMs();
-        a.coveredMark = coveredByPoints;
-        a.enteredSincePaint = false;
+        a.percent = 0;
     }
 }
 
@@ -220,11 +217,10 @@ public:
     {
         if (slowing_.kind != Slowing::None)
             ++entries.count[slowing_.index];
-        if (slowing_.kind == Slowing::Painted && !awaited.enteredSincePaint) {
+        if (slowing_.kind == Slowing::Painted && awaited.percent == 0) {
             awaited.percent = slowing_.amount;
             awaited.cpuMark = threadCpuMs();
             awaited.coveredMark = coveredByPoints;
-            awaited.enteredSincePaint = true;
         }
     }
     ~Point()

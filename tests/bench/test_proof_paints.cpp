@@ -22,7 +22,8 @@ void firstPaint()
 class Window : public QWidget {
 public:
     explicit Window(double paintMs, bool first = false) : paintMs_(paintMs), first_(first) { resize(200, 100); }
-    bool painted() const { return painted_; }
+    bool painted() const { return paints_ > 0; }
+    int paints() const { return paints_; }
     // The thread's processor time when its paint ended.
     double paintEndMs() const { return paintEndMs_; }
 
@@ -32,14 +33,14 @@ protected:
         proof::spend(paintMs_);
         if (first_)
             firstPaint();
-        painted_ = true;
+        ++paints_;
         paintEndMs_ = proof::threadCpuMs();
     }
 
 private:
     double paintMs_;
     bool first_;
-    bool painted_ = false;
+    int paints_ = 0;
     double paintEndMs_ = 0;
 };
 class ProgramWindow : public Window {
@@ -83,10 +84,11 @@ struct Spent {
 static Spent showAfter(proved::Window& window, const std::function<void()>& start)
 {
     const double at = proof::threadCpuMs();
+    const int paints = window.paints();
     start();
     QElapsedTimer waited;
     waited.start();
-    while (!window.painted() && waited.elapsed() < 5000)
+    while (window.paints() == paints && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
     const double end = proof::threadCpuMs();
@@ -134,6 +136,17 @@ private slots:
         // come before it.
         QVERIFY2(spent.afterPaint >= share * 0.95 * shared, qPrintable(said));
         QVERIFY2(spent.afterPaint <= share * 1.1 * shared + 3, qPrintable(said));
+    }
+
+    // A press's share is spent once: a later paint of its window, with no
+    // named function entered since, costs what it costs.
+    void spendsOncePerPress()
+    {
+        proved::ProgramWindow window(15);
+        showAfter(window, [&] { proved::press(window, 15, false); });
+        const Spent again = showAfter(window, [&] { window.update(); });
+        QCOMPARE(window.paints(), 2);
+        QVERIFY2(again.afterPaint < 3, qPrintable(QString::number(again.afterPaint)));
     }
 
     // A start slowing is spent at the end of the first paint of the
