@@ -31,7 +31,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
 # The judge's rules, for every figure alike.
-# Slower: HEAD's processor time over BASE's, the median of the paired rounds' ratios, above this (10 % slower).
+# Slower: HEAD's processor time over BASE's, the median of the paired rounds' ratios, above this (10 % slower). Each
+# side's time is taken over its plain floor's in the same round, on the same processor and in the same process: what
+# speeds or slows one process as a whole (where it runs, its memory, the load of its moment) moves both alike and
+# cancels, while the program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one
+# figure without it, though each over its own floor read 4.50 and 4.65).
 SLOWER_RATIO = 1.10
 # Or HEAD waiting without working beyond what BASE waits, the median of the paired differences, by more than this in
 # each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
@@ -87,7 +91,7 @@ def place(bounds, most):
 def judge(pairs):
     """One figure's verdict from its paired rounds [(base, head)], each a round as the benchmark printed it."""
     paths = pairs[0][0].get("paths", 1)
-    ratio = median_interval([h["cpu"] / b["cpu"] for b, h in pairs])
+    ratio = median_interval([(h["cpu"] / h["floor_cpu"]) / (b["cpu"] / b["floor_cpu"]) for b, h in pairs])
     verdict = {"pairs": len(pairs), "ratio": ratio, "ratio_place": place(ratio, SLOWER_RATIO), "wait": None}
     places = [verdict["ratio_place"]]
     if all(b.get("wait") is not None and h.get("wait") is not None for b, h in pairs):
@@ -265,7 +269,7 @@ def run_batch(folder, name, samples, environment):
 
 def show(name, figure, verdict, base_rounds, head_rounds):
     ratio, wait = verdict["ratio"], verdict["wait"]
-    text = "%s: %s: %s\n    processor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
+    text = "%s: %s: %s\n    processor over the floor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
         name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"])
     if wait is not None:
         text += "; waited beyond BASE %+.1f ms a path (99 %%: %+.1f to %+.1f)" % (wait[1], wait[0], wait[2])

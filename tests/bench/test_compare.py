@@ -18,10 +18,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import compare  # noqa: E402
 
 
-def rounds(cpus, waits=None, paths=1, kind="click", wall=50.0):
+def rounds(cpus, waits=None, paths=1, kind="click", wall=50.0, floor_cpu=1.0):
     waits = waits or [0.0] * len(cpus)
     return [{"figure": "f", "kind": kind, "paths": paths, "round": i, "cpu": c, "wall": wall, "wait": w,
-             "floor_cpu": 1.0, "floor_wall": 10.0, "floor_wait": 0.0} for i, (c, w) in enumerate(zip(cpus, waits))]
+             "floor_cpu": floor_cpu, "floor_wall": 10.0, "floor_wait": 0.0}
+            for i, (c, w) in enumerate(zip(cpus, waits))]
 
 
 class MedianIntervalTest(unittest.TestCase):
@@ -68,6 +69,22 @@ class JudgeTest(unittest.TestCase):
         verdict = compare.judge(list(zip(base, head)))
         self.assertAlmostEqual(verdict["ratio"][1], 1.2)
         self.assertEqual(verdict["place"], compare.SLOWER)
+
+    def test_a_process_slower_as_a_whole_is_not_the_program(self):
+        # Each side over its own floor of the same round: a process whose floor is as much slower as its program
+        # (a slower processor, a busier moment) says nothing of the program; a program slower than its floor does.
+        n = 21
+        cases = [
+            ("HEAD's process 30 % slower, its floor too", (10.0, 1.0), (13.0, 1.3), compare.WITHIN),
+            ("BASE's process 30 % slower, its floor too", (13.0, 1.3), (10.0, 1.0), compare.WITHIN),
+            ("HEAD's program 30 % slower, its floor not", (10.0, 1.0), (13.0, 1.0), compare.SLOWER),
+            ("HEAD's program 30 % slower in a faster process", (10.0, 1.0), (10.4, 0.8), compare.SLOWER),
+        ]
+        for name, (base_cpu, base_floor), (head_cpu, head_floor), expected in cases:
+            with self.subTest(name):
+                base = rounds([base_cpu] * n, floor_cpu=base_floor)
+                head = rounds([head_cpu] * n, floor_cpu=head_floor)
+                self.assertEqual(compare.judge(list(zip(base, head)))["place"], expected)
 
     def test_waits_not_measured_judge_the_ratio_alone(self):
         base = rounds([10.0] * 21)
