@@ -132,27 +132,45 @@ QByteArray bindMount(const QString& from, const QString& onto)
 
 // Attaches an image file to a free loop device that lets go of it once it
 // is unmounted, and mounts its ext4 file system onto a folder. Returns what
-// was missing or refused, or nothing once it is mounted.
+// was missing or refused, or nothing once it is mounted. A device found free
+// may be taken by another process before the image is attached to it (the
+// tests run at once), so a busy one sends it to look for the next free one.
 QByteArray mountExt4Image(const QString& image, const QString& onto)
 {
-    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
-    if (control < 0)
-        return "a loop device: /dev/loop-control cannot be opened: " + errnoText();
-    const int number = ::ioctl(control, LOOP_CTL_GET_FREE);
-    const QByteArray noFree = number < 0 ? errnoText() : QByteArray();
-    ::close(control);
-    if (number < 0)
-        return "a free loop device: " + noFree;
-    const QByteArray device = "/dev/loop" + QByteArray::number(number);
-    QByteArray lack;
-    const int loop = ::open(device.constData(), O_RDWR | O_CLOEXEC);
-    if (loop < 0)
-        lack = "a loop device: " + device + " cannot be opened: " + errnoText();
-    const int file = lack.isEmpty() ? ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC) : -1;
-    if (lack.isEmpty() && file < 0)
-        lack = "the ext4 image to attach: " + errnoText();
-    if (lack.isEmpty() && ::ioctl(loop, LOOP_SET_FD, file) != 0)
+    QByteArray device, lack;
+    int loop = -1;
+    const int file = ::open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
+    if (file < 0)
+        return "the ext4 image to attach: " + errnoText();
+    for (int attempt = 0;; ++attempt) {
+        const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+        if (control < 0) {
+            lack = "a loop device: /dev/loop-control cannot be opened: " + errnoText();
+            break;
+        }
+        const int number = ::ioctl(control, LOOP_CTL_GET_FREE);
+        const QByteArray noFree = number < 0 ? errnoText() : QByteArray();
+        ::close(control);
+        if (number < 0) {
+            lack = "a free loop device: " + noFree;
+            break;
+        }
+        device = "/dev/loop" + QByteArray::number(number);
+        loop = ::open(device.constData(), O_RDWR | O_CLOEXEC);
+        if (loop < 0) {
+            lack = "a loop device: " + device + " cannot be opened: " + errnoText();
+            break;
+        }
+        if (::ioctl(loop, LOOP_SET_FD, file) == 0)
+            break;
+        const int refused = errno;
         lack = "a loop device: the image cannot be attached to " + device + ": " + errnoText();
+        ::close(loop);
+        loop = -1;
+        if (refused != EBUSY || attempt == 20)
+            break;
+        lack.clear();
+    }
     if (lack.isEmpty()) {
         loop_info64 info{};
         info.lo_flags = LO_FLAGS_AUTOCLEAR;
