@@ -149,6 +149,17 @@ inline std::atomic<bool> startAsked{false};
 // less that of the named functions it called, already made slower there.
 inline thread_local double coveredByPoints = 0;
 
+// Spends `percent` % of the thread's own work since `cpuMark`, when the
+// work already made slower stood at `coveredMark`: its time less that of the
+// named functions it called, already made slower there. Then all of it, the
+// spending too, counts as made slower, so that an enclosing named function
+// does not make it slower again.
+inline void spendShare(double cpuMark, double coveredMark, double percent)
+{
+    spend((threadCpuMs() - cpuMark - (coveredByPoints - coveredMark)) * percent / 100);
+    coveredByPoints = coveredMark + (threadCpuMs() - cpuMark);
+}
+
 // What this thread owes at the end of the next paint of one of the
 // program's windows.
 struct AwaitedPaint {
@@ -181,12 +192,7 @@ inline void paintEnded()
         a.startPercent = 0;
     }
     if (a.percent > 0) {
-        const double now = threadCpuMs();
-        const double own = now - a.cpuMark - (coveredByPoints - a.coveredMark);
-        spend(own * a.percent / 100);
-        // The work made slower here is not made slower again by a named
-        // function that encloses the paint.
-        coveredByPoints += threadCpuMs() - a.cpuMark - (coveredByPoints - a.coveredMark);
+        spendShare(a.cpuMark, a.coveredMark, a.percent);
         a.percent = 0;
     }
 }
@@ -226,9 +232,7 @@ public:
     ~Point()
     {
         if (slowing_.kind == Slowing::Slower) {
-            const double own = threadCpuMs() - cpuAtStart_ - (coveredByPoints - coveredAtStart_);
-            spend(own * slowing_.amount / 100);
-            coveredByPoints = coveredAtStart_ + (threadCpuMs() - cpuAtStart_);
+            spendShare(cpuAtStart_, coveredAtStart_, slowing_.amount);
         } else if (slowing_.kind == Slowing::Start) {
             if (!startAsked.exchange(true))
                 awaited.startPercent = slowing_.amount;
