@@ -3,15 +3,14 @@
 // them is recorded, not run):
 //  - a Word press (set 3, question 17), which makes its document and writes
 //    it into the documents' folder, clearing the press before's, against the
-//    same writing done plainly: the earlier document removed and the same
-//    document's bytes (read from a press made before the timing) written to
-//    the same file with plain Qt file calls and made read-only. The press is
-//    file writing, not drawing, so its floor is no window;
+//    same result made plainly: the earlier document removed and the same
+//    document's parts (read from a press made before the timing) packed into
+//    the same file with libzip, as any program writing that document packs
+//    it, and made read-only. The press is file writing, not drawing, so its
+//    floor is no window;
 //  - a PowerPoint press on set 13 question 25 (four slides), which builds its
-//    presentation and writes it, against the same result made plainly: the
-//    earlier documents removed and the same presentation's parts (read from a
-//    press made before the timing) packed into the same file with libzip,
-//    as any program writing that presentation packs it, and made read-only.
+//    presentation and writes it, against the same result made plainly, as
+//    the Word press's.
 // Both measured by bench::Figures.
 //
 //   bench_open_button [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
@@ -69,22 +68,6 @@ void makeReadOnly(const QString& path)
                                     QFileDevice::ReadOther);
 }
 
-// The Word press's writing done plainly: the folder's earlier files removed,
-// the same document's bytes written to the same file and made read-only.
-bench::Times plainWordWrite(const QString& path, const QByteArray& document)
-{
-    return bench::timed([&] {
-        clearFolder(QFileInfo(path).dir());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size()) {
-            std::fprintf(stderr, "the plain write of %s failed\n", qPrintable(path));
-            std::exit(1);
-        }
-        file.close();
-        makeReadOnly(path);
-    });
-}
-
 // The parts of an office document, by name, in the order it holds them.
 using Parts = std::vector<std::pair<std::string, QByteArray>>;
 
@@ -113,10 +96,10 @@ Parts readParts(const QString& path)
     return parts;
 }
 
-// A press's presentation written plainly: the folder's earlier files
-// removed, the same parts packed into the same file with libzip and the file
-// made read-only.
-bench::Times plainPresentationWrite(const QString& path, const Parts& parts)
+// A press's document written plainly: the folder's earlier files removed,
+// the same parts packed into the same file with libzip and the file made
+// read-only.
+bench::Times plainPackedWrite(const QString& path, const Parts& parts)
 {
     return bench::timed([&] {
         clearFolder(QFileInfo(path).dir());
@@ -174,13 +157,11 @@ int main(int argc, char** argv)
     // Cold presses apart: the first reads the content files.
     press(17, wordKey);
     const QString wordPath = documentPath(automation.folder(), QStringLiteral("*.docx"));
-    QFile written(wordPath);
-    if (wordPath.isEmpty() || !written.open(QIODevice::ReadOnly)) {
+    const Parts wordParts = readParts(wordPath);
+    if (wordParts.empty()) {
         std::fprintf(stderr, "the Word press wrote no document\n");
         return 1;
     }
-    const QByteArray wordDocument = written.readAll();
-    written.close();
     press(25, makerKey);
     const QString slidesPath = documentPath(automation.folder(), QStringLiteral("*.pptx"));
     const Parts slides = readParts(slidesPath);
@@ -188,14 +169,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the slides' press wrote no presentation\n");
         return 1;
     }
-    std::printf("Word press: its document's %lld bytes\n", static_cast<long long>(wordDocument.size()));
     figures.measure(
-        "Word press, document written, against the same bytes written plainly", bench::Kind::Click,
-        [&] { return press(17, wordKey); }, [&] { return plainWordWrite(wordPath, wordDocument); });
+        "Word press, document written, against the same document packed plainly", bench::Kind::Click,
+        [&] { return press(17, wordKey); }, [&] { return plainPackedWrite(wordPath, wordParts); });
     figures.measure(
         "set 13 question 25, a press writing four slides, against the same presentation written plainly",
-        bench::Kind::Click, [&] { return press(25, makerKey); },
-        [&] { return plainPresentationWrite(slidesPath, slides); });
+        bench::Kind::Click, [&] { return press(25, makerKey); }, [&] { return plainPackedWrite(slidesPath, slides); });
 
     // Each press clears the documents of the press before it: what is left is
     // the last press's presentation, and every press opened its own document.

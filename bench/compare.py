@@ -10,9 +10,9 @@ reuse; a ref is exported there with `git archive`, the working tree never touche
 a proof build (SLOWING as TRAINER_PROOF: "Form65::Form_Load=slower:25", "Form59::Form59=wait:10"), in a folder of its
 own. NAME picks benchmarks (bench_startup, ...); all by default. The environment reaches every process on both sides.
 
-The benchmarks of both sides run in alternation, in batches of a few rounds, the side that goes first turning from
-batch to batch; the rounds of a batch are paired with the other side's, round for round. Then one judge for every
-figure (the rules below, written once). Exit 0 when no figure is slower, 1 when one is (each named), 2 when a side
+The benchmarks of both sides run in alternation, in batches of a few rounds (one process a side), the side that goes
+first turning from batch to batch; a batch's two processes are one pair. Then one judge for every figure (the rules
+below, written once). Exit 0 when no figure is slower, 1 when one is (each named), 2 when a side
 could not be built or a benchmark failed, 3 when the machine was too busy to judge.
 """
 import argparse
@@ -31,13 +31,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
 # The judge's rules, for every figure alike.
-# Slower: HEAD's processor time over BASE's, the median of the paired rounds' ratios, above this (10 % slower). Each
-# side's time is taken over its plain floor's in the same round, on the same processor and in the same process: what
-# speeds or slows one process as a whole (where it runs, its memory, the load of its moment) moves both alike and
-# cancels, while the program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one
-# figure without it, though each over its own floor read 4.50 and 4.65).
+# The unit is the process, not the round: the rounds of one process share its processor, its memory and its moment,
+# and are not chance draws apart from each other. One processor here runs the program's work a third faster than
+# another but its floor's file calls twice as fast, and a process mostly keeps its processor: two builds of one commit,
+# paired round for round over three processes a side, read 2.03 "slower" in the Word press. So each side's figure in
+# a batch is the median of its rounds, and a batch's two processes are one pair.
+# Slower: HEAD's processor time over BASE's, the median of the pairs' ratios, above this (10 % slower). Each side's
+# time is taken over its plain floor's in the same round, on the same processor and in the same process: what speeds or
+# slows one process as a whole (its memory, the load of its moment) moves both alike and mostly cancels, while the
+# program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one figure without it,
+# though each over its own floor read 4.50 and 4.65).
 SLOWER_RATIO = 1.10
-# Or HEAD waiting without working beyond what BASE waits, the median of the paired differences, by more than this in
+# Or HEAD waiting without working beyond what BASE waits, the median of the pairs' differences, by more than this in
 # each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
 SLOWER_WAIT_MS = 5.0
 # The median's bounds, from the order of the values alone (no assumption about their spread): 99 %, 0.5 % a side.
@@ -89,13 +94,20 @@ def place(bounds, most):
 
 
 def judge(pairs):
-    """One figure's verdict from its paired rounds [(base, head)], each a round as the benchmark printed it."""
-    paths = pairs[0][0].get("paths", 1)
-    ratio = median_interval([(h["cpu"] / h["floor_cpu"]) / (b["cpu"] / b["floor_cpu"]) for b, h in pairs])
-    verdict = {"pairs": len(pairs), "ratio": ratio, "ratio_place": place(ratio, SLOWER_RATIO), "wait": None}
+    """One figure's verdict from its paired batches [(base_rounds, head_rounds)], each batch a process a side and its
+    rounds as the benchmark printed them."""
+    paths = pairs[0][0][0].get("paths", 1)
+
+    def level(rounds):
+        return median([r["cpu"] / r["floor_cpu"] for r in rounds])
+
+    ratio = median_interval([level(h) / level(b) for b, h in pairs])
+    verdict = {"pairs": len(pairs), "rounds": sum(len(h) for _, h in pairs), "ratio": ratio,
+               "ratio_place": place(ratio, SLOWER_RATIO), "wait": None}
     places = [verdict["ratio_place"]]
-    if all(b.get("wait") is not None and h.get("wait") is not None for b, h in pairs):
-        wait = median_interval([(h["wait"] - b["wait"]) / paths for b, h in pairs])
+    if all(r.get("wait") is not None for b, h in pairs for r in b + h):
+        wait = median_interval([(median([r["wait"] for r in h]) - median([r["wait"] for r in b])) / paths
+                                for b, h in pairs])
         verdict["wait"] = wait
         verdict["wait_place"] = place(wait, SLOWER_WAIT_MS)
         places.append(verdict["wait_place"])
@@ -269,8 +281,9 @@ def run_batch(folder, name, samples, environment):
 
 def show(name, figure, verdict, base_rounds, head_rounds):
     ratio, wait = verdict["ratio"], verdict["wait"]
-    text = "%s: %s: %s\n    processor over the floor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d pairs)" % (
-        name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"])
+    text = "%s: %s: %s\n    processor over the floor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d processes a side, " \
+           "%d rounds)" % (name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"],
+                           verdict["rounds"])
     if wait is not None:
         text += "; waited beyond BASE %+.1f ms a path (99 %%: %+.1f to %+.1f)" % (wait[1], wait[0], wait[2])
     else:
@@ -302,9 +315,10 @@ def main(argv=None):
                         "one a processor)",
                         default=int(os.environ.get("JOBS") or os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or
                                     os.cpu_count() or 1))
-    parser.add_argument("--batch", type=int, default=7, help="rounds a side runs in one go")
-    parser.add_argument("--first", type=int, default=21, help="paired rounds before the first verdict")
-    parser.add_argument("--most", type=int, default=105, help="paired rounds at most while undecided")
+    parser.add_argument("--batch", type=int, default=3, help="rounds a side's process runs")
+    parser.add_argument("--first", type=int, default=8, help="batches before the first verdict (eight is the fewest "
+                        "with bounds at 99 %%)")
+    parser.add_argument("--most", type=int, default=35, help="batches at most while undecided")
     parser.add_argument("names", nargs="*", metavar="NAME")
     args = parser.parse_args(argv)
 
@@ -332,7 +346,7 @@ def main(argv=None):
     verdicts, entered = {}, {"base": None, "head": None}
     try:
         for name in names:
-            rounds = {}  # figure -> {"base": [...], "head": [...]}
+            batches = {}  # figure -> [(base_rounds, head_rounds)], a pair of processes each
             decided = {}
             head_entered = None
             batch = 0
@@ -349,23 +363,21 @@ def main(argv=None):
                         head_entered = add_entries(head_entered, out[1])
                 batch += 1
                 for figure in ran["head"]:
-                    r = rounds.setdefault(figure, {"base": [], "head": []})
-                    n = min(len(ran["base"].get(figure, [])), len(ran["head"][figure]))
-                    r["base"] += ran["base"].get(figure, [])[:n]
-                    r["head"] += ran["head"][figure][:n]
-                pairs = min(len(r["head"]) for r in rounds.values())
-                if pairs < args.first:
+                    if ran["base"].get(figure) and ran["head"][figure]:
+                        batches.setdefault(figure, []).append((ran["base"][figure], ran["head"][figure]))
+                if batch < args.first:
                     continue
-                for figure, r in rounds.items():
+                for figure, pairs in batches.items():
                     if figure not in decided:
-                        v = judge(list(zip(r["base"], r["head"])))
-                        if v["place"] != UNDECIDED or pairs >= args.most:
+                        v = judge(pairs)
+                        if v["place"] != UNDECIDED or batch >= args.most:
                             decided[figure] = v
-                if len(decided) == len(rounds):
+                if len(decided) == len(batches):
                     break
             for figure, v in decided.items():
                 verdicts["%s: %s" % (name, figure)] = v
-                show(name, figure, v, rounds[figure]["base"], rounds[figure]["head"])
+                show(name, figure, v, [r for b, _ in batches[figure] for r in b],
+                     [r for _, h in batches[figure] for r in h])
             if head_entered:
                 reached = ["%s (%d)" % (s.split("=")[0], n) for s, n in head_entered.items() if n]
                 print("    HEAD's proof functions %s reached: %s" % (name, ", ".join(reached) or "none"), flush=True)

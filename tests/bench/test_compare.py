@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""How bench/compare.py judges HEAD against BASE: the median of the paired rounds' processor ratios and of their
+"""How bench/compare.py judges HEAD against BASE: the median of the paired processes' processor ratios and of their
 waits, with bounds from the order of the values alone, against one threshold for every figure; slower, within, or
 undecided; the machine too busy; the sides' turns; what a benchmark prints read back."""
 import math
@@ -25,6 +25,11 @@ def rounds(cpus, waits=None, paths=1, kind="click", wall=50.0, floor_cpu=1.0):
             for i, (c, w) in enumerate(zip(cpus, waits))]
 
 
+def batches(base, head, size=3):
+    """Two sides' rounds as the pairs of processes a run makes of them, `size` rounds a process."""
+    return [(base[i:i + size], head[i:i + size]) for i in range(0, min(len(base), len(head)), size)]
+
+
 class MedianIntervalTest(unittest.TestCase):
     def test_bounds_from_the_order_alone(self):
         cases = [
@@ -42,7 +47,7 @@ class MedianIntervalTest(unittest.TestCase):
 
 class JudgeTest(unittest.TestCase):
     def test_verdicts(self):
-        n = 21
+        n = 24
         cases = [
             ("unchanged", [10.0] * n, [10.0] * n, [0.0] * n, 1, compare.WITHIN),
             ("8 % slower", [10.0] * n, [10.8] * n, [0.0] * n, 1, compare.WITHIN),
@@ -60,20 +65,20 @@ class JudgeTest(unittest.TestCase):
             with self.subTest(name):
                 base = rounds(base_cpu, [2.0] * n, paths)
                 head = rounds(head_cpu, [2.0 + w for w in extra_wait], paths)
-                self.assertEqual(compare.judge(list(zip(base, head)))["place"], expected)
+                self.assertEqual(compare.judge(batches(base, head))["place"], expected)
 
-    def test_the_ratio_is_head_over_base_round_by_round(self):
-        # BASE's rounds drift; HEAD is 20 % slower than BASE in each pair, and the judge sees it.
-        base = rounds([10.0 + i for i in range(21)])
-        head = rounds([1.2 * (10.0 + i) for i in range(21)])
-        verdict = compare.judge(list(zip(base, head)))
+    def test_the_ratio_is_head_over_base_process_by_process(self):
+        # BASE's processes drift; HEAD is 20 % slower than BASE in each pair, and the judge sees it.
+        base = rounds([10.0 + i for i in range(24)])
+        head = rounds([1.2 * (10.0 + i) for i in range(24)])
+        verdict = compare.judge(batches(base, head))
         self.assertAlmostEqual(verdict["ratio"][1], 1.2)
         self.assertEqual(verdict["place"], compare.SLOWER)
 
     def test_a_process_slower_as_a_whole_is_not_the_program(self):
         # Each side over its own floor of the same round: a process whose floor is as much slower as its program
         # (a slower processor, a busier moment) says nothing of the program; a program slower than its floor does.
-        n = 21
+        n = 24
         cases = [
             ("HEAD's process 30 % slower, its floor too", (10.0, 1.0), (13.0, 1.3), compare.WITHIN),
             ("BASE's process 30 % slower, its floor too", (13.0, 1.3), (10.0, 1.0), compare.WITHIN),
@@ -84,14 +89,34 @@ class JudgeTest(unittest.TestCase):
             with self.subTest(name):
                 base = rounds([base_cpu] * n, floor_cpu=base_floor)
                 head = rounds([head_cpu] * n, floor_cpu=head_floor)
-                self.assertEqual(compare.judge(list(zip(base, head)))["place"], expected)
+                self.assertEqual(compare.judge(batches(base, head))["place"], expected)
+
+    def test_the_rounds_of_one_process_are_one_draw(self):
+        # Each process keeps the processor it landed on, which moves the program and its floor unlike: its rounds
+        # agree with each other, not with the next process. Three processes a side whose HEAD landed slower say
+        # nothing yet, however many rounds each ran; eight spread across the threshold stay undecided; eight alike
+        # and slower are slower.
+        def sides(levels, per_process):
+            return rounds([v for level in levels for v in [level] * per_process])
+
+        cases = [
+            ("three processes a side, HEAD's on slower processors", [1.0] * 3, [1.6, 1.7, 1.5], 7, compare.UNDECIDED),
+            ("eight, HEAD spread around BASE", [1.0] * 8, [0.7, 1.6, 0.8, 1.5, 0.9, 1.3, 1.0, 1.2], 3,
+             compare.UNDECIDED),
+            ("eight, HEAD 30 % slower in each", [1.0] * 8, [1.3] * 8, 3, compare.SLOWER),
+            ("eight, HEAD alike", [1.0] * 8, [1.0] * 8, 3, compare.WITHIN),
+        ]
+        for name, base_levels, head_levels, per_process, expected in cases:
+            with self.subTest(name):
+                base, head = sides(base_levels, per_process), sides(head_levels, per_process)
+                self.assertEqual(compare.judge(batches(base, head, per_process))["place"], expected)
 
     def test_waits_not_measured_judge_the_ratio_alone(self):
-        base = rounds([10.0] * 21)
-        head = rounds([10.0] * 21)
+        base = rounds([10.0] * 24)
+        head = rounds([10.0] * 24)
         for r in base + head:
             r["wait"] = None
-        verdict = compare.judge(list(zip(base, head)))
+        verdict = compare.judge(batches(base, head))
         self.assertIsNone(verdict["wait"])
         self.assertEqual(verdict["place"], compare.WITHIN)
 
