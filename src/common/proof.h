@@ -13,12 +13,15 @@
 //   - wait:MS sleeps that many milliseconds, as a function waiting on a lock
 //     or a file would, spending no processor time;
 //   - painted:P makes what a press sets off P % slower, Qt's layout and
-//     paint of the window included: at the end of the first paint of one of
-//     the program's windows after the function was entered
+//     paint of the windows it leads to included: at the end of each paint of
+//     one of the program's windows after the function was entered
 //     (forms/proof_paints.h tells it of them) it spends P % of the
-//     processor time its thread took since then, less what named functions
-//     already made slower; a painted function entered before that paint
-//     adds nothing;
+//     processor time its thread took since the function's entry or the last
+//     such spending, less what named functions already made slower, until
+//     the paint of the program's window in front (the one shown last: a
+//     window the press shows, or the one it was pressed in) has ended; a
+//     window under it, or the one the press leaves, may paint first. A
+//     painted function entered before that paint adds nothing;
 //   - start:P spends, once, at the end of the next paint of one of the
 //     program's windows after the function ended, processor work of P % of
 //     the processor time the whole process has spent since it began: named
@@ -182,9 +185,10 @@ inline bool paintAwaited()
     return awaited.startPercent > 0 || awaited.percent > 0 || (startNamed && !startAsked);
 }
 
-// A paint of one of the program's windows has ended on this thread: spends
-// what the slowings entered before it owe.
-inline void paintEnded()
+// A paint of one of the program's windows has ended on this thread, of the
+// window in front or of another: spends what the slowings entered before it
+// owe. A painted slowing is owed until the window in front has painted.
+inline void paintEnded(bool inFront)
 {
     AwaitedPaint& a = awaited;
     if (a.startPercent > 0) {
@@ -193,7 +197,12 @@ inline void paintEnded()
     }
     if (a.percent > 0) {
         spendShare(a.cpuMark, a.coveredMark, a.percent);
-        a.percent = 0;
+        if (inFront) {
+            a.percent = 0;
+        } else {
+            a.cpuMark = threadCpuMs();
+            a.coveredMark = coveredByPoints;
+        }
     }
 }
 

@@ -149,6 +149,46 @@ private slots:
         QVERIFY2(again.afterPaint < 3, qPrintable(QString::number(again.afterPaint)));
     }
 
+    // A press that leads to a window over another may see the window under
+    // it, or the one it leaves, paint first: its share is owed until the
+    // window in front (the program's shown last) has painted, its paint
+    // included, and no more after.
+    void spendsUntilTheWindowInFrontHasPainted()
+    {
+        const double workMs = 15, paintMs = 15;
+        proved::ProgramWindow under(paintMs);
+        showAfter(under, [&] { under.show(); });
+        proved::ProgramWindow top(paintMs);
+        top.move(under.pos() + QPoint(40, 40));
+        const int underPaints = under.paints();
+        const double at = proof::threadCpuMs();
+        // The window under repaints first, before the one the press shows
+        // is exposed.
+        const Spent spent = showAfter(top, [&] {
+            proved::press(top, workMs, false);
+            under.repaint();
+        });
+        QCOMPARE(under.paints(), underPaints + 1);
+        const double untilUnder = under.paintEndMs() - at;
+        const double fromUnderToTop = top.paintEndMs() - under.paintEndMs();
+        const QString said =
+            QStringLiteral("%1 ms until the window under painted, %2 more until the top's paint ended, "
+                           "%3 after")
+                .arg(untilUnder)
+                .arg(fromUnderToTop)
+                .arg(spent.afterPaint);
+        // Spent after the window under painted: its share of the work so far.
+        QVERIFY2(fromUnderToTop >= paintMs + 0.25 * 0.95 * untilUnder, qPrintable(said));
+        // Spent after the top's paint: the share of its paint, not again of
+        // what came before the window under painted.
+        QVERIFY2(spent.afterPaint >= 0.25 * 0.95 * paintMs, qPrintable(said));
+        QVERIFY2(spent.afterPaint <= 0.25 * 1.1 * (fromUnderToTop - 0.25 * untilUnder) + 3, qPrintable(said));
+        // The response has ended: the window under's next paint costs what
+        // it costs.
+        const Spent later = showAfter(under, [&] { under.update(); });
+        QVERIFY2(later.afterPaint < 3, qPrintable(QString::number(later.afterPaint)));
+    }
+
     // A start slowing is spent at the end of the first paint of the
     // program's window it was asked in, its share of all the process spent,
     // and never again.

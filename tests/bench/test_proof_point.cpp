@@ -161,11 +161,11 @@ private slots:
         const double atItsEnd = proof::threadCpuMs() - at;
         const double before = proof::processCpuMs();
         at = proof::threadCpuMs();
-        proof::paintEnded();
+        proof::paintEnded(true);
         const double atThePaintsEnd = proof::threadCpuMs() - at;
         at = proof::threadCpuMs();
         proved::slowedAs("proved::slowedAs=start:15", workMs);
-        proof::paintEnded();
+        proof::paintEnded(true);
         const double second = proof::threadCpuMs() - at;
         QVERIFY2(atItsEnd < workMs * 1.2, qPrintable(QString::number(atItsEnd)));
         QVERIFY2(atThePaintsEnd >= before * 0.15, qPrintable(QString::number(atThePaintsEnd)));

@@ -5,7 +5,8 @@
 // wait ends for the candidate. A window's paint is done in one go when Qt
 // handles its update request, or the window system's expose: this filter,
 // on the application, handles those events itself and then says the paint
-// ended. In the program's builds it is not compiled.
+// ended, and whether it was the window in front's: the program's window
+// shown last, while it is up. In the program's builds it is not compiled.
 #ifdef TRAINER_PROOF
 
 #include "common/proof.h"
@@ -36,6 +37,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            if (widget->isWindow() && ofTheProgram_(widget))
+                front_ = widget;
+            return false;
+        }
         if ((type != QEvent::UpdateRequest && type != QEvent::Expose) || painting_ || !proof::paintAwaited())
             return false;
         const QWidget* window = windowOf(watched);
@@ -46,7 +53,7 @@ public:
         painting_ = false;
         // A window not exposed, or no longer, paints nothing.
         if (window->windowHandle() && window->windowHandle()->isExposed())
-            proof::paintEnded();
+            proof::paintEnded(!front_ || !front_->isVisible() || front_ == window);
         return true;
     }
 
@@ -66,6 +73,7 @@ private:
 
     std::function<bool(const QWidget*)> ofTheProgram_;
     QPointer<QCoreApplication> watched_;
+    QPointer<const QWidget> front_;
     bool painting_ = false;
 };
 
