@@ -32,8 +32,8 @@ ROOT = os.path.dirname(HERE)
 
 # The judge's rules, for every figure alike.
 # The unit is the process, not the round: the rounds of one process share its processor, its memory and its moment,
-# and are not chance draws apart from each other. One processor here runs the program's work a third faster than
-# another but its floor's file calls twice as fast, and a process mostly keeps its processor: two builds of one commit,
+# and are not chance draws apart from each other. One processor here takes a third less time than another for the Word
+# press, less than half for its floor's file calls, and a process mostly keeps its processor: two builds of one commit,
 # paired round for round over three processes a side, read 2.03 "slower" in the Word press. So each side's figure in
 # a batch is the median of its rounds, and a batch's two processes are one pair.
 # Slower: HEAD's processor time over BASE's, the median of the pairs' ratios, above this (10 % slower). Each side's
@@ -302,7 +302,7 @@ def show(name, figure, verdict, base_rounds, head_rounds):
     print("\n".join(lines), flush=True)
 
 
-def main(argv=None):
+def arguments(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--base", help="a git ref or a source folder (default: main, else origin/main)")
     parser.add_argument("--head", default=ROOT, help="a git ref or a source folder (default: the working tree)")
@@ -320,7 +320,11 @@ def main(argv=None):
                         "with bounds at 99 %%)")
     parser.add_argument("--most", type=int, default=35, help="batches at most while undecided")
     parser.add_argument("names", nargs="*", metavar="NAME")
-    args = parser.parse_args(argv)
+    return parser.parse_args(argv)
+
+
+def main(argv=None):
+    args = arguments(argv)
 
     base_src, base_label = sources(args.base or default_base(), args.cache)
     head_src, head_label = sources(args.head, args.cache)

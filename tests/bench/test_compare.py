@@ -111,6 +111,14 @@ class JudgeTest(unittest.TestCase):
                 base, head = sides(base_levels, per_process), sides(head_levels, per_process)
                 self.assertEqual(compare.judge(batches(base, head, per_process))["place"], expected)
 
+    def test_the_first_verdict_waits_for_bounds(self):
+        # Judged before its batches can bound the median, every figure would stay undecided at first; judged
+        # later than that, a run spends its time for nothing.
+        args = compare.arguments([])
+        self.assertTrue(math.isfinite(compare.median_interval([1.0] * args.first)[0]))
+        self.assertFalse(math.isfinite(compare.median_interval([1.0] * (args.first - 1))[0]))
+        self.assertGreater(args.most, args.first)
+
     def test_waits_not_measured_judge_the_ratio_alone(self):
         base = rounds([10.0] * 24)
         head = rounds([10.0] * 24)
