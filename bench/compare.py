@@ -12,8 +12,8 @@ own. NAME picks benchmarks (bench_startup, ...); all by default. The environment
 
 The benchmarks of both sides run in alternation, in batches of a few rounds (one process a side), the side that goes
 first turning from batch to batch; a batch's two processes are one pair. Then one judge for every figure (the rules
-below, written once). Exit 0 when no figure is slower, 1 when one is (each named), 2 when a side
-could not be built or a benchmark failed, 3 when the machine was too busy to judge.
+below, written once). Exit 0 when no figure is slower, 1 when one is (each named), 2 when a side could not be built
+or a benchmark failed, 3 when the machine was too busy to judge.
 """
 import argparse
 import fcntl
@@ -279,8 +279,9 @@ def run_batch(folder, name, samples, environment):
     return read_output(done.stdout, done.stderr)
 
 
-def show(name, figure, verdict, base_rounds, head_rounds):
+def show(name, figure, verdict, pairs):
     ratio, wait = verdict["ratio"], verdict["wait"]
+    base_rounds, head_rounds = [r for b, _ in pairs for r in b], [r for _, h in pairs for r in h]
     text = "%s: %s: %s\n    processor over the floor HEAD/BASE %.3f (99 %%: %.3f to %.3f; %d processes a side, " \
            "%d rounds)" % (name, figure, verdict["place"].upper(), ratio[1], ratio[0], ratio[2], verdict["pairs"],
                            verdict["rounds"])
@@ -380,8 +381,7 @@ def main(argv=None):
                     break
             for figure, v in decided.items():
                 verdicts["%s: %s" % (name, figure)] = v
-                show(name, figure, v, [r for b, _ in batches[figure] for r in b],
-                     [r for _, h in batches[figure] for r in h])
+                show(name, figure, v, batches[figure])
             if head_entered:
                 reached = ["%s (%d)" % (s.split("=")[0], n) for s, n in head_entered.items() if n]
                 print("    HEAD's proof functions %s reached: %s" % (name, ", ".join(reached) or "none"), flush=True)
