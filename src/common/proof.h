@@ -144,6 +144,18 @@ inline void spend(double ms)
             sink = sink * 31 + unsigned(i);
 }
 
+// Processor time this thread has spent on the slowings themselves, so that
+// a test tells them from Qt's own work around a paint.
+inline thread_local double slowedMs = 0;
+
+// Spends `ms` as a slowing, counted in `slowedMs`.
+inline void slow(double ms)
+{
+    const double at = threadCpuMs();
+    spend(ms);
+    slowedMs += threadCpuMs() - at;
+}
+
 // Whether a start slowing has been asked in this process: it is spent once.
 inline std::atomic<bool> startAsked{false};
 
@@ -159,7 +171,7 @@ inline thread_local double coveredByPoints = 0;
 // does not make it slower again.
 inline void spendShare(double cpuMark, double coveredMark, double percent)
 {
-    spend((threadCpuMs() - cpuMark - (coveredByPoints - coveredMark)) * percent / 100);
+    slow((threadCpuMs() - cpuMark - (coveredByPoints - coveredMark)) * percent / 100);
     coveredByPoints = coveredMark + (threadCpuMs() - cpuMark);
 }
 
@@ -192,7 +204,7 @@ inline void paintEnded(bool inFront)
 {
     AwaitedPaint& a = awaited;
     if (a.startPercent > 0) {
-        spend(processCpuMs() * a.startPercent / 100);
+        slow(processCpuMs() * a.startPercent / 100);
         a.startPercent = 0;
     }
     if (a.percent > 0) {

@@ -24,8 +24,10 @@ public:
     explicit Window(double paintMs, bool first = false) : paintMs_(paintMs), first_(first) { resize(200, 100); }
     bool painted() const { return paints_ > 0; }
     int paints() const { return paints_; }
-    // The thread's processor time when its paint ended.
+    // The thread's processor time when its paint ended, and what it had
+    // spent on slowings by then.
     double paintEndMs() const { return paintEndMs_; }
+    double slowedAtPaintEnd() const { return slowedAtPaintEnd_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -35,6 +37,7 @@ protected:
             firstPaint();
         ++paints_;
         paintEndMs_ = proof::threadCpuMs();
+        slowedAtPaintEnd_ = proof::slowedMs;
     }
 
 private:
@@ -42,6 +45,7 @@ private:
     bool first_;
     int paints_ = 0;
     double paintEndMs_ = 0;
+    double slowedAtPaintEnd_ = 0;
 };
 class ProgramWindow : public Window {
 public:
@@ -75,10 +79,12 @@ void press(QWidget& window, double ms, bool nested)
 
 } // namespace proved
 
-// The thread's processor time from `start` until the window was painted,
-// then its paint's end, and what it spent after the paint.
+// The thread's processor time from `start` until the window's paint ended,
+// and what it spent on slowings after the paint. Qt's own work after a
+// paint, which a loaded machine may make long (the first window's most),
+// is no slowing's.
 struct Spent {
-    double untilPaintEnd, afterPaint;
+    double untilPaintEnd, slowedAfter;
 };
 
 static Spent showAfter(proved::Window& window, const std::function<void()>& start)
@@ -91,8 +97,7 @@ static Spent showAfter(proved::Window& window, const std::function<void()>& star
     while (window.paints() == paints && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    const double end = proof::threadCpuMs();
-    return {window.paintEndMs() - at, end - window.paintEndMs()};
+    return {window.paintEndMs() - at, proof::slowedMs - window.slowedAtPaintEnd()};
 }
 
 class ProofPaintsTest : public QObject {
@@ -130,12 +135,12 @@ private slots:
         const double covered = nested ? workMs * 1.25 : 0;
         const double shared = spent.untilPaintEnd - covered;
         const QString said =
-            QStringLiteral("%1 ms until the paint's end, %2 after").arg(spent.untilPaintEnd).arg(spent.afterPaint);
+            QStringLiteral("%1 ms until the paint's end, %2 after").arg(spent.untilPaintEnd).arg(spent.slowedAfter);
         // The share of the work and the paint, spent after the paint: at the
         // press's end it would miss the paint, before the paint it would
         // come before it.
-        QVERIFY2(spent.afterPaint >= share * 0.95 * shared, qPrintable(said));
-        QVERIFY2(spent.afterPaint <= share * 1.1 * shared + 3, qPrintable(said));
+        QVERIFY2(spent.slowedAfter >= share * 0.95 * shared, qPrintable(said));
+        QVERIFY2(spent.slowedAfter <= share * 1.1 * shared + 3, qPrintable(said));
     }
 
     // A press's share is spent once: a later paint of its window, with no
@@ -146,7 +151,7 @@ private slots:
         showAfter(window, [&] { proved::press(window, 15, false); });
         const Spent again = showAfter(window, [&] { window.update(); });
         QCOMPARE(window.paints(), 2);
-        QVERIFY2(again.afterPaint < 3, qPrintable(QString::number(again.afterPaint)));
+        QVERIFY2(again.slowedAfter < 1, qPrintable(QString::number(again.slowedAfter)));
     }
 
     // A press that leads to a window over another may see the window under
@@ -176,17 +181,17 @@ private slots:
                            "%3 after")
                 .arg(untilUnder)
                 .arg(fromUnderToTop)
-                .arg(spent.afterPaint);
+                .arg(spent.slowedAfter);
         // Spent after the window under painted: its share of the work so far.
         QVERIFY2(fromUnderToTop >= paintMs + 0.25 * 0.95 * untilUnder, qPrintable(said));
         // Spent after the top's paint: the share of its paint, not again of
         // what came before the window under painted.
-        QVERIFY2(spent.afterPaint >= 0.25 * 0.95 * paintMs, qPrintable(said));
-        QVERIFY2(spent.afterPaint <= 0.25 * 1.1 * (fromUnderToTop - 0.25 * untilUnder) + 3, qPrintable(said));
+        QVERIFY2(spent.slowedAfter >= 0.25 * 0.95 * paintMs, qPrintable(said));
+        QVERIFY2(spent.slowedAfter <= 0.25 * 1.1 * (fromUnderToTop - 0.25 * untilUnder) + 3, qPrintable(said));
         // The response has ended: the window under's next paint costs what
         // it costs.
         const Spent later = showAfter(under, [&] { under.update(); });
-        QVERIFY2(later.afterPaint < 3, qPrintable(QString::number(later.afterPaint)));
+        QVERIFY2(later.slowedAfter < 1, qPrintable(QString::number(later.slowedAfter)));
     }
 
     // A start slowing is spent at the end of the first paint of the
@@ -197,11 +202,11 @@ private slots:
         proved::ProgramWindow first(5, true);
         const double process = proof::processCpuMs();
         const Spent spent = showAfter(first, [&] { first.show(); });
-        QVERIFY2(spent.afterPaint >= 0.15 * 0.95 * (process + spent.untilPaintEnd),
-                 qPrintable(QString::number(spent.afterPaint)));
+        QVERIFY2(spent.slowedAfter >= 0.15 * 0.95 * (process + spent.untilPaintEnd),
+                 qPrintable(QString::number(spent.slowedAfter)));
         proved::ProgramWindow again(5, true);
         const Spent later = showAfter(again, [&] { again.show(); });
-        QVERIFY2(later.afterPaint < 3, qPrintable(QString::number(later.afterPaint)));
+        QVERIFY2(later.slowedAfter < 1, qPrintable(QString::number(later.slowedAfter)));
     }
 };
 
