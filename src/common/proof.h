@@ -20,8 +20,11 @@
 //     such spending, less what named functions already made slower, until
 //     the paint of the program's window in front (the one shown last: a
 //     window the press shows, or the one it was pressed in) has ended; a
-//     window under it, or the one the press leaves, may paint first. A
-//     painted function entered before that paint adds nothing;
+//     window under it, or the one the press leaves, may paint first; or
+//     until the work it queued has been handled where no window it showed
+//     awaits its paint (forms/proof_paints.h tells it of that too): then
+//     the response is over. A painted function entered before its end adds
+//     nothing;
 //   - start:P spends, once, at the end of the next paint of one of the
 //     program's windows after the function ended, processor work of P % of
 //     the processor time the whole process has spent since it began: named
@@ -218,6 +221,30 @@ inline void paintEnded(bool inFront)
     }
 }
 
+// Set by forms/proof_paints.h: called as a painted function returns, so
+// that the program's event loop tells when what it queued has been handled.
+inline void (*paintedReturned)() = nullptr;
+
+// What a painted function queued as it returned (its layout, the paints of
+// windows already up, work posted on) has been handled: its share of the
+// work so far is spent now. It is owed still where the window in front was
+// shown and has not painted yet, as its expose comes from the window
+// system later; else the response is over, and work after it (a piece of a
+// window made ahead, then a later press) is not charged to it.
+inline void queuedWorkDone(bool frontAwaitsPaint)
+{
+    AwaitedPaint& a = awaited;
+    if (a.percent == 0)
+        return;
+    spendShare(a.cpuMark, a.coveredMark, a.percent);
+    if (frontAwaitsPaint) {
+        a.cpuMark = threadCpuMs();
+        a.coveredMark = coveredByPoints;
+    } else {
+        a.percent = 0;
+    }
+}
+
 // How many times this process entered each named function, said at its end,
 // a line for each of the build's slowings.
 struct Entries {
@@ -257,6 +284,9 @@ public:
         } else if (slowing_.kind == Slowing::Start) {
             if (!startAsked.exchange(true))
                 awaited.startPercent = slowing_.amount;
+        } else if (slowing_.kind == Slowing::Painted) {
+            if (paintedReturned)
+                paintedReturned();
         } else if (slowing_.kind == Slowing::Wait) {
             const long long ns = (long long)(slowing_.amount * 1e6);
             const timespec wait{time_t(ns / 1000000000), long(ns % 1000000000)};

@@ -80,16 +80,16 @@ void press(QWidget& window, double ms, bool nested)
 } // namespace proved
 
 // The thread's processor time from `start` until the window's paint ended,
-// and what it spent on slowings after the paint. Qt's own work after a
-// paint, which a loaded machine may make long (the first window's most),
-// is no slowing's.
+// what it spent on slowings until then, and what after the paint. Qt's own
+// work after a paint, which a loaded machine may make long (the first
+// window's most), is no slowing's.
 struct Spent {
-    double untilPaintEnd, slowedAfter;
+    double untilPaintEnd, slowedBefore, slowedAfter;
 };
 
 static Spent showAfter(proved::Window& window, const std::function<void()>& start)
 {
-    const double at = proof::threadCpuMs();
+    const double at = proof::threadCpuMs(), slowedAt = proof::slowedMs;
     const int paints = window.paints();
     start();
     QElapsedTimer waited;
@@ -97,7 +97,17 @@ static Spent showAfter(proved::Window& window, const std::function<void()>& star
     while (window.paints() == paints && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    return {window.paintEndMs() - at, proof::slowedMs - window.slowedAtPaintEnd()};
+    return {window.paintEndMs() - at, window.slowedAtPaintEnd() - slowedAt,
+            proof::slowedMs - window.slowedAtPaintEnd()};
+}
+
+// Runs the event loop for `ms` of the clock.
+static void runFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 class ProofPaintsTest : public QObject {
@@ -109,38 +119,51 @@ private slots:
     void init() { proof::awaited = {}; }
 
     // A press whose window is the program's costs its share more of all it
-    // set off, the window's paint included, spent once the paint has ended;
-    // named functions inside it, of either kind, add nothing beyond the share.
+    // set off, the window's paint included, all spent by the paint's end;
+    // named functions inside it, of either kind, add nothing beyond the
+    // share. One whose window is not the program's costs its share of its
+    // own work.
     void spendsAtThePaintsEnd_data()
     {
         QTest::addColumn<bool>("program");
         QTest::addColumn<bool>("nested");
-        QTest::addColumn<double>("share");
-        QTest::newRow("the program's window") << true << false << 0.25;
-        QTest::newRow("named functions inside") << true << true << 0.25;
-        QTest::newRow("a window not the program's") << false << false << 0.0;
+        QTest::newRow("the program's window") << true << false;
+        QTest::newRow("named functions inside") << true << true;
+        QTest::newRow("a window not the program's") << false << false;
     }
     void spendsAtThePaintsEnd()
     {
         QFETCH(bool, program);
         QFETCH(bool, nested);
-        QFETCH(double, share);
+        const double share = 0.25;
         const double workMs = 15, paintMs = 15;
         std::unique_ptr<proved::Window> window(program ? new proved::ProgramWindow(paintMs)
                                                        : new proved::Window(paintMs));
         const Spent spent = showAfter(*window, [&] { proved::press(*window, workMs, nested); });
         QVERIFY(window->painted());
-        // What the inner slower function spent, its work made slower, is
-        // not in the paint's share.
-        const double covered = nested ? workMs * 1.25 : 0;
-        const double shared = spent.untilPaintEnd - covered;
-        const QString said =
-            QStringLiteral("%1 ms until the paint's end, %2 after").arg(spent.untilPaintEnd).arg(spent.slowedAfter);
-        // The share of the work and the paint, spent after the paint: at the
-        // press's end it would miss the paint, before the paint it would
-        // come before it.
-        QVERIFY2(spent.slowedAfter >= share * 0.95 * shared, qPrintable(said));
-        QVERIFY2(spent.slowedAfter <= share * 1.1 * shared + 3, qPrintable(said));
+        // The inner slower function's work is made slower by its own
+        // slowing, not by the paint's share.
+        const double ownSlowing = nested ? workMs * 0.25 : 0;
+        const double shared = spent.untilPaintEnd - spent.slowedBefore - (nested ? workMs : 0);
+        const double sharedSpent = spent.slowedBefore + spent.slowedAfter - ownSlowing;
+        const QString said = QStringLiteral("%1 ms until the paint's end, %2 slowed before, %3 after")
+                                 .arg(spent.untilPaintEnd)
+                                 .arg(spent.slowedBefore)
+                                 .arg(spent.slowedAfter);
+        // The share of the work and the paint: part of it may be spent once
+        // the press's queued work is done, before the new window's expose,
+        // but its paint's share only after the paint.
+        if (program) {
+            QVERIFY2(sharedSpent >= share * 0.95 * shared, qPrintable(said));
+            QVERIFY2(sharedSpent <= share * 1.1 * shared + 3, qPrintable(said));
+            QVERIFY2(spent.slowedAfter >= share * 0.95 * paintMs, qPrintable(said));
+        } else {
+            // A window not the program's: the press's own work is slowed,
+            // once it is done, and the other window's paint is not.
+            QVERIFY2(sharedSpent >= share * 0.95 * workMs, qPrintable(said));
+            QVERIFY2(sharedSpent <= share * 1.1 * (shared - paintMs) + 3, qPrintable(said));
+            QVERIFY2(spent.slowedAfter < 1, qPrintable(said));
+        }
     }
 
     // A press's share is spent once: a later paint of its window, with no
@@ -192,6 +215,42 @@ private slots:
         // it costs.
         const Spent later = showAfter(under, [&] { under.update(); });
         QVERIFY2(later.slowedAfter < 1, qPrintable(QString::number(later.slowedAfter)));
+    }
+
+    // Work that shows nothing on the screen, a window made ahead in a turn
+    // of the event loop of its own, is slowed once what it queued has been
+    // handled, and is not charged to a later press's paint; the window it
+    // shows off the screen to get it ready is never the window in front.
+    void spendsWhatShowsNothingOnceItsQueuedWorkIsDone()
+    {
+        const double workMs = 30, paintMs = 15;
+        proved::ProgramWindow under(paintMs);
+        showAfter(under, [&] { under.show(); });
+        proved::ProgramWindow front(paintMs);
+        front.move(under.pos() + QPoint(40, 40));
+        showAfter(front, [&] { front.show(); });
+        proved::ProgramWindow ahead(paintMs);
+        const double slowedAt = proof::slowedMs;
+        QTimer::singleShot(0, qApp, [&] {
+            proved::inner(workMs);
+            ahead.setAttribute(Qt::WA_DontShowOnScreen, true);
+            ahead.show();
+            ahead.hide();
+        });
+        runFor(60);
+        const double madeAhead = proof::slowedMs - slowedAt;
+        QVERIFY2(madeAhead >= 0.25 * 0.95 * workMs && madeAhead <= 0.25 * 1.1 * workMs + 3,
+                 qPrintable(QString::number(madeAhead)));
+        // A press in the window in front, after which the window under
+        // repaints first: its share is still owed at the front's paint,
+        // and nothing of the work made ahead with it.
+        const Spent spent = showAfter(front, [&] {
+            proved::press(front, 0, false);
+            front.update();
+            under.repaint();
+        });
+        QVERIFY2(spent.slowedAfter >= 0.25 * 0.95 * paintMs && spent.slowedAfter <= 0.25 * 1.1 * paintMs + 3,
+                 qPrintable(QString::number(spent.slowedAfter)));
     }
 
     // A start slowing is spent at the end of the first paint of the
