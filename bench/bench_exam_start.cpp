@@ -127,7 +127,7 @@ public:
     void untilQuiet(int quietMs)
     {
         while (clock_.elapsed() - lastWork_ < quietMs && clock_.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            bench::turn();
     }
     double longestMs() const { return longest_; }
     // All the pieces together: what a click would wait for were the work
@@ -196,7 +196,7 @@ Times untilPaintOf(const std::function<void()>& click)
     since.start();
     click();
     while (!painted.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bench::turn();
     const Times times = since.now();
     qApp->removeEventFilter(&painted);
     return times;
@@ -230,7 +230,7 @@ Times atOnceStart(const QString& key)
     forms::get<Form21>().Command4->click();
     forms::get<Form10>().Combo1->setText(key);
     while (!examPainted.seen)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bench::turn();
     const Times times = since.now();
     qApp->removeEventFilter(&examPainted);
     qApp->removeEventFilter(&chooserPainted);
@@ -290,7 +290,7 @@ Times pressAsSoonAsPainted(QWidget& window, QAbstractButton& button, const std::
     window.installEventFilter(&windowPainted);
     show();
     while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bench::turn();
     window.removeEventFilter(&windowPainted);
     mouse(button, false);
     if (!buttonPainted.seen()) {

@@ -80,6 +80,16 @@ inline double idleMs(double wallMs, const Schedule& atStart, const Schedule& atE
                              (atEnd.waitingForProcessorMs - atStart.waitingForProcessorMs));
 }
 
+// One turn of the event loop while a benchmark waits for the program: it
+// sleeps until an event comes (the window system's expose, a posted paint,
+// a timer), as the program's own loop does, so that the wait is counted as
+// waiting, not as processor time spent asking for events over and over;
+// the window system, on a busy machine, keeps it waiting longer or shorter.
+inline void turn()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Lets the program go idle for a moment, as it does while the candidate reads
 // a window: deferred deletions and posted events run, those they post too
 // (a window made ahead among them), so that no work left over is charged to
@@ -88,10 +98,14 @@ inline void settle()
 {
     QElapsedTimer idle;
     idle.start();
+    // Wakes the loop while nothing else comes.
+    QTimer wake;
+    wake.start(5);
     while (idle.elapsed() < 20) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turn();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // What a fresh start prints once its first window is on the screen: the
@@ -140,7 +154,7 @@ inline void waitUntilPainted(QWidget& w, std::function<void()> atPaint = {})
     OnFirstPaint watch(std::move(atPaint));
     w.installEventFilter(&watch);
     while (!watch.seen())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        turn();
     w.removeEventFilter(&watch);
 }
 
