@@ -101,6 +101,18 @@ static Spent showAfter(proved::Window& window, const std::function<void()>& star
             proof::slowedMs - window.slowedAtPaintEnd()};
 }
 
+// Two of the program's windows, one over the other, each painting for 15 ms;
+// the one under is up and painted.
+struct Overlapping {
+    static constexpr double paintMs = 15;
+    proved::ProgramWindow under{paintMs}, top{paintMs};
+    Overlapping()
+    {
+        showAfter(under, [this] { under.show(); });
+        top.move(under.pos() + QPoint(40, 40));
+    }
+};
+
 // Runs the event loop for `ms` of the clock.
 static void runFor(int ms)
 {
@@ -183,11 +195,9 @@ private slots:
     // included, and no more after.
     void spendsUntilTheWindowInFrontHasPainted()
     {
-        const double workMs = 15, paintMs = 15;
-        proved::ProgramWindow under(paintMs);
-        showAfter(under, [&] { under.show(); });
-        proved::ProgramWindow top(paintMs);
-        top.move(under.pos() + QPoint(40, 40));
+        const double workMs = 15, paintMs = Overlapping::paintMs;
+        Overlapping windows;
+        auto& [under, top] = windows;
         const int underPaints = under.paints();
         const double at = proof::threadCpuMs();
         // The window under repaints first, before the one the press shows
@@ -223,11 +233,9 @@ private slots:
     // shows off the screen to get it ready is never the window in front.
     void spendsWhatShowsNothingOnceItsQueuedWorkIsDone()
     {
-        const double workMs = 30, paintMs = 15;
-        proved::ProgramWindow under(paintMs);
-        showAfter(under, [&] { under.show(); });
-        proved::ProgramWindow front(paintMs);
-        front.move(under.pos() + QPoint(40, 40));
+        const double workMs = 30, paintMs = Overlapping::paintMs;
+        Overlapping windows;
+        auto& [under, front] = windows;
         showAfter(front, [&] { front.show(); });
         proved::ProgramWindow ahead(paintMs);
         const double slowedAt = proof::slowedMs;
