@@ -106,7 +106,7 @@ private:
         return nullptr;
     }
 
-    static constexpr QEvent::Type kQueuedWorkDone = QEvent::Type(QEvent::MaxUser - 7);
+    static inline const QEvent::Type kQueuedWorkDone = QEvent::Type(QEvent::registerEventType());
     static inline QPointer<ProofPaints> instance_;
 
     std::function<bool(const QWidget*)> ofTheProgram_;
