@@ -188,6 +188,25 @@ struct AwaitedPaint {
     double percent = 0;
     double cpuMark = 0;
     double coveredMark = 0;
+
+    // The painted share counted afresh from now.
+    void markNow()
+    {
+        cpuMark = threadCpuMs();
+        coveredMark = coveredByPoints;
+    }
+    // Spends the painted share owed so far; then either the response is
+    // over, or its share is counted afresh from now.
+    void spendPainted(bool over)
+    {
+        if (percent == 0)
+            return;
+        spendShare(cpuMark, coveredMark, percent);
+        if (over)
+            percent = 0;
+        else
+            markNow();
+    }
 };
 inline thread_local AwaitedPaint awaited;
 
@@ -210,15 +229,7 @@ inline void paintEnded(bool inFront)
         slow(processCpuMs() * a.startPercent / 100);
         a.startPercent = 0;
     }
-    if (a.percent > 0) {
-        spendShare(a.cpuMark, a.coveredMark, a.percent);
-        if (inFront) {
-            a.percent = 0;
-        } else {
-            a.cpuMark = threadCpuMs();
-            a.coveredMark = coveredByPoints;
-        }
-    }
+    a.spendPainted(inFront);
 }
 
 // Set by forms/proof_paints.h: called as a painted function returns, so
@@ -233,16 +244,7 @@ inline void (*paintedReturned)() = nullptr;
 // window made ahead, then a later press) is not charged to it.
 inline void queuedWorkDone(bool frontAwaitsPaint)
 {
-    AwaitedPaint& a = awaited;
-    if (a.percent == 0)
-        return;
-    spendShare(a.cpuMark, a.coveredMark, a.percent);
-    if (frontAwaitsPaint) {
-        a.cpuMark = threadCpuMs();
-        a.coveredMark = coveredByPoints;
-    } else {
-        a.percent = 0;
-    }
+    awaited.spendPainted(!frontAwaitsPaint);
 }
 
 // How many times this process entered each named function, said at its end,
@@ -273,8 +275,7 @@ public:
             ++entries.count[slowing_.index];
         if (slowing_.kind == Slowing::Painted && awaited.percent == 0) {
             awaited.percent = slowing_.amount;
-            awaited.cpuMark = threadCpuMs();
-            awaited.coveredMark = coveredByPoints;
+            awaited.markNow();
         }
     }
     ~Point()

@@ -86,7 +86,8 @@ public:
         painting_ = false;
         // A window not exposed, or no longer, paints nothing.
         if (window->windowHandle() && window->windowHandle()->isExposed()) {
-            frontPainted_ = frontPainted_ || front_ == window;
+            if (front_ == window)
+                frontPainted_ = true;
             proof::paintEnded(!front_ || !front_->isVisible() || front_ == window);
         }
         return true;
