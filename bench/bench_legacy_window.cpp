@@ -117,16 +117,25 @@ int main(int argc, char** argv)
 
     leaveWork(desktop.fileSystem);
     std::printf("its folder reset, in %s\n", qPrintable(bench::memoryFolder()));
+    // A reset is 3 ms of file calls and its floor half a millisecond, which
+    // the file system's state moves by more than a tenth from one process to
+    // the next: a round runs ten of each.
+    constexpr int kResets = 10;
     figures.measure(
         "set 9's folder reset as the load does it, against the same tree deleted and made plainly", bench::Kind::Click,
         [&desktop] {
-            leaveWork(desktop.fileSystem);
-            return reset();
+            return bench::repeated(kResets, [&desktop](int) {
+                leaveWork(desktop.fileSystem);
+                return reset();
+            });
         },
         [&desktop] {
-            leaveWork(desktop.fileSystem);
-            return plainReset(desktop.fileSystem);
-        });
+            return bench::repeated(kResets, [&desktop](int) {
+                leaveWork(desktop.fileSystem);
+                return plainReset(desktop.fileSystem);
+            });
+        },
+        kResets);
     if (!desktop.messageBox.shown.isEmpty()) {
         std::fprintf(stderr, "the load showed messages: %s\n", qPrintable(desktop.messageBox.shown.first().text));
         return 1;
