@@ -148,17 +148,25 @@ int main(int argc, char** argv)
     std::vector<double> menuMiB, emptyMiB;
     for (int i = 0; i < std::min(5, figures.samples()); ++i)
         emptyMiB.push_back(runChild("empty").maxMiB);
+    // A fresh start moves by several per cent from one to the next (where the
+    // loader and the file cache find things): a round makes three of each.
+    constexpr int kStarts = 3;
     figures.measure(
         "start to the main menu painted, against the plain menu", bench::Kind::Start,
         [&menuMiB] {
-            const Sample menu = runChild("menu");
-            menuMiB.push_back(menu.maxMiB);
-            return bench::Times{menu.ms, menu.cpuMs, menu.waitMs};
+            return bench::repeated(kStarts, [&menuMiB](int) {
+                const Sample menu = runChild("menu");
+                menuMiB.push_back(menu.maxMiB);
+                return bench::Times{menu.ms, menu.cpuMs, menu.waitMs};
+            });
         },
         [] {
-            const Sample plain = runChild("plain");
-            return bench::Times{plain.ms, plain.cpuMs, plain.waitMs};
-        });
+            return bench::repeated(kStarts, [](int) {
+                const Sample plain = runChild("plain");
+                return bench::Times{plain.ms, plain.cpuMs, plain.waitMs};
+            });
+        },
+        kStarts);
     const double eMiB = bench::median(emptyMiB), mMiB = bench::median(menuMiB);
     std::printf("peak memory (median), printed, not compared: empty window %.1f MiB, main menu %.1f MiB, difference "
                 "%.1f MiB\n",
