@@ -53,6 +53,8 @@ struct Sample {
     double cpuMs;  // processor time of the process by then
     double waitMs; // time its main thread waited without working by then
     double maxMiB; // peak memory of the whole run
+
+    bench::Times times() const { return {ms, cpuMs, waitMs}; }
 };
 
 // The command line of a start of the given kind.
@@ -157,16 +159,10 @@ int main(int argc, char** argv)
             return bench::repeated(kStarts, [&menuMiB](int) {
                 const Sample menu = runChild("menu");
                 menuMiB.push_back(menu.maxMiB);
-                return bench::Times{menu.ms, menu.cpuMs, menu.waitMs};
+                return menu.times();
             });
         },
-        [] {
-            return bench::repeated(kStarts, [](int) {
-                const Sample plain = runChild("plain");
-                return bench::Times{plain.ms, plain.cpuMs, plain.waitMs};
-            });
-        },
-        kStarts);
+        [] { return bench::repeated(kStarts, [](int) { return runChild("plain").times(); }); }, kStarts);
     const double eMiB = bench::median(emptyMiB), mMiB = bench::median(menuMiB);
     std::printf("peak memory (median), printed, not compared: empty window %.1f MiB, main menu %.1f MiB, difference "
                 "%.1f MiB\n",
