@@ -165,39 +165,17 @@ private:
     std::function<void()> atPaint_;
 };
 
-// A clock started at a moment of the path: the times from then until now.
-class Since {
-public:
-    void start()
-    {
-        schedule_ = bench::threadSchedule();
-        clock_.start();
-        cpu_ = threadCpuMs();
-    }
-    Times now() const
-    {
-        const double wallMs = clock_.nsecsElapsed() / 1e6;
-        return {wallMs, threadCpuMs() - cpu_, bench::idleMs(wallMs, schedule_, bench::threadSchedule())};
-    }
-
-private:
-    bench::Schedule schedule_;
-    QElapsedTimer clock_;
-    double cpu_ = 0;
-};
-
 // The times from click() until a window of type Window is painted.
 template <class Window>
 Times untilPaintOf(const std::function<void()>& click)
 {
     PaintOf<Window> painted;
     qApp->installEventFilter(&painted);
-    Since since;
-    since.start();
+    const bench::Stopwatch since;
     click();
     while (!painted.seen)
         bench::turn();
-    const Times times = since.now();
+    const Times times = since.elapsed();
     qApp->removeEventFilter(&painted);
     return times;
 }
@@ -212,13 +190,13 @@ Times atOnceStart(const QString& key)
 {
     forms::get<Form21>().Show();
     settle();
-    Since since;
+    bench::Stopwatch since;
     PaintOf<Form10> chooserPainted([&since] {
         // Queued before the chooser's own paint queues its work ahead.
         QMetaObject::invokeMethod(
             qApp,
             [&since] {
-                since.start();
+                since.restart();
                 QMetaObject::invokeMethod(
                     qApp, [] { forms::get<Form10>().Command2->click(); }, Qt::QueuedConnection);
             },
@@ -231,7 +209,7 @@ Times atOnceStart(const QString& key)
     forms::get<Form10>().Combo1->setText(key);
     while (!examPainted.seen)
         bench::turn();
-    const Times times = since.now();
+    const Times times = since.elapsed();
     qApp->removeEventFilter(&examPainted);
     qApp->removeEventFilter(&chooserPainted);
     folders::finishFolderWork();
@@ -257,7 +235,7 @@ void mouse(QAbstractButton& button, bool press)
 Times pressAsSoonAsPainted(QWidget& window, QAbstractButton& button, const std::function<void()>& show,
                            const std::function<void()>& landed, const std::function<void()>& handled)
 {
-    Since since;
+    bench::Stopwatch since;
     Times times{};
     bool done = false;
     bench::OnFirstPaint buttonPainted;
@@ -269,7 +247,7 @@ Times pressAsSoonAsPainted(QWidget& window, QAbstractButton& button, const std::
                 QMetaObject::invokeMethod(
                     qApp,
                     [&] {
-                        since.start();
+                        since.restart();
                         landed();
                         QMetaObject::invokeMethod(
                             qApp,
@@ -277,7 +255,7 @@ Times pressAsSoonAsPainted(QWidget& window, QAbstractButton& button, const std::
                                 handled();
                                 button.installEventFilter(&buttonPainted);
                                 mouse(button, true);
-                                times = since.now();
+                                times = since.elapsed();
                                 button.removeEventFilter(&buttonPainted);
                                 done = true;
                             },

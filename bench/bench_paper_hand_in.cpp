@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -76,8 +77,21 @@ int main(int argc, char** argv)
         [&] {
             Form16& single = sitPaper();
             ++handIns;
-            return bench::untilPainted([&single] { emit single.Image5->Click(); },
-                                       [] { return &forms::get<Form71>(); });
+            // Timed from the box answered: before it, the desktop's box is
+            // up while the candidate reads it, which is not the program's
+            // work.
+            std::optional<bench::Stopwatch> answered;
+            run.desktop.messageBox.whileOpen = [&answered](const platform::MessageRequest&) { answered.emplace(); };
+            emit single.Image5->Click();
+            if (!answered) {
+                std::fprintf(stderr, "the hand-in asked nothing before handing in\n");
+                std::exit(1);
+            }
+            bench::waitUntilPainted(forms::get<Form71>());
+            const bench::Times times = answered->elapsed();
+            run.desktop.messageBox.whileOpen = nullptr;
+            settle();
+            return times;
         },
         [&results] {
             // Made beforehand, as the results window is made while the paper is sat.

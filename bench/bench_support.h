@@ -135,13 +135,9 @@ inline Times plainWindowTimes(const plain::WindowNotes& notes, bool madeAhead = 
 // the whole process.
 inline Times timed(const std::function<void()>& work, double (*processor)() = threadCpuMs)
 {
-    const Schedule atStart = threadSchedule();
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = processor();
+    const Stopwatch watch(processor);
     work();
-    const double wallMs = t.nsecsElapsed() / 1e6;
-    return {wallMs, processor() - cpuAtStart, idleMs(wallMs, atStart, threadSchedule())};
+    return watch.elapsed();
 }
 
 // Two paths' times, one after the other.

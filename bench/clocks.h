@@ -166,19 +166,40 @@ struct Times {
     double waitMs = std::numeric_limits<double>::quiet_NaN();
 };
 
+// The times of a span from the moment it is made (or restarted): the clock's,
+// the processor time (of the calling thread unless told), and what the
+// thread waited without working.
+class Stopwatch {
+public:
+    explicit Stopwatch(double (*processor)() = threadCpuMs) : processor_(processor) { restart(); }
+    void restart()
+    {
+        atStart_ = threadSchedule();
+        clock_.start();
+        cpuAtStart_ = processor_();
+    }
+    Times elapsed() const
+    {
+        const double wallMs = clock_.nsecsElapsed() / 1e6, cpuMs = processor_() - cpuAtStart_;
+        return {wallMs, cpuMs, idleMs(wallMs, atStart_, threadSchedule())};
+    }
+
+private:
+    double (*processor_)();
+    Schedule atStart_;
+    QElapsedTimer clock_;
+    double cpuAtStart_ = 0;
+};
+
 // The times from start() until the widget that widget() names, once start()
 // has run, is painted; `atPaint` runs at its first paint, inside the times.
 inline Times paintedAfter(const std::function<void()>& start, const std::function<QWidget*()>& widget,
                           std::function<void()> atPaint = {})
 {
-    const Schedule atStart = threadSchedule();
-    QElapsedTimer t;
-    t.start();
-    const double cpuAtStart = threadCpuMs();
+    const Stopwatch watch;
     start();
     waitUntilPainted(*widget(), std::move(atPaint));
-    const double wallMs = t.nsecsElapsed() / 1e6, cpuMs = threadCpuMs() - cpuAtStart;
-    return {wallMs, cpuMs, idleMs(wallMs, atStart, threadSchedule())};
+    return watch.elapsed();
 }
 
 // For OnFirstPaint in a fresh process: once the first paint is on the
