@@ -77,11 +77,14 @@ int main(int argc, char** argv)
         [&] {
             Form16& single = sitPaper();
             ++handIns;
-            // Timed from the box answered: before it, the desktop's box is
-            // up while the candidate reads it, which is not the program's
-            // work.
+            // Timed from the box answered: before it the desktop's box is
+            // shown and painted while the candidate reads it, which is not
+            // the program's work.
             std::optional<bench::Stopwatch> answered;
-            run.desktop.messageBox.whileOpen = [&answered](const platform::MessageRequest&) { answered.emplace(); };
+            run.desktop.messageBox.whileOpen = [&answered](const platform::MessageRequest&) {
+                settle();
+                answered.emplace();
+            };
             emit single.Image5->Click();
             if (!answered) {
                 std::fprintf(stderr, "the hand-in asked nothing before handing in\n");
