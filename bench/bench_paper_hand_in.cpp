@@ -6,8 +6,9 @@
 // the paper is sat, so the plain results are made beforehand too and only
 // their show to their first paint is timed, with the tiles, scores and review
 // the results window shows: the ratio to it is what the hand-in adds to
-// drawing the window. Every round sits a fresh paper of set 3 first, a few
-// questions answered and the time bar running, which is not measured. The
+// drawing the window. Each hand-in, three a round, follows a paper of set 3
+// sat afresh, a few questions answered and the time bar running, which is
+// not measured. The
 // plain results are made from the notes of the results window as a hand-in
 // before the rounds left it (bench/plain_mirror.h). Measured by bench::Figures.
 //
@@ -72,34 +73,41 @@ int main(int argc, char** argv)
     long long handIns = 0;
     // Judged against the plain results, which draw what the results window
     // shows after the hand-in.
+    // Three hand-ins a round, each of a paper sat afresh: the program's hand-in
+    // costs little more than the plain window, and one a round left a hand-in
+    // 25 % slower undecided.
+    constexpr int kHandIns = 3;
     figures.measure(
         "confirmed hand-in to the results painted, against the plain results", bench::Kind::Click,
         [&] {
-            Form16& single = sitPaper();
-            ++handIns;
-            // Timed from the box answered: before it the desktop's box is
-            // shown and painted while the candidate reads it, which is not
-            // the program's work.
-            std::optional<bench::Stopwatch> answered;
-            run.desktop.messageBox.whileOpen = [&answered](const platform::MessageRequest&) {
+            return bench::repeated(kHandIns, [&](int) {
+                Form16& single = sitPaper();
+                ++handIns;
+                // Timed from the box answered: before it the desktop's box is
+                // shown and painted while the candidate reads it, which is not
+                // the program's work.
+                std::optional<bench::Stopwatch> answered;
+                run.desktop.messageBox.whileOpen = [&answered](const platform::MessageRequest&) {
+                    settle();
+                    answered.emplace();
+                };
+                emit single.Image5->Click();
+                if (!answered) {
+                    std::fprintf(stderr, "the hand-in asked nothing before handing in\n");
+                    std::exit(1);
+                }
+                bench::waitUntilPainted(forms::get<Form71>());
+                const bench::Times times = answered->elapsed();
+                run.desktop.messageBox.whileOpen = nullptr;
                 settle();
-                answered.emplace();
-            };
-            emit single.Image5->Click();
-            if (!answered) {
-                std::fprintf(stderr, "the hand-in asked nothing before handing in\n");
-                std::exit(1);
-            }
-            bench::waitUntilPainted(forms::get<Form71>());
-            const bench::Times times = answered->elapsed();
-            run.desktop.messageBox.whileOpen = nullptr;
-            settle();
-            return times;
+                return times;
+            });
         },
         [&results] {
             // Made beforehand, as the results window is made while the paper is sat.
-            return bench::plainWindowTimes(results, true);
-        });
+            return bench::repeated(kHandIns, [&results](int) { return bench::plainWindowTimes(results, true); });
+        },
+        kHandIns);
     if (static_cast<long long>(run.desktop.messageBox.shown.size()) != handIns || forms::isLoaded<Form16>() ||
         forms::get<Form71>().Label2->text().isEmpty()) {
         std::fprintf(stderr, "the hand-in did not run as confirmed (%lld messages)\n",
