@@ -584,17 +584,12 @@ int main(int argc, char** argv)
         kLaterStarts);
     // The exam window is made ahead again each time the chooser comes back:
     // "确定" pressed as soon as it is painted waits for the piece queued
-    // before it, against the plain chooser's "确定" with nothing queued. Five
-    // a round, as a press of a few milliseconds alone is mostly noise.
+    // before it, against the plain chooser's "确定" with nothing queued.
     figures.measure(
         "\"确定\" pressed while the exam window is made ahead to its press painted, against the plain "
         "chooser's",
-        bench::Kind::Click, [] { return bench::repeated(kLaterStarts, [](int) { return pressWhileMadeAhead(); }); },
-        [&notes] {
-            return bench::repeated(kLaterStarts,
-                                   [&notes](int) { return plainPressAsSoonAsPainted(notes[ChooserWindow]); });
-        },
-        kLaterStarts);
+        bench::Kind::Click, [] { return pressWhileMadeAhead(); },
+        [&notes] { return plainPressAsSoonAsPainted(notes[ChooserWindow]); });
     std::vector<double> readyMs;
     for (int i = 0; i < std::min(figures.samples(), 30); ++i)
         readyMs.push_back(foldersReadyMs());
