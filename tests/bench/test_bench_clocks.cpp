@@ -33,6 +33,25 @@ private slots:
         if (!std::isnan(times.waitMs))
             QVERIFY2(times.waitMs >= 30, qPrintable(said));
     }
+
+    // A span timed from a moment of a path (the box answered, the press
+    // landed) counts from its restart, not from the stopwatch's making.
+    void aRestartedStopwatchCountsFromTheRestart()
+    {
+        bench::Stopwatch watch;
+        QThread::msleep(200);
+        watch.restart();
+        QThread::msleep(20);
+        const bench::Times times = watch.elapsed();
+        const QString said = QStringLiteral("%1 ms of the clock, %2 of the processor, %3 waited")
+                                 .arg(times.wallMs)
+                                 .arg(times.cpuMs)
+                                 .arg(times.waitMs);
+        QVERIFY2(times.wallMs >= 19 && times.wallMs < 200, qPrintable(said));
+        QVERIFY2(times.cpuMs < 15, qPrintable(said));
+        if (!std::isnan(times.waitMs))
+            QVERIFY2(times.waitMs >= 15 && times.waitMs < 200, qPrintable(said));
+    }
 };
 
 QTEST_MAIN(BenchClocksTest)
