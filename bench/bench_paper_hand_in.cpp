@@ -8,9 +8,9 @@
 // the results window shows: the ratio to it is what the hand-in adds to
 // drawing the window. Each hand-in, three a round, follows a paper of set 3
 // sat afresh, a few questions answered and the time bar running, which is
-// not measured. The
-// plain results are made from the notes of the results window as a hand-in
-// before the rounds left it (bench/plain_mirror.h). Measured by bench::Figures.
+// not measured. The plain results are made from the notes of the results
+// window as a hand-in before the rounds left it (bench/plain_mirror.h).
+// Measured by bench::Figures.
 //
 //   bench_paper_hand_in [--samples K | --short]     (QT_QPA_PLATFORM=offscreen works headless)
 #include "bench_support.h"
@@ -72,8 +72,7 @@ int main(int argc, char** argv)
     }
     long long handIns = 0;
     // Judged against the plain results, which draw what the results window
-    // shows after the hand-in.
-    // Three hand-ins a round, each of a paper sat afresh: the program's hand-in
+    // shows after the hand-in. Three hand-ins a round: the program's hand-in
     // costs little more than the plain window, and one a round left a hand-in
     // 25 % slower undecided.
     constexpr int kHandIns = 3;
