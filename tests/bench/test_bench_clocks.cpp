@@ -13,6 +13,14 @@ class BenchClocksTest : public QObject {
         void paintEvent(QPaintEvent*) override {}
     };
 
+    static QString described(const bench::Times& times)
+    {
+        return QStringLiteral("%1 ms of the clock, %2 of the processor, %3 waited")
+            .arg(times.wallMs)
+            .arg(times.cpuMs)
+            .arg(times.waitMs);
+    }
+
 private slots:
     void aLatePaintIsWaitedFor()
     {
@@ -24,10 +32,7 @@ private slots:
         const bench::Times times =
             bench::paintedAfter([&window] { QTimer::singleShot(60, &window, [&window] { window.update(); }); },
                                 [&window] { return &window; });
-        const QString said = QStringLiteral("%1 ms of the clock, %2 of the processor, %3 waited")
-                                 .arg(times.wallMs)
-                                 .arg(times.cpuMs)
-                                 .arg(times.waitMs);
+        const QString said = described(times);
         QVERIFY2(times.wallMs >= 55, qPrintable(said));
         QVERIFY2(times.cpuMs < 15, qPrintable(said));
         if (!std::isnan(times.waitMs))
@@ -43,10 +48,7 @@ private slots:
         watch.restart();
         QThread::msleep(20);
         const bench::Times times = watch.elapsed();
-        const QString said = QStringLiteral("%1 ms of the clock, %2 of the processor, %3 waited")
-                                 .arg(times.wallMs)
-                                 .arg(times.cpuMs)
-                                 .arg(times.waitMs);
+        const QString said = described(times);
         QVERIFY2(times.wallMs >= 19 && times.wallMs < 200, qPrintable(said));
         QVERIFY2(times.cpuMs < 15, qPrintable(said));
         if (!std::isnan(times.waitMs))
