@@ -42,6 +42,11 @@ ROOT = os.path.dirname(HERE)
 # program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one figure without it,
 # though each over its own floor read 4.50 and 4.65).
 SLOWER_RATIO = 1.10
+# Rounds a side's process runs. The spread of the batches' ratios here is mostly from round to round, not from process
+# to process (a process's figure moves as the median of more rounds does): two builds of one commit, busy (load 13 on
+# 8 processors), 54 processes a side, spread the ratios a third to a half less with the median of 9 rounds than of 3,
+# and a process costs little beyond its rounds. Nine leaves a quiet run's figures decided in about its first batches.
+ROUNDS_A_PROCESS = 9
 # Or HEAD waiting without working beyond what BASE waits, the median of the pairs' differences, by more than this in
 # each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
 SLOWER_WAIT_MS = 5.0
@@ -316,7 +321,7 @@ def arguments(argv):
                         "one a processor)",
                         default=int(os.environ.get("JOBS") or os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or
                                     os.cpu_count() or 1))
-    parser.add_argument("--batch", type=int, default=3, help="rounds a side's process runs")
+    parser.add_argument("--batch", type=int, default=ROUNDS_A_PROCESS, help="rounds a side's process runs")
     parser.add_argument("--first", type=int, default=8, help="batches before the first verdict (eight is the fewest "
                         "with bounds at 99 %%)")
     parser.add_argument("--most", type=int, default=35, help="batches at most while undecided")
