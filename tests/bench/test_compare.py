@@ -119,6 +119,15 @@ class JudgeTest(unittest.TestCase):
         self.assertFalse(math.isfinite(compare.median_interval([1.0] * (args.first - 1))[0]))
         self.assertGreater(args.most, args.first)
 
+    def test_the_readme_states_the_runs_defaults(self):
+        # The table's runs are read against what the README says a run does: a default changed without it would
+        # leave a reader comparing runs of one kind with figures of another.
+        args = compare.arguments([])
+        with open(os.path.join(os.path.dirname(compare.__file__), "README.md"), encoding="utf-8") as f:
+            text = " ".join(f.read().split())
+        self.assertIn("a process a side with %d rounds each (`--batch`)" % args.batch, text)
+        self.assertIn("from %d (`--first`, the fewest with bounds) to %d (`--most`)" % (args.first, args.most), text)
+
     def test_waits_not_measured_judge_the_ratio_alone(self):
         base = rounds([10.0] * 24)
         head = rounds([10.0] * 24)
