@@ -42,10 +42,11 @@ ROOT = os.path.dirname(HERE)
 # program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one figure without it,
 # though each over its own floor read 4.50 and 4.65).
 SLOWER_RATIO = 1.10
-# Rounds a side's process runs. The spread of the batches' ratios here is mostly from round to round, not from process
-# to process (a process's figure moves as the median of more rounds does): two builds of one commit, busy (load 13 on
-# 8 processors), 54 processes a side, spread the ratios a third to a half less with the median of 9 rounds than of 3,
-# and a process costs little beyond its rounds. Nine leaves a quiet run's figures decided in about its first batches.
+# Rounds a side's process runs. On a machine of alike processors the batches' ratios spread mostly from round to round,
+# not from process to process (a process's figure moves as the median of more rounds does): two builds of one commit,
+# busy (load 13 on 8 processors), 54 processes a side, spread the ratios a third to a half less with the median of 9
+# rounds than of 3, and a process costs little beyond its rounds. Quiet, nine decide most figures within 8 to 15
+# batches.
 ROUNDS_A_PROCESS = 9
 # Or HEAD waiting without working beyond what BASE waits, the median of the pairs' differences, by more than this in
 # each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
