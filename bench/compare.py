@@ -42,17 +42,17 @@ ROOT = os.path.dirname(HERE)
 # program's own work moves the program alone (two builds of one commit, busy, read 1.37 in one figure without it,
 # though each over its own floor read 4.50 and 4.65).
 SLOWER_RATIO = 1.10
+# Or HEAD waiting without working beyond what BASE waits, the median of the pairs' differences, by more than this in
+# each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
+SLOWER_WAIT_MS = 5.0
+# The median's bounds, from the order of the values alone (no assumption about their spread): 99 %, 0.5 % a side.
+BOUNDS_ALPHA = 0.005
 # Rounds a side's process runs. On a machine of alike processors the batches' ratios spread mostly from round to round,
 # not from process to process (a process's figure moves as the median of more rounds does): two builds of one commit,
 # busy (load 13 on 8 processors), 54 processes a side, spread the ratios a third to a half less with the median of 9
 # rounds than of 3, and a process costs little beyond its rounds. Quiet, nine decide most figures within 8 to 15
 # batches.
 ROUNDS_A_PROCESS = 9
-# Or HEAD waiting without working beyond what BASE waits, the median of the pairs' differences, by more than this in
-# each path of a round: a sleep, a lock or the window system's answer, which processor time does not count.
-SLOWER_WAIT_MS = 5.0
-# The median's bounds, from the order of the values alone (no assumption about their spread): 99 %, 0.5 % a side.
-BOUNDS_ALPHA = 0.005
 # Too busy to judge: the one-minute load average above twice the processors, at the run's start or its end.
 MOST_LOAD_PER_PROCESSOR = 2.0
 # The distance to the limit: what a candidate waits for, from the press (or the program's start) to the painted
