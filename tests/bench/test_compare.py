@@ -123,7 +123,7 @@ class JudgeTest(unittest.TestCase):
         # The table's runs are read against what the README says a run does: a default changed without it would
         # leave a reader comparing runs of one kind with figures of another.
         args = compare.arguments([])
-        with open(os.path.join(os.path.dirname(compare.__file__), "README.md"), encoding="utf-8") as f:
+        with open(os.path.join(compare.HERE, "README.md"), encoding="utf-8") as f:
             text = " ".join(f.read().split())
         self.assertIn("a process a side with %d rounds each (`--batch`)" % args.batch, text)
         self.assertIn("from %d (`--first`, the fewest with bounds) to %d (`--most`)" % (args.first, args.most), text)
